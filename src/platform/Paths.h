@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// The office folder is the program's working folder. The system names its files with "\"
+// and without regard to case ("PARAM\AAParams.Prm" and "Param\aaparams.prm" are one file);
+// these functions turn such a name into a real path below the office folder.
+
+void SetOfficeFolder(const QString& dir);
+QString OfficeFolder();
+
+// The real path of a system name. Each segment is matched case-insensitively against what
+// exists; a segment that does not exist yet takes its fixed spelling (the known folders)
+// or the spelling given. Empty for a name that would leave the office folder.
+QString OfficePath(const QString& systemName);
+
+bool OfficeFileExists(const QString& systemName);
+
+// Like OfficePath, creating the folders on the way (not the last segment). Empty on failure.
+QString OfficePathForWrite(const QString& systemName);
+
+// Like OfficePathForWrite for a folder: the folder itself is created too.
+QString EnsureOfficeFolder(const QString& systemName);

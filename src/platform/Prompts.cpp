@@ -1,0 +1,109 @@
+#include "Prompts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+IPrompts* g_override = nullptr;
+
+QString DefaultCaption(PromptKind kind) {
+    switch (kind) {
+    case PromptKind::Information:
+        return QStringLiteral("Πληροφορία");
+    case PromptKind::Warning:
+        return QStringLiteral("Προειδοποίηση");
+    case PromptKind::Error:
+        return QStringLiteral("Σφάλμα");
+    case PromptKind::Question:
+        return QStringLiteral("Επιβεβαίωση");
+    }
+    return {};
+}
+
+QMessageBox::Icon IconOf(PromptKind kind) {
+    switch (kind) {
+    case PromptKind::Information:
+        return QMessageBox::Information;
+    case PromptKind::Warning:
+        return QMessageBox::Warning;
+    case PromptKind::Error:
+        return QMessageBox::Critical;
+    case PromptKind::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+IPrompts& Prompts() {
+    static QtPrompts real;
+    return g_override ? *g_override : real;
+}
+
+void SetPrompts(IPrompts* prompts) {
+    g_override = prompts;
+}
+
+void ShowMessage(const QString& text, PromptKind kind) {
+    Prompts().Ask(kind, text, PromptButtons::Ok, QString());
+}
+
+bool AskYesNo(const QString& text) {
+    return Prompts().Ask(PromptKind::Question, text, PromptButtons::YesNo, QString()) ==
+           PromptResult::Yes;
+}
+
+PromptResult AskYesNoCancel(const QString& text) {
+    return Prompts().Ask(PromptKind::Question, text, PromptButtons::YesNoCancel, QString());
+}
+
+PromptResult QtPrompts::Ask(PromptKind kind, const QString& text, PromptButtons buttons,
+                            const QString& caption) {
+    QMessageBox box(IconOf(kind), caption.isEmpty() ? DefaultCaption(kind) : caption, text,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    QAbstractButton* ok = nullptr;
+    QAbstractButton* cancel = nullptr;
+    QAbstractButton* yes = nullptr;
+    QAbstractButton* no = nullptr;
+    switch (buttons) {
+    case PromptButtons::Ok:
+        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        break;
+    case PromptButtons::OkCancel:
+        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        cancel = box.addButton(QStringLiteral("Άκυρο"), QMessageBox::RejectRole);
+        break;
+    case PromptButtons::YesNo:
+        yes = box.addButton(QStringLiteral("Ναι"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("Όχι"), QMessageBox::NoRole);
+        break;
+    case PromptButtons::YesNoCancel:
+        yes = box.addButton(QStringLiteral("Ναι"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("Όχι"), QMessageBox::NoRole);
+        cancel = box.addButton(QStringLiteral("Άκυρο"), QMessageBox::RejectRole);
+        break;
+    }
+    if (cancel)
+        box.setEscapeButton(cancel);
+    else if (no)
+        box.setEscapeButton(no);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked == ok)
+        return PromptResult::Ok;
+    if (clicked == yes)
+        return PromptResult::Yes;
+    if (clicked == no)
+        return PromptResult::No;
+    if (buttons == PromptButtons::Ok)
+        return PromptResult::Ok;
+    return cancel ? PromptResult::Cancel : PromptResult::No;
+}
+
+int QtPrompts::Exec(QDialog& dialog) {
+    return dialog.exec();
+}

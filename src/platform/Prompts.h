@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+// Every message, question and modal dialog of the program goes through one service, so that
+// tests can script the answers and no test ever waits for a person.
+
+enum class PromptKind { Information, Warning, Error, Question };
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class PromptResult { Ok, Cancel, Yes, No };
+
+class IPrompts {
+public:
+    virtual ~IPrompts() = default;
+    virtual PromptResult Ask(PromptKind kind, const QString& text, PromptButtons buttons,
+                             const QString& caption) = 0;
+    // Shows a modal dialog and gives its result code (QDialog::Accepted, Rejected or the
+    // code the dialog closed with).
+    virtual int Exec(QDialog& dialog) = 0;
+};
+
+IPrompts& Prompts();
+// Replaces the service (tests); nullptr puts the real one back. The caller keeps ownership.
+void SetPrompts(IPrompts* prompts);
+
+// The usual calls.
+void ShowMessage(const QString& text, PromptKind kind = PromptKind::Information);
+bool AskYesNo(const QString& text);
+PromptResult AskYesNoCancel(const QString& text);
+
+// The real service: message boxes with Greek buttons.
+class QtPrompts : public IPrompts {
+public:
+    PromptResult Ask(PromptKind kind, const QString& text, PromptButtons buttons,
+                     const QString& caption) override;
+    int Exec(QDialog& dialog) override;
+};

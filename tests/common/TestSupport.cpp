@@ -1,0 +1,134 @@
+#include "TestSupport.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QWidget>
+
+#include "Paths.h"
+
+namespace test {
+
+namespace {
+const char* KindName(PromptKind k) {
+    switch (k) {
+    case PromptKind::Information:
+        return "information";
+    case PromptKind::Warning:
+        return "warning";
+    case PromptKind::Error:
+        return "error";
+    case PromptKind::Question:
+        return "question";
+    }
+    return "?";
+}
+} // namespace
+
+ScriptedPrompts::ScriptedPrompts() : previous_(&Prompts()) {
+    SetPrompts(this);
+}
+
+ScriptedPrompts::~ScriptedPrompts() {
+    SetPrompts(previous_ == this ? nullptr : previous_);
+}
+
+PromptResult ScriptedPrompts::Ask(PromptKind kind, const QString& text, PromptButtons buttons,
+                                  const QString&) {
+    asked_.push_back({kind, text, buttons});
+    if (buttons == PromptButtons::Ok)
+        return PromptResult::Ok; // a plain message needs no scripted answer
+    if (answers_.empty()) {
+        ADD_FAILURE() << "Unscripted " << KindName(kind) << ": " << text.toStdString();
+        return buttons == PromptButtons::YesNo ? PromptResult::No : PromptResult::Cancel;
+    }
+    const PromptResult r = answers_.front();
+    answers_.pop_front();
+    return r;
+}
+
+int ScriptedPrompts::Exec(QDialog& dialog) {
+    dialogsShown_ << dialog.objectName();
+    if (dialogs_.empty()) {
+        ADD_FAILURE() << "Unscripted dialog " << dialog.objectName().toStdString();
+        return QDialog::Rejected;
+    }
+    DialogScript script = std::move(dialogs_.front());
+    dialogs_.pop_front();
+    return script(dialog);
+}
+
+QStringList ScriptedPrompts::texts() const {
+    QStringList out;
+    for (const Asked& a : asked_)
+        out << a.text;
+    return out;
+}
+
+void ScriptedPromptsEnvironment::SetUp() {
+    prompts_ = new ScriptedPrompts;
+}
+
+void ScriptedPromptsEnvironment::TearDown() {
+    delete prompts_;
+    prompts_ = nullptr;
+}
+
+RecordingShell::RecordingShell() : previous_(&Shell()) {
+    SetShell(this);
+}
+
+RecordingShell::~RecordingShell() {
+    SetShell(previous_ == this ? nullptr : previous_);
+}
+
+bool RecordingShell::Open(const QUrl& url) {
+    opened << url;
+    return true;
+}
+
+TempOffice::TempOffice() : previous_(OfficeFolder()) {
+    SetOfficeFolder(dir_.path());
+}
+
+TempOffice::~TempOffice() {
+    SetOfficeFolder(previous_);
+}
+
+void TempOffice::WriteFile(const QString& relative, const QByteArray& bytes) const {
+    const QString full = dir_.path() + QLatin1Char('/') + relative;
+    QDir().mkpath(QFileInfo(full).absolutePath());
+    QFile f(full);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray TempOffice::ReadFile(const QString& relative) const {
+    QFile f(dir_.path() + QLatin1Char('/') + relative);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        const Qt::Key key = c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue())
+                            : c == QLatin1Char(',') ? Qt::Key_Comma
+                            : c == QLatin1Char('.') ? Qt::Key_Period
+                            : c == QLatin1Char('-') ? Qt::Key_Minus
+                            : c == QLatin1Char(' ') ? Qt::Key_Space
+                            : c.isLetter() && c.unicode() < 128
+                                ? Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A'))
+                                : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::KeyAction::Click, widget, key, QString(c), Qt::NoModifier);
+    }
+}
+
+QString SourceDir() {
+    const QByteArray env = qgetenv("ILVARO_SOURCE_DIR");
+    return env.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(env);
+}
+
+} // namespace test

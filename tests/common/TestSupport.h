@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "Prompts.h"
+#include "Shell.h"
+
+class QWidget;
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& b, std::ostream* os) {
+    *os << b.toHex(' ').toStdString();
+}
+
+namespace test {
+
+// A prompts service whose answers the test gives beforehand. Every question asked is recorded;
+// a question with no answer left fails the test and is answered with Cancel (or No, or Ok).
+class ScriptedPrompts : public IPrompts {
+public:
+    struct Asked {
+        PromptKind kind;
+        QString text;
+        PromptButtons buttons;
+    };
+    using DialogScript = std::function<int(QDialog&)>;
+
+    ScriptedPrompts();
+    ~ScriptedPrompts() override;
+
+    void Answer(PromptResult r) { answers_.push_back(r); }
+    void OnDialog(DialogScript script) { dialogs_.push_back(std::move(script)); }
+
+    PromptResult Ask(PromptKind kind, const QString& text, PromptButtons buttons,
+                     const QString& caption) override;
+    int Exec(QDialog& dialog) override;
+
+    const std::vector<Asked>& asked() const { return asked_; }
+    QStringList texts() const;
+    int pendingAnswers() const { return int(answers_.size()); }
+    QStringList dialogsShown() const { return dialogsShown_; }
+
+private:
+    IPrompts* previous_ = nullptr;
+    std::deque<PromptResult> answers_;
+    std::deque<DialogScript> dialogs_;
+    std::vector<Asked> asked_;
+    QStringList dialogsShown_;
+};
+
+// Installed for the whole run: a test that forgets to script a prompt fails instead of blocking.
+class ScriptedPromptsEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    ScriptedPrompts* prompts_ = nullptr;
+};
+
+class RecordingShell : public IShell {
+public:
+    RecordingShell();
+    ~RecordingShell() override;
+    bool Open(const QUrl& url) override;
+    QList<QUrl> opened;
+
+private:
+    IShell* previous_ = nullptr;
+};
+
+// A throwaway office folder made current for the test's lifetime.
+class TempOffice {
+public:
+    TempOffice();
+    ~TempOffice();
+    QString path() const { return dir_.path(); }
+    // Writes bytes to a file given by its real relative path ("PARAM/symb.prm").
+    void WriteFile(const QString& relative, const QByteArray& bytes) const;
+    QByteArray ReadFile(const QString& relative) const;
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// Types text into the focused widget one key event at a time; works for Greek, where
+// QTest::keyClicks aborts.
+void TypeText(QWidget* widget, const QString& text);
+
+// The source tree, for tests that read committed data.
+QString SourceDir();
+
+} // namespace test
