@@ -114,7 +114,7 @@ QByteArray TempOffice::ReadFile(const QString& relative) const {
 
 void TypeText(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
-        const Qt::Key key = c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue())
+        const Qt::Key key = c.isDigit()             ? Qt::Key(Qt::Key_0 + c.digitValue())
                             : c == QLatin1Char(',') ? Qt::Key_Comma
                             : c == QLatin1Char('.') ? Qt::Key_Period
                             : c == QLatin1Char('-') ? Qt::Key_Minus

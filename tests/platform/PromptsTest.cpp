@@ -12,9 +12,8 @@ TEST(Prompts, ScriptedAnswersAreGivenInOrderAndRecorded) {
     ShowMessage(QStringLiteral("Μήνυμα"));
     EXPECT_TRUE(AskYesNo(QStringLiteral("Ερώτηση 1")));
     EXPECT_EQ(AskYesNoCancel(QStringLiteral("Ερώτηση 2")), PromptResult::Cancel);
-    EXPECT_EQ(prompts.texts(),
-              QStringList({QStringLiteral("Μήνυμα"), QStringLiteral("Ερώτηση 1"),
-                           QStringLiteral("Ερώτηση 2")}));
+    EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("Μήνυμα"), QStringLiteral("Ερώτηση 1"),
+                                            QStringLiteral("Ερώτηση 2")}));
     EXPECT_EQ(prompts.pendingAnswers(), 0);
 }
 

@@ -1,0 +1,67 @@
+#include "Cp1253.h"
+
+#include <QHash>
+#include <array>
+#include <iconv.h>
+
+namespace {
+
+// The code table is taken from the C library once, byte by byte.
+struct CodePage {
+    std::array<char16_t, 256> toUnicode{};
+    QHash<char16_t, char> fromUnicode;
+
+    CodePage() {
+        iconv_t cd = iconv_open("UTF-16LE", "CP1253");
+        for (int b = 0; b < 256; ++b) {
+            char in = char(b);
+            char16_t out = 0xFFFD;
+            if (cd != iconv_t(-1)) {
+                char* inp = &in;
+                size_t inLeft = 1;
+                char16_t buf[2] = {0, 0};
+                char* outp = reinterpret_cast<char*>(buf);
+                size_t outLeft = sizeof buf;
+                iconv(cd, nullptr, nullptr, nullptr, nullptr);
+                if (iconv(cd, &inp, &inLeft, &outp, &outLeft) != size_t(-1) && inLeft == 0 &&
+                    outLeft == sizeof buf - 2)
+                    out = buf[0];
+            } else if (b < 128) {
+                out = char16_t(b);
+            }
+            toUnicode[b] = out;
+            if (out != 0xFFFD && !fromUnicode.contains(out))
+                fromUnicode.insert(out, char(b));
+        }
+        if (cd != iconv_t(-1))
+            iconv_close(cd);
+    }
+};
+
+const CodePage& Table() {
+    static const CodePage table;
+    return table;
+}
+
+} // namespace
+
+QByteArray ToCp1253(const QString& text) {
+    const CodePage& t = Table();
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        out.append(t.fromUnicode.value(c.unicode(), '?'));
+    return out;
+}
+
+QString FromCp1253(const char* data, int size) {
+    const CodePage& t = Table();
+    QString out(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        out[i] = QChar(t.toUnicode[quint8(data[i])]);
+    return out;
+}
+
+QString FromCp1253(const QByteArray& bytes) {
+    return FromCp1253(bytes.constData(), int(bytes.size()));
+}

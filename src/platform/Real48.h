@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+// The 6-byte real of the stored records: byte 0 the exponent biased by 129 (0 means zero),
+// bytes 1 to 5 a 39-bit mantissa without its leading one, the sign in the top bit of byte 5.
+double ReadReal48(const uint8_t* bytes);
+// Rounds to the nearest 39-bit mantissa; values beyond the type's range saturate, tiny ones
+// become zero, NaN becomes zero.
+void WriteReal48(double value, uint8_t* bytes);
