@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLineEdit>
+
+// The typed input boxes of every sheet and declaration. Each filters its keys, formats its
+// text when it is entered and left, and keeps a value the forms read directly.
+// Entered() and Exited() stand for the boxes' enter and exit events: Exited() comes after
+// the box has formatted its text, so a handler sees the shown text and its value.
+
+class KVEditBase : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit KVEditBase(QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void Entered();
+    void Exited();
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    virtual void DoEnter() {}
+    virtual void DoExit() {}
+    // Whether a typed character may go in; a character may be replaced on the way.
+    virtual bool FilterChar(QChar& c) const;
+    void keyPressEvent(QKeyEvent* e) override;
+    // The default text a new box carries is its own name; it counts as empty.
+    bool HoldsNoNumber() const;
+};
+
+class TEditInt : public KVEditBase {
+    Q_OBJECT
+public:
+    explicit TEditInt(QWidget* parent = nullptr);
+    int Value = 0;
+    void SetValue(int v);
+
+protected:
+    bool FilterChar(QChar& c) const override;
+
+private:
+    void Change();
+};
+
+class TEditReal : public KVEditBase {
+    Q_OBJECT
+public:
+    explicit TEditReal(QWidget* parent = nullptr);
+    double Value = 0;
+    void SetValue(double v);
+    int DecimalDigits() const { return decimals_; }
+    // Runs what leaving the box runs (the forms' off-screen paths use it too).
+    void Leave();
+
+protected:
+    bool FilterChar(QChar& c) const override;
+    void DoEnter() override;
+    void DoExit() override;
+    QString Shown(double v) const;
+    int decimals_ = 2;
+
+private:
+    void Change();
+};
+
+class TEditFloat : public TEditReal {
+    Q_OBJECT
+public:
+    explicit TEditFloat(QWidget* parent = nullptr);
+    // Takes effect at the next exit or SetValue.
+    void SetDecimalDigits(int digits) { decimals_ = digits; }
+};
+
+class TEditAFM : public KVEditBase {
+    Q_OBJECT
+public:
+    explicit TEditAFM(QWidget* parent = nullptr);
+    bool ShowsInvalid() const { return invalid_; }
+
+protected:
+    bool FilterChar(QChar&) const override { return true; }
+    void DoEnter() override;
+    void DoExit() override;
+
+private:
+    void SaveLook();
+    void RestoreLook();
+    QPalette normalPalette_;
+    QFont normalFont_;
+    QString normalToolTip_;
+    bool invalid_ = false;
+};
+
+class TMaskEditDate : public KVEditBase {
+    Q_OBJECT
+public:
+    explicit TMaskEditDate(QWidget* parent = nullptr);
+    // The date as stored ("yyyy/mm/dd") after the box was left; empty when it holds none.
+    QString DateText;
+    void SetDate(const QString& stored);
+    // Birth and permit dates take any century; the act dates keep the fixed "20".
+    void SetAnyCentury();
+    void Leave();
+
+protected:
+    bool FilterChar(QChar&) const override { return true; }
+    void keyPressEvent(QKeyEvent* e) override;
+    void DoExit() override;
+};
+
+// The shown text "dd/mm/yyyy" (blanks allowed) made valid: padded day and month, or empty
+// when it is no date that exists.
+QString ValidDateText(const QString& shown);
