@@ -31,6 +31,9 @@ TfiLHelp::TfiLHelp(QWidget* parent)
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    Memo1->setFont(font);
     QPalette palette = Memo1->palette();
     palette.setColor(QPalette::Base, QColor(255, 255, 225)); // the pale yellow of tool tips
     palette.setColor(QPalette::Text, Qt::black);

@@ -28,11 +28,12 @@ QGroupBox* Group(QWidget* parent, const char* name, const QString& caption) {
     return group;
 }
 
-// An option of a group with its picture beside it.
+// An option of a group with its picture beside it; the picture follows the option's visibility.
 void AddOption(QGroupBox* group, QAbstractButton* option, const char* picture) {
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     auto* image = new QLabel(group);
+    image->setObjectName(option->objectName() + QLatin1String("Picture"));
     image->setPixmap(MenuPicture(QLatin1String(picture)));
     image->setFixedSize(32, 32);
     row->addWidget(image);
@@ -95,7 +96,14 @@ TfiPrnSettings::TfiPrnSettings(QWidget* parent)
 
     rbA4->setChecked(true);
     rbOneSide->setChecked(true);
-    cbDupVer->hide();
+    // The option keeps its place while hidden, so the dialog does not jump when it comes.
+    for (QWidget* w : {static_cast<QWidget*>(cbDupVer),
+                       findChild<QWidget*>(QStringLiteral("cbDupVerPicture"))}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+    ShowDupVer(false);
     rbPdf->setChecked(true);
     SelectAsset(false, false);
     SetAssetGroupLook(false);
@@ -161,12 +169,18 @@ void TfiPrnSettings::rbA4Click() {
 }
 
 void TfiPrnSettings::rbOneSideClick() {
-    cbDupVer->hide();
+    ShowDupVer(false);
     cbDupVer->setChecked(false);
 }
 
 void TfiPrnSettings::rbTwoSidesClick() {
-    cbDupVer->show();
+    ShowDupVer(true);
+}
+
+void TfiPrnSettings::ShowDupVer(bool on) {
+    cbDupVer->setVisible(on);
+    if (auto* picture = findChild<QLabel*>(QStringLiteral("cbDupVerPicture")))
+        picture->setVisible(on);
 }
 
 void TfiPrnSettings::SetAssetGroupLook(bool normal) {

@@ -54,6 +54,7 @@ private:
     void rbA4Click();
     void rbOneSideClick();
     void rbTwoSidesClick();
+    void ShowDupVer(bool on);
     // The asset group enabled on the window's colours, or greyed.
     void SetAssetGroupLook(bool normal);
     void SelectAsset(bool sinimeno, bool tomos);
