@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "MainHost.h"
+
+class QAction;
+class QLabel;
+class QVBoxLayout;
+class TImageMenu;
+class TWorkForm;
+
+// The one main window: a title bar, the image menu, the sub-menu rows, and the dock panel
+// where one work form (or the act overview) is shown at a time, with the status bar at its
+// foot. It routes the sheet row's commands to the docked form by the names of the form's
+// hidden menu items.
+class TfiAAMain : public QMainWindow, public IMainHost {
+    Q_OBJECT
+public:
+    // Creation: no act open, the menu reset, the notary record and templates folder read.
+    explicit TfiAAMain(QWidget* parent = nullptr);
+    ~TfiAAMain() override;
+
+    // The caption, the program parameters read again, the help videos. Once, at start-up.
+    void InitMainWindow();
+    // Reopens the act named in "LastPraxi.ini"; the help-video panel goes in any case.
+    void OpenLastAct();
+    // The side panels by the window's width, the title centred.
+    void LayoutMainWindow();
+    void ResetMainMenu();
+
+    void SetMenuState(int level, int item, int kind) override;
+    TWorkForm* OpenWorkForm(const QString& action) override;
+    void SetSxolia(const QString& text) override;
+    void ShowCalcDate(const QString& storedDate) override;
+    void ShowSaveNotice(bool on) override;
+
+    // What the window shows of an open act: the act row with nothing selected, the act's
+    // description as title and its valuation date in the status bar.
+    void ShowOpenAct(const QString& description, const QString& calcDate);
+    // Back to no act: the overview closed, the menu reset, the program's name as title.
+    void ShowNoAct();
+
+    // Closes and frees a docked act overview.
+    void CloseDockedEpiskopisi();
+
+    TImageMenu* Menu() const { return menu_; }
+
+protected:
+    // Closing with unsaved changes in the docked form asks the form's own question first.
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* AddAction(const char* name);
+    void BuildActions();
+    QWidget* BuildTitleBar();
+    QWidget* BuildDockPanel();
+    QWidget* BuildStatusBar();
+    void PlaceTitleBar();
+    void PlaceVideoPanel();
+
+    void MenuItemClicked(int level, int item);
+    void EpiskopisiClick();
+    void RouteToDocked(const QString& item);
+    void SaveDocked();
+    void Dock(QWidget* form);
+    void Undock(QWidget* form);
+    void DockedFormClosed(TWorkForm* form);
+    void CloseActClick();
+    void ToggleVideoPanel();
+
+    TImageMenu* menu_ = nullptr;
+    QWidget* titleBar_ = nullptr;
+    QLabel* lbMainTitle_ = nullptr;
+    QWidget* pnSettings_ = nullptr;
+    QWidget* panels_[3] = {};
+    QWidget* pnDockPanel_ = nullptr;
+    QVBoxLayout* dockLayout_ = nullptr;
+    QWidget* emptyDock_ = nullptr;
+    QWidget* pnVideoHelp_ = nullptr;
+    QLabel* pnCalcDate_ = nullptr;
+    QLabel* pnSxolia_ = nullptr;
+    QWidget* pnSave_ = nullptr;
+    QPointer<QWidget> overview_;
+    // The valuation date of the open act, "yyyy/mm/dd".
+    QString actCalcDate_;
+};
