@@ -6,12 +6,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
-#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "Common.h"
 #include "CoreState.h"
+#include "DockPanel.h"
 #include "FieldKeys.h"
 #include "ImageMenu.h"
 #include "KVImage.h"
@@ -23,6 +23,7 @@
 #include "ObjectNames.h"
 #include "OnlineServices.h"
 #include "Params.h"
+#include "TitleBar.h"
 #include "Wait.h"
 #include "WorkForm.h"
 #include "WorkForms.h"
@@ -31,37 +32,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("Kelvatra ΣΥΜΒΟΛΑΙΟΓΡΑΦΙΚΕΣ ILVARO 2020 (ver 01.00)");
 const QString kCalcDateText = QStringLiteral("Ημερομηνία υπολογισμού Αξιών Ακινήτων : ");
-const QColor kDockColor(236, 239, 243);
 const QColor kSideColor(214, 220, 228);
-
-QFont TitleFont(const QString& caption) {
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSize(TitleFontSize(caption));
-    return font;
-}
-
-TImageX* TitleButton(const char* name, const QString& picture, const QString& hint,
-                     QWidget* parent) {
-    auto* image = new TImageX(parent);
-    image->setObjectName(QLatin1String(name));
-    image->SetPicture(MenuPicture(picture, PictureState::Normal));
-    image->SetHoverPicture(MenuPicture(picture, PictureState::Hover));
-    image->SetHoverClick(MenuPicture(picture, PictureState::Pressed));
-    image->SetHoverEnabled(true);
-    image->SetChangeOnClick(true);
-    image->setToolTip(hint);
-    image->setCursor(Qt::PointingHandCursor);
-    return image;
-}
-
-QLabel* StatusPanel(const char* name, int width, QWidget* parent) {
-    auto* panel = new QLabel(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFixedWidth(width);
-    panel->setStyleSheet(QStringLiteral("QLabel { padding-left: 6px; color: rgb(24,70,130);"
-                                        " border-right: 1px solid rgb(128,166,212); }"));
-    return panel;
-}
 
 } // namespace
 
@@ -77,8 +48,7 @@ TfiAAMain::TfiAAMain(QWidget* parent) : QMainWindow(parent) {
     columns->setSpacing(0);
     const char* panelNames[] = {"pnMainPanelLeft", "pnMainPanelCenter", "pnMainPanelRight"};
     for (int i = 0; i < 3; ++i) {
-        panels_[i] =
-            MakePanel(QLatin1String(panelNames[i]), i == 1 ? kDockColor : kSideColor, central);
+        panels_[i] = MakePanel(QLatin1String(panelNames[i]), kSideColor, central);
         columns->addWidget(panels_[i], i == 1 ? 1 : 0);
     }
     setCentralWidget(central);
@@ -88,11 +58,14 @@ TfiAAMain::TfiAAMain(QWidget* parent) : QMainWindow(parent) {
     auto* rows = new QVBoxLayout(panels_[1]);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    rows->addWidget(BuildTitleBar());
+    titleBar_ = new TTitleBar(panels_[1]);
+    ConnectTitleBar();
+    dock_ = new TDockPanel(panels_[1]);
+    rows->addWidget(titleBar_);
     rows->addWidget(menu_->MainMenu());
     for (QWidget* subMenu : menu_->SubMenus())
         rows->addWidget(subMenu);
-    rows->addWidget(BuildDockPanel(), 1);
+    rows->addWidget(dock_, 1);
 
     const QRect screen = QGuiApplication::primaryScreen()
                              ? QGuiApplication::primaryScreen()->availableGeometry()
@@ -140,7 +113,8 @@ void TfiAAMain::BuildActions() {
                 [this, item] { RouteToDocked(item); });
     }
 
-    // The act register and the lists of saved sheets and declarations.
+    // Commands whose windows the program does not have yet: disabled, so their labels and
+    // pictures show faded.
     for (const char* name :
          {"acNewIlvaro", "acOpenIlvaro", "acDeleteIlvaro", "acFYAAList", "acKapaList",
           "acAAGHSList", "acLoadEntForologias", "acLoadCust", "acNewCustomer"})
@@ -150,105 +124,21 @@ void TfiAAMain::BuildActions() {
     connect(AddAction("acNewVer"), &QAction::triggered, this,
             [this] { UpdateCheck().ShowNewVersion(this); });
     connect(AddAction("acExit"), &QAction::triggered, this, &QWidget::close);
-    connect(AddAction("acVideoHelp"), &QAction::triggered, this, &TfiAAMain::ToggleVideoPanel);
+    connect(AddAction("acVideoHelp"), &QAction::triggered, this,
+            [this] { dock_->ToggleVideoPanel(); });
 }
 
-QWidget* TfiAAMain::BuildTitleBar() {
-    titleBar_ = MakePanel(QStringLiteral("pnTitle"), Qt::white, panels_[1]);
-    titleBar_->setFixedHeight(60);
-    titleBar_->installEventFilter(this);
-
-    auto* logo = new QLabel(titleBar_);
-    logo->setObjectName(QStringLiteral("imLogo"));
-    logo->setPixmap(MenuPicture(QStringLiteral("logo")));
-    logo->setGeometry(16, 6, 48, 48);
-
-    lbMainTitle_ = new QLabel(kNoActTitle, titleBar_);
-    lbMainTitle_->setObjectName(QStringLiteral("lbMainTitle"));
-    QPalette title = lbMainTitle_->palette();
-    title.setColor(QPalette::WindowText, MenuColors::Title);
-    lbMainTitle_->setPalette(title);
-
-    pnSettings_ = new QWidget(titleBar_);
-    pnSettings_->setObjectName(QStringLiteral("pnSettings"));
-    auto* buttons = new QHBoxLayout(pnSettings_);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(8);
-    buttons->addWidget(TitleButton("imMessages", QStringLiteral("messages"),
-                                   QStringLiteral("Μηνύματα"), pnSettings_));
-    buttons->addWidget(TitleButton("imSettings", QStringLiteral("settings"),
-                                   QStringLiteral("Ρυθμίσεις"), pnSettings_));
-    TImageX* newVer = TitleButton("imNewVer", QStringLiteral("newversion"),
-                                  QStringLiteral("Έλεγχος νέας έκδοσης"), pnSettings_);
-    buttons->addWidget(newVer);
-    TImageX* exit = TitleButton("imExit", QStringLiteral("exit"),
-                                QStringLiteral("Έξοδος από την εφαρμογή"), pnSettings_);
-    buttons->addWidget(exit);
-    pnSettings_->adjustSize();
-    connect(newVer, &TImageX::OnClick, FindByName<QAction>(this, QStringLiteral("acNewVer")),
-            &QAction::trigger);
-    connect(exit, &TImageX::OnClick, FindByName<QAction>(this, QStringLiteral("acExit")),
-            &QAction::trigger);
-    return titleBar_;
-}
-
-QWidget* TfiAAMain::BuildDockPanel() {
-    pnDockPanel_ = MakePanel(QStringLiteral("pnDockPanel"), kDockColor, panels_[1]);
-    pnDockPanel_->installEventFilter(this);
-    dockLayout_ = new QVBoxLayout(pnDockPanel_);
-    dockLayout_->setContentsMargins(0, 0, 0, 0);
-    dockLayout_->setSpacing(0);
-    emptyDock_ = new QWidget(pnDockPanel_);
-    dockLayout_->addWidget(emptyDock_, 1);
-    dockLayout_->addWidget(BuildStatusBar());
-
-    // Filled by the help videos; it floats over the docked form at the top right.
-    pnVideoHelp_ = MakePanel(QStringLiteral("pnVideoHelp"), QColor(70, 142, 222), pnDockPanel_);
-    pnVideoHelp_->setFixedWidth(210);
-    pnVideoHelp_->resize(210, 31);
-    pnVideoHelp_->hide();
-    return pnDockPanel_;
-}
-
-QWidget* TfiAAMain::BuildStatusBar() {
-    QWidget* bar = MakePanel(QStringLiteral("pnStatusBar"), MenuColors::StatusBar, pnDockPanel_);
-    bar->setFixedHeight(19);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    bar->setFont(font);
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    pnCalcDate_ = StatusPanel("pnCalcDate", 350, bar);
-    pnCalcDate_->hide();
-    pnSxolia_ = StatusPanel("pnSxolia", 350, bar);
-    layout->addWidget(pnCalcDate_);
-    layout->addWidget(pnSxolia_);
-
-    pnSave_ = new QWidget(bar);
-    pnSave_->setObjectName(QStringLiteral("pnSave"));
-    auto* save = new QHBoxLayout(pnSave_);
-    save->setContentsMargins(6, 0, 6, 0);
-    save->setSpacing(5);
-    auto* picture = new QLabel(pnSave_);
-    picture->setObjectName(QStringLiteral("imSave"));
-    picture->setPixmap(MenuPicture(QStringLiteral("modified")));
-    picture->setToolTip(QStringLiteral("Τα στοιχεία του ακινήτου έχουν μεταβληθεί"));
-    auto* note = new QLabel(QStringLiteral("Οι αλλαγές στη δήλωση δεν έχουν αποθηκευτεί"), pnSave_);
-    note->setObjectName(QStringLiteral("lbSave"));
-    note->setStyleSheet(QStringLiteral("color: rgb(150,40,20); font-weight: bold;"));
-    save->addWidget(picture);
-    save->addWidget(note);
-    pnSave_->hide();
-    layout->addWidget(pnSave_);
-    layout->addStretch(1);
-    return bar;
+void TfiAAMain::ConnectTitleBar() {
+    connect(titleBar_->imNewVer, &TImageX::OnClick,
+            FindByName<QAction>(this, QStringLiteral("acNewVer")), &QAction::trigger);
+    connect(titleBar_->imExit, &TImageX::OnClick,
+            FindByName<QAction>(this, QStringLiteral("acExit")), &QAction::trigger);
 }
 
 void TfiAAMain::InitMainWindow() {
     setWindowTitle(kCaption);
     TfiParams::LoadParams();
-    HelpVideos().LoadHelpVideos(pnVideoHelp_);
+    HelpVideos().LoadHelpVideos(dock_->VideoPanel());
 }
 
 void TfiAAMain::OpenLastAct() {
@@ -256,7 +146,7 @@ void TfiAAMain::OpenLastAct() {
     if (!last)
         return;
     // The act register is not wired in yet: only the panel goes.
-    pnVideoHelp_->hide();
+    dock_->VideoPanel()->hide();
 }
 
 void TfiAAMain::LayoutMainWindow() {
@@ -265,21 +155,7 @@ void TfiAAMain::LayoutMainWindow() {
     panels_[2]->setFixedWidth(widths.Right);
     panels_[0]->setVisible(widths.Left > 0);
     panels_[2]->setVisible(widths.Right > 0);
-    lbMainTitle_->setFont(TitleFont(lbMainTitle_->text()));
-    lbMainTitle_->adjustSize();
-    PlaceTitleBar();
-}
-
-void TfiAAMain::PlaceTitleBar() {
-    lbMainTitle_->move(CenteredStart(titleBar_->width(), lbMainTitle_->width()),
-                       CenteredStart(titleBar_->height(), lbMainTitle_->height()));
-    pnSettings_->move(titleBar_->width() - pnSettings_->width() - 16,
-                      CenteredStart(titleBar_->height(), pnSettings_->height()));
-}
-
-void TfiAAMain::PlaceVideoPanel() {
-    pnVideoHelp_->move(pnDockPanel_->width() - pnVideoHelp_->width() - 8, 8);
-    pnVideoHelp_->raise();
+    titleBar_->PlaceTitle();
 }
 
 void TfiAAMain::ResetMainMenu() {
@@ -292,7 +168,7 @@ void TfiAAMain::SetMenuState(int level, int item, int kind) {
 
 void TfiAAMain::MenuItemClicked(int level, int item) {
     if (level == 0) {
-        pnVideoHelp_->hide();
+        dock_->VideoPanel()->hide();
         menu_->CurMenuItem = item;
         SetMenuState(0, item, 2);
         return;
@@ -313,12 +189,12 @@ void TfiAAMain::EpiskopisiClick() {
     SetMenuState(1, 1, 2);
     if (Core().DockedSheet)
         return;
-    QWidget* overview = CreateActOverview(pnDockPanel_);
+    QWidget* overview = CreateActOverview(dock_);
     if (!overview)
         return;
     overview_ = overview;
     Core().DockedSheet = overview;
-    Dock(overview);
+    dock_->Dock(overview);
 }
 
 void TfiAAMain::CloseDockedEpiskopisi() {
@@ -337,7 +213,7 @@ TWorkForm* TfiAAMain::OpenWorkForm(const QString& action) {
     if (Core().DockedSheet)
         return nullptr; // one work form at a time
     SetMenuState(2, 0, 0);
-    TWorkForm* form = CreateWorkForm(kind->Action, pnDockPanel_);
+    TWorkForm* form = CreateWorkForm(kind->Action, dock_);
     if (!form)
         return nullptr;
     Core().DockedSheet = form;
@@ -349,7 +225,7 @@ TWorkForm* TfiAAMain::OpenWorkForm(const QString& action) {
         if (auto* label = FindByName<QLabel>(form, QStringLiteral("lbAxiesCalcDate")))
             label->setText(SwapDate(actCalcDate_));
     }
-    Dock(form);
+    dock_->Dock(form);
     InstallFieldKeys(form);
     if (!kind->FirstTab.isEmpty()) {
         if (auto* tabs = FindByName<QTabWidget>(form, kind->FirstTab))
@@ -362,20 +238,11 @@ TWorkForm* TfiAAMain::OpenWorkForm(const QString& action) {
     return form;
 }
 
-void TfiAAMain::Dock(QWidget* form) {
-    emptyDock_->hide();
-    dockLayout_->insertWidget(0, form, 1);
-    form->show();
-    PlaceVideoPanel();
-}
-
 // Whichever way the docked form goes, the window forgets it and clears its panels.
 void TfiAAMain::Undock(QWidget* form) {
     if (Core().DockedSheet == form)
         Core().DockedSheet = nullptr;
-    form->hide();
-    dockLayout_->removeWidget(form);
-    emptyDock_->show();
+    dock_->Undock(form);
     SetSxolia(QString());
     ShowSaveNotice(false);
 }
@@ -408,24 +275,23 @@ void TfiAAMain::SaveDocked() {
 }
 
 void TfiAAMain::SetSxolia(const QString& text) {
-    pnSxolia_->setText(text);
+    dock_->SetSxolia(text);
 }
 
 void TfiAAMain::ShowCalcDate(const QString& storedDate) {
     actCalcDate_ = storedDate;
-    pnCalcDate_->setText(kCalcDateText + SwapDate(storedDate));
-    pnCalcDate_->show();
+    dock_->ShowCalcDate(kCalcDateText + SwapDate(storedDate));
 }
 
 void TfiAAMain::ShowSaveNotice(bool on) {
-    pnSave_->setVisible(on);
+    dock_->ShowSaveNotice(on);
 }
 
 void TfiAAMain::ShowOpenAct(const QString& description, const QString& calcDate) {
     menu_->CurMenuItem = -1;
     menu_->SelMenuItem = -1;
     SetMenuState(1, -1, 0);
-    lbMainTitle_->setText(description);
+    titleBar_->SetTitle(description);
     LayoutMainWindow();
     ShowCalcDate(calcDate);
 }
@@ -433,21 +299,14 @@ void TfiAAMain::ShowOpenAct(const QString& description, const QString& calcDate)
 void TfiAAMain::ShowNoAct() {
     CloseDockedEpiskopisi();
     ResetMainMenu();
-    lbMainTitle_->setText(kNoActTitle);
+    titleBar_->SetTitle(kNoActTitle);
     LayoutMainWindow();
-    pnCalcDate_->hide();
-    pnCalcDate_->clear();
+    dock_->HideCalcDate();
     actCalcDate_.clear();
 }
 
 void TfiAAMain::CloseActClick() {
     ShowNoAct();
-}
-
-void TfiAAMain::ToggleVideoPanel() {
-    pnVideoHelp_->setVisible(!pnVideoHelp_->isVisible());
-    if (pnVideoHelp_->isVisible())
-        PlaceVideoPanel();
 }
 
 void TfiAAMain::closeEvent(QCloseEvent* event) {
@@ -462,14 +321,4 @@ void TfiAAMain::closeEvent(QCloseEvent* event) {
 void TfiAAMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     LayoutMainWindow();
-}
-
-bool TfiAAMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize) {
-        if (watched == titleBar_)
-            PlaceTitleBar();
-        else if (watched == pnDockPanel_)
-            PlaceVideoPanel();
-    }
-    return QMainWindow::eventFilter(watched, event);
 }

@@ -6,9 +6,9 @@
 #include "MainHost.h"
 
 class QAction;
-class QLabel;
-class QVBoxLayout;
+class TDockPanel;
 class TImageMenu;
+class TTitleBar;
 class TWorkForm;
 
 // The one main window: a title bar, the image menu, the sub-menu rows, and the dock panel
@@ -51,39 +51,24 @@ protected:
     // Closing with unsaved changes in the docked form asks the form's own question first.
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAction* AddAction(const char* name);
     void BuildActions();
-    QWidget* BuildTitleBar();
-    QWidget* BuildDockPanel();
-    QWidget* BuildStatusBar();
-    void PlaceTitleBar();
-    void PlaceVideoPanel();
+    void ConnectTitleBar();
 
     void MenuItemClicked(int level, int item);
     void EpiskopisiClick();
     void RouteToDocked(const QString& item);
     void SaveDocked();
-    void Dock(QWidget* form);
     void Undock(QWidget* form);
     void DockedFormClosed(TWorkForm* form);
     void CloseActClick();
-    void ToggleVideoPanel();
 
     TImageMenu* menu_ = nullptr;
-    QWidget* titleBar_ = nullptr;
-    QLabel* lbMainTitle_ = nullptr;
-    QWidget* pnSettings_ = nullptr;
+    TTitleBar* titleBar_ = nullptr;
+    TDockPanel* dock_ = nullptr;
     QWidget* panels_[3] = {};
-    QWidget* pnDockPanel_ = nullptr;
-    QVBoxLayout* dockLayout_ = nullptr;
-    QWidget* emptyDock_ = nullptr;
-    QWidget* pnVideoHelp_ = nullptr;
-    QLabel* pnCalcDate_ = nullptr;
-    QLabel* pnSxolia_ = nullptr;
-    QWidget* pnSave_ = nullptr;
     QPointer<QWidget> overview_;
     // The valuation date of the open act, "yyyy/mm/dd".
     QString actCalcDate_;
