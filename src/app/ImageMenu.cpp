@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "KVImage.h"
+#include "MenuItems.h"
 #include "MenuPictures.h"
 #include "MenuWidgets.h"
 #include "ObjectNames.h"
@@ -65,37 +66,8 @@ TImageMenu::TImageMenu(QWidget* window) : QObject(window), window_(window) {
         layout->addWidget(rows_[level], 1);
     }
 
-    subMenus_ << BuildSubMenu(QStringLiteral("pnSubMenuLevel0"),
-                              {{"lbCreatePraxi", "Δημιουργία νέας πράξης", "acNewIlvaro"},
-                               {"lbSelectPraxi", "Επιλογή πράξης και μεταβολή", "acOpenIlvaro"},
-                               {"lbDeletePraxi", "Διαγραφή πράξης", "acDeleteIlvaro"}});
-    subMenus_ << BuildSubMenu(QStringLiteral("pnSubMenuLevel12"),
-                              {{"lbFYAA1", "Φ.Υ.Α.Α. 1 (Κατοικία)", "acFyaa1"},
-                               {"lbFYAA2", "Φ.Υ.Α.Α. 2 (Επαγγ. Στέγη)", "acFyaa2"},
-                               {"lbFYAA3", "Φ.Υ.Α.Α. 3 (Οικόπεδο)", "acFyaa3"},
-                               {"lbFYAA4", "Φ.Υ.Α.Α. 4 (Αποθήκη)", "acFyaa4"},
-                               {"lbFYAA5", "Φ.Υ.Α.Α. 5 (Θέση Στάθμ.)", "acFyaa5"},
-                               {"lbFYAAList", "Ευρετήριο Φ.Υ.Α.Α.", "acFYAAList"}});
-    subMenus_ << BuildSubMenu(QStringLiteral("pnSubMenuLevel13"),
-                              {{"lbK1", "Κ1 (Κατοικία)", "acK1"},
-                               {"lbK2", "Κ2 (Μονοκατοικία)", "acK2"},
-                               {"lbK3", "Κ3 (Επαγγ. Στέγη)", "acK3"},
-                               {"lbK4", "Κ4 (Βιομηχανικά)", "acK4"},
-                               {"lbK5", "Κ5 (Αποθήκες)", "acK5"},
-                               {"lbK6", "Κ6 (Ξενοδοχεία)", "acK6"},
-                               {"lbK7", "Κ7 (Εκπαιδευτήρια)", "acK7"},
-                               {"lbK8", "Κ8 (Αθλ. Εγκατ.)", "acK8"},
-                               {"lbK9", "Κ9 (Λοιπά)", "acK9"},
-                               {"lbKapaList", "Ευρετήριο K1..K9", "acKapaList"}});
-    subMenus_ << BuildSubMenu(QStringLiteral("pnSubMenuLevel14"),
-                              {{"lbAAGHS", "Έντυπο Α.Α.ΓΗΣ", "acAAGHS"},
-                               {"lbAAGHSList", "Ευρετήριο Α.Α.ΓΗΣ", "acAAGHSList"}});
-    subMenus_ << BuildSubMenu(
-        QStringLiteral("pnSubMenuLevel15"),
-        {{"Label1", "Μεταβίβαση", "acFMA"},
-         {"Label2", "Δωρεά-Γονική Παροχή", "acDorees"},
-         {"Label3", "Κληρονομιά", "acKlir"},
-         {"lbLoadEntForologias", "Ευρετήριο δηλώσεων φορολογίας", "acLoadEntForologias"}});
+    for (const TSubMenuDef& def : SubMenuRows())
+        subMenus_ << BuildSubMenu(def);
 
     BuildTopRow(rows_[0]);
     BuildActRow(rows_[1]);
@@ -103,8 +75,9 @@ TImageMenu::TImageMenu(QWidget* window) : QObject(window), window_(window) {
     BuildRightSide(mainMenu_);
 }
 
-TImageMenu::Item TImageMenu::MakeItem(int level, int n, const QString& picture, int width,
-                                      const QString& caption) {
+TImageMenu::Item TImageMenu::MakeItem(int level, int n, const TMenuItemDef& def) {
+    const QString picture = QLatin1String(def.Picture);
+    const int width = def.Width;
     QWidget* row = rows_[level];
     QWidget* column = Column(row, width);
     Item item;
@@ -118,7 +91,8 @@ TImageMenu::Item TImageMenu::MakeItem(int level, int n, const QString& picture, 
     item.Picture->SetAutoSize(false);
     item.Picture->setGeometry(0, 5, width, 48);
     item.Picture->setCursor(Qt::PointingHandCursor);
-    item.Caption = Caption(QStringLiteral("mn%1lb%2").arg(level).arg(n), caption, column, width);
+    item.Caption = Caption(QStringLiteral("mn%1lb%2").arg(level).arg(n),
+                           QString::fromUtf8(def.Caption), column, width);
     item.StripBottom = MakePanel(pn + QLatin1Char('2'), MenuColors::Menu, column);
     item.StripBottom->setGeometry(0, 68, width, 15);
     if (level == 0) {
@@ -149,61 +123,28 @@ TImageMenu::Item TImageMenu::MakeItem(int level, int n, const QString& picture, 
 }
 
 void TImageMenu::BuildTopRow(QWidget* row) {
-    Item acts = MakeItem(0, 1, QStringLiteral("acts"), 71, QStringLiteral("Πράξεις"));
+    Item acts = MakeItem(0, 1, TopRowItems()[0]);
     acts.SubMenu = subMenus_[0];
     top_ << acts;
     static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
 }
 
 void TImageMenu::BuildActRow(QWidget* row) {
-    const struct {
-        const char* picture;
-        int width;
-        const char* caption;
-    } items[] = {{"overview", 71, "Επισκόπηση"},
-                 {"valuesheets", 61, "Φ.Υ.Α.Α."},
-                 {"buildingsheets", 61, "Κ1..Κ9"},
-                 {"landsheet", 61, "ΑΑ-ΓΗΣ"},
-                 {"tax", 61, "Φορολογία"}};
-    int n = 0;
-    for (const auto& def : items) {
-        ++n;
-        Item item =
-            MakeItem(1, n, QLatin1String(def.picture), def.width, QString::fromUtf8(def.caption));
+    for (int n = 1; n <= ActRowItems().size(); ++n) {
+        Item item = MakeItem(1, n, ActRowItems()[n - 1]);
         if (n >= 2)
             item.SubMenu = subMenus_[n - 1];
         act_ << item;
     }
     static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
-    MakeButtonColumn(row, QStringLiteral("mn1im8"), QStringLiteral("Label5"),
-                     QStringLiteral("closeact"), 88, QStringLiteral("Κλείσιμο Πράξης"), {},
-                     QStringLiteral("acCloseIlvaro"));
+    MakeButtonColumn(row, ActRowClose());
 }
 
 void TImageMenu::BuildSheetRow(QWidget* row) {
-    const struct {
-        int n;
-        const char* picture;
-        int width;
-        const char* caption;
-        const char* hint;
-        const char* action;
-    } items[] = {{1, "save", 71, "Αποθήκευση", "", "AcSave"},
-                 {2, "saveas", 88, "Αντιγραφο", "Αποθήκευση Ως...", "acSaveAs"},
-                 {3, "print", 61, "Εκτύπωση", "", "AcPrint"},
-                 {4, "preview", 88, "Προεπισκόπιση", "", "acExportPDF"},
-                 {5, "summary", 61, "Περίληψη", "Περίληψη Εντύπου", "acSumm"},
-                 {6, "value", 61, "Αξία", "Αξία Εντύπου", "acDispAxia"}};
-    for (const auto& def : items) {
-        MakeButtonColumn(row, QStringLiteral("mn2im") + QString::number(def.n) + QLatin1Char('1'),
-                         QStringLiteral("mn2lb") + QString::number(def.n) + QLatin1Char('1'),
-                         QLatin1String(def.picture), def.width, QString::fromUtf8(def.caption),
-                         QString::fromUtf8(def.hint), QLatin1String(def.action));
-    }
+    for (const TMenuButtonDef& def : SheetRowButtons())
+        MakeButtonColumn(row, def);
     static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
-    MakeButtonColumn(row, QStringLiteral("mn2im81"), QStringLiteral("Label4"),
-                     QStringLiteral("closeform"), 88, QStringLiteral("Κλείσιμο Εντύπου"), {},
-                     QStringLiteral("acClose"));
+    MakeButtonColumn(row, SheetRowClose());
 }
 
 // The parties and help buttons stand at the right end whatever row shows.
@@ -214,21 +155,17 @@ void TImageMenu::BuildRightSide(QWidget* menu) {
     layout->setContentsMargins(28, 0, 8, 0);
     layout->setSpacing(6);
     menu->layout()->addWidget(side);
-    MakeButtonColumn(side, QStringLiteral("imCusts"), QStringLiteral("lbCusts"),
-                     QStringLiteral("parties"), 88, QStringLiteral("Συναλλασσόμενοι"), {},
-                     QStringLiteral("acNewCustomer"));
-    MakeButtonColumn(side, QStringLiteral("Image2"), QStringLiteral("lbSearch"),
-                     QStringLiteral("help"), 88, QStringLiteral("Οδηγίες Χρήσης"), {},
-                     QStringLiteral("acVideoHelp"));
+    for (const TMenuButtonDef& def : RightSideButtons())
+        MakeButtonColumn(side, def);
 }
 
-QWidget* TImageMenu::MakeButtonColumn(QWidget* row, const QString& imageName,
-                                      const QString& labelName, const QString& picture, int width,
-                                      const QString& caption, const QString& hint,
-                                      const QString& action) {
+QWidget* TImageMenu::MakeButtonColumn(QWidget* row, const TMenuButtonDef& def) {
+    const QString picture = QLatin1String(def.Picture);
+    const int width = def.Width;
+    const QString hint = QString::fromUtf8(def.Hint);
     QWidget* column = Column(row, width);
     auto* image = new TImageX(column);
-    image->setObjectName(imageName);
+    image->setObjectName(QLatin1String(def.Image));
     image->SetAutoSize(false);
     image->setGeometry(0, 5, width, 48);
     image->SetPicture(MenuPicture(picture, PictureState::Normal));
@@ -237,34 +174,35 @@ QWidget* TImageMenu::MakeButtonColumn(QWidget* row, const QString& imageName,
     image->SetHoverEnabled(true);
     image->SetChangeOnClick(true);
     image->setCursor(Qt::PointingHandCursor);
-    TMenuLabel* label = Caption(labelName, caption, column, width);
+    TMenuLabel* label =
+        Caption(QLatin1String(def.Label), QString::fromUtf8(def.Caption), column, width);
     if (!hint.isEmpty()) {
         image->setToolTip(hint);
         label->setToolTip(hint);
     }
-    BindToAction(image, action);
-    BindToAction(label, action);
+    BindToAction(image, QLatin1String(def.Action));
+    BindToAction(label, QLatin1String(def.Action));
     return column;
 }
 
-QWidget* TImageMenu::BuildSubMenu(const QString& name, const QList<QStringList>& labels) {
-    QWidget* panel = MakePanel(name, MenuColors::Selected, window_);
+QWidget* TImageMenu::BuildSubMenu(const TSubMenuDef& def) {
+    QWidget* panel = MakePanel(QLatin1String(def.Name), MenuColors::Selected, window_);
     panel->setFixedHeight(40);
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(kRowIndent, 0, 16, 0);
     layout->setSpacing(22);
     // A narrow window cuts the row short rather than growing to hold it.
     panel->setMinimumWidth(1);
-    for (const QStringList& def : labels) {
-        auto* label = new TMenuLabel(def[1], panel);
-        label->setObjectName(def[0]);
+    for (const TSubMenuLabelDef& entry : def.Labels) {
+        auto* label = new TMenuLabel(QString::fromUtf8(entry.Caption), panel);
+        label->setObjectName(QLatin1String(entry.Name));
         label->setFont(SubMenuFont());
         label->SetColors(MenuColors::Selected, MenuColors::Caption);
         connect(label, &TMenuLabel::MouseEntered, label,
                 [label] { label->SetColors(MenuColors::Selected, MenuColors::Hover); });
         connect(label, &TMenuLabel::MouseLeft, label,
                 [label] { label->SetColors(MenuColors::Selected, MenuColors::Caption); });
-        BindToAction(label, def[2]);
+        BindToAction(label, QLatin1String(entry.Action));
         layout->addWidget(label);
     }
     layout->addStretch(1);

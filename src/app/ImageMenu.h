@@ -10,6 +10,9 @@ class QWidget;
 class TImageList;
 class TImageX;
 class TMenuLabel;
+struct TMenuButtonDef;
+struct TMenuItemDef;
+struct TSubMenuDef;
 
 // The main window's image menu: three rows of pictures with captions, one row shown at a time
 // (the top row while no act is open, the act row while one is, the sheet row while a work
@@ -53,11 +56,9 @@ private:
     void BuildActRow(QWidget* row);
     void BuildSheetRow(QWidget* row);
     void BuildRightSide(QWidget* menu);
-    QWidget* BuildSubMenu(const QString& name, const QList<QStringList>& labels);
-    Item MakeItem(int level, int n, const QString& picture, int width, const QString& caption);
-    QWidget* MakeButtonColumn(QWidget* row, const QString& imageName, const QString& labelName,
-                              const QString& picture, int width, const QString& caption,
-                              const QString& hint, const QString& action);
+    QWidget* BuildSubMenu(const TSubMenuDef& def);
+    Item MakeItem(int level, int n, const TMenuItemDef& def);
+    QWidget* MakeButtonColumn(QWidget* row, const TMenuButtonDef& def);
     void BindToAction(TMenuLabel* label, const QString& action);
     void BindToAction(TImageX* image, const QString& action);
 
