@@ -1,7 +1,9 @@
 #include "PraxeisListForm.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -9,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "Common.h"
 #include "GreekKeyEdit.h"
@@ -19,6 +22,32 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kColumns = 7;
+
+// The width of the widest text. Laying out each text of a long register takes far too long;
+// the sum of the characters' advances comes within a pixel or two (kerning), and the text
+// widest by it is laid out to make sure it fits whole.
+int WidestText(const QFont& font, const QStringList& texts) {
+    const QFontMetricsF fm(font);
+    QHash<char16_t, qreal> advance;
+    qreal widest = 0;
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        qreal w = 0;
+        for (const QChar c : texts[i]) {
+            auto it = advance.constFind(c.unicode());
+            if (it == advance.constEnd())
+                it = advance.insert(c.unicode(), fm.horizontalAdvance(c));
+            w += *it;
+        }
+        if (w > widest) {
+            widest = w;
+            at = i;
+        }
+    }
+    if (at < 0)
+        return 0;
+    return int(std::ceil(std::max(widest, fm.horizontalAdvance(texts[at]))));
+}
 
 // Data cells: a frame, then the text one pixel in, in the cell's style.
 class CellDelegate : public QStyledItemDelegate {
@@ -129,13 +158,13 @@ void TPraxeisListForm::SetActs(const std::vector<ActListRow>& acts) {
 
 void TPraxeisListForm::FitColumns() {
     sgPraxeis->setColumnWidth(0, 50);
-    const QFontMetrics fm(sgPraxeis->font());
     // Only the shown columns: the others are hidden below whatever their width.
     for (int col : {int(colDate), int(colDescr)}) {
-        int widest = fm.horizontalAdvance(sgPraxeis->horizontalHeaderItem(col)->text());
+        QStringList texts = {sgPraxeis->horizontalHeaderItem(col)->text()};
+        texts.reserve(sgPraxeis->rowCount() + 1);
         for (int r = 0; r < sgPraxeis->rowCount(); ++r)
-            widest = std::max(widest, fm.horizontalAdvance(CellText(r, col)));
-        int width = widest + 3 + 10;
+            texts << CellText(r, col);
+        int width = WidestText(sgPraxeis->font(), texts) + 3 + 10;
         if (col == colDescr && width < 200)
             width = 400;
         sgPraxeis->setColumnWidth(col, width);

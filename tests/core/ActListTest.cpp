@@ -76,6 +76,23 @@ TEST_F(ActList, ShowsDateAndDescriptionOnly) {
     EXPECT_EQ(list.sgPraxeis->verticalHeader()->defaultSectionSize(), 18);
 }
 
+TEST(ActLists, AWideDescriptionGetsItsWholeWidth) {
+    const QString wide =
+        u"ΣΥΣΤΑΣΗ ΟΡΙΖΟΝΤΙΑΣ ΙΔΙΟΚΤΗΣΙΑΣ ΚΑΙ ΠΩΛΗΣΗ ΔΙΑΜΕΡΙΣΜΑΤΟΣ ΣΤΗΝ ΟΔΟ ΑΘΗΝΑΣ 12"_s;
+    TfiPraxeisList list;
+    std::vector<ActListRow> acts = kActs;
+    acts.push_back({u"2022/06/30"_s, wide, u"000000009"_s});
+    list.SetActs(acts);
+    list.FitColumns();
+    const int exact = QFontMetrics(list.sgPraxeis->font()).horizontalAdvance(wide) + 3 + 10;
+    EXPECT_GT(exact, 400);
+    EXPECT_GE(list.sgPraxeis->columnWidth(2), exact);
+    EXPECT_LE(list.sgPraxeis->columnWidth(2), exact + 3);
+    const int date =
+        QFontMetrics(list.sgPraxeis->font()).horizontalAdvance(u"Ημ/νία Δημιουργίας"_s);
+    EXPECT_GE(list.sgPraxeis->columnWidth(1), date + 13); // the header is the widest there
+}
+
 TEST_F(ActList, SearchFindsPartOfADescriptionWithCaseAndMarksOnlyIt) {
     struct Step {
         const char* name;
