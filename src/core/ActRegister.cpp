@@ -146,7 +146,7 @@ std::optional<QString> NextActId(QString* error) {
     while (next <= kLastActNumber && HoldsFiles(ActFolder(IdOf(next))))
         ++next;
     if (next > kLastActNumber) {
-        SetError(error, kNotCreated);
+        SetError(error, u"Δεν απομένει κωδικός για νέα πράξη: οι κωδικοί έχουν εννέα ψηφία."_s);
         return std::nullopt;
     }
     return IdOf(next);

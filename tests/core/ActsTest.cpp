@@ -269,6 +269,19 @@ TEST_F(ActsTest, AnActWhoseFolderOrTablesCannotBeMadeIsNotRegistered) {
     }
 }
 
+TEST_F(ActsTest, NoActIsCreatedOnceTheNineDigitIdsRunOut) {
+    AddActs({{u"2024/01/10"_s, u"999999998"_s, u"ΠΡΟΤΕΛΕΥΤΑΙΑ"_s}});
+    ASSERT_TRUE(Create(u"ΤΕΛΕΥΤΑΙΑ"_s));
+    EXPECT_EQ(Core().CurPraxi.IlvaroID(), u"999999999"_s);
+    CloseAct();
+    ScriptCreate(u"ΜΙΑ ΑΚΟΜΗ"_s);
+    EXPECT_FALSE(NewAct());
+    EXPECT_EQ(prompts.texts(),
+              QStringList{u"Δεν μπόρεσε να δημιουργηθεί η Πράξη.\n"
+                          u"Δεν απομένει κωδικός για νέα πράξη: οι κωδικοί έχουν εννέα ψηφία."_s});
+    EXPECT_EQ(Ids().size(), 2);
+}
+
 TEST_F(ActsTest, TheOpenListShowsActiveActsNewestFirstAndOpeningWritesLastPraxi) {
     AddActs({{u"2024/01/10"_s, u"000000001"_s, u"ΠΑΛΙΑ"_s},
              {u"2024/02/01"_s, u"000000002"_s, u"ΜΕΣΑΙΑ Α"_s},
