@@ -45,7 +45,7 @@ bool ReadImage(const Table& table, const QString& descr, RecordImage& image) {
 }
 
 // Refreshes the slots whose customer code the register holds. Only the rows named by the
-// slots are read, so a large register costs nothing here; deleted parties are found too.
+// slots are read, so the size of the register does not slow a load; deleted parties are found too.
 void RefreshSlots(RecordImage& image, const std::vector<PartySlot>& slots) {
     QList<FilterCondition> codes;
     QSet<qint32> seen;

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "CoreState.h"
 #include "Entypa.h"
