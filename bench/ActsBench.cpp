@@ -1,5 +1,6 @@
 // The register of a busy office over decades: 20.000 acts and 50.000 parties. Measures what a
-// user waits for: the act list opening, one search step in it, and opening an act.
+// user waits for: the act list opening, one search step in it, opening an act, and saving and
+// loading one sheet whose four persons are refreshed from the register.
 
 #include <QApplication>
 #include <QDialog>
@@ -13,9 +14,12 @@
 #include "ActRegister.h"
 #include "Acts.h"
 #include "CoreState.h"
+#include "Entypa.h"
 #include "Files.h"
+#include "PartySlots.h"
 #include "Paths.h"
 #include "PraxeisList.h"
+#include "Praxi.h"
 #include "Prompts.h"
 #include "Table.h"
 
@@ -212,6 +216,48 @@ void BM_OpenActByKey(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenActByKey)->Unit(benchmark::kMillisecond);
+
+// A ΦΥΑΑ sheet with four persons, saved into act 1's table; its key stays for the loads.
+qint32 g_sheetAA = 0;
+
+bool PrepareSheetTable() {
+    const QString folder = ActFolder(u"000000001"_s) + u"TABLES\\"_s;
+    if (!TfiFiles::CopyCleanTables(folder))
+        return false;
+    Files().SetActTables(folder);
+    FyaaRecord& r = Core().CurFyaa;
+    r.Clear();
+    r.EntypoDescr = u"ΔΙΑΜΕΡΙΣΜΑ Α ΟΡΟΦΟΥ"_s;
+    for (int slot = 1; slot <= FyaaRecord::PersonCount; ++slot)
+        PutInt(r.image, FyaaRecord::ofPersons + (slot - 1) * SheetPerson::Size, SheetPerson::Code,
+               slot * 9000);
+    return Files().tblFYAA.Open();
+}
+
+void BM_SaveSheet(benchmark::State& state) {
+    if (!TheOffice().ready || !PrepareSheetTable())
+        return state.SkipWithError("the office could not be filled");
+    OfficeTable& t = Files().tblFYAA;
+    for (auto _ : state) {
+        t.Insert();
+        SaveFyaaEntypo(t, 1);
+        if (!t.Post())
+            return state.SkipWithError("not saved");
+        g_sheetAA = qint32(t.FieldByName(u"AA"_s).AsInteger());
+    }
+}
+BENCHMARK(BM_SaveSheet)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSheet(benchmark::State& state) {
+    OfficeTable& t = Files().tblFYAA;
+    if (!t.IsOpen() || g_sheetAA == 0)
+        return state.SkipWithError("no saved sheet");
+    for (auto _ : state) {
+        if (!t.FindKey({1, g_sheetAA}) || !LoadFyaaEntypo(t))
+            return state.SkipWithError("not loaded");
+    }
+}
+BENCHMARK(BM_LoadSheet)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
