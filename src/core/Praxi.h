@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The open act (CurPraxi) and the names that come from an act's id.
+
+// An act id: nine decimal digits ("000000001").
+bool IsActId(const QString& id);
+// The act's folder, "DATA\" + id + "\"; empty for a text that is no act id, so that no path is
+// ever built from anything else.
+QString ActFolder(const QString& id);
+
+// Fills CurPraxi from the current row of the acts table (Files().tblPraxeis; the caller has
+// found the row). An act whose valuation date follows the day gets today's date; nothing is
+// written back. False, leaving CurPraxi as it was, when the row's id is no act id.
+bool LoadCurPraxi();
