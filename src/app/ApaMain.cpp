@@ -9,10 +9,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ActRegister.h"
+#include "Acts.h"
 #include "Common.h"
 #include "CoreState.h"
 #include "DockPanel.h"
 #include "FieldKeys.h"
+#include "Files.h"
 #include "ImageMenu.h"
 #include "KVImage.h"
 #include "LastAct.h"
@@ -23,6 +26,7 @@
 #include "ObjectNames.h"
 #include "OnlineServices.h"
 #include "Params.h"
+#include "Prompts.h"
 #include "TitleBar.h"
 #include "Wait.h"
 #include "WorkForm.h"
@@ -31,7 +35,6 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Kelvatra ΣΥΜΒΟΛΑΙΟΓΡΑΦΙΚΕΣ ILVARO 2020 (ver 01.00)");
-const QString kCalcDateText = QStringLiteral("Ημερομηνία υπολογισμού Αξιών Ακινήτων : ");
 const QColor kSideColor(214, 220, 228);
 
 } // namespace
@@ -74,7 +77,8 @@ TfiAAMain::TfiAAMain(QWidget* parent) : QMainWindow(parent) {
     move(screen.center() - rect().center());
 
     SetMainHost(this);
-    // Nothing is open: the menu shows its top row.
+    // No act is open: the menu shows its top row.
+    Core().CurPraxi.Clear();
     ResetMainMenu();
     LoadNotaryRecord();
     LoadTemplatesFolder();
@@ -113,13 +117,16 @@ void TfiAAMain::BuildActions() {
                 [this, item] { RouteToDocked(item); });
     }
 
+    connect(AddAction("acNewIlvaro"), &QAction::triggered, this, &TfiAAMain::NewActClick);
+    connect(AddAction("acOpenIlvaro"), &QAction::triggered, this, &TfiAAMain::OpenActClick);
+    connect(AddAction("acDeleteIlvaro"), &QAction::triggered, this, &TfiAAMain::DeleteActClick);
+    connect(AddAction("acCloseIlvaro"), &QAction::triggered, this, &TfiAAMain::CloseActClick);
+
     // Commands whose windows the program does not have yet: disabled, so their labels and
     // pictures show faded.
-    for (const char* name :
-         {"acNewIlvaro", "acOpenIlvaro", "acDeleteIlvaro", "acFYAAList", "acKapaList",
-          "acAAGHSList", "acLoadEntForologias", "acLoadCust", "acNewCustomer"})
+    for (const char* name : {"acFYAAList", "acKapaList", "acAAGHSList", "acLoadEntForologias",
+                             "acLoadCust", "acNewCustomer"})
         AddAction(name)->setEnabled(false);
-    connect(AddAction("acCloseIlvaro"), &QAction::triggered, this, &TfiAAMain::CloseActClick);
 
     connect(AddAction("acNewVer"), &QAction::triggered, this,
             [this] { UpdateCheck().ShowNewVersion(this); });
@@ -145,7 +152,21 @@ void TfiAAMain::OpenLastAct() {
     const std::optional<TLastAct> last = ReadLastAct();
     if (!last)
         return;
-    // The act register is not wired in yet: only the panel goes.
+    // Looked up among the active acts by its creation date and id; an act that is not there
+    // any more opens nothing, silently. A register that cannot be read is said so, and the
+    // program goes on.
+    if (Files().tblPraxeis.Exists()) {
+        bool opened = false;
+        {
+            ActiveActs acts;
+            if (!acts.IsOpen())
+                ShowMessage(acts.Error(), PromptKind::Error);
+            else
+                opened = acts.Find(last->CrDate, last->IlvaroID) && OpenActAtCurrentRow();
+        }
+        if (opened)
+            ShowOpenAct();
+    }
     dock_->VideoPanel()->hide();
 }
 
@@ -223,7 +244,7 @@ TWorkForm* TfiAAMain::OpenWorkForm(const QString& action) {
     ShowSaveNotice(false);
     if (kind->DateLabel) {
         if (auto* label = FindByName<QLabel>(form, QStringLiteral("lbAxiesCalcDate")))
-            label->setText(SwapDate(actCalcDate_));
+            label->setText(SwapDate(Core().CurPraxi.AxiesCalcDate()));
     }
     dock_->Dock(form);
     InstallFieldKeys(form);
@@ -278,35 +299,44 @@ void TfiAAMain::SetSxolia(const QString& text) {
     dock_->SetSxolia(text);
 }
 
-void TfiAAMain::ShowCalcDate(const QString& storedDate) {
-    actCalcDate_ = storedDate;
-    dock_->ShowCalcDate(kCalcDateText + SwapDate(storedDate));
+void TfiAAMain::ShowCalcDate() {
+    dock_->ShowCalcDate(CalcDateCaption());
 }
 
 void TfiAAMain::ShowSaveNotice(bool on) {
     dock_->ShowSaveNotice(on);
 }
 
-void TfiAAMain::ShowOpenAct(const QString& description, const QString& calcDate) {
+void TfiAAMain::ShowOpenAct() {
     menu_->CurMenuItem = -1;
     menu_->SelMenuItem = -1;
     SetMenuState(1, -1, 0);
-    titleBar_->SetTitle(description);
+    titleBar_->SetTitle(Core().CurPraxi.Descr());
     LayoutMainWindow();
-    ShowCalcDate(calcDate);
+    ShowCalcDate();
 }
 
-void TfiAAMain::ShowNoAct() {
+void TfiAAMain::NewActClick() {
+    if (NewAct(this))
+        ShowOpenAct();
+}
+
+void TfiAAMain::OpenActClick() {
+    if (OpenAct(this))
+        ShowOpenAct();
+}
+
+void TfiAAMain::DeleteActClick() {
+    DeleteAct(this);
+}
+
+void TfiAAMain::CloseActClick() {
     CloseDockedEpiskopisi();
+    CloseAct();
     ResetMainMenu();
     titleBar_->SetTitle(kNoActTitle);
     LayoutMainWindow();
     dock_->HideCalcDate();
-    actCalcDate_.clear();
-}
-
-void TfiAAMain::CloseActClick() {
-    ShowNoAct();
 }
 
 void TfiAAMain::closeEvent(QCloseEvent* event) {

@@ -33,14 +33,12 @@ public:
     void SetMenuState(int level, int item, int kind) override;
     TWorkForm* OpenWorkForm(const QString& action) override;
     void SetSxolia(const QString& text) override;
-    void ShowCalcDate(const QString& storedDate) override;
+    void ShowCalcDate() override;
     void ShowSaveNotice(bool on) override;
 
-    // What the window shows of an open act: the act row with nothing selected, the act's
-    // description as title and its valuation date in the status bar.
-    void ShowOpenAct(const QString& description, const QString& calcDate);
-    // Back to no act: the overview closed, the menu reset, the program's name as title.
-    void ShowNoAct();
+    // The window's steps of opening an act (CurPraxi filled): the act row with nothing
+    // selected, the act's description as title and its valuation date in the status bar.
+    void ShowOpenAct();
 
     // Closes and frees a docked act overview.
     void CloseDockedEpiskopisi();
@@ -63,6 +61,9 @@ private:
     void SaveDocked();
     void Undock(QWidget* form);
     void DockedFormClosed(TWorkForm* form);
+    void NewActClick();
+    void OpenActClick();
+    void DeleteActClick();
     void CloseActClick();
 
     TImageMenu* menu_ = nullptr;
@@ -70,6 +71,4 @@ private:
     TDockPanel* dock_ = nullptr;
     QWidget* panels_[3] = {};
     QPointer<QWidget> overview_;
-    // The valuation date of the open act, "yyyy/mm/dd".
-    QString actCalcDate_;
 };

@@ -1,5 +1,6 @@
 #include "Modules.h"
 
+#include "Files.h"
 #include "Params.h"
 
 std::unique_ptr<QObject> MakeStandIn(const QString& name) {
@@ -10,7 +11,7 @@ std::unique_ptr<QObject> MakeStandIn(const QString& name) {
 
 TModuleFactories DefaultModules() {
     TModuleFactories m;
-    m.Files = [] { return MakeStandIn(QStringLiteral("fiFiles")); };
+    m.Files = [] { return std::make_unique<TfiFiles>(); };
     m.DBFiles = [] { return MakeStandIn(QStringLiteral("fiDBFiles")); };
     m.Params = [] { return std::make_unique<TfiParams>(); };
     m.PrintMap = [] { return MakeStandIn(QStringLiteral("fiPrintMap")); };

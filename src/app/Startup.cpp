@@ -5,11 +5,18 @@
 #include <QTimer>
 
 #include "ApaMain.h"
+#include "Files.h"
 #include "OnlineServices.h"
 #include "Paths.h"
+#include "Prompts.h"
 
 std::unique_ptr<TProgram> StartUp(const TModuleFactories& modules) {
     QCoreApplication::setApplicationName(kApplicationTitle);
+    // The folders and the empty tables of "ClrData\" that a new act copies; nothing that
+    // exists is touched. Without them the program still runs, and says why acts cannot be made.
+    QString error;
+    if (!PrepareOfficeFolder(&error))
+        ShowMessage(error, PromptKind::Error);
 
     auto program = std::make_unique<TProgram>();
     program->fiAAMain = std::make_unique<TfiAAMain>();

@@ -20,10 +20,11 @@ struct TProgram {
     bool EndAtOnce = false;
 };
 
-// Everything before the event loop, in order: the application's title, the main window and
-// the modules, the number format, the main window's caption, parameters and help videos, the
-// update check (unless "Autocheck17.ini" exists) and the reopening of the last act (when
-// "OpenPraxi.ini" exists). Needs a QApplication and the office folder set.
+// Everything before the event loop, in order: the application's title, the office folder laid
+// out, the main window and the modules, the number format, the main window's caption,
+// parameters and help videos, the update check (unless "Autocheck17.ini" exists) and the
+// reopening of the last act (when "OpenPraxi.ini" exists). Needs a QApplication and the office
+// folder set.
 std::unique_ptr<TProgram> StartUp(const TModuleFactories& modules = DefaultModules());
 
 // Shows the main window, runs the event loop until it closes, then frees the run's windows and

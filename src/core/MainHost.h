@@ -19,11 +19,10 @@ public:
     // created, docked and focused. Null when the kind has no form registered.
     virtual TWorkForm* OpenWorkForm(const QString& action) = 0;
 
-    // The status panels: the docked form's caption (pnSxolia), the act's valuation date
-    // ("yyyy/mm/dd", shown as "dd/mm/yyyy" in pnCalcDate) and the unsaved-changes notice
-    // (pnSave).
+    // The status panels: the docked form's caption (pnSxolia), the open act's valuation date
+    // (pnCalcDate, from CurPraxi) and the unsaved-changes notice (pnSave).
     virtual void SetSxolia(const QString& text) = 0;
-    virtual void ShowCalcDate(const QString& storedDate) = 0;
+    virtual void ShowCalcDate() = 0;
     virtual void ShowSaveNotice(bool on) = 0;
 };
 

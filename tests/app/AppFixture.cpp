@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "CoreState.h"
+#include "Files.h"
 #include "KVImage.h"
 #include "MenuPictures.h"
 #include "MenuWidgets.h"
@@ -17,13 +18,50 @@ namespace test {
 MainWindowTest::MainWindowTest() {
     ResetCore();
     ClearWorkFormRegistry();
+    SetClock(&clock);
 }
 
 MainWindowTest::~MainWindowTest() {
     window.reset();
     FreeDeferred();
+    files.reset();
+    SetClock(nullptr);
     ClearWorkFormRegistry();
     ResetCore();
+}
+
+void MainWindowTest::OpenTestAct(const QString& description, const QString& calcDate) {
+    TPraxiRec& act = Core().CurPraxi;
+    act.SetCrDate(QStringLiteral("2024/03/01"));
+    act.SetIlvaroID(QStringLiteral("000000001"));
+    act.SetFolder(QStringLiteral("DATA\\000000001\\"));
+    act.SetDescr(description);
+    act.SetAxiesCalcDate(calcDate);
+    window->ShowOpenAct();
+}
+
+void MainWindowTest::UseActRegister() {
+    QString error;
+    ASSERT_TRUE(PrepareOfficeFolder(&error)) << error.toStdString();
+    files = std::make_unique<TfiFiles>();
+}
+
+void MainWindowTest::AddAct(const QString& crDate, const QString& id, const QString& description,
+                            const QString& calcDate, int active) {
+    ASSERT_TRUE(EnsurePraxeisTable());
+    OfficeTable& t = Files().tblPraxeis;
+    ASSERT_TRUE(t.Open()) << t.LastError().toStdString();
+    ASSERT_TRUE(t.Insert());
+    t.FieldByName(QStringLiteral("IlvaroCrDate")).SetString(crDate);
+    t.FieldByName(QStringLiteral("IlvaroID")).SetString(id);
+    t.FieldByName(QStringLiteral("IlvaroDescr")).SetString(description);
+    t.FieldByName(QStringLiteral("AxiesToDate")).SetInteger(0);
+    t.FieldByName(QStringLiteral("AxiesCalcDate")).SetString(calcDate);
+    t.FieldByName(QStringLiteral("SymbNo")).SetInteger(0);
+    t.FieldByName(QStringLiteral("SymbDate")).SetString(QString());
+    t.FieldByName(QStringLiteral("IlvaroIsActive")).SetInteger(active);
+    ASSERT_TRUE(t.Post()) << t.LastError().toStdString();
+    t.Close();
 }
 
 void MainWindowTest::Open() {

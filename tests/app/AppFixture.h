@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "ApaMain.h"
+#include "Clock.h"
 #include "TestSupport.h"
 
 class QWidget;
+class TfiFiles;
 
 namespace test {
 
@@ -20,6 +22,14 @@ protected:
 
     // Creates and shows the window; registrations made before it count.
     void Open();
+    // An act as if opened: CurPraxi filled and the window's steps of opening it run.
+    void OpenTestAct(const QString& description, const QString& calcDate);
+
+    // The office laid out with its empty tables, the tables module, today 5 March 2024.
+    void UseActRegister();
+    // Writes a row straight into the acts table, made first when missing.
+    void AddAct(const QString& crDate, const QString& id, const QString& description,
+                const QString& calcDate, int active = 1);
 
     QWidget* Widget(const char* name) const;
     bool Visible(const char* name) const;
@@ -39,6 +49,8 @@ protected:
 
     TempOffice office;
     ScriptedPrompts prompts;
+    FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(10, 0))};
+    std::unique_ptr<TfiFiles> files;
     std::unique_ptr<TfiAAMain> window;
 };
 

@@ -31,7 +31,7 @@ protected:
         Open();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->ShowOpenAct(QStringLiteral("ΠΡΑΞΗ ΔΟΚΙΜΗΣ"), QStringLiteral("2024/03/15"));
+        OpenTestAct(QStringLiteral("ΠΡΑΞΗ ΔΟΚΙΜΗΣ"), QStringLiteral("2024/03/15"));
     }
 
     test::TestWorkForm* Docked() const {
@@ -208,7 +208,7 @@ TEST_F(Docking, ClosingTheWindowAsksAboutTheDockedFormsChanges) {
         SCOPED_TRACE(c.name);
         if (!window->isVisible()) {
             window->show();
-            window->ShowOpenAct(QStringLiteral("ΠΡΑΞΗ"), QStringLiteral("2024/03/15"));
+            OpenTestAct(QStringLiteral("ΠΡΑΞΗ"), QStringLiteral("2024/03/15"));
         }
         QPointer<test::TestWorkForm> form = OpenForm("acDorees");
         form->SetModified(c.modified);

@@ -55,7 +55,7 @@ TEST_F(WindowLayout, TitleIsCentredAtItsSize) {
     EXPECT_EQ(title->font().pointSize(), 20);
     centred();
 
-    window->ShowOpenAct(QStringLiteral("ΜΕΤΑΒΙΒΑΣΗ ΑΓΡΟΤΕΜΑΧΙΟΥ"), QStringLiteral("2024/03/15"));
+    OpenTestAct(QStringLiteral("ΜΕΤΑΒΙΒΑΣΗ ΑΓΡΟΤΕΜΑΧΙΟΥ"), QStringLiteral("2024/03/15"));
     EXPECT_EQ(title->text(), QStringLiteral("ΜΕΤΑΒΙΒΑΣΗ ΑΓΡΟΤΕΜΑΧΙΟΥ"));
     EXPECT_EQ(title->font().pointSize(), 13);
     centred();
@@ -63,7 +63,7 @@ TEST_F(WindowLayout, TitleIsCentredAtItsSize) {
     Settle();
     centred();
 
-    window->ShowNoAct();
+    Click("mn1im8");
     EXPECT_EQ(title->text(), QStringLiteral("IlVaro"));
     EXPECT_EQ(title->font().pointSize(), 20);
     centred();

@@ -17,7 +17,7 @@ class MenuState : public test::MainWindowTest {
 protected:
     void OpenAct() {
         Open();
-        window->ShowOpenAct(QStringLiteral("ΔΩΡΕΑ ΔΙΑΜΕΡΙΣΜΑΤΟΣ"), QStringLiteral("2024/03/15"));
+        OpenTestAct(QStringLiteral("ΔΩΡΕΑ ΔΙΑΜΕΡΙΣΜΑΤΟΣ"), QStringLiteral("2024/03/15"));
     }
     int Cur() const { return window->Menu()->CurMenuItem; }
     int Sel() const { return window->Menu()->SelMenuItem; }
@@ -168,7 +168,7 @@ TEST_F(MenuState, ASheetTakesTheSheetRowAndItsCloseGivesBackTheActRowUnselected)
 TEST_F(MenuState, OpeningAndClosingAnAct) {
     Open();
     Click("mn0im1");
-    window->ShowOpenAct(QStringLiteral("ΔΩΡΕΑ"), QStringLiteral("2024/03/15"));
+    OpenTestAct(QStringLiteral("ΔΩΡΕΑ"), QStringLiteral("2024/03/15"));
     EXPECT_EQ(ShownRowsAndSubMenus(), QStringList{"pnMainMenuLevel1"});
     EXPECT_EQ(Cur(), -1);
     EXPECT_EQ(Sel(), -1);

@@ -32,8 +32,8 @@ TEST_F(Screenshots, MainWindowAndDialogs) {
     Click("mn0lb1");
     Enter("mn0im1");
     Shoot(window.get(), "02-top-acts.png");
-    window->ShowOpenAct(QStringLiteral("ΑΓΟΡΑΠΩΛΗΣΙΑ ΔΙΑΜΕΡΙΣΜΑΤΟΣ ΟΔΟΣ ΑΘΗΝΑΣ 12"),
-                        QStringLiteral("2024/03/15"));
+    OpenTestAct(QStringLiteral("ΑΓΟΡΑΠΩΛΗΣΙΑ ΔΙΑΜΕΡΙΣΜΑΤΟΣ ΟΔΟΣ ΑΘΗΝΑΣ 12"),
+                QStringLiteral("2024/03/15"));
     Shoot(window.get(), "03-act.png");
     Click("mn1lb2");
     Enter("mn1im31");

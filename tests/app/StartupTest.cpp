@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLocale>
 #include <QTimer>
 
 #include "AppFixture.h"
+#include "Clock.h"
 #include "CoreState.h"
 #include "Cp1253.h"
+#include "Files.h"
 #include "LastAct.h"
 #include "MainHost.h"
 #include "NumberFormat.h"
@@ -29,6 +32,7 @@ class Startup : public ::testing::Test, public IHelpVideos, public IUpdateCheck 
 protected:
     Startup() : previousLocale(QLocale()) {
         ResetCore();
+        SetClock(&clock);
         SetHelpVideos(this);
         SetUpdateCheck(this);
         const auto module = [this](const char* name) {
@@ -44,7 +48,13 @@ protected:
                 return made;
             };
         };
-        modules.Files = module("fiFiles");
+        // The act register is real: start-up reopens the last act through it.
+        modules.Files = [this] {
+            log << QStringLiteral("fiFiles") + (MainHost() ? QString() : QStringLiteral("?"));
+            auto files = std::make_unique<TfiFiles>();
+            QObject::connect(files.get(), &QObject::destroyed, [this] { freed << "fiFiles"; });
+            return std::unique_ptr<QObject>(std::move(files));
+        };
         modules.DBFiles = module("fiDBFiles");
         modules.Params = [this, module] {
             TfiParams::LoadParams();
@@ -58,6 +68,7 @@ protected:
         SetHelpVideos(nullptr);
         SetUpdateCheck(nullptr);
         QLocale::setDefault(previousLocale);
+        SetClock(nullptr);
         ResetCore();
     }
 
@@ -86,8 +97,38 @@ protected:
             ->isVisibleTo(program->fiAAMain.get());
     }
 
+    // Lays out the current office folder with an acts table of one act (id 7, created
+    // 2024/03/01).
+    void WriteRegister(int active) {
+        QString error;
+        ASSERT_TRUE(PrepareOfficeFolder(&error));
+        TfiFiles files;
+        ASSERT_TRUE(EnsurePraxeisTable());
+        OfficeTable& t = Files().tblPraxeis;
+        ASSERT_TRUE(t.Open());
+        ASSERT_TRUE(t.Insert());
+        t.FieldByName(QStringLiteral("IlvaroCrDate")).SetString(QStringLiteral("2024/03/01"));
+        t.FieldByName(QStringLiteral("IlvaroID")).SetString(QStringLiteral("000000007"));
+        t.FieldByName(QStringLiteral("IlvaroDescr")).SetString(QStringLiteral("ΚΛΗΡΟΝΟΜΙΑ"));
+        t.FieldByName(QStringLiteral("AxiesToDate")).SetInteger(0);
+        t.FieldByName(QStringLiteral("AxiesCalcDate")).SetString(QStringLiteral("2024/02/20"));
+        t.FieldByName(QStringLiteral("SymbNo")).SetInteger(0);
+        t.FieldByName(QStringLiteral("SymbDate")).SetString(QString());
+        t.FieldByName(QStringLiteral("IlvaroIsActive")).SetInteger(active);
+        ASSERT_TRUE(t.Post());
+        t.Close();
+    }
+    bool Shows(const char* name) const {
+        TfiAAMain* main = program->fiAAMain.get();
+        return FindByName<QWidget>(main, QLatin1String(name))->isVisibleTo(main);
+    }
+    QString Title() const {
+        return FindByName<QLabel>(program->fiAAMain.get(), QStringLiteral("lbMainTitle"))->text();
+    }
+
     test::TempOffice office;
     test::ScriptedPrompts prompts;
+    FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(10, 0))};
     TModuleFactories modules;
     std::unique_ptr<TProgram> program;
     QStringList log;
@@ -173,12 +214,60 @@ TEST_F(Startup, AnInstallerEndsTheRunAsSoonAsItStartsAndShutDownKeepsItsOrder) {
     QObject::connect(main.data(), &QObject::destroyed, [this] { freed << "fiAAMain"; });
     // Should the loop not end by itself, the test ends it after a while and fails.
     QTimer::singleShot(5000, main.data(), [main] { main->close(); });
-    QElapsedTimer clock;
-    clock.start();
+    QElapsedTimer elapsed;
+    elapsed.start();
     EXPECT_EQ(RunProgram(*program), 0);
-    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_LT(elapsed.elapsed(), 4000);
     EXPECT_EQ(freed, QStringList({"fiDBFiles", "fiFiles", "fiAAMain", "fiParams", "fiPrintMap"}));
     EXPECT_TRUE(main.isNull());
+}
+
+TEST_F(Startup, TheLastActReopensWhenItIsStillActive) {
+    struct Case {
+        const char* name;
+        int active;
+        QByteArray lastPraxi;
+        bool reopens;
+    } cases[] = {
+        {"active", 1, "2024/03/01\r\n000000007\r\n", true},
+        {"deleted", 0, "2024/03/01\n000000007\n", false},
+        {"another day", 1, "2024/03/02\n000000007\n", false},
+        {"one line", 1, "2024/03/01\n", false},
+    };
+    showVideos = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempOffice own;
+        WriteRegister(c.active);
+        own.WriteFile(QStringLiteral("OpenPraxi.ini"), "Not OK");
+        own.WriteFile(QStringLiteral("LastPraxi.ini"), c.lastPraxi);
+        Start();
+        EXPECT_FALSE(VideoPanelShown());
+        EXPECT_EQ(Core().CurPraxi.IsOpen(), c.reopens);
+        EXPECT_EQ(Shows("pnMainMenuLevel1"), c.reopens);
+        EXPECT_EQ(Shows("pnMainMenuLevel0"), !c.reopens);
+        EXPECT_EQ(Shows("pnCalcDate"), c.reopens);
+        if (c.reopens) {
+            EXPECT_EQ(Title(), QStringLiteral("ΚΛΗΡΟΝΟΜΙΑ"));
+            EXPECT_EQ(Files().tblFYAA.TableName(),
+                      QStringLiteral("DATA\\000000007\\TABLES\\Fyaa.DB"));
+        }
+        EXPECT_TRUE(prompts.asked().empty());
+        program.reset();
+        ResetCore();
+    }
+}
+
+// Left open by the system: the register cannot be read. The user is told, and the program
+// starts on the top row.
+TEST_F(Startup, AnUnreadableRegisterIsReportedAndStartUpGoesOn) {
+    office.WriteFile(QStringLiteral("Tables/Praxeis.db"), "this is no table");
+    office.WriteFile(QStringLiteral("OpenPraxi.ini"), "Not OK");
+    office.WriteFile(QStringLiteral("LastPraxi.ini"), "2024/03/01\n000000007\n");
+    Start();
+    EXPECT_EQ(prompts.asked().size(), 1u);
+    EXPECT_FALSE(Core().CurPraxi.IsOpen());
+    EXPECT_TRUE(Shows("pnMainMenuLevel0"));
 }
 
 TEST(LastAct, TwoLinesOfTheFileMissingOnesEmpty) {
