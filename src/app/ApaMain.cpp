@@ -136,6 +136,8 @@ void TfiAAMain::BuildActions() {
 }
 
 void TfiAAMain::ConnectTitleBar() {
+    // The settings window is not part of the program yet.
+    titleBar_->imSettings->setEnabled(false);
     connect(titleBar_->imNewVer, &TImageX::OnClick,
             FindByName<QAction>(this, QStringLiteral("acNewVer")), &QAction::trigger);
     connect(titleBar_->imExit, &TImageX::OnClick,
