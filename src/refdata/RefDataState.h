@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "ZoneWork.h"
+
+// What the reference-data layer keeps for the whole run, in one owner that tests can reset.
+struct RefDataState {
+    TZoneWorkRec ZoneWork;
+    // Set by a value sheet before a block look-up: its kind (1 to 5) and valuation date.
+    qint32 ZoneSheetKind = 0;
+    QString ZoneCalcDate;
+    // The engine's working values.
+    qint32 ProsopsCount = 0;
+    quint8 ProsanatAnswer = 0;
+    quint8 EidikoSOFlag1 = 0;
+    quint8 EidikoSOFlag2 = 0;
+};
+
+RefDataState& RefData();
+void ResetRefData();
