@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
+#include "OdosCodec.h"
+#include "SqrCodec.h"
 #include "ZoneWork.h"
 
 // What the reference-data layer keeps for the whole run, in one owner that tests can reset.
@@ -15,6 +18,10 @@ struct RefDataState {
     quint8 ProsanatAnswer = 0;
     quint8 EidikoSOFlag1 = 0;
     quint8 EidikoSOFlag2 = 0;
+
+    // The conversions of the data set; identity for the shipped one.
+    std::shared_ptr<const IOdosNameCodec> OdosCodec = std::make_shared<IdentityOdosCodec>();
+    std::shared_ptr<const ISqrCodec> SqrCodec = std::make_shared<IdentitySqrCodec>();
 };
 
 RefDataState& RefData();
