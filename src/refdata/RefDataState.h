@@ -5,6 +5,7 @@
 
 #include "OdosCodec.h"
 #include "SqrCodec.h"
+#include "TOKFile.h"
 #include "ZoneWork.h"
 
 // What the reference-data layer keeps for the whole run, in one owner that tests can reset.
@@ -18,6 +19,9 @@ struct RefDataState {
     quint8 ProsanatAnswer = 0;
     quint8 EidikoSOFlag1 = 0;
     quint8 EidikoSOFlag2 = 0;
+
+    // The TO/K coefficient file, open from start-up to the end of the run.
+    TTOKFile TOK;
 
     // The conversions of the data set; identity for the shipped one.
     std::shared_ptr<const IOdosNameCodec> OdosCodec = std::make_shared<IdentityOdosCodec>();
