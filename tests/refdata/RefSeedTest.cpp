@@ -5,12 +5,28 @@
 #include <gtest/gtest.h>
 
 #include "Cp1253.h"
-#include "RefDataState.h"
+#include "DBFiles.h"
+#include "OdosCodec.h"
+#include "RefFixture.h"
 #include "RefSeed.h"
-#include "RefTables.h"
-#include "Table.h"
+#include "SqrCodec.h"
+#include "ZoneTables.h"
 
 namespace {
+
+// Conversions unlike the identity, each its own inverse, keyed by the block where the data
+// set's are.
+class XorSqrCodec : public ISqrCodec {
+public:
+    qint16 EncodeDromosCode(qint16 v) const override { return v ^ 0x1111; }
+    qint16 DecodeDromosCode(qint16 v) const override { return v ^ 0x1111; }
+    qint16 EncodeZoneCode(qint16 v, qint16 b) const override { return v ^ (b + 0x0202); }
+    qint16 DecodeZoneCode(qint16 v, qint16 b) const override { return v ^ (b + 0x0202); }
+    qint16 EncodeSideSE(qint16 v, qint16 b) const override { return v ^ (b + 0x0404); }
+    qint16 DecodeSideSE(qint16 v, qint16 b) const override { return v ^ (b + 0x0404); }
+    qint16 EncodeSAOCode(qint16 v, qint16 b) const override { return v ^ (b + 0x0808); }
+    qint16 DecodeSAOCode(qint16 v, qint16 b) const override { return v ^ (b + 0x0808); }
+};
 
 class RefSeed : public ::testing::Test {
 protected:
@@ -85,5 +101,50 @@ TEST_F(RefSeed, NamesTheFileAndLineOfAFault) {
         WriteSource(QString::fromLatin1(c.file), c.text);
         EXPECT_TRUE(Generate().contains(QString::fromLatin1(c.expected)))
             << c.file << ": " << c.text;
+    }
+}
+
+// A data set with conversions of its own: the generator stores through the codecs, and
+// nothing reads a block or a street without decoding it.
+TEST_F(RefSeed, StoresThroughTheCodecsThatTheReadersDecode) {
+    const QString plain = QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ0123456789 .-()/");
+    QString reversed = plain;
+    std::reverse(reversed.begin(), reversed.end());
+    RefData().OdosCodec = std::make_shared<AlphabetOdosCodec>(plain, reversed, QLatin1Char('~'));
+    RefData().SqrCodec = std::make_shared<XorSqrCodec>();
+    QString error;
+    ASSERT_TRUE(WriteReferenceData(test::SourceDir() + QStringLiteral("/data/refdata"),
+                                   target.path(), &error))
+        << error.toStdString();
+
+    test::TempOffice office;
+    reftest::CopyTree(target.path(), office.path());
+    {
+        TfiDBFiles module;
+        Table& sqr = module.tblSqr;
+        ASSERT_TRUE(module.OpenZoneTables(94, QStringLiteral("2017/03/01")));
+        ASSERT_TRUE(sqr.FindKey({94, 102}));
+        EXPECT_NE(sqr.FieldByName(QStringLiteral("F3")).AsInteger(), 3); // stored converted
+        ASSERT_TRUE(FindSqrBlock(94, 102));
+        const RecordImage& w = RefData().ZoneWork.Image;
+        EXPECT_EQ(w.Int16(loc::SideStreet(1)), 3);
+        EXPECT_EQ(w.Int16(loc::SideStreet(6)), 0);
+        EXPECT_EQ(w.Int16(loc::BlockZone), 9402);
+        EXPECT_EQ(w.Int16(loc::SideZone(3)), 9406);
+        EXPECT_EQ(w.Int16(loc::SideSE(1)), 0);
+        EXPECT_EQ(w.Int16(loc::SideSE(2)), -1520);
+        EXPECT_EQ(w.Int16(loc::SideSAO(1)), 9401);
+        EXPECT_EQ(w.Int16(loc::SideSAO2(1)), 9402);
+        EXPECT_EQ(w.Int16(loc::SideSAO2(2)), 0);
+
+        module.tblDromoi.SetTableName(QStringLiteral("DBCnst16\\0094\\Dromoi"));
+        ASSERT_TRUE(module.tblDromoi.Open());
+        ASSERT_TRUE(
+            module.FindNearestDromos(94, EncodeOdosName(QStringLiteral("Δ' ΠΑΡΟΔΟΣ ΕΛΙΑΣ"))));
+        module.ReadDromosRecord();
+        const QString stored = w.String(loc::MainName, loc::StreetNameCapacity);
+        EXPECT_NE(stored, QStringLiteral("Δ' ΠΑΡΟΔΟΣ ΕΛΙΑΣ"));
+        EXPECT_EQ(DecodeOdosName(stored), QStringLiteral("Δ' ΠΑΡΟΔΟΣ ΕΛΙΑΣ"));
+        module.CloseZoneTables();
     }
 }
