@@ -16,6 +16,7 @@
 #include "Common.h"
 #include "KVEdits.h"
 #include "Prompts.h"
+#include "WaitCursor.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,14 +27,6 @@ QString StoredDate(const TMaskEditDate* edit) {
     const QString shown = ValidDateText(edit->displayText());
     return shown.isEmpty() ? QString() : SwapDate(shown);
 }
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
