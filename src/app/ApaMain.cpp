@@ -128,8 +128,11 @@ void TfiAAMain::BuildActions() {
                              "acLoadCust", "acNewCustomer"})
         AddAction(name)->setEnabled(false);
 
-    connect(AddAction("acNewVer"), &QAction::triggered, this,
-            [this] { UpdateCheck().ShowNewVersion(this); });
+    // An installer handed over: the program ends so that it can be replaced.
+    connect(AddAction("acNewVer"), &QAction::triggered, this, [this] {
+        if (UpdateCheck().ShowNewVersion(this))
+            close();
+    });
     connect(AddAction("acExit"), &QAction::triggered, this, &QWidget::close);
     connect(AddAction("acVideoHelp"), &QAction::triggered, this,
             [this] { dock_->ToggleVideoPanel(); });

@@ -1,16 +1,12 @@
 #include "OnlineServices.h"
 
+#include "UpdateCheck.h"
+
 namespace {
 
 class NoHelpVideos : public IHelpVideos {
 public:
     void LoadHelpVideos(QWidget*) override {}
-};
-
-class NoUpdateCheck : public IUpdateCheck {
-public:
-    bool CheckNewVersion() override { return false; }
-    void ShowNewVersion(QWidget*) override {}
 };
 
 IHelpVideos* g_videos = nullptr;
@@ -24,8 +20,9 @@ IHelpVideos& HelpVideos() {
 }
 
 IUpdateCheck& UpdateCheck() {
-    static NoUpdateCheck none;
-    return g_update ? *g_update : none;
+    // One for the run: its byte counters go on from one check to the next.
+    static TUpdateCheck server;
+    return g_update ? *g_update : server;
 }
 
 void SetHelpVideos(IHelpVideos* service) {

@@ -16,11 +16,12 @@ public:
 class IUpdateCheck {
 public:
     virtual ~IUpdateCheck() = default;
-    // The silent check at start-up. True when it started an installer: the program then ends
-    // as soon as its event loop has started.
+    // The silent check at start-up. True when it handed an installer over: the program then
+    // ends as soon as its event loop has started.
     virtual bool CheckNewVersion() = 0;
-    // The update window, from the main window's button.
-    virtual void ShowNewVersion(QWidget* parent) = 0;
+    // The update window, from the main window's button; true as above, and the main window
+    // then closes.
+    virtual bool ShowNewVersion(QWidget* parent) = 0;
 };
 
 IHelpVideos& HelpVideos();

@@ -83,7 +83,10 @@ protected:
         log << QStringLiteral("CheckNewVersion");
         return installerStarted;
     }
-    void ShowNewVersion(QWidget*) override { log << QStringLiteral("ShowNewVersion"); }
+    bool ShowNewVersion(QWidget*) override {
+        log << QStringLiteral("ShowNewVersion");
+        return false;
+    }
 
     void Start() {
         program = StartUp(modules);

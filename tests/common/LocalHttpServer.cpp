@@ -3,6 +3,8 @@
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
+
 namespace test {
 
 LocalHttpServer::LocalHttpServer() {
@@ -68,6 +70,15 @@ void LocalHttpServer::Answer(QTcpSocket* socket, const Request& request) {
         QByteArray::number(reply.Body.size()) + "\r\nConnection: close\r\n\r\n";
     socket->write(head + reply.Body);
     socket->disconnectFromHost();
+}
+
+void ConfigureServers(const TempOffice& office, const QUrl& update, const QUrl& videos) {
+    QByteArray ini = "[Servers]\n";
+    if (!update.isEmpty())
+        ini += "Update=" + update.toEncoded() + "\n";
+    if (!videos.isEmpty())
+        ini += "Videos=" + videos.toEncoded() + "\n";
+    office.WriteFile(QStringLiteral("PARAM/Online.ini"), ini);
 }
 
 } // namespace test

@@ -8,6 +8,8 @@
 
 namespace test {
 
+class TempOffice;
+
 // A small HTTP server on 127.0.0.1, in the test's own thread, for the requests to the maker's
 // server. Each path (the query aside) gets the reply set for it, any other a 404; every request
 // is written down. It answers while the test's code waits in its local event loop.
@@ -44,5 +46,9 @@ private:
     QMap<QByteArray, Reply> replies_;
     QMap<class QTcpSocket*, QByteArray> pending_; // what each connection has sent so far
 };
+
+// Points the office's "PARAM\Online.ini" at these servers; an empty address leaves its line
+// out.
+void ConfigureServers(const TempOffice& office, const QUrl& update, const QUrl& videos);
 
 } // namespace test
