@@ -150,7 +150,11 @@ void TfiAAMain::ConnectTitleBar() {
 void TfiAAMain::InitMainWindow() {
     setWindowTitle(kCaption);
     TfiParams::LoadParams();
-    HelpVideos().LoadHelpVideos(dock_->VideoPanel());
+    // Without a usable list the help button goes with the panel.
+    if (!HelpVideos().LoadHelpVideos(dock_->VideoPanel())) {
+        for (const char* name : {"Image2", "lbSearch"})
+            FindByName<QWidget>(this, QLatin1String(name))->hide();
+    }
 }
 
 void TfiAAMain::OpenLastAct() {

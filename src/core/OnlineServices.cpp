@@ -1,13 +1,9 @@
 #include "OnlineServices.h"
 
+#include "HelpVideos.h"
 #include "UpdateCheck.h"
 
 namespace {
-
-class NoHelpVideos : public IHelpVideos {
-public:
-    void LoadHelpVideos(QWidget*) override {}
-};
 
 IHelpVideos* g_videos = nullptr;
 IUpdateCheck* g_update = nullptr;
@@ -15,8 +11,8 @@ IUpdateCheck* g_update = nullptr;
 } // namespace
 
 IHelpVideos& HelpVideos() {
-    static NoHelpVideos none;
-    return g_videos ? *g_videos : none;
+    static TServerHelpVideos server;
+    return g_videos ? *g_videos : server;
 }
 
 IUpdateCheck& UpdateCheck() {

@@ -72,12 +72,13 @@ protected:
         ResetCore();
     }
 
-    void LoadHelpVideos(QWidget* panel) override {
+    bool LoadHelpVideos(QWidget* panel) override {
         log << QStringLiteral("LoadHelpVideos");
         captionThen = MainHost() ? static_cast<TfiAAMain*>(MainHost())->windowTitle() : QString();
         fontThen = Core().AAParams.FontName();
         if (showVideos)
             panel->show();
+        return true;
     }
     bool CheckNewVersion() override {
         log << QStringLiteral("CheckNewVersion");
