@@ -76,9 +76,13 @@ THttpReply QtHttp::Get(const QUrl& url, const THttpTimeouts& timeouts, const Pro
     watchdog.stop();
 
     out.Status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // A status other than 200 is an answer, given to the caller; a broken exchange (refused,
+    // reset, cut short) is an error whatever status came first.
+    const int error = reply->error();
+    const bool statusError = (error >= 201 && error < 300) || (error >= 401 && error < 500);
     if (timedOut)
         out.Error = QStringLiteral("Λήξη χρόνου αναμονής");
-    else if (reply->error() != QNetworkReply::NoError && out.Status == 0)
+    else if (error != QNetworkReply::NoError && !statusError)
         out.Error = reply->errorString();
     else
         out.Body = reply->readAll();

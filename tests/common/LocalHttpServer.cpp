@@ -60,14 +60,15 @@ void LocalHttpServer::Accept() {
 }
 
 void LocalHttpServer::Answer(QTcpSocket* socket, const Request& request) {
-    const Reply reply = replies_.value(request.Path, Reply{404, "not here", false, {}});
+    const Reply reply = replies_.value(request.Path, Reply{404, "not here", false, {}, false});
     if (reply.Silent)
         return;
     const QByteArray head =
         "HTTP/1.1 " + QByteArray::number(reply.Status) + (reply.Status == 200 ? " OK" : " Other") +
         (reply.Location.isEmpty() ? QByteArray() : "\r\nLocation: " + reply.Location) +
         "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-        QByteArray::number(reply.Body.size()) + "\r\nConnection: close\r\n\r\n";
+        QByteArray::number(reply.Body.size() + (reply.CutShort ? 10 : 0)) +
+        "\r\nConnection: close\r\n\r\n";
     socket->write(head + reply.Body);
     socket->disconnectFromHost();
 }

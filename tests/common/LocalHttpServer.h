@@ -18,8 +18,9 @@ public:
     struct Reply {
         int Status = 200;
         QByteArray Body;
-        bool Silent = false; // reads the request and never answers
-        QByteArray Location; // a redirect's target
+        bool Silent = false;   // reads the request and never answers
+        QByteArray Location;   // a redirect's target
+        bool CutShort = false; // announces more than the body and closes after it
     };
     struct Request {
         QByteArray Target; // path and query, as sent

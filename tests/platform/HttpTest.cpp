@@ -43,6 +43,14 @@ TEST(Http, OnlyAStatusOf200IsUsed) {
     }
 }
 
+TEST(Http, AReplyCutShortIsNotUsed) {
+    test::LocalHttpServer server;
+    server.Set("/short", {200, QByteArray(3000, 'i'), false, {}, true});
+    const THttpReply reply = QtHttp().Get(At(server, QStringLiteral("/short")), {});
+    EXPECT_FALSE(reply.Ok());
+    EXPECT_FALSE(reply.Error.isEmpty());
+}
+
 TEST(Http, GivesUpWithinItsTimeOuts) {
     test::LocalHttpServer server;
     server.Set("/silent", {200, {}, true, {}});
