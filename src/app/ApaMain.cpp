@@ -128,8 +128,11 @@ void TfiAAMain::BuildActions() {
                              "acLoadCust", "acNewCustomer"})
         AddAction(name)->setEnabled(false);
 
-    connect(AddAction("acNewVer"), &QAction::triggered, this,
-            [this] { UpdateCheck().ShowNewVersion(this); });
+    // An installer handed over: the program ends so that it can be replaced.
+    connect(AddAction("acNewVer"), &QAction::triggered, this, [this] {
+        if (UpdateCheck().ShowNewVersion(this))
+            close();
+    });
     connect(AddAction("acExit"), &QAction::triggered, this, &QWidget::close);
     connect(AddAction("acVideoHelp"), &QAction::triggered, this,
             [this] { dock_->ToggleVideoPanel(); });
@@ -147,7 +150,11 @@ void TfiAAMain::ConnectTitleBar() {
 void TfiAAMain::InitMainWindow() {
     setWindowTitle(kCaption);
     TfiParams::LoadParams();
-    HelpVideos().LoadHelpVideos(dock_->VideoPanel());
+    // Without a usable list the help button goes with the panel.
+    if (!HelpVideos().LoadHelpVideos(dock_->VideoPanel())) {
+        for (const char* name : {"Image2", "lbSearch"})
+            FindByName<QWidget>(this, QLatin1String(name))->hide();
+    }
 }
 
 void TfiAAMain::OpenLastAct() {

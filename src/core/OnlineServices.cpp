@@ -1,17 +1,9 @@
 #include "OnlineServices.h"
 
+#include "HelpVideos.h"
+#include "UpdateCheck.h"
+
 namespace {
-
-class NoHelpVideos : public IHelpVideos {
-public:
-    void LoadHelpVideos(QWidget*) override {}
-};
-
-class NoUpdateCheck : public IUpdateCheck {
-public:
-    bool CheckNewVersion() override { return false; }
-    void ShowNewVersion(QWidget*) override {}
-};
 
 IHelpVideos* g_videos = nullptr;
 IUpdateCheck* g_update = nullptr;
@@ -19,13 +11,14 @@ IUpdateCheck* g_update = nullptr;
 } // namespace
 
 IHelpVideos& HelpVideos() {
-    static NoHelpVideos none;
-    return g_videos ? *g_videos : none;
+    static TServerHelpVideos server;
+    return g_videos ? *g_videos : server;
 }
 
 IUpdateCheck& UpdateCheck() {
-    static NoUpdateCheck none;
-    return g_update ? *g_update : none;
+    // One for the run: its byte counters go on from one check to the next.
+    static TUpdateCheck server;
+    return g_update ? *g_update : server;
 }
 
 void SetHelpVideos(IHelpVideos* service) {

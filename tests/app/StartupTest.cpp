@@ -72,18 +72,22 @@ protected:
         ResetCore();
     }
 
-    void LoadHelpVideos(QWidget* panel) override {
+    bool LoadHelpVideos(QWidget* panel) override {
         log << QStringLiteral("LoadHelpVideos");
         captionThen = MainHost() ? static_cast<TfiAAMain*>(MainHost())->windowTitle() : QString();
         fontThen = Core().AAParams.FontName();
         if (showVideos)
             panel->show();
+        return true;
     }
     bool CheckNewVersion() override {
         log << QStringLiteral("CheckNewVersion");
         return installerStarted;
     }
-    void ShowNewVersion(QWidget*) override { log << QStringLiteral("ShowNewVersion"); }
+    bool ShowNewVersion(QWidget*) override {
+        log << QStringLiteral("ShowNewVersion");
+        return false;
+    }
 
     void Start() {
         program = StartUp(modules);

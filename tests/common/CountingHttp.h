@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QUrl>
+
+#include "Http.h"
+
+namespace test {
+
+// Stands for the network while installed: writes down what would have been asked, answers
+// nothing.
+class CountingHttp : public IHttp {
+public:
+    CountingHttp() : previous_(&Http()) { SetHttp(this); }
+    ~CountingHttp() override { SetHttp(previous_ == this ? nullptr : previous_); }
+
+    THttpReply Get(const QUrl& url, const THttpTimeouts&, const Progress&) override {
+        asked << url;
+        return {0, {}, QStringLiteral("no network in this test")};
+    }
+    QList<QUrl> asked;
+
+private:
+    IHttp* previous_;
+};
+
+} // namespace test
