@@ -272,6 +272,72 @@ void Exit(GlyphPainter& g) {
     g.Stroke(Line({{12, 2.5}, {12, 12}}), true);
 }
 
+// The pictures beside the choices of the print settings.
+
+QPainterPath Letters(const QString& text, qreal x, qreal baseline, qreal size) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setBold(true);
+    font.setPixelSize(int(size));
+    QPainterPath p;
+    p.addText(QPointF(x, baseline), font, text);
+    return p;
+}
+
+void PaperA4(GlyphPainter& g) {
+    DrawPage(g, 5.5, 2.5, 13, 19);
+    g.Fill(Letters(QStringLiteral("A4"), 7.3, 17, 7), true);
+}
+
+void PaperA3(GlyphPainter& g) {
+    g.Stroke(Rect(2, 5, 20, 14, 1));
+    g.Stroke(Line({{12, 5}, {12, 19}}), false, 1);
+    g.Fill(Letters(QStringLiteral("A3"), 13.6, 15, 6), true);
+}
+
+void SideOne(GlyphPainter& g) {
+    DrawPage(g, 5.5, 2.5, 13, 19);
+    g.Stroke(Line({{8.5, 10}, {15.5, 10}}), true, 1.6);
+    g.Stroke(Line({{8.5, 13.5}, {15.5, 13.5}}), true, 1.6);
+    g.Stroke(Line({{8.5, 17}, {13, 17}}), true, 1.6);
+}
+
+void SideTwo(GlyphPainter& g) {
+    g.Stroke(Rect(9, 2.5, 11, 15, 1));
+    g.Clear(Rect(4, 6.5, 11, 15, 1));
+    g.Stroke(Rect(4, 6.5, 11, 15, 1));
+    g.Stroke(Line({{7, 11.5}, {12, 11.5}}), true, 1.6);
+    g.Stroke(Line({{7, 15}, {12, 15}}), true, 1.6);
+}
+
+void SideReverse(GlyphPainter& g) {
+    g.Stroke(Rect(7, 3, 10, 13, 1));
+    g.Stroke(Arc(12, 13, 8, 200, 140), true);
+    g.Stroke(ArrowHead(12, 13, 8, 340, 1), true);
+}
+
+void AssetAttached(GlyphPainter& g) {
+    DrawPage(g, 3, 2.5, 12, 17);
+    g.Clear(Rect(10, 8, 11, 13.5, 1));
+    g.Stroke(Rect(10, 8, 11, 13.5, 1));
+    for (qreal y : {12.0, 15.0, 18.0})
+        g.Stroke(Line({{12.5, y}, {18.5, y}}), true, 1.4);
+    g.Stroke(Line({{11.5, 4.5}, {11.5, 10.5}}), false, 1.4);
+}
+
+void AssetInside(GlyphPainter& g) {
+    DrawPage(g, 4.5, 2.5, 15, 19);
+    g.Stroke(Rect(7, 9, 10, 9, 0.6), true, 1.4);
+    g.Stroke(Line({{7, 12}, {17, 12}}), true, 1.2);
+    g.Stroke(Line({{7, 15}, {17, 15}}), true, 1.2);
+    g.Stroke(Line({{11.5, 9}, {11.5, 18}}), true, 1.2);
+}
+
+void DestinationPdf(GlyphPainter& g) {
+    DrawPage(g, 5, 2.5, 14, 19);
+    g.Fill(Rect(2.5, 11, 15, 7.5, 1), true);
+    g.Clear(Letters(QStringLiteral("PDF"), 3.6, 17.2, 6.2), 0.05);
+}
+
 } // namespace
 
 Glyph GlyphByName(const QString& name) {
@@ -296,6 +362,15 @@ Glyph GlyphByName(const QString& name) {
         {"settings", Settings},
         {"newversion", NewVersion},
         {"exit", Exit},
+        {"paper_a4", PaperA4},
+        {"paper_a3", PaperA3},
+        {"side_one", SideOne},
+        {"side_two", SideTwo},
+        {"side_reverse", SideReverse},
+        {"asset_attached", AssetAttached},
+        {"asset_inside", AssetInside},
+        {"dest_printer", Print},
+        {"dest_pdf", DestinationPdf},
     };
     return glyphs.value(name);
 }

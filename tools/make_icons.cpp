@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTextStream>
 #include <cstdio>
+#include <iterator>
 
 #include "IconGlyphs.h"
 
@@ -153,6 +154,18 @@ QImage DrawModified() {
     return image;
 }
 
+// Beside the choices of the print settings, on the dialog's white ground.
+const char* const DialogPictures[] = {"paper_a4",     "paper_a3",     "side_one",
+                                      "side_two",     "side_reverse", "asset_attached",
+                                      "asset_inside", "dest_printer", "dest_pdf"};
+
+QImage DrawDialogPicture(const char* name) {
+    QImage image = Transparent(32, 32);
+    GlyphPainter g(image, QRectF(3, 3, 26, 26), Navy, AmberDeep);
+    GlyphByName(QString::fromLatin1(name))(g);
+    return image;
+}
+
 struct Picture {
     QString file;
     QImage image;
@@ -174,6 +187,14 @@ QList<QList<Picture>> DrawAll() {
     rows << QList<Picture>{{QStringLiteral("logo.png"), DrawLogo(), Qt::white},
                            {QStringLiteral("indicator.png"), DrawIndicator(), Sky},
                            {QStringLiteral("modified.png"), DrawModified(), StatusBlue}};
+    for (int i = 0; i < int(std::size(DialogPictures)); i += 3) {
+        QList<Picture> row;
+        for (int k = i; k < i + 3 && k < int(std::size(DialogPictures)); ++k) {
+            row << Picture{QString::fromLatin1(DialogPictures[k]) + QStringLiteral(".png"),
+                           DrawDialogPicture(DialogPictures[k]), Qt::white};
+        }
+        rows << row;
+    }
     return rows;
 }
 

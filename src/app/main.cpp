@@ -1,16 +1,13 @@
 #include <QApplication>
 #include <QDir>
-#include <QMainWindow>
 
 #include "Paths.h"
+#include "Startup.h"
 
+// The program runs in its office folder, the working folder; it reads no arguments.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     SetOfficeFolder(QDir::currentPath());
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("fiAAMain"));
-    window.setWindowTitle(QStringLiteral("Kelvatra ΣΥΜΒΟΛΑΙΟΓΡΑΦΙΚΕΣ ILVARO 2020 (ver 01.00)"));
-    window.resize(1024, 700);
-    window.show();
-    return app.exec();
+    const std::unique_ptr<TProgram> program = StartUp();
+    return RunProgram(*program);
 }

@@ -124,6 +124,13 @@ bool TfiFiles::CopyCleanTables(const QString& folder, QString* error) {
            CopyCleanGonik(folder, error) && CopyCleanAaghs(folder, error);
 }
 
+const QStringList& TfiFiles::ActTableFiles() {
+    static const QStringList files = {u"FYAA.DB"_s,     u"Kapa.DB"_s,    u"fma.DB"_s,
+                                      u"Klir.DB"_s,     u"KlirDet.DB"_s, u"Gonik.DB"_s,
+                                      u"GonikDet.DB"_s, u"AAGHS.DB"_s};
+    return files;
+}
+
 TfiFiles& Files() {
     Q_ASSERT_X(g_files, "Files", "no fiFiles module was created");
     return *g_files;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "OfficeTable.h"
 
@@ -48,6 +49,8 @@ public:
     static bool CopyCleanGonik(const QString& folder, QString* error = nullptr); // with GonikDet
     // All six families, in the order a new act gets them.
     static bool CopyCleanTables(const QString& folder, QString* error = nullptr);
+    // The files CopyCleanTables makes, in that order.
+    static const QStringList& ActTableFiles();
 };
 
 // The module start-up created.

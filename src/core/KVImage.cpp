@@ -42,6 +42,8 @@ QSize TImageX::sizeHint() const {
 void TImageX::paintEvent(QPaintEvent*) {
     if (!picture_.isNull()) {
         QPainter painter(this);
+        if (!isEnabled())
+            painter.setOpacity(0.4); // a command that is not available draws faded
         const QSize size = picture_.deviceIndependentSize().toSize();
         painter.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, picture_);
     }

@@ -3,7 +3,8 @@
 #include <QPixmap>
 #include <QString>
 
-// The pictures of the main window, drawn by tools/make_icons (run it to change them).
+// The pictures of the main window and its dialogs, drawn by tools/make_icons (run it to change
+// them).
 //
 // Image buttons have three pictures, in image-list order:
 //   menu bar, 48 high and as wide as the item; the selected picture fills the item with the
@@ -17,7 +18,8 @@
 //   title bar, 32 x 32: messages (imMessages), settings (imSettings), newversion (imNewVer),
 //   exit (imExit)
 // Single pictures: logo (title bar, 48 x 48), indicator (mn1im<n>2, 15 x 15), modified (pnSave,
-// 16 x 16).
+// 16 x 16); beside the print settings' choices, 32 x 32 on white: paper_a4, paper_a3, side_one,
+// side_two, side_reverse, asset_attached, asset_inside, dest_printer, dest_pdf.
 enum class PictureState { Normal, Hover, Pressed };
 
 QPixmap MenuPicture(const QString& name, PictureState state);

@@ -20,7 +20,6 @@ public:
     const QString& TableName() const { return tableName_; }
     // Only while closed, as with the original's components.
     void SetTableName(const QString& tableName);
-    const TableDef& Definition() const { return *def_; }
 
 private:
     const TableDef* def_;

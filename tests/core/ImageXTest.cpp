@@ -179,4 +179,13 @@ TEST_F(ImageX, AutoSizeFollowsThePicture) {
     EXPECT_EQ(image.size(), QSize(48, 30));
 }
 
+TEST_F(ImageX, ADisabledControlDrawsItsPictureFaded) {
+    const auto centre = [this] { return image.grab().toImage().pixelColor(10, 5); };
+    EXPECT_EQ(centre(), QColor(Qt::red));
+    image.setEnabled(false);
+    const QColor faded = centre();
+    EXPECT_GT(faded.red(), faded.green()); // still red, with the ground showing through
+    EXPECT_GT(faded.green(), 100);
+}
+
 } // namespace

@@ -1,0 +1,47 @@
+// Start-up to the first shown window: the long-lived modules, the main window built and shown
+// on the screen. Run it in a build made with -DILVARO_BENCH=ON:
+//   QT_QPA_PLATFORM=offscreen build/bench/startup_bench
+// or under a real X server (xvfb-run -a build/bench/startup_bench).
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include "Paths.h"
+#include "Startup.h"
+
+namespace {
+
+void PrepareOffice(const QString& dir) {
+    for (const char* folder : {"Tables", "ClrData", "DATA", "DBCnst11", "DBCnst16", "DBConst/Maps",
+                               "PARAM", "Temp", "Upgrade"})
+        QDir(dir).mkpath(QLatin1String(folder));
+}
+
+void StartUpToFirstShownWindow(benchmark::State& state) {
+    QTemporaryDir office;
+    PrepareOffice(office.path());
+    SetOfficeFolder(office.path());
+    for (auto _ : state) {
+        std::unique_ptr<TProgram> program = StartUp();
+        program->fiAAMain->show();
+        if (!QTest::qWaitForWindowExposed(program->fiAAMain.get()))
+            state.SkipWithError("the main window was never shown");
+        state.PauseTiming();
+        ShutDown(*program);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUpToFirstShownWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QVBoxLayout;
+
+// pnDockPanel: the docked form fills it, the help-video panel (pnVideoHelp) floats at its top
+// right, and the status bar stands at its foot with the valuation date (pnCalcDate), the
+// docked form's caption (pnSxolia) and the unsaved-changes notice (pnSave).
+class TDockPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDockPanel(QWidget* parent);
+
+    void Dock(QWidget* form);
+    void Undock(QWidget* form);
+
+    void SetSxolia(const QString& text);
+    void ShowCalcDate(const QString& text);
+    void HideCalcDate();
+    void ShowSaveNotice(bool on);
+
+    QWidget* VideoPanel() const { return pnVideoHelp_; }
+    void ToggleVideoPanel();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* BuildStatusBar();
+    void PlaceVideoPanel();
+
+    QVBoxLayout* layout_;
+    QWidget* empty_;
+    QWidget* pnVideoHelp_ = nullptr;
+    QLabel* pnCalcDate_ = nullptr;
+    QLabel* pnSxolia_ = nullptr;
+    QWidget* pnSave_ = nullptr;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QLabel;
+class QWidget;
+class TImageList;
+class TImageX;
+class TMenuLabel;
+struct TMenuButtonDef;
+struct TMenuItemDef;
+struct TSubMenuDef;
+
+// The main window's image menu: three rows of pictures with captions, one row shown at a time
+// (the top row while no act is open, the act row while one is, the sheet row while a work
+// form is docked), and the sub-menu rows of text labels under the items that have one.
+//
+// Every label and picture runs the main window's action of its name (found on the window when
+// the menu is built); a label follows its action's enabled state.
+class TImageMenu : public QObject {
+    Q_OBJECT
+public:
+    // Builds the menu panel and the sub-menu rows; the window places them.
+    explicit TImageMenu(QWidget* window);
+
+    QWidget* MainMenu() const { return mainMenu_; }
+    // pnSubMenuLevel0 and pnSubMenuLevel12 to pnSubMenuLevel15, top to bottom.
+    const QList<QWidget*>& SubMenus() const { return subMenus_; }
+
+    // The state machine. Level -1 reset, 0 top row, 1 act row, 2 sheet row; kind 0 mouse
+    // left, 1 mouse entered, 2 clicked (the caller has set CurMenuItem to the item first).
+    void SetMenuState(int level, int item, int kind);
+
+    int CurMenuItem = -1; // the item the last click chose
+    int SelMenuItem = -1; // the item drawn selected on the visible row
+
+Q_SIGNALS:
+    // A picture or caption of the top row (level 0) or the act row (level 1) was clicked.
+    void ItemClicked(int level, int item);
+
+private:
+    struct Item {
+        QWidget* StripTop = nullptr;
+        TImageX* Picture = nullptr;
+        TMenuLabel* Caption = nullptr;
+        QWidget* StripBottom = nullptr;
+        QLabel* Indicator = nullptr; // act row only
+        TImageList* Pictures = nullptr;
+        QWidget* SubMenu = nullptr;
+    };
+
+    void BuildTopRow(QWidget* row);
+    void BuildActRow(QWidget* row);
+    void BuildSheetRow(QWidget* row);
+    void BuildRightSide(QWidget* menu);
+    QWidget* BuildSubMenu(const TSubMenuDef& def);
+    Item MakeItem(int level, int n, const TMenuItemDef& def);
+    QWidget* MakeButtonColumn(QWidget* row, const TMenuButtonDef& def);
+    void BindToAction(TMenuLabel* label, const QString& action);
+    void BindToAction(TImageX* image, const QString& action);
+
+    Item* ItemAt(int level, int n);
+    void ShowPicture(Item& item, int index);
+    void DrawNormal(int level, Item& item);
+    void DrawSelected(int level, Item& item);
+    void Reset();
+    void EnterActRow();
+    void EnterSheetRow();
+
+    QWidget* window_;
+    QWidget* mainMenu_ = nullptr;
+    QWidget* rows_[3] = {};
+    QList<QWidget*> subMenus_;
+    QList<Item> top_;
+    QList<Item> act_;
+};

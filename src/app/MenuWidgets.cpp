@@ -1,0 +1,75 @@
+#include "MenuWidgets.h"
+
+#include <QMouseEvent>
+
+TMenuLabel::TMenuLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setAutoFillBackground(true);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TMenuLabel::SetColors(const QColor& background, const QColor& text) {
+    QPalette p = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Window, background);
+    p.setColor(QPalette::Active, QPalette::WindowText, text);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, text);
+    QColor faded = text;
+    faded.setAlpha(110);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, faded);
+    setPalette(p);
+}
+
+QColor TMenuLabel::TextColor() const {
+    return palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+QColor TMenuLabel::BackgroundColor() const {
+    return palette().color(QPalette::Active, QPalette::Window);
+}
+
+void TMenuLabel::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    Q_EMIT MouseEntered();
+}
+
+void TMenuLabel::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    Q_EMIT MouseLeft();
+}
+
+void TMenuLabel::mousePressEvent(QMouseEvent* event) {
+    armed_ = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void TMenuLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click =
+        armed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    armed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click && isEnabled())
+        Q_EMIT Clicked();
+}
+
+TImageList::TImageList(const QString& name, QList<QPixmap> pictures, QObject* parent)
+    : QObject(parent), pictures_(std::move(pictures)) {
+    setObjectName(name);
+}
+
+QWidget* MakePanel(const QString& name, const QColor& color, QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setAutoFillBackground(true);
+    SetPanelColor(panel, color);
+    return panel;
+}
+
+void SetPanelColor(QWidget* panel, const QColor& color) {
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, color);
+    panel->setPalette(p);
+}
+
+QColor PanelColor(const QWidget* panel) {
+    return panel->palette().color(QPalette::Window);
+}

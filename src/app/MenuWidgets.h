@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QList>
+#include <QPixmap>
+
+// The small pieces the main window's menus are made of.
+
+namespace MenuColors {
+inline const QColor Menu(24, 70, 130);      // the menu bar, its strips and normal captions
+inline const QColor Selected(66, 140, 200); // a selected item and the sub-menu rows
+inline const QColor Caption(230, 230, 230); // caption text
+inline const QColor Hover(Qt::white);       // caption text under the mouse or selected
+inline const QColor StatusBar(166, 202, 240);
+inline const QColor Title(24, 70, 130); // the title text
+} // namespace MenuColors
+
+// A caption that answers the mouse: it reports entering, leaving and clicks.
+class TMenuLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TMenuLabel(const QString& text, QWidget* parent = nullptr);
+
+    // Background and text colour; a disabled label shows its text faded.
+    void SetColors(const QColor& background, const QColor& text);
+    QColor TextColor() const;
+    QColor BackgroundColor() const;
+
+Q_SIGNALS:
+    void MouseEntered();
+    void MouseLeft();
+    void Clicked();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool armed_ = false;
+};
+
+// The three pictures of a menu item, in the order normal, mouse over, selected.
+class TImageList : public QObject {
+    Q_OBJECT
+public:
+    TImageList(const QString& name, QList<QPixmap> pictures, QObject* parent);
+    QPixmap Picture(int index) const { return pictures_.value(index); }
+
+private:
+    QList<QPixmap> pictures_;
+};
+
+// A plain panel filled with one colour.
+QWidget* MakePanel(const QString& name, const QColor& color, QWidget* parent);
+void SetPanelColor(QWidget* panel, const QColor& color);
+QColor PanelColor(const QWidget* panel);

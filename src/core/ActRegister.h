@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+class OfficeTable;
+class Table;
+
+// The register of acts ("Tables\Praxeis.db") and what the act commands do to it and to the
+// acts' folders, without windows. Dates are stored as "yyyy/mm/dd".
+
+// An act as the lists show it.
+struct ActListRow {
+    QString crDate;
+    QString descr;
+    QString id;
+};
+
+// What the create form hands over.
+struct NewActData {
+    QString descr;
+    QString calcDate; // empty when the form holds no valid date
+    qint32 symbNo = 0;
+    QString symbDate;
+    QString notes; // kept in the act's "Details.txt" when not empty
+};
+
+// The acts table of Files() opened on the active acts in primary-index order, for one command;
+// closed again, its filter cleared, when this goes.
+class ActiveActs {
+public:
+    ActiveActs();
+    ~ActiveActs();
+    ActiveActs(const ActiveActs&) = delete;
+    ActiveActs& operator=(const ActiveActs&) = delete;
+
+    // False, with a Greek message in Error(), when the table could not be opened.
+    bool IsOpen() const;
+    const QString& Error() const { return error_; }
+    OfficeTable& Cursor() const { return table_; }
+    // Goes to the act; false leaves the table where it was.
+    bool Find(const QString& crDate, const QString& id);
+
+private:
+    OfficeTable& table_;
+    QString error_;
+};
+
+// The rows of praxeis (open, positioned anywhere), newest first: its primary index walked
+// backwards from the last row. The table is left on its first row.
+std::vector<ActListRow> ReadActList(Table& praxeis);
+
+// The id the next act gets: one above the highest id the register ever gave, deleted acts
+// included, passing over any id whose folder already holds files, so that no act's tables are
+// ever overwritten. Empty, with a Greek message, when the register cannot be read or no
+// nine-digit id is left.
+std::optional<QString> NextActId(QString* error);
+
+// Creates an act: the register made when missing, the act's folder with "TABLES\", "DOCS\"
+// and "PRINTS\", its empty tables (and notes), then its row; CurPraxi and the act tables of
+// Files() then name it. The row is written last, so an act whose folder or tables could not be
+// made is never registered; what was made for it is removed again. False with a Greek message
+// otherwise.
+bool CreateAct(const NewActData& data, QString* error);
+
+// The core's steps of opening an act, the acts table standing on its row: CurPraxi filled and
+// the act tables pointed at the act's "TABLES\" folder. False when the row's id is no act id.
+bool OpenActAtCurrentRow();
+
+// Start-up's reopening: looks the act up among the active ones by its creation date and id
+// and, when found, opens it as OpenActAtCurrentRow does. "LastPraxi.ini" is not written.
+bool FindActByKey(const QString& crDate, const QString& id);
+
+// Marks the act on the current row deleted (IlvaroIsActive 0); its folder and tables stay.
+// False with a Greek message when the row cannot be written.
+bool MarkActDeleted(Table& praxeis, QString* error);
+
+// Rewrites "LastPraxi.ini": the creation date and the id, one a line.
+bool SaveLastAct(const QString& crDate, const QString& id);
+
+// The text of the main window's status panel for the open act.
+QString CalcDateCaption();

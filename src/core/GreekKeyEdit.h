@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A search box whose typed characters pass through GreekKey: Latin keys type Greek capitals,
+// Greek small letters their capitals.
+class TGreekKeyEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TGreekKeyEdit(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};

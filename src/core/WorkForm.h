@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QAction;
+
+// A work form: a value sheet, building sheet or tax declaration, docked one at a time in the
+// main window's dock panel, or created without being shown to recalculate a saved sheet.
+//
+// The main window's save, print, save-as, summary, value, PDF and close commands reach the
+// form through its hidden menu items, found by name on the docked form; a form connects its
+// own handlers to them. miClose comes with the closing rule already connected.
+class TWorkForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TWorkForm(QWidget* parent = nullptr);
+
+    // The in-memory record of the form's kind into the form, the form's computation, and the
+    // form back into the record.
+    virtual void RecordToForm() = 0;
+    virtual void Calculate() = 0;
+    virtual void FormToRecord() = 0;
+
+    // Set by the form's change handler, cleared by its save. Every call is announced, so the
+    // main window's notice shows exactly what the form last said.
+    bool Modified() const { return modified_; }
+    void SetModified(bool modified);
+
+    // Asks the form's question about unsaved changes when there are any. Yes saves; the form
+    // may go when the answer is No, or Yes with a save that went through.
+    bool CloseQuery();
+
+    QAction* const miSave;
+    QAction* const miSaveAs;
+    QAction* const miPrint;
+    QAction* const miPDF;
+    QAction* const miSumm;
+    QAction* const miDispAxia;
+    QAction* const miClose;
+
+Q_SIGNALS:
+    void ModifiedChanged(bool modified);
+    // The form has closed; it frees itself when control returns to the event loop.
+    void Closed();
+
+protected:
+    // "Να γίνει αποθήκευση της δήλωσης ... στο αρχείο πρίν την έξοδο ;"
+    virtual QString SaveQuestion() const = 0;
+    // Esc runs the close item.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void CloseClick();
+    bool modified_ = false;
+};
