@@ -4,7 +4,6 @@
 #include <QSaveFile>
 #include <mutex>
 
-#include "Files.h"
 #include "OfficeTable.h"
 #include "Paths.h"
 #include "TableDefs.h"
@@ -89,8 +88,9 @@ bool CreateDOYSTable(const QString& tableName, const QList<TDOYSRow>& rows, QStr
 }
 
 bool EnsureDOYSTable(QString* error) {
-    const OfficeTable& table = Files().tblDOYS;
-    if (table.Exists())
+    // Start-up runs this before the tables module exists.
+    const QString tableName = u"Tables\\DOYS.DB"_s;
+    if (OfficeFileExists(tableName))
         return true;
     InitShippedList();
     QFile shipped(u":/data/doys.csv"_s);
@@ -100,7 +100,7 @@ bool EnsureDOYSTable(QString* error) {
         return false;
     }
     return ParseDOYSText(shipped.readAll(), &rows, error) &&
-           CreateDOYSTable(table.TableName(), rows, error);
+           CreateDOYSTable(tableName, rows, error);
 }
 
 QByteArray DOYSExportText(const QList<TDOYSRow>& rows) {

@@ -18,7 +18,7 @@ struct TDOYSRow {
 bool ParseDOYSText(const QByteArray& text, QList<TDOYSRow>* rows, QString* error = nullptr);
 
 // Makes "Tables\DOYS.DB" from the list built into the program when the office has none; an
-// existing table is kept as it is.
+// existing table is kept as it is. Needs no tables module: start-up runs it first.
 bool EnsureDOYSTable(QString* error = nullptr);
 // Makes the table at its system name from rows; the file must not exist.
 bool CreateDOYSTable(const QString& tableName, const QList<TDOYSRow>& rows,

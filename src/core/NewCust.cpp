@@ -14,8 +14,10 @@
 #include "CustPictures.h"
 #include "CustRegister.h"
 #include "DOYS.h"
+#include "FieldKeys.h"
 #include "Files.h"
 #include "KVEdits.h"
+#include "MainHost.h"
 #include "NewCustRules.h"
 #include "ObjectNames.h"
 #include "OfficeTable.h"
@@ -228,6 +230,8 @@ void TfiNewCust::BuildWindow() {
         connect(FindByName<QToolButton>(this, QLatin1String(picture)), &QToolButton::clicked, this,
                 &TfiNewCust::ChooseDOY);
     PlaceWindow();
+    InstallFieldKeys(this);
+    Box(u"edAFM"_s)->setFocus();
 }
 
 void TfiNewCust::PlaceWindow() {
@@ -358,8 +362,10 @@ void TfiNewCust::LoadFromRegister(const QString& indexName, bool forEdit) {
 }
 
 void TfiNewCust::ChooseDOY() {
+    // Through the main window's picker; without one (the form alone) straight to the list.
     QString name;
-    if (SelectDOY(name))
+    IMainHost* host = MainHost();
+    if (host ? host->SelectDOY(name) : SelectDOY(name))
         Box(IsNatural() ? u"edDOY"_s : u"edNDOY"_s)->setText(name);
 }
 

@@ -311,3 +311,20 @@ TEST_F(NewCustTest, TheTaxOfficePictureFillsTheBoxOfTheShownKind) {
     EXPECT_EQ(Box(u"edDOY"_s)->text(), u"Δ.Ο.Υ. ΔΟΚΙΜΗΣ Β΄"_s);
     EXPECT_FALSE(Files().tblDOYS.IsOpen());
 }
+
+TEST_F(NewCustTest, EnterAndDownMoveToTheNextBoxUpToThePreviousAndEnterNeverSaves) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(QApplication::focusWidget(), Box(u"edAFM"_s));
+    QTest::keyClick(Box(u"edAFM"_s), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Box(u"edAT"_s));
+    QTest::keyClick(Box(u"edAT"_s), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), Box(u"edPassport"_s));
+    QTest::keyClick(Box(u"edPassport"_s), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), Box(u"edAT"_s));
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_TRUE(form.isVisible());
+    QTest::keyClick(Box(u"edAT"_s), Qt::Key_Escape);
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_FALSE(form.isVisible());
+}
