@@ -49,9 +49,12 @@ bool TCustRegisterList::Load(const QString& tableName, QString* error) {
     {
         QSqlQuery q(connection.Db());
         q.setForwardOnly(true);
-        const QString sql = u"SELECT %1, %2, %3, %4 FROM %5 WHERE %6 = ?"_s.arg(
+        // In the engine's order of the key field, which is mostly ours already: the sort that
+        // follows then has little or nothing to do.
+        const QString sql = u"SELECT %1, %2, %3, %4 FROM %5 WHERE %6 = ? ORDER BY %7, %1"_s.arg(
             SqlName(u"Code"_s), SqlName(u"AFM"_s), SqlName(u"BigName"_s), SqlName(u"Name"_s),
-            SqlName(CustsDef().name), SqlName(u"IsActive"_s));
+            SqlName(CustsDef().name), SqlName(u"IsActive"_s),
+            SqlName(order_ == TCustOrder::AFM ? u"AFM"_s : u"BigName"_s));
         if (!connection.Exec(q, sql, {1}, error))
             return false;
         while (q.next()) {
@@ -60,8 +63,6 @@ bool TCustRegisterList::Load(const QString& tableName, QString* error) {
             e.AFM = q.value(1).toString();
             e.BigName = q.value(2).toString();
             e.Name = q.value(3).toString();
-            e.AFMKey = SearchText(e.AFM);
-            e.BigNameKey = SearchText(e.BigName);
             entries_.push_back(std::move(e));
         }
         if (q.lastError().isValid()) {
@@ -70,21 +71,31 @@ bool TCustRegisterList::Load(const QString& tableName, QString* error) {
             return false;
         }
     }
+    keysMade_ = {false, false};
     SetOrder(order_);
     return true;
 }
 
 void TCustRegisterList::SetOrder(TCustOrder order) {
     order_ = order;
+    const bool byAfm = order == TCustOrder::AFM;
+    // Each order's search texts are made the first time the list takes that order.
+    if (!keysMade_[byAfm ? 0 : 1]) {
+        for (TCustListEntry& e : entries_) {
+            if (byAfm)
+                e.AFMKey = SearchText(e.AFM);
+            else
+                e.BigNameKey = SearchText(e.BigName);
+        }
+        keysMade_[byAfm ? 0 : 1] = true;
+    }
     // Ties fall back to the code, as the register's indexes keep equal keys in insertion order.
-    const auto key = [order](const TCustListEntry& e) -> const QString& {
-        return order == TCustOrder::AFM ? e.AFMKey : e.BigNameKey;
+    const auto less = [byAfm](const TCustListEntry& a, const TCustListEntry& b) {
+        const int c = byAfm ? a.AFMKey.compare(b.AFMKey) : a.BigNameKey.compare(b.BigNameKey);
+        return c != 0 ? c < 0 : a.Code < b.Code;
     };
-    std::sort(entries_.begin(), entries_.end(),
-              [&](const TCustListEntry& a, const TCustListEntry& b) {
-                  const int c = key(a).compare(key(b));
-                  return c != 0 ? c < 0 : a.Code < b.Code;
-              });
+    if (!std::is_sorted(entries_.begin(), entries_.end(), less))
+        std::sort(entries_.begin(), entries_.end(), less);
 }
 
 const QString& TCustRegisterList::KeyAt(int position) const {

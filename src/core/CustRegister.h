@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "CustRow.h"
@@ -23,7 +24,7 @@ struct TCustListEntry {
     QString AFM;
     QString BigName;
     QString Name;
-    QString AFMKey; // search texts
+    QString AFMKey; // search texts, made when the list first takes their order
     QString BigNameKey;
 };
 
@@ -52,6 +53,7 @@ private:
     QString tableName_;
     TCustOrder order_ = TCustOrder::AFM;
     std::vector<TCustListEntry> entries_;
+    std::array<bool, 2> keysMade_ = {false, false}; // the AFM and the surname order's
 };
 
 // The register's row with that code, inactive rows included; an empty row when there is none.
