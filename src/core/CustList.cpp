@@ -146,7 +146,7 @@ void TfiCustList::BuildWindow() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
     layout->addLayout(buttons);
-    resize(780, 540);
+    resize(sizeHint().width(), 560);
 }
 
 QFrame* TfiCustList::BuildDetails() {
@@ -167,7 +167,7 @@ QFrame* TfiCustList::BuildDetails() {
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    layout->addWidget(title, 0, 0, 1, 2, Qt::AlignLeft);
+    layout->addWidget(title, 0, 0, 1, 2, Qt::AlignHCenter);
     int row = 1;
     for (const auto& d : kDetails) {
         auto* caption = new QLabel(QString::fromUtf8(d.caption), panel);
@@ -176,7 +176,7 @@ QFrame* TfiCustList::BuildDetails() {
         value->setProperty("field", QLatin1String(d.field));
         value->setFont(bold);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        value->setMinimumWidth(170);
+        value->setMinimumWidth(280); // 40 capitals in bold
         layout->addWidget(caption, row, 0, Qt::AlignRight);
         layout->addWidget(value, row, 1);
         detailValues_ << value;

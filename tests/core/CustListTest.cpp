@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "CustList.h"
+#include "Entypa.h"
 #include "PartiesFixture.h"
+#include "PartySlots.h"
 #include "PickerWidgets.h"
 
 namespace {
@@ -189,4 +191,34 @@ TEST_F(CustListTest, DeleteAsksAndHidesThePartyKeepingItsRow) {
               (QStringList{u"012345678"_s, u"039999999"_s, u"045555555"_s, u"100000000"_s}));
     EXPECT_EQ(Current(&list), u"045555555"_s);
     EXPECT_EQ(FindByName<QLabel>(&list, u"dbBigName"_s)->text(), u"παπαδάκης"_s);
+}
+
+// The register keeps a deleted party's row, so a sheet saved with it still shows it.
+TEST_F(CustListTest, ADeletedPartyLeavesTheListButASavedSheetStillShowsIt) {
+    const QString folder = u"DATA\\000000001\\TABLES\\"_s;
+    ASSERT_TRUE(TfiFiles::CopyCleanFyaa(folder));
+    Files().SetActTables(folder);
+    FyaaRecord& sheet = Core().CurFyaa;
+    sheet.Clear();
+    PutInt(sheet.image, FyaaRecord::ofPersons, SheetPerson::Code, 2);
+    OfficeTable& fyaa = Files().tblFYAA;
+    ASSERT_TRUE(fyaa.Open() && fyaa.Insert());
+    SaveFyaaEntypo(fyaa, 1);
+    ASSERT_TRUE(fyaa.Post()) << fyaa.LastError().toStdString();
+
+    {
+        TfiCustList list;
+        test::TypeText(Grid(&list), u"041"_s);
+        prompts.Answer(PromptResult::Yes);
+        FindByName<QPushButton>(&list, u"btDelete"_s)->click();
+        EXPECT_FALSE(Column(&list, 0).contains(u"041111111"_s));
+    }
+    TfiCustList reopened;
+    EXPECT_FALSE(Column(&reopened, 0).contains(u"041111111"_s));
+
+    sheet.Clear();
+    ASSERT_TRUE(LoadFyaaEntypo(fyaa));
+    fyaa.Close();
+    EXPECT_EQ(GetText(sheet.image, FyaaRecord::ofPersons, SheetPerson::BigName), u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s);
+    EXPECT_EQ(GetText(sheet.image, FyaaRecord::ofPersons, SheetPerson::TaytNum), u"ΑΒ123456"_s);
 }
