@@ -38,52 +38,6 @@ constexpr int kRight = kMargin + kLeftWidth + kMargin; // 209: where the groups 
 constexpr int kPictureSize = 160;
 const QPoint kPicturePlace(20, 90);
 
-QString Caption(const QString& box) {
-    static const QHash<QString, QString> captions = {
-        {u"AFM"_s, u"Α.Φ.Μ. :"_s},
-        {u"AT"_s, u"Αρ. Ταυτότητας :"_s},
-        {u"Passport"_s, u"Αρ. Διαβατηρίου :"_s},
-        {u"AMKA"_s, u"Α.Μ.Κ.Α. :"_s},
-        {u"BigName"_s, u"Επώνυμο :"_s},
-        {u"Name"_s, u"Όνομα :"_s},
-        {u"Genos"_s, u"Γένος :"_s},
-        {u"FName"_s, u"Ονομα Πατέρα :"_s},
-        {u"FBIgName"_s, u"Επώνυμο Πατέρα :"_s},
-        {u"MName"_s, u"Ονομα Μητέρας :"_s},
-        {u"MBigName"_s, u"Επώνυμο Μητέρας :"_s},
-        {u"SName"_s, u"Ονομα Συζύγου :"_s},
-        {u"SBigName"_s, u"Επώνυμο Συζύγου :"_s},
-        {u"Job"_s, u"Επάγγελμα :"_s},
-        {u"DOY"_s, u"ΔΟΥ Εισοδήματος :"_s},
-        {u"Phone"_s, u"Σταθερό Τηλέφωνο :"_s},
-        {u"MobilePhone"_s, u"Κινητό Τηλέφωνο :"_s},
-        {u"Fax"_s, u"Φαξ :"_s},
-        {u"Email"_s, u"Email :"_s},
-        {u"Nomos"_s, u"Νομός :"_s},
-        {u"Dimos"_s, u"Δήμος :"_s},
-        {u"DimDiam"_s, u"Πόλη / Δ.Δ. :"_s},
-        {u"Odos"_s, u"Οδός :"_s},
-        {u"Num"_s, u"Αριθμός :"_s},
-        {u"Zip"_s, u"Τ.Κ. :"_s},
-        {u"BirthPlace"_s, u"Τόπος Γέννησης :"_s},
-        {u"BirthDate"_s, u"Ημερ. Γέννησης :"_s},
-        {u"Dimotologio"_s, u"Αρ. Δημοτολογίου :"_s},
-        {u"NBigName"_s, u"Επωνυμία :"_s},
-        {u"NDrast"_s, u"Δραστηριότητα :"_s},
-    };
-    const QString part = box.mid(2); // without "ed"
-    if (captions.contains(part))
-        return captions.value(part);
-    // The address parts and the legal person's boxes share the captions of their part.
-    return captions.value(part.mid(1));
-}
-
-// The tax number, social security number, place and date of birth take texts of any length.
-bool Unlimited(const QString& box) {
-    return box == u"edAFM"_s || box == u"edNAFM"_s || box == u"edAMKA"_s ||
-           box == u"edBirthPlace"_s || box == u"edBirthDate"_s;
-}
-
 QString Heading(const QString& text) {
     return kHeading + text;
 }
@@ -126,10 +80,10 @@ QGroupBox* TfiNewCust::BuildGroup(const QString& name, const QString& caption,
             QLineEdit* box =
                 boxName.endsWith(u"AFM"_s) ? new TEditAFM(group) : new QLineEdit(group);
             box->setObjectName(boxName);
-            if (!Unlimited(boxName))
+            if (!CustBoxUnlimited(boxName))
                 box->setMaxLength(40);
             box->setMinimumWidth(190);
-            auto* label = new QLabel(Caption(boxName), group);
+            auto* label = new QLabel(CustBoxCaption(boxName), group);
             label->setBuddy(box);
             grid->addWidget(label, r, col, Qt::AlignRight);
             grid->addWidget(box, r, col + 1);

@@ -23,6 +23,12 @@ const QList<TCustBox>& NaturalBoxes();
 // The legal person's boxes (group gbNomiko), the tax number first.
 const QList<TCustBox>& LegalBoxes();
 
+// The caption beside a box ("Α.Φ.Μ. :"); the address boxes share their part's captions.
+QString CustBoxCaption(const QString& box);
+// The boxes of the tax number, social security number, place and date of birth take texts of
+// any length; every other box takes at most 40 characters.
+bool CustBoxUnlimited(const QString& box);
+
 // The code of the first register row holding text in the tax number, identity card or
 // passport field, inactive rows included; 0 for an empty text or no such row. The text is
 // bound to the query, never written into it.
