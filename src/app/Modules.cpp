@@ -1,7 +1,10 @@
 #include "Modules.h"
 
+#include "DBFiles.h"
+#include "Entypa.h"
 #include "Files.h"
 #include "Params.h"
+#include "RefDataState.h"
 
 std::unique_ptr<QObject> MakeStandIn(const QString& name) {
     auto module = std::make_unique<QObject>();
@@ -12,7 +15,12 @@ std::unique_ptr<QObject> MakeStandIn(const QString& name) {
 TModuleFactories DefaultModules() {
     TModuleFactories m;
     m.Files = [] { return std::make_unique<TfiFiles>(); };
-    m.DBFiles = [] { return MakeStandIn(QStringLiteral("fiDBFiles")); };
+    m.DBFiles = [] {
+        // A loaded value sheet's location becomes the zone engine's working location.
+        SetFyaaLocationSink(
+            [](const QByteArray& location) { RefData().ZoneWork.SetLocation(location); });
+        return std::make_unique<TfiDBFiles>();
+    };
     m.Params = [] { return std::make_unique<TfiParams>(); };
     m.PrintMap = [] { return MakeStandIn(QStringLiteral("fiPrintMap")); };
     return m;

@@ -1,6 +1,7 @@
 #include "Acts.h"
 
 #include <QDialog>
+#include <memory>
 
 #include "ActRegister.h"
 #include "CoreState.h"
@@ -29,6 +30,20 @@ std::optional<ActListRow> ChooseAct(ActiveActs& acts, TPraxeisListForm& list) {
     return act;
 }
 
+// The active acts for a list, or nothing after telling the user why.
+std::unique_ptr<ActiveActs> OpenActiveActs() {
+    if (!Files().tblPraxeis.Exists()) {
+        ShowMessage(kNoActs);
+        return nullptr;
+    }
+    auto acts = std::make_unique<ActiveActs>();
+    if (!acts->IsOpen()) {
+        ShowMessage(acts->Error(), PromptKind::Error);
+        return nullptr;
+    }
+    return acts;
+}
+
 } // namespace
 
 bool NewAct(QWidget* parent) {
@@ -37,15 +52,10 @@ bool NewAct(QWidget* parent) {
 }
 
 bool OpenAct(QWidget* parent) {
-    if (!Files().tblPraxeis.Exists()) {
-        ShowMessage(kNoActs);
+    const std::unique_ptr<ActiveActs> open = OpenActiveActs();
+    if (!open)
         return false;
-    }
-    ActiveActs acts;
-    if (!acts.IsOpen()) {
-        ShowMessage(acts.Error(), PromptKind::Error);
-        return false;
-    }
+    ActiveActs& acts = *open;
     TfiPraxeisList list(parent);
     const std::optional<ActListRow> act = ChooseAct(acts, list);
     if (!act)
@@ -61,15 +71,10 @@ bool OpenAct(QWidget* parent) {
 }
 
 bool DeleteAct(QWidget* parent) {
-    if (!Files().tblPraxeis.Exists()) {
-        ShowMessage(kNoActs);
+    const std::unique_ptr<ActiveActs> open = OpenActiveActs();
+    if (!open)
         return false;
-    }
-    ActiveActs acts;
-    if (!acts.IsOpen()) {
-        ShowMessage(acts.Error(), PromptKind::Error);
-        return false;
-    }
+    ActiveActs& acts = *open;
     TfiDeletePraxeis list(parent);
     if (!ChooseAct(acts, list))
         return false;

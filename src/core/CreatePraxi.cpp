@@ -14,8 +14,10 @@
 
 #include "Clock.h"
 #include "Common.h"
+#include "FieldKeys.h"
 #include "KVEdits.h"
 #include "Prompts.h"
+#include "WaitCursor.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,14 +28,6 @@ QString StoredDate(const TMaskEditDate* edit) {
     const QString shown = ValidDateText(edit->displayText());
     return shown.isEmpty() ? QString() : SwapDate(shown);
 }
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -105,7 +99,7 @@ TfiCreatePraxi::TfiCreatePraxi(QWidget* parent) : QDialog(parent) {
 
     for (QWidget* w : {static_cast<QWidget*>(edPraxiDescr), static_cast<QWidget*>(edSymbNo),
                        static_cast<QWidget*>(edSymbDate)})
-        w->installEventFilter(this);
+        InstallFieldKeys(w); // Esc is the dialog's own cancel
 }
 
 NewActData TfiCreatePraxi::Values() const {
@@ -135,28 +129,4 @@ void TfiCreatePraxi::btCreateClick() {
         return;
     }
     accept();
-}
-
-bool TfiCreatePraxi::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    // While Ctrl is held the keys belong to the box (copy, paste).
-    if (key->modifiers() & Qt::ControlModifier)
-        return false;
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Down:
-        focusNextPrevChild(true);
-        return true;
-    case Qt::Key_Up:
-        focusNextPrevChild(false);
-        return true;
-    case Qt::Key_Escape:
-        reject();
-        return true;
-    default:
-        return false;
-    }
 }

@@ -31,7 +31,4 @@ public:
     NewActData Values() const;
 
     void btCreateClick();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "WaitCursor.h"
+
 namespace {
 
 QString CellText(const QTableWidget* grid, int row, int col) {
@@ -102,14 +104,6 @@ private:
     int mode_;
     bool ascending_;
     std::vector<int> order_;
-};
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 } // namespace

@@ -1,0 +1,78 @@
+// A block look-up on the sample data: find the block, build its frontage rows (zones by code,
+// frontage zones, SAO), as the block dialog does on every change of block.
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+#include "DBFiles.h"
+#include "FrontageRows.h"
+#include "Paths.h"
+#include "RefDataState.h"
+#include "RefSeed.h"
+#include "RefTables.h"
+#include "ZoneTables.h"
+
+namespace {
+
+// Zones of other municipalities, as many as a country-wide zones table holds.
+bool AddZones(int count) {
+    RefTable zones(reftables::Zones(), QStringLiteral("DBCnst16\\Zones.DB"));
+    if (!zones.Open())
+        return false;
+    TableTransaction transaction(zones);
+    for (int i = 0; i < count; ++i) {
+        zones.Insert();
+        zones.FieldByName(QStringLiteral("DimCode")).SetInteger(1000 + i / 20);
+        zones.FieldByName(QStringLiteral("Zone")).SetString(QString::number(i % 20));
+        zones.FieldByName(QStringLiteral("Code")).SetInteger(10000 + i);
+        zones.FieldByName(QStringLiteral("ZonePrice")).SetFloat(1000);
+        if (!zones.Post())
+            return false;
+    }
+    return transaction.Commit();
+}
+
+// state.range(0): zones added to the sample's.
+void BlockLookUp(benchmark::State& state) {
+    QTemporaryDir office;
+    QString error;
+    if (!WriteReferenceData(QStringLiteral(ILVARO_SOURCE_DIR "/data/refdata"), office.path(),
+                            &error)) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    SetOfficeFolder(office.path());
+    if (!AddZones(int(state.range(0)))) {
+        state.SkipWithError("the zones cannot be added");
+        return;
+    }
+    TfiDBFiles module;
+    RefData().ZoneSheetKind = 1;
+    RefData().ZoneCalcDate = QStringLiteral("2017/03/01");
+    RefData().ZoneWork.Image.SetInt32(loc::DimosCode, 94);
+    RefData().ZoneWork.Image.SetInt16(loc::FrontCode, 5);
+    if (!module.OpenZoneTables(94, RefData().ZoneCalcDate)) {
+        state.SkipWithError("the zone tables do not open");
+        return;
+    }
+    for (auto _ : state) {
+        // Block 102: five sides, a frontage on two zones, a second SAO.
+        benchmark::DoNotOptimize(FindSqrBlock(94, 102));
+        BuildFrontageRows();
+        benchmark::ClobberMemory();
+    }
+    module.CloseZoneTables();
+}
+BENCHMARK(BlockLookUp)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

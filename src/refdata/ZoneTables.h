@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Reading the block, zones and SAO tables of the constant-data module into ZoneWork. The
+// caller has opened the tables of the edition (TfiDBFiles::OpenZoneTables).
+
+// The block table's index: 0 the primary, 1 to 6 the blocks of the street on side 1 to 6; any
+// other value leaves it.
+void SetSqrIndex(quint8 n);
+
+// Finds a block and reads its row into ZoneWork. Block 0 finds nothing and changes nothing. A
+// block that is not found leaves the two codes in ZoneWork and clears the rest of the row.
+bool FindSqrBlock(qint32 municipalityCode, qint32 blockCode);
+// The current block row, decoded into plain values.
+void ReadSqrRow();
+
+// The current zones row into the zone key of ZoneWork.
+void ReadZoneRow();
+// Finds the zone key's municipality and name; true when found with a price.
+bool FindZone();
+// Finds a zone by its code, table-wide; the table keeps its primary index.
+bool FindZoneByCode(qint16 code);
+// The name of a zone code; false, leaving name as it was, when there is none.
+bool ZoneNameOfCode(qint16 code, QString& name);
+
+void ReadSAORow();
+bool FindSAO();
+bool FindSAOByCode(qint16 code);
+bool SAONameOfCode(qint16 code, QString& name);
