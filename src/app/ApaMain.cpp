@@ -13,6 +13,8 @@
 #include "Acts.h"
 #include "Common.h"
 #include "CoreState.h"
+#include "CustProcs.h"
+#include "DOYS.h"
 #include "DockPanel.h"
 #include "FieldKeys.h"
 #include "Files.h"
@@ -22,6 +24,7 @@
 #include "MainLayout.h"
 #include "MenuPictures.h"
 #include "MenuWidgets.h"
+#include "NewCust.h"
 #include "NotaryRecord.h"
 #include "ObjectNames.h"
 #include "OnlineServices.h"
@@ -122,10 +125,13 @@ void TfiAAMain::BuildActions() {
     connect(AddAction("acDeleteIlvaro"), &QAction::triggered, this, &TfiAAMain::DeleteActClick);
     connect(AddAction("acCloseIlvaro"), &QAction::triggered, this, &TfiAAMain::CloseActClick);
 
+    connect(AddAction("acLoadCust"), &QAction::triggered, this, &TfiAAMain::acLoadCustExecute);
+    connect(AddAction("acNewCustomer"), &QAction::triggered, this,
+            &TfiAAMain::acNewCustomerExecute);
+
     // Commands whose windows the program does not have yet: disabled, so their labels and
     // pictures show faded.
-    for (const char* name : {"acFYAAList", "acKapaList", "acAAGHSList", "acLoadEntForologias",
-                             "acLoadCust", "acNewCustomer"})
+    for (const char* name : {"acFYAAList", "acKapaList", "acAAGHSList", "acLoadEntForologias"})
         AddAction(name)->setEnabled(false);
 
     // An installer handed over: the program ends so that it can be replaced.
@@ -346,6 +352,29 @@ void TfiAAMain::CloseActClick() {
     titleBar_->SetTitle(kNoActTitle);
     LayoutMainWindow();
     dock_->HideCalcDate();
+}
+
+void TfiAAMain::acLoadCustExecute() {
+    qint32 code = 0;
+    if (!ChooseCust(QStringLiteral("AFMIdx"), &code))
+        return;
+    QWidget* docked = Core().DockedSheet;
+    if (!docked)
+        return;
+    // Only the gift declaration's slot goes by the picture's number; the others by their tabs.
+    const auto* action = FindByName<QAction>(this, QStringLiteral("acLoadCust"));
+    const int slot =
+        docked->objectName() == QLatin1String("fiGonikes") ? action->data().toInt() : 0;
+    HandCustToForm(code, docked, slot);
+}
+
+void TfiAAMain::acNewCustomerExecute() {
+    TfiNewCust entry(this);
+    Prompts().Exec(entry);
+}
+
+bool TfiAAMain::SelectDOY(QString& name) {
+    return ::SelectDOY(name);
 }
 
 void TfiAAMain::closeEvent(QCloseEvent* event) {

@@ -35,6 +35,7 @@ public:
     void SetSxolia(const QString& text) override;
     void ShowCalcDate() override;
     void ShowSaveNotice(bool on) override;
+    bool SelectDOY(QString& name) override;
 
     // The window's steps of opening an act (CurPraxi filled): the act row with nothing
     // selected, the act's description as title and its valuation date in the status bar.
@@ -65,6 +66,12 @@ private:
     void OpenActClick();
     void DeleteActClick();
     void CloseActClick();
+    // The parties command of the work forms' find pictures: a party chosen and handed to the
+    // docked form. The gift declaration's pictures put their party number (their Tag) in the
+    // action's data before they run it.
+    void acLoadCustExecute();
+    // The parties button: the party entry form.
+    void acNewCustomerExecute();
 
     TImageMenu* menu_ = nullptr;
     TTitleBar* titleBar_ = nullptr;

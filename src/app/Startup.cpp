@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "ApaMain.h"
+#include "DOYSData.h"
 #include "Files.h"
 #include "OnlineServices.h"
 #include "Paths.h"
@@ -16,6 +17,9 @@ std::unique_ptr<TProgram> StartUp(const TModuleFactories& modules) {
     // exists is touched. Without them the program still runs, and says why acts cannot be made.
     QString error;
     if (!PrepareOfficeFolder(&error))
+        ShowMessage(error, PromptKind::Error);
+    // The tax offices come with the program: an office without them gets the list built in.
+    else if (!EnsureDOYSTable(&error))
         ShowMessage(error, PromptKind::Error);
 
     auto program = std::make_unique<TProgram>();

@@ -24,6 +24,10 @@ public:
     virtual void SetSxolia(const QString& text) = 0;
     virtual void ShowCalcDate() = 0;
     virtual void ShowSaveNotice(bool on) = 0;
+
+    // The tax-office picker of the party entry form and the declarations: true with the
+    // chosen office's name; false when the list was closed without a choice.
+    virtual bool SelectDOY(QString& name) = 0;
 };
 
 IMainHost* MainHost();

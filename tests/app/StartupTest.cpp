@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include "OnlineServices.h"
 #include "Params.h"
 #include "Startup.h"
+#include "TableDefs.h"
 
 namespace {
 
@@ -297,3 +299,17 @@ TEST(LastAct, TwoLinesOfTheFileMissingOnesEmpty) {
 }
 
 } // namespace
+
+TEST_F(Startup, ANewOfficeGetsTheTaxOfficesBuiltInAndKeepsAListItHas) {
+    Start();
+    ASSERT_TRUE(QFileInfo::exists(office.path() + QStringLiteral("/Tables/DOYS.DB")));
+    OfficeTable list(DOYSDef(), QStringLiteral("Tables\\DOYS.DB"));
+    ASSERT_TRUE(list.Open());
+    EXPECT_EQ(list.RecordCount(), 2);
+    ASSERT_TRUE(list.Delete());
+    list.Close();
+    program.reset();
+    Start();
+    ASSERT_TRUE(list.Open());
+    EXPECT_EQ(list.RecordCount(), 1);
+}

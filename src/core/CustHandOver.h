@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+class TCustRow;
+
+// Copies a party of the register into the party boxes of a work form. The form's name (its
+// global name: "fiFYAA1", "fiK3", "fiFMA", "fiGonikes", "fiklironomies") chooses the family,
+// compared with case, in this order:
+//  - "fiFYAA", "fiAAGHS", "fiK": the slot of the persons' tab in front of "PageControl2";
+//  - "fiFMA": a buyer (tab 1 of "pgFMA", the buyer of the tab in front of "pgAgorastes") or a
+//    seller (tab 2, "pgPolites");
+//  - "fiGonikes": the donor or parent (index 1) or the donee (index 2);
+//  - "fiklironomies": the deceased (tab 0 of "pgKlir") or heir number index (tab 1).
+// Page controls are QTabWidgets; boxes are found by name without regard to case. A box or
+// page control the form lacks is passed over, so a form in another state gets nothing rather
+// than a failure. Nothing happens without a form.
+void PutCustToForm(const TCustRow& cust, QWidget* form, int index);
