@@ -309,12 +309,16 @@ void TfiAAMain::ShowSaveNotice(bool on) {
     dock_->ShowSaveNotice(on);
 }
 
+void TfiAAMain::ShowActTitle() {
+    titleBar_->SetTitle(Core().CurPraxi.Descr());
+    LayoutMainWindow();
+}
+
 void TfiAAMain::ShowOpenAct() {
     menu_->CurMenuItem = -1;
     menu_->SelMenuItem = -1;
     SetMenuState(1, -1, 0);
-    titleBar_->SetTitle(Core().CurPraxi.Descr());
-    LayoutMainWindow();
+    ShowActTitle();
     ShowCalcDate();
 }
 

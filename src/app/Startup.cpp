@@ -6,6 +6,7 @@
 
 #include "ApaMain.h"
 #include "Files.h"
+#include "FormRegistry.h"
 #include "OnlineServices.h"
 #include "Paths.h"
 #include "Prompts.h"
@@ -18,6 +19,7 @@ std::unique_ptr<TProgram> StartUp(const TModuleFactories& modules) {
     if (!PrepareOfficeFolder(&error))
         ShowMessage(error, PromptKind::Error);
 
+    RegisterForms();
     auto program = std::make_unique<TProgram>();
     program->fiAAMain = std::make_unique<TfiAAMain>();
     program->fiFiles = modules.Files();

@@ -24,6 +24,8 @@ public:
     virtual void SetSxolia(const QString& text) = 0;
     virtual void ShowCalcDate() = 0;
     virtual void ShowSaveNotice(bool on) = 0;
+    // The open act's description (CurPraxi) as the window's title.
+    virtual void ShowActTitle() = 0;
 };
 
 IMainHost* MainHost();
