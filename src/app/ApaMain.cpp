@@ -27,6 +27,7 @@
 #include "OnlineServices.h"
 #include "Params.h"
 #include "Prompts.h"
+#include "Settings.h"
 #include "TitleBar.h"
 #include "Wait.h"
 #include "WorkForm.h"
@@ -136,8 +137,7 @@ void TfiAAMain::BuildActions() {
 }
 
 void TfiAAMain::ConnectTitleBar() {
-    // The settings window is not part of the program yet.
-    titleBar_->imSettings->setEnabled(false);
+    connect(titleBar_->imSettings, &TImageX::OnClick, this, [this] { ShowSettings(this); });
     connect(titleBar_->imNewVer, &TImageX::OnClick,
             FindByName<QAction>(this, QStringLiteral("acNewVer")), &QAction::trigger);
     connect(titleBar_->imExit, &TImageX::OnClick,

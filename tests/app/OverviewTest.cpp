@@ -15,13 +15,15 @@
 #include "Files.h"
 #include "FormRegistry.h"
 #include "KVEdits.h"
+#include "NewPraxiFutures.h"
 #include "PartySlots.h"
 #include "PraxiInfo.h"
+#include "Settings.h"
 #include "WorkForms.h"
 
 namespace {
 
-// The act overview as the main window docks it.
+// The act overview and the settings as the main window opens them.
 class OverviewInWindow : public test::MainWindowTest {
 protected:
     OverviewInWindow() {
@@ -57,7 +59,19 @@ TEST_F(OverviewInWindow, ASaveRetitlesTheWindowAndItsDateWhileTheOverviewStaysDo
     EXPECT_TRUE(prompts.texts().isEmpty());
 }
 
-// Pictures of the overview, for looking it over: set ILVARO_SHOTS_DIR.
+TEST_F(OverviewInWindow, TheSettingsButtonOpensTheSettings) {
+    QStringList shown;
+    prompts.OnDialog([&shown](QDialog& d) {
+        auto& settings = dynamic_cast<TfiSettings&>(d);
+        shown << settings.windowTitle();
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(Widget("imSettings")->isEnabled());
+    Click("imSettings");
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Ρυθμίσεις")});
+}
+
+// Pictures of the overview and the settings, for looking them over: set ILVARO_SHOTS_DIR.
 TEST_F(OverviewInWindow, Pictures) {
     const QString dir = qEnvironmentVariable("ILVARO_SHOTS_DIR");
     if (dir.isEmpty())
@@ -121,6 +135,17 @@ TEST_F(OverviewInWindow, Pictures) {
     shoot(window.get(), "21-overview-properties.png");
     overview->lbEpiskopisi->setCurrentRow(2);
     shoot(window.get(), "22-overview-taxforms.png");
+
+    TfiSettings settings;
+    settings.show();
+    shoot(&settings, "23-settings-general.png");
+    settings.lbSettings->setCurrentRow(1);
+    shoot(&settings, "24-settings-notary.png");
+    settings.lbSettings->setCurrentRow(2);
+    shoot(&settings, "25-settings-acttypes.png");
+    TfiNewPraxiFutures newType;
+    newType.show();
+    shoot(&newType, "26-new-act-type.png");
 }
 
 } // namespace
