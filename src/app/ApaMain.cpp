@@ -30,6 +30,7 @@
 #include "OnlineServices.h"
 #include "Params.h"
 #include "Prompts.h"
+#include "Settings.h"
 #include "TitleBar.h"
 #include "Wait.h"
 #include "WorkForm.h"
@@ -145,8 +146,7 @@ void TfiAAMain::BuildActions() {
 }
 
 void TfiAAMain::ConnectTitleBar() {
-    // The settings window is not part of the program yet.
-    titleBar_->imSettings->setEnabled(false);
+    connect(titleBar_->imSettings, &TImageX::OnClick, this, [this] { ShowSettings(this); });
     connect(titleBar_->imNewVer, &TImageX::OnClick,
             FindByName<QAction>(this, QStringLiteral("acNewVer")), &QAction::trigger);
     connect(titleBar_->imExit, &TImageX::OnClick,
@@ -322,12 +322,16 @@ void TfiAAMain::ShowSaveNotice(bool on) {
     dock_->ShowSaveNotice(on);
 }
 
+void TfiAAMain::ShowActTitle() {
+    titleBar_->SetTitle(Core().CurPraxi.Descr());
+    LayoutMainWindow();
+}
+
 void TfiAAMain::ShowOpenAct() {
     menu_->CurMenuItem = -1;
     menu_->SelMenuItem = -1;
     SetMenuState(1, -1, 0);
-    titleBar_->SetTitle(Core().CurPraxi.Descr());
-    LayoutMainWindow();
+    ShowActTitle();
     ShowCalcDate();
 }
 

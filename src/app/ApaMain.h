@@ -36,6 +36,7 @@ public:
     void ShowCalcDate() override;
     void ShowSaveNotice(bool on) override;
     bool SelectDOY(QString& name) override;
+    void ShowActTitle() override;
 
     // The window's steps of opening an act (CurPraxi filled): the act row with nothing
     // selected, the act's description as title and its valuation date in the status bar.

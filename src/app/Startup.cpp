@@ -7,6 +7,7 @@
 #include "ApaMain.h"
 #include "DOYSData.h"
 #include "Files.h"
+#include "FormRegistry.h"
 #include "OnlineServices.h"
 #include "Paths.h"
 #include "Prompts.h"
@@ -22,6 +23,7 @@ std::unique_ptr<TProgram> StartUp(const TModuleFactories& modules) {
     else if (!EnsureDOYSTable(&error))
         ShowMessage(error, PromptKind::Error);
 
+    RegisterForms();
     auto program = std::make_unique<TProgram>();
     program->fiAAMain = std::make_unique<TfiAAMain>();
     program->fiFiles = modules.Files();

@@ -28,6 +28,8 @@ public:
     // The tax-office picker of the party entry form and the declarations: true with the
     // chosen office's name; false when the list was closed without a choice.
     virtual bool SelectDOY(QString& name) = 0;
+    // The open act's description (CurPraxi) as the window's title.
+    virtual void ShowActTitle() = 0;
 };
 
 IMainHost* MainHost();

@@ -18,6 +18,7 @@
 #include "Params.h"
 #include "Startup.h"
 #include "TableDefs.h"
+#include "WorkForms.h"
 
 namespace {
 
@@ -165,6 +166,7 @@ TEST_F(Startup, WithoutMarkersEverythingRunsInOrderAndNoActOpens) {
     EXPECT_EQ(main->objectName(), QStringLiteral("fiAAMain"));
     EXPECT_TRUE(FindByName<QWidget>(main, QStringLiteral("pnMainMenuLevel0"))->isVisibleTo(main));
     EXPECT_FALSE(FindByName<QWidget>(main, QStringLiteral("pnMainMenuLevel1"))->isVisibleTo(main));
+    EXPECT_TRUE(HasActOverview()); // the act row's overview item has its window
     EXPECT_TRUE(prompts.asked().empty());
 }
 

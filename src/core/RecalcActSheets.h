@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// Recalculates every saved value, building and land sheet of the open act against CurPraxi's
+// valuation date: each row is reopened off-screen in the form its kind registered (created,
+// never shown), recalculated and saved back into its own row; the progress shows in the wait
+// window. The order is fixed: "FYAA.db", "KAPA.db", then "AAGHS.db", each in its
+// primary-index order. Declarations are not recalculated.
+//
+// A sheet that cannot be recalculated (a damaged row, no form for its kind, a form's routine
+// failing, a save refused) is named in a message and its row keeps what it held; the rest go
+// on. Rows of a kind that does not belong in their table are counted but not touched.
+struct TRecalcOutcome {
+    int Saved = 0;
+    QStringList Failed; // descriptions, in the order met
+};
+
+TRecalcOutcome RecalcActSheets(QWidget* parent = nullptr);
