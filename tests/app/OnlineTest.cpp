@@ -50,7 +50,8 @@ TEST_F(OnlineStartup, WithNoServerSetNothingIsAskedAndTheHelpButtonGoes) {
     QElapsedTimer elapsed;
     elapsed.start();
     program = StartUp(modules);
-    EXPECT_LT(elapsed.elapsed(), 2000);
+    // Well below the 5 s a connection attempt could take; the sanitizer build is slow.
+    EXPECT_LT(elapsed.elapsed(), 4500);
     EXPECT_TRUE(http.asked.isEmpty());
     EXPECT_TRUE(prompts.asked().empty());
     EXPECT_TRUE(prompts.dialogsShown().isEmpty());
