@@ -22,16 +22,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The stored form of a date box's text; empty when it holds no valid date.
-QString StoredDate(const TMaskEditDate* edit) {
-    const QString shown = ValidDateText(edit->displayText());
-    return shown.isEmpty() ? QString() : SwapDate(shown);
-}
-
-} // namespace
-
 TActGeneralPage::TActGeneralPage(QWidget* parent) : QWidget(parent) {
     setObjectName(u"tbEpiskopisi1"_s);
     StylePage(this);
@@ -127,7 +117,7 @@ void TActGeneralPage::Load() {
 
 void TActGeneralPage::btSaveGenikaClick() {
     TActGeneral values;
-    values.AxiesCalcDate = StoredDate(edAxiesCalcDate);
+    values.AxiesCalcDate = edAxiesCalcDate->ShownDateText();
     if (values.AxiesCalcDate.isEmpty()) {
         ShowMessage(u"Η ημερομηνία υπολογισμού αξιών δεν μπορεί να είναι κενή "_s);
         return;
@@ -135,7 +125,7 @@ void TActGeneralPage::btSaveGenikaClick() {
     values.Descr = edPraxiDescr->text();
     values.AxiesToDate = cbAxiesToDate->isChecked();
     values.SymbNo = edSymbNo->Value;
-    values.SymbDate = StoredDate(edSymbDate);
+    values.SymbDate = edSymbDate->ShownDateText();
     values.Notes = mmIlvaroDetails->toPlainText();
 
     TActGeneralSave saved;

@@ -21,16 +21,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The stored form of a date box's text; empty when it holds no valid date.
-QString StoredDate(const TMaskEditDate* edit) {
-    const QString shown = ValidDateText(edit->displayText());
-    return shown.isEmpty() ? QString() : SwapDate(shown);
-}
-
-} // namespace
-
 TfiCreatePraxi::TfiCreatePraxi(QWidget* parent) : QDialog(parent) {
     setObjectName(u"fiCreatePraxi"_s);
     setWindowTitle(u"Δημιουργία Συμβολαιογραφικής Πράξης"_s);
@@ -105,9 +95,9 @@ TfiCreatePraxi::TfiCreatePraxi(QWidget* parent) : QDialog(parent) {
 NewActData TfiCreatePraxi::Values() const {
     NewActData d;
     d.descr = edPraxiDescr->text();
-    d.calcDate = StoredDate(edAxiesCalcDate);
+    d.calcDate = edAxiesCalcDate->ShownDateText();
     d.symbNo = edSymbNo->Value;
-    d.symbDate = StoredDate(edSymbDate);
+    d.symbDate = edSymbDate->ShownDateText();
     d.notes = Memo1->toPlainText();
     return d;
 }

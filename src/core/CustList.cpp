@@ -14,6 +14,7 @@
 #include "CustHandOver.h"
 #include "CustPictures.h"
 #include "Files.h"
+#include "PickerDialog.h"
 #include "PickerKeys.h"
 #include "PickerWidgets.h"
 #include "Prompts.h"
@@ -271,24 +272,6 @@ bool TfiCustList::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TfiCustList::GridKey(QKeyEvent* event) {
-    const TGridKeyAction action = CustListGridKey(event->key(), event->modifiers(), event->text());
-    switch (action.What) {
-    case TGridKey::Pass:
-        return false;
-    case TGridKey::Swallow:
-        return true;
-    case TGridKey::ClearSearch:
-        edFastEdit->clear();
-        return false;
-    case TGridKey::Choose:
-        accept();
-        return true;
-    case TGridKey::Close:
-        reject();
-        return true;
-    case TGridKey::Search:
-        edFastEdit->setText(edFastEdit->text() + action.Char);
-        return true;
-    }
-    return false;
+    return ApplyGridKey(CustListGridKey(event->key(), event->modifiers(), event->text()), *this,
+                        *edFastEdit);
 }

@@ -12,6 +12,7 @@
 
 #include "Common.h"
 #include "Files.h"
+#include "PickerDialog.h"
 #include "PickerKeys.h"
 #include "PickerWidgets.h"
 #include "Prompts.h"
@@ -160,26 +161,8 @@ bool TfiDOYS::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TfiDOYS::GridKey(QKeyEvent* event) {
-    const TGridKeyAction action = DOYSGridKey(event->key(), event->modifiers(), event->text());
-    switch (action.What) {
-    case TGridKey::Pass:
-        return false;
-    case TGridKey::Swallow:
-        return true;
-    case TGridKey::ClearSearch:
-        edFastEdit->clear();
-        return false;
-    case TGridKey::Choose:
-        accept();
-        return true;
-    case TGridKey::Close:
-        reject();
-        return true;
-    case TGridKey::Search:
-        edFastEdit->setText(edFastEdit->text() + action.Char);
-        return true;
-    }
-    return false;
+    return ApplyGridKey(DOYSGridKey(event->key(), event->modifiers(), event->text()), *this,
+                        *edFastEdit);
 }
 
 // Latin letters typed into the search box become the Greek capitals of their keys.

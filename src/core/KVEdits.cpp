@@ -254,15 +254,18 @@ QString ValidDateText(const QString& shown) {
         .arg(year, 4, 10, QLatin1Char('0'));
 }
 
+QString TMaskEditDate::ShownDateText() const {
+    const QString valid = ValidDateText(displayText());
+    return valid.isEmpty() ? QString() : SwapDate(valid);
+}
+
 void TMaskEditDate::DoExit() {
     const QString valid = ValidDateText(displayText());
-    if (valid.isEmpty()) {
+    if (valid.isEmpty())
         clear();
-        DateText.clear();
-    } else {
+    else
         setText(valid);
-        DateText = SwapDate(valid);
-    }
+    DateText = valid.isEmpty() ? QString() : SwapDate(valid);
 }
 
 void TMaskEditDate::Leave() {

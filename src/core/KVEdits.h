@@ -100,6 +100,8 @@ public:
     // The date as stored ("yyyy/mm/dd") after the box was left; empty when it holds none.
     QString DateText;
     void SetDate(const QString& stored);
+    // What the box shows, in stored form, without leaving it; empty when it is no date.
+    QString ShownDateText() const;
     // Birth and permit dates take any century; the act dates keep the fixed "20".
     void SetAnyCentury();
     void Leave();
