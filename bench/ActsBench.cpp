@@ -13,6 +13,7 @@
 
 #include "ActRegister.h"
 #include "Acts.h"
+#include "BenchRegister.h"
 #include "CoreState.h"
 #include "Entypa.h"
 #include "Files.h"
@@ -86,32 +87,6 @@ bool FillActs() {
     return ok;
 }
 
-bool FillParties() {
-    OfficeTable& t = Files().tblCust;
-    if (!EnsureCustsTable() || !Check(t.Open(), t))
-        return false;
-    TableTransaction tx(t);
-    for (int i = 1; i <= kParties; ++i) {
-        if (!Check(t.Append(), t))
-            return false;
-        t.FieldByName(u"Code"_s).SetInteger(i);
-        t.FieldByName(u"IsActive"_s).SetInteger(1);
-        t.FieldByName(u"CustType"_s).SetInteger(1);
-        t.FieldByName(u"AFM"_s).SetString(u"%1"_s.arg(100000000 + i * 7));
-        t.FieldByName(u"BigName"_s).SetString(kNames[i % kNames.size()]);
-        t.FieldByName(u"Name"_s).SetString(u"ΟΝΟΜΑ %1"_s.arg(i));
-        t.FieldByName(u"HOdos"_s).SetString(u"ΑΘΗΝΑΣ"_s);
-        t.FieldByName(u"HNum"_s).SetString(QString::number(i % 200));
-        t.FieldByName(u"HDimDiam"_s).SetString(u"ΚΕΝΤΡΟ"_s);
-        t.FieldByName(u"DOY"_s).SetString(u"Α' ΑΘΗΝΩΝ"_s);
-        if (!Check(t.Post(), t))
-            return false;
-    }
-    const bool ok = Check(tx.Commit(), t);
-    t.Close();
-    return ok;
-}
-
 struct Office {
     QTemporaryDir dir;
     std::unique_ptr<TfiFiles> files;
@@ -122,7 +97,7 @@ struct Office {
         SetOfficeFolder(dir.path());
         files = std::make_unique<TfiFiles>();
         SetPrompts(&prompts);
-        ready = PrepareOfficeFolder() && FillActs() && FillParties();
+        ready = PrepareOfficeFolder() && FillActs() && FillParties(kParties);
     }
     ~Office() { SetPrompts(nullptr); }
 };
