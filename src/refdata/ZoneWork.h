@@ -133,7 +133,7 @@ constexpr int Price = 12; // int16, TSAO x 100
 // The engine part after the head, laid out packed in the order of its fields.
 namespace zw {
 constexpr int Size = 1712;
-constexpr int EidikoSO = 716; // Real48: the SO as the special SO rules left it
+constexpr int EidikoSO = 716; // Real48: the SO as the rules of special SO left it
 constexpr int Rows = 722;     // six frontage rows
 constexpr int GridFocus = 1646;
 
