@@ -68,11 +68,3 @@ void BlockLookUp(benchmark::State& state) {
 BENCHMARK(BlockLookUp)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Paths.h"
+#include "Prompts.h"
 #include "Startup.h"
 
 namespace {
@@ -19,7 +20,18 @@ void PrepareOffice(const QString& dir) {
         QDir(dir).mkpath(QLatin1String(folder));
 }
 
+// The empty office lacks the reference files: start-up's warning is answered at once.
+class Silent : public IPrompts {
+public:
+    PromptResult Ask(PromptKind, const QString&, PromptButtons, const QString&) override {
+        return PromptResult::Ok;
+    }
+    int Exec(QDialog&) override { return 0; }
+};
+
 void StartUpToFirstShownWindow(benchmark::State& state) {
+    Silent silent;
+    SetPrompts(&silent);
     QTemporaryDir office;
     PrepareOffice(office.path());
     SetOfficeFolder(office.path());
@@ -33,15 +45,8 @@ void StartUpToFirstShownWindow(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+    SetPrompts(nullptr);
 }
 BENCHMARK(StartUpToFirstShownWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
