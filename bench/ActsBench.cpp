@@ -11,18 +11,18 @@
 #include <cstdio>
 #include <memory>
 
-#include "ActRegister.h"
-#include "Acts.h"
 #include "BenchRegister.h"
-#include "CoreState.h"
-#include "Entypa.h"
-#include "Files.h"
-#include "PartySlots.h"
-#include "Paths.h"
-#include "PraxeisList.h"
-#include "Praxi.h"
-#include "Prompts.h"
-#include "Table.h"
+#include "core/acts/ActRegister.h"
+#include "core/acts/Acts.h"
+#include "core/acts/PraxeisList.h"
+#include "core/acts/Praxi.h"
+#include "core/common/CoreState.h"
+#include "core/office/Files.h"
+#include "core/records/Entypa.h"
+#include "core/records/PartySlots.h"
+#include "platform/base/Paths.h"
+#include "platform/services/Prompts.h"
+#include "platform/table/Table.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "Files.h"
-#include "Table.h"
+#include "core/office/Files.h"
+#include "platform/table/Table.h"
 
 using namespace Qt::StringLiterals;
 

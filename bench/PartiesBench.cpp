@@ -11,14 +11,14 @@
 #include <memory>
 
 #include "BenchRegister.h"
-#include "CustList.h"
-#include "CustProcs.h"
-#include "Files.h"
-#include "ObjectNames.h"
-#include "Paths.h"
-#include "PickerWidgets.h"
-#include "Prompts.h"
-#include "TableDefs.h"
+#include "core/office/Files.h"
+#include "core/office/TableDefs.h"
+#include "core/parties/CustList.h"
+#include "core/parties/CustProcs.h"
+#include "core/pickers/PickerWidgets.h"
+#include "platform/base/ObjectNames.h"
+#include "platform/base/Paths.h"
+#include "platform/services/Prompts.h"
 
 using namespace Qt::StringLiterals;
 

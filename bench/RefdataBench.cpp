@@ -6,13 +6,13 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
-#include "DBFiles.h"
-#include "FrontageRows.h"
-#include "Paths.h"
-#include "RefDataState.h"
-#include "RefSeed.h"
-#include "RefTables.h"
-#include "ZoneTables.h"
+#include "platform/base/Paths.h"
+#include "refdata/store/DBFiles.h"
+#include "refdata/store/RefDataState.h"
+#include "refdata/store/RefSeed.h"
+#include "refdata/store/RefTables.h"
+#include "refdata/zone/FrontageRows.h"
+#include "refdata/zone/ZoneTables.h"
 
 namespace {
 

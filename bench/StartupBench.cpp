@@ -8,9 +8,9 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-#include "Paths.h"
-#include "Prompts.h"
-#include "Startup.h"
+#include "app/startup/Startup.h"
+#include "platform/base/Paths.h"
+#include "platform/services/Prompts.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Draws the pictures of the main window's menus and writes them, with the resource file that
-// lists them, into a source folder:  make_icons <src/core> [--sheet <contact-sheet.png>]
+// lists them, into a source folder:  make_icons <src/core/widgets> [--sheet <contact-sheet.png>]
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QUrl>
 
-#include "Http.h"
+#include "platform/services/Http.h"
 
 namespace test {
 

@@ -3,7 +3,7 @@
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "common/TestSupport.h"
 
 namespace test {
 

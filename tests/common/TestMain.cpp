@@ -2,8 +2,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-#include "Prompts.h"
-#include "TestSupport.h"
+#include "common/TestSupport.h"
+#include "platform/services/Prompts.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "Paths.h"
+#include "platform/base/Paths.h"
 
 namespace test {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "Prompts.h"
-#include "Shell.h"
+#include "platform/services/Prompts.h"
+#include "platform/services/Shell.h"
 
 class QWidget;
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "WorkForm.h"
+#include "core/workforms/WorkForm.h"
 
 class QLabel;
 class QLineEdit;

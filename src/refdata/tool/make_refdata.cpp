@@ -6,7 +6,7 @@
 #include <QDir>
 #include <cstdio>
 
-#include "RefSeed.h"
+#include "refdata/store/RefSeed.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -1,0 +1,396 @@
+#include "ApaMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/mainwindow/DockPanel.h"
+#include "app/mainwindow/ImageMenu.h"
+#include "app/mainwindow/MainLayout.h"
+#include "app/mainwindow/MenuWidgets.h"
+#include "app/mainwindow/TitleBar.h"
+#include "app/startup/LastAct.h"
+#include "core/acts/ActRegister.h"
+#include "core/acts/Acts.h"
+#include "core/common/Common.h"
+#include "core/common/CoreState.h"
+#include "core/office/Files.h"
+#include "core/office/NotaryRecord.h"
+#include "core/office/Params.h"
+#include "core/online/OnlineServices.h"
+#include "core/parties/CustProcs.h"
+#include "core/parties/DOYS.h"
+#include "core/parties/NewCust.h"
+#include "core/settings/Settings.h"
+#include "core/widgets/FieldKeys.h"
+#include "core/widgets/KVImage.h"
+#include "core/widgets/MenuPictures.h"
+#include "core/widgets/Wait.h"
+#include "core/workforms/WorkForm.h"
+#include "core/workforms/WorkForms.h"
+#include "platform/base/ObjectNames.h"
+#include "platform/services/Prompts.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral("Kelvatra ΣΥΜΒΟΛΑΙΟΓΡΑΦΙΚΕΣ ILVARO 2020 (ver 01.00)");
+const QColor kSideColor(214, 220, 228);
+
+} // namespace
+
+TfiAAMain::TfiAAMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("fiAAMain"));
+    setWindowTitle(QStringLiteral("Kelvatra ΣΥΜΒΟΛΑΙΟΓΡΑΦΙΚΕΣ ILVARO"));
+    setWindowIcon(QIcon(MenuPicture(QStringLiteral("logo"))));
+    BuildActions();
+
+    auto* central = new QWidget(this);
+    auto* columns = new QHBoxLayout(central);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    const char* panelNames[] = {"pnMainPanelLeft", "pnMainPanelCenter", "pnMainPanelRight"};
+    for (int i = 0; i < 3; ++i) {
+        panels_[i] = MakePanel(QLatin1String(panelNames[i]), kSideColor, central);
+        columns->addWidget(panels_[i], i == 1 ? 1 : 0);
+    }
+    setCentralWidget(central);
+
+    menu_ = new TImageMenu(this);
+    connect(menu_, &TImageMenu::ItemClicked, this, &TfiAAMain::MenuItemClicked);
+    auto* rows = new QVBoxLayout(panels_[1]);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    titleBar_ = new TTitleBar(panels_[1]);
+    ConnectTitleBar();
+    dock_ = new TDockPanel(panels_[1]);
+    rows->addWidget(titleBar_);
+    rows->addWidget(menu_->MainMenu());
+    for (QWidget* subMenu : menu_->SubMenus())
+        rows->addWidget(subMenu);
+    rows->addWidget(dock_, 1);
+
+    const QRect screen = QGuiApplication::primaryScreen()
+                             ? QGuiApplication::primaryScreen()->availableGeometry()
+                             : QRect(0, 0, 1280, 800);
+    resize(QSize(1264, 792).boundedTo(screen.size()));
+    move(screen.center() - rect().center());
+
+    SetMainHost(this);
+    // No act is open: the menu shows its top row.
+    Core().CurPraxi.Clear();
+    ResetMainMenu();
+    LoadNotaryRecord();
+    LoadTemplatesFolder();
+    LayoutMainWindow();
+}
+
+TfiAAMain::~TfiAAMain() {
+    if (MainHost() == this)
+        SetMainHost(nullptr);
+}
+
+QAction* TfiAAMain::AddAction(const char* name) {
+    auto* action = new QAction(this);
+    action->setObjectName(QLatin1String(name));
+    addAction(action);
+    return action;
+}
+
+void TfiAAMain::BuildActions() {
+    for (const TWorkFormKind& kind : WorkFormKinds()) {
+        QAction* open = AddAction(kind.Action.toLatin1().constData());
+        open->setEnabled(HasWorkForm(kind.Action));
+        const QString action = kind.Action;
+        connect(open, &QAction::triggered, this, [this, action] { OpenWorkForm(action); });
+    }
+
+    const struct {
+        const char* name;
+        const char* item;
+    } routed[] = {{"acSaveAs", "miSaveAs"}, {"AcPrint", "miPrint"},       {"acExportPDF", "miPDF"},
+                  {"acSumm", "miSumm"},     {"acDispAxia", "miDispAxia"}, {"acClose", "miClose"}};
+    connect(AddAction("AcSave"), &QAction::triggered, this, &TfiAAMain::SaveDocked);
+    for (const auto& r : routed) {
+        const QString item = QLatin1String(r.item);
+        connect(AddAction(r.name), &QAction::triggered, this,
+                [this, item] { RouteToDocked(item); });
+    }
+
+    connect(AddAction("acNewIlvaro"), &QAction::triggered, this, &TfiAAMain::NewActClick);
+    connect(AddAction("acOpenIlvaro"), &QAction::triggered, this, &TfiAAMain::OpenActClick);
+    connect(AddAction("acDeleteIlvaro"), &QAction::triggered, this, &TfiAAMain::DeleteActClick);
+    connect(AddAction("acCloseIlvaro"), &QAction::triggered, this, &TfiAAMain::CloseActClick);
+
+    connect(AddAction("acLoadCust"), &QAction::triggered, this, &TfiAAMain::acLoadCustExecute);
+    connect(AddAction("acNewCustomer"), &QAction::triggered, this,
+            &TfiAAMain::acNewCustomerExecute);
+
+    // Commands whose windows the program does not have yet: disabled, so their labels and
+    // pictures show faded.
+    for (const char* name : {"acFYAAList", "acKapaList", "acAAGHSList", "acLoadEntForologias"})
+        AddAction(name)->setEnabled(false);
+
+    // An installer handed over: the program ends so that it can be replaced.
+    connect(AddAction("acNewVer"), &QAction::triggered, this, [this] {
+        if (UpdateCheck().ShowNewVersion(this))
+            close();
+    });
+    connect(AddAction("acExit"), &QAction::triggered, this, &QWidget::close);
+    connect(AddAction("acVideoHelp"), &QAction::triggered, this,
+            [this] { dock_->ToggleVideoPanel(); });
+}
+
+void TfiAAMain::ConnectTitleBar() {
+    connect(titleBar_->imSettings, &TImageX::OnClick, this, [this] { ShowSettings(this); });
+    connect(titleBar_->imNewVer, &TImageX::OnClick,
+            FindByName<QAction>(this, QStringLiteral("acNewVer")), &QAction::trigger);
+    connect(titleBar_->imExit, &TImageX::OnClick,
+            FindByName<QAction>(this, QStringLiteral("acExit")), &QAction::trigger);
+}
+
+void TfiAAMain::InitMainWindow() {
+    setWindowTitle(kCaption);
+    TfiParams::LoadParams();
+    // Without a usable list the help button goes with the panel.
+    if (!HelpVideos().LoadHelpVideos(dock_->VideoPanel())) {
+        for (const char* name : {"Image2", "lbSearch"})
+            FindByName<QWidget>(this, QLatin1String(name))->hide();
+    }
+}
+
+void TfiAAMain::OpenLastAct() {
+    const std::optional<TLastAct> last = ReadLastAct();
+    if (!last)
+        return;
+    // Looked up among the active acts by its creation date and id; an act that is not there
+    // any more opens nothing, silently. A register that cannot be read is said so, and the
+    // program goes on.
+    if (Files().tblPraxeis.Exists()) {
+        bool opened = false;
+        {
+            ActiveActs acts;
+            if (!acts.IsOpen())
+                ShowMessage(acts.Error(), PromptKind::Error);
+            else
+                opened = acts.Find(last->CrDate, last->IlvaroID) && OpenActAtCurrentRow();
+        }
+        if (opened)
+            ShowOpenAct();
+    }
+    dock_->VideoPanel()->hide();
+}
+
+void TfiAAMain::LayoutMainWindow() {
+    const TMainPanelWidths widths = MainPanelWidths(width());
+    panels_[0]->setFixedWidth(widths.Left);
+    panels_[2]->setFixedWidth(widths.Right);
+    panels_[0]->setVisible(widths.Left > 0);
+    panels_[2]->setVisible(widths.Right > 0);
+    titleBar_->PlaceTitle();
+}
+
+void TfiAAMain::ResetMainMenu() {
+    SetMenuState(-1, 0, 0);
+}
+
+void TfiAAMain::SetMenuState(int level, int item, int kind) {
+    menu_->SetMenuState(level, item, kind);
+}
+
+void TfiAAMain::MenuItemClicked(int level, int item) {
+    if (level == 0) {
+        dock_->VideoPanel()->hide();
+        menu_->CurMenuItem = item;
+        SetMenuState(0, item, 2);
+        return;
+    }
+    if (item == 1) {
+        EpiskopisiClick();
+        return;
+    }
+    CloseDockedEpiskopisi();
+    menu_->CurMenuItem = item;
+    SetMenuState(1, item, 2);
+}
+
+// The overview is docked without leaving the act row; a second click replaces it.
+void TfiAAMain::EpiskopisiClick() {
+    CloseDockedEpiskopisi();
+    menu_->CurMenuItem = 1;
+    SetMenuState(1, 1, 2);
+    if (Core().DockedSheet)
+        return;
+    QWidget* overview = CreateActOverview(dock_);
+    if (!overview)
+        return;
+    overview_ = overview;
+    Core().DockedSheet = overview;
+    dock_->Dock(overview);
+}
+
+void TfiAAMain::CloseDockedEpiskopisi() {
+    if (!overview_ || Core().DockedSheet != overview_)
+        return;
+    QWidget* overview = overview_;
+    Undock(overview);
+    delete overview;
+}
+
+TWorkForm* TfiAAMain::OpenWorkForm(const QString& action) {
+    const TWorkFormKind* kind = FindWorkFormKind(action);
+    if (!kind || !HasWorkForm(kind->Action))
+        return nullptr;
+    CloseDockedEpiskopisi();
+    if (Core().DockedSheet)
+        return nullptr; // one work form at a time
+    SetMenuState(2, 0, 0);
+    TWorkForm* form = CreateWorkForm(kind->Action, dock_);
+    if (!form)
+        return nullptr;
+    Core().DockedSheet = form;
+    connect(form, &TWorkForm::ModifiedChanged, this, &TfiAAMain::ShowSaveNotice);
+    connect(form, &TWorkForm::Closed, this, [this, form] { DockedFormClosed(form); });
+    SetSxolia(form->windowTitle());
+    ShowSaveNotice(false);
+    if (kind->DateLabel) {
+        if (auto* label = FindByName<QLabel>(form, QStringLiteral("lbAxiesCalcDate")))
+            label->setText(SwapDate(Core().CurPraxi.AxiesCalcDate()));
+    }
+    dock_->Dock(form);
+    InstallFieldKeys(form);
+    if (!kind->FirstTab.isEmpty()) {
+        if (auto* tabs = FindByName<QTabWidget>(form, kind->FirstTab))
+            tabs->setCurrentIndex(0);
+    }
+    if (auto* description = FindByName<QWidget>(form, QStringLiteral("edEntypoDescr")))
+        description->setFocus();
+    if (kind->ClearModifiedAfterFocus)
+        form->SetModified(false);
+    return form;
+}
+
+// Whichever way the docked form goes, the window forgets it and clears its panels.
+void TfiAAMain::Undock(QWidget* form) {
+    if (Core().DockedSheet == form)
+        Core().DockedSheet = nullptr;
+    dock_->Undock(form);
+    SetSxolia(QString());
+    ShowSaveNotice(false);
+}
+
+void TfiAAMain::DockedFormClosed(TWorkForm* form) {
+    if (Core().DockedSheet != form)
+        return;
+    Undock(form);
+    SetMenuState(1, 1, 0);
+}
+
+void TfiAAMain::RouteToDocked(const QString& item) {
+    QWidget* docked = Core().DockedSheet;
+    if (!docked)
+        return;
+    if (auto* action = FindByName<QAction>(docked, item))
+        action->trigger();
+}
+
+void TfiAAMain::SaveDocked() {
+    QWidget* docked = Core().DockedSheet;
+    auto* save = docked ? FindByName<QAction>(docked, QStringLiteral("miSave")) : nullptr;
+    if (!save)
+        return;
+    TfiWait wait(this);
+    wait.show();
+    // The save runs on this thread: let the window appear before it starts.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    save->trigger();
+}
+
+void TfiAAMain::SetSxolia(const QString& text) {
+    dock_->SetSxolia(text);
+}
+
+void TfiAAMain::ShowCalcDate() {
+    dock_->ShowCalcDate(CalcDateCaption());
+}
+
+void TfiAAMain::ShowSaveNotice(bool on) {
+    dock_->ShowSaveNotice(on);
+}
+
+void TfiAAMain::ShowActTitle() {
+    titleBar_->SetTitle(Core().CurPraxi.Descr());
+    LayoutMainWindow();
+}
+
+void TfiAAMain::ShowOpenAct() {
+    menu_->CurMenuItem = -1;
+    menu_->SelMenuItem = -1;
+    SetMenuState(1, -1, 0);
+    ShowActTitle();
+    ShowCalcDate();
+}
+
+void TfiAAMain::NewActClick() {
+    if (NewAct(this))
+        ShowOpenAct();
+}
+
+void TfiAAMain::OpenActClick() {
+    if (OpenAct(this))
+        ShowOpenAct();
+}
+
+void TfiAAMain::DeleteActClick() {
+    DeleteAct(this);
+}
+
+void TfiAAMain::CloseActClick() {
+    CloseDockedEpiskopisi();
+    CloseAct();
+    ResetMainMenu();
+    titleBar_->SetTitle(kNoActTitle);
+    LayoutMainWindow();
+    dock_->HideCalcDate();
+}
+
+void TfiAAMain::acLoadCustExecute() {
+    qint32 code = 0;
+    if (!ChooseCust(QStringLiteral("AFMIdx"), &code))
+        return;
+    QWidget* docked = Core().DockedSheet;
+    if (!docked)
+        return;
+    // Only the gift declaration's slot goes by the picture's number; the others by their tabs.
+    const auto* action = FindByName<QAction>(this, QStringLiteral("acLoadCust"));
+    const int slot =
+        docked->objectName() == QLatin1String("fiGonikes") ? action->data().toInt() : 0;
+    HandCustToForm(code, docked, slot);
+}
+
+void TfiAAMain::acNewCustomerExecute() {
+    TfiNewCust entry(this);
+    Prompts().Exec(entry);
+}
+
+bool TfiAAMain::SelectDOY(QString& name) {
+    return ::SelectDOY(name);
+}
+
+void TfiAAMain::closeEvent(QCloseEvent* event) {
+    auto* form = qobject_cast<TWorkForm*>(Core().DockedSheet.data());
+    if (form && !form->CloseQuery()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TfiAAMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    LayoutMainWindow();
+}

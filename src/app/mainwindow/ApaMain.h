@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "core/workforms/MainHost.h"
+
+class QAction;
+class TDockPanel;
+class TImageMenu;
+class TTitleBar;
+class TWorkForm;
+
+// The one main window: a title bar, the image menu, the sub-menu rows, and the dock panel
+// where one work form (or the act overview) is shown at a time, with the status bar at its
+// foot. It routes the sheet row's commands to the docked form by the names of the form's
+// hidden menu items.
+class TfiAAMain : public QMainWindow, public IMainHost {
+    Q_OBJECT
+public:
+    // Creation: no act open, the menu reset, the notary record and templates folder read.
+    explicit TfiAAMain(QWidget* parent = nullptr);
+    ~TfiAAMain() override;
+
+    // The caption, the program parameters read again, the help videos. Once, at start-up.
+    void InitMainWindow();
+    // Reopens the act named in "LastPraxi.ini"; the help-video panel goes in any case.
+    void OpenLastAct();
+    // The side panels by the window's width, the title centred.
+    void LayoutMainWindow();
+    void ResetMainMenu();
+
+    void SetMenuState(int level, int item, int kind) override;
+    TWorkForm* OpenWorkForm(const QString& action) override;
+    void SetSxolia(const QString& text) override;
+    void ShowCalcDate() override;
+    void ShowSaveNotice(bool on) override;
+    bool SelectDOY(QString& name) override;
+    void ShowActTitle() override;
+
+    // The window's steps of opening an act (CurPraxi filled): the act row with nothing
+    // selected, the act's description as title and its valuation date in the status bar.
+    void ShowOpenAct();
+
+    // Closes and frees a docked act overview.
+    void CloseDockedEpiskopisi();
+
+    TImageMenu* Menu() const { return menu_; }
+
+protected:
+    // Closing with unsaved changes in the docked form asks the form's own question first.
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QAction* AddAction(const char* name);
+    void BuildActions();
+    void ConnectTitleBar();
+
+    void MenuItemClicked(int level, int item);
+    void EpiskopisiClick();
+    void RouteToDocked(const QString& item);
+    void SaveDocked();
+    void Undock(QWidget* form);
+    void DockedFormClosed(TWorkForm* form);
+    void NewActClick();
+    void OpenActClick();
+    void DeleteActClick();
+    void CloseActClick();
+    // The parties command of the work forms' find pictures: a party chosen and handed to the
+    // docked form. The gift declaration's pictures put their party number (their Tag) in the
+    // action's data before they run it.
+    void acLoadCustExecute();
+    // The parties button: the party entry form.
+    void acNewCustomerExecute();
+
+    TImageMenu* menu_ = nullptr;
+    TTitleBar* titleBar_ = nullptr;
+    TDockPanel* dock_ = nullptr;
+    QWidget* panels_[3] = {};
+    QPointer<QWidget> overview_;
+};

@@ -1,0 +1,121 @@
+#include "DockPanel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/mainwindow/MenuWidgets.h"
+#include "core/widgets/MenuPictures.h"
+
+namespace {
+
+const QColor kDockColor(236, 239, 243);
+
+QLabel* StatusPanel(const char* name, int width, QWidget* parent) {
+    auto* panel = new QLabel(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFixedWidth(width);
+    panel->setStyleSheet(QStringLiteral("QLabel { padding-left: 6px; color: rgb(24,70,130);"
+                                        " border-right: 1px solid rgb(128,166,212); }"));
+    return panel;
+}
+
+} // namespace
+
+TDockPanel::TDockPanel(QWidget* parent)
+    : QWidget(parent), layout_(new QVBoxLayout(this)), empty_(new QWidget(this)) {
+    setObjectName(QStringLiteral("pnDockPanel"));
+    setAutoFillBackground(true);
+    SetPanelColor(this, kDockColor);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    layout_->addWidget(empty_, 1);
+    layout_->addWidget(BuildStatusBar());
+
+    // Filled by the help videos.
+    pnVideoHelp_ = MakePanel(QStringLiteral("pnVideoHelp"), QColor(70, 142, 222), this);
+    pnVideoHelp_->setFixedWidth(210);
+    pnVideoHelp_->resize(210, 31);
+    pnVideoHelp_->hide();
+}
+
+QWidget* TDockPanel::BuildStatusBar() {
+    QWidget* bar = MakePanel(QStringLiteral("pnStatusBar"), MenuColors::StatusBar, this);
+    bar->setFixedHeight(19);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    bar->setFont(font);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    pnCalcDate_ = StatusPanel("pnCalcDate", 350, bar);
+    pnCalcDate_->hide();
+    pnSxolia_ = StatusPanel("pnSxolia", 350, bar);
+    layout->addWidget(pnCalcDate_);
+    layout->addWidget(pnSxolia_);
+
+    pnSave_ = new QWidget(bar);
+    pnSave_->setObjectName(QStringLiteral("pnSave"));
+    auto* save = new QHBoxLayout(pnSave_);
+    save->setContentsMargins(6, 0, 6, 0);
+    save->setSpacing(5);
+    auto* picture = new QLabel(pnSave_);
+    picture->setObjectName(QStringLiteral("imSave"));
+    picture->setPixmap(MenuPicture(QStringLiteral("modified")));
+    picture->setToolTip(QStringLiteral("Τα στοιχεία του ακινήτου έχουν μεταβληθεί"));
+    auto* note = new QLabel(QStringLiteral("Οι αλλαγές στη δήλωση δεν έχουν αποθηκευτεί"), pnSave_);
+    note->setObjectName(QStringLiteral("lbSave"));
+    note->setStyleSheet(QStringLiteral("color: rgb(150,40,20); font-weight: bold;"));
+    save->addWidget(picture);
+    save->addWidget(note);
+    pnSave_->hide();
+    layout->addWidget(pnSave_);
+    layout->addStretch(1);
+    return bar;
+}
+
+void TDockPanel::Dock(QWidget* form) {
+    empty_->hide();
+    layout_->insertWidget(0, form, 1);
+    form->show();
+    PlaceVideoPanel();
+}
+
+void TDockPanel::Undock(QWidget* form) {
+    form->hide();
+    layout_->removeWidget(form);
+    empty_->show();
+}
+
+void TDockPanel::SetSxolia(const QString& text) {
+    pnSxolia_->setText(text);
+}
+
+void TDockPanel::ShowCalcDate(const QString& text) {
+    pnCalcDate_->setText(text);
+    pnCalcDate_->show();
+}
+
+void TDockPanel::HideCalcDate() {
+    pnCalcDate_->hide();
+    pnCalcDate_->clear();
+}
+
+void TDockPanel::ShowSaveNotice(bool on) {
+    pnSave_->setVisible(on);
+}
+
+void TDockPanel::ToggleVideoPanel() {
+    pnVideoHelp_->setVisible(!pnVideoHelp_->isVisible());
+    PlaceVideoPanel();
+}
+
+void TDockPanel::PlaceVideoPanel() {
+    pnVideoHelp_->move(width() - pnVideoHelp_->width() - 8, 8);
+    pnVideoHelp_->raise(); // over the docked form
+}
+
+void TDockPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceVideoPanel();
+}

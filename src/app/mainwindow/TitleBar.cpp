@@ -1,0 +1,82 @@
+#include "TitleBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "app/mainwindow/MainLayout.h"
+#include "app/mainwindow/MenuWidgets.h"
+#include "core/widgets/KVImage.h"
+#include "core/widgets/MenuPictures.h"
+
+namespace {
+
+TImageX* TitleButton(const char* name, const QString& picture, const QString& hint,
+                     QWidget* parent) {
+    auto* image = new TImageX(parent);
+    image->setObjectName(QLatin1String(name));
+    image->SetPicture(MenuPicture(picture, PictureState::Normal));
+    image->SetHoverPicture(MenuPicture(picture, PictureState::Hover));
+    image->SetHoverClick(MenuPicture(picture, PictureState::Pressed));
+    image->SetHoverEnabled(true);
+    image->SetChangeOnClick(true);
+    image->setToolTip(hint);
+    image->setCursor(Qt::PointingHandCursor);
+    parent->layout()->addWidget(image);
+    return image;
+}
+
+} // namespace
+
+TTitleBar::TTitleBar(QWidget* parent)
+    : QWidget(parent), lbMainTitle_(new QLabel(this)), pnSettings_(new QWidget(this)) {
+    setObjectName(QStringLiteral("pnTitle"));
+    setAutoFillBackground(true);
+    SetPanelColor(this, Qt::white);
+    setFixedHeight(60);
+
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("imLogo"));
+    logo->setPixmap(MenuPicture(QStringLiteral("logo")));
+    logo->setGeometry(16, 6, 48, 48);
+
+    lbMainTitle_->setObjectName(QStringLiteral("lbMainTitle"));
+    QPalette title = lbMainTitle_->palette();
+    title.setColor(QPalette::WindowText, MenuColors::Title);
+    lbMainTitle_->setPalette(title);
+
+    pnSettings_->setObjectName(QStringLiteral("pnSettings"));
+    auto* buttons = new QHBoxLayout(pnSettings_);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(8);
+    imMessages = TitleButton("imMessages", QStringLiteral("messages"), QStringLiteral("Μηνύματα"),
+                             pnSettings_);
+    imSettings = TitleButton("imSettings", QStringLiteral("settings"), QStringLiteral("Ρυθμίσεις"),
+                             pnSettings_);
+    imNewVer = TitleButton("imNewVer", QStringLiteral("newversion"),
+                           QStringLiteral("Έλεγχος νέας έκδοσης"), pnSettings_);
+    imExit = TitleButton("imExit", QStringLiteral("exit"),
+                         QStringLiteral("Έξοδος από την εφαρμογή"), pnSettings_);
+    pnSettings_->adjustSize();
+    SetTitle(kNoActTitle);
+}
+
+void TTitleBar::SetTitle(const QString& text) {
+    lbMainTitle_->setText(text);
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setPointSize(TitleFontSize(text));
+    lbMainTitle_->setFont(font);
+    lbMainTitle_->adjustSize();
+    PlaceTitle();
+}
+
+void TTitleBar::PlaceTitle() {
+    lbMainTitle_->move(CenteredStart(width(), lbMainTitle_->width()),
+                       CenteredStart(height(), lbMainTitle_->height()));
+    pnSettings_->move(width() - pnSettings_->width() - 16,
+                      CenteredStart(height(), pnSettings_->height()));
+}
+
+void TTitleBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceTitle();
+}

@@ -1,0 +1,91 @@
+#include "Acts.h"
+
+#include <QDialog>
+#include <memory>
+
+#include "core/acts/ActRegister.h"
+#include "core/acts/CreatePraxi.h"
+#include "core/acts/DeletePraxeis.h"
+#include "core/acts/PraxeisList.h"
+#include "core/common/CoreState.h"
+#include "core/office/Files.h"
+#include "platform/services/Prompts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kNoActs = u"Δεν υπάρχουν αποθηκευμένες πράξεις/υποθέσεις"_s;
+
+// Shows the list over the active acts and gives the chosen one, with the acts table standing
+// on its row; none when the list was left or the act is not there any more.
+std::optional<ActListRow> ChooseAct(ActiveActs& acts, TPraxeisListForm& list) {
+    list.SetActs(ReadActList(acts.Cursor()));
+    list.FitColumns();
+    if (Prompts().Exec(list) != QDialog::Accepted)
+        return std::nullopt;
+    const std::optional<ActListRow> act = list.CurrentAct();
+    if (!act || !acts.Find(act->crDate, act->id))
+        return std::nullopt;
+    return act;
+}
+
+// The active acts for a list, or nothing after telling the user why.
+std::unique_ptr<ActiveActs> OpenActiveActs() {
+    if (!Files().tblPraxeis.Exists()) {
+        ShowMessage(kNoActs);
+        return nullptr;
+    }
+    auto acts = std::make_unique<ActiveActs>();
+    if (!acts->IsOpen()) {
+        ShowMessage(acts->Error(), PromptKind::Error);
+        return nullptr;
+    }
+    return acts;
+}
+
+} // namespace
+
+bool NewAct(QWidget* parent) {
+    TfiCreatePraxi form(parent);
+    return Prompts().Exec(form) == QDialog::Accepted;
+}
+
+bool OpenAct(QWidget* parent) {
+    const std::unique_ptr<ActiveActs> open = OpenActiveActs();
+    if (!open)
+        return false;
+    ActiveActs& acts = *open;
+    TfiPraxeisList list(parent);
+    const std::optional<ActListRow> act = ChooseAct(acts, list);
+    if (!act)
+        return false;
+    if (!OpenActAtCurrentRow()) {
+        ShowMessage(u"Η πράξη δεν μπορεί να ανοίξει: ο κωδικός της \"%1\" δεν είναι έγκυρος."_s.arg(
+                        act->id),
+                    PromptKind::Error);
+        return false;
+    }
+    SaveLastAct(act->crDate, act->id);
+    return true;
+}
+
+bool DeleteAct(QWidget* parent) {
+    const std::unique_ptr<ActiveActs> open = OpenActiveActs();
+    if (!open)
+        return false;
+    ActiveActs& acts = *open;
+    TfiDeletePraxeis list(parent);
+    if (!ChooseAct(acts, list))
+        return false;
+    QString error;
+    if (!MarkActDeleted(acts.Cursor(), &error)) {
+        ShowMessage(error, PromptKind::Error);
+        return false;
+    }
+    return true;
+}
+
+void CloseAct() {
+    Core().CurPraxi.Clear();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+#include "core/acts/ActRegister.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TEditInt;
+class TMaskEditDate;
+
+// The form that creates an act. It closes with OK once the act is created (and open);
+// "Έξοδος" or Esc close it without creating anything.
+class TfiCreatePraxi : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfiCreatePraxi(QWidget* parent = nullptr);
+
+    QLineEdit* edPraxiDescr = nullptr;
+    TMaskEditDate* edAxiesCalcDate = nullptr;
+    QCheckBox* cbAxiesToDate = nullptr;
+    TEditInt* edSymbNo = nullptr;
+    TMaskEditDate* edSymbDate = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* btCreate = nullptr;
+    QPushButton* btExit = nullptr;
+
+    // What the boxes hold, as the create command stores it.
+    NewActData Values() const;
+
+    void btCreateClick();
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+#include "core/office/NotaryRecord.h"
+#include "core/office/Params.h"
+#include "core/records/EntypaRecords.h"
+#include "core/records/PraxiRec.h"
+
+class QWidget;
+
+// What the application core keeps for the whole run, in one owner that tests can reset.
+struct CoreState {
+    TAAParamsRec AAParams;
+    TNotaryRec NotaryRecord;
+    QString TemplatesFolder;
+
+    // The open act; all zero while none is.
+    TPraxiRec CurPraxi;
+
+    // The open record of each kind of work form.
+    FyaaRecord CurFyaa;
+    KapaRecord CurKapa;
+    AaghsRecord CurAaghs;
+    FmaRecord CurFma;
+    GonikesRecord CurGonikes;
+    KlirRecord CurKlir;
+    // Set by the zone engine's layer: takes the location of each ΦΥΑΑ sheet loaded.
+    std::function<void(const QByteArray&)> FyaaLocationSink;
+
+    // The form docked in the main window (a work form or the act overview), or none. It goes
+    // null by itself when the form is freed, so a closed form is never reached again.
+    QPointer<QWidget> DockedSheet;
+};
+
+CoreState& Core();
+void ResetCore();

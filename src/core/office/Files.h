@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "core/office/OfficeTable.h"
+
+// The module of the program's own tables (the original's "Αρχεία"), never shown. Start-up
+// creates one; every subsystem reaches its components through Files(). Each component is
+// opened for one operation and closed after it.
+//
+// The eight act tables name their files in "Tables\" until an act is opened or created;
+// SetActTables then points them at that act's "TABLES\" folder, where they stay after the act
+// is closed.
+class TfiFiles : public QObject {
+    Q_OBJECT
+public:
+    explicit TfiFiles(QObject* parent = nullptr);
+    ~TfiFiles() override;
+
+    // The act's tables.
+    OfficeTable tblFYAA;
+    OfficeTable tblKapa;
+    OfficeTable tblAAGHS;
+    OfficeTable tblFMA;
+    OfficeTable tblGonikes;
+    OfficeTable tblGonikesDet;
+    OfficeTable tblKlir;
+    OfficeTable tblKlirDet;
+    // The registers.
+    OfficeTable tblPraxeis;
+    OfficeTable tblCust;
+    OfficeTable tblDOYS;
+    OfficeTable tblKVPraxeis;
+    OfficeTable tblCustPraxeis;
+
+    // folder: a system folder name ending in "\" ("DATA\000000007\TABLES\"). The tables must
+    // be closed.
+    void SetActTables(const QString& folder);
+
+    // Each copies its family's empty tables from "ClrData\" into folder, replacing files of
+    // the same name. False, with a Greek message, when a copy is missing or cannot be made.
+    static bool CopyCleanFyaa(const QString& folder, QString* error = nullptr);
+    static bool CopyCleanKapa(const QString& folder, QString* error = nullptr);
+    static bool CopyCleanAaghs(const QString& folder, QString* error = nullptr);
+    static bool CopyCleanFma(const QString& folder, QString* error = nullptr);
+    static bool CopyCleanKlir(const QString& folder, QString* error = nullptr);  // with KlirDet
+    static bool CopyCleanGonik(const QString& folder, QString* error = nullptr); // with GonikDet
+    // All six families, in the order a new act gets them.
+    static bool CopyCleanTables(const QString& folder, QString* error = nullptr);
+    // The files CopyCleanTables makes, in that order.
+    static const QStringList& ActTableFiles();
+};
+
+// The module start-up created.
+TfiFiles& Files();
+
+// The registers are made from their empty copies when missing; an existing one is never
+// replaced. False, with a Greek message, when the copy fails.
+bool EnsurePraxeisTable(QString* error = nullptr);
+bool EnsureCustsTable(QString* error = nullptr);
+
+// Lays out the office folder: the folders the program expects, and in "ClrData\" every empty
+// copy that is missing, made from the table definitions. Nothing existing is touched.
+bool PrepareOfficeFolder(QString* error = nullptr);

@@ -1,0 +1,46 @@
+#include "NotaryRecord.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include "core/common/CoreState.h"
+#include "platform/base/Paths.h"
+#include "platform/record/Cp1253.h"
+
+namespace {
+const QString kSymbFile = QStringLiteral("Param\\Symb.Prm");
+const QString kFolderFile = QStringLiteral("Param\\Follder.Prm");
+} // namespace
+
+void LoadNotaryRecord() {
+    RecordImage& image = Core().NotaryRecord.image;
+    image.Clear();
+    QFile f(OfficePath(kSymbFile));
+    if (f.open(QIODevice::ReadOnly))
+        image.SetSlice(0, f.read(TNotaryRec::Size));
+}
+
+bool SaveNotaryRecord() {
+    // Written aside and moved into place, so a failed write never leaves half a record.
+    QSaveFile f(OfficePathForWrite(kSymbFile));
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(Core().NotaryRecord.image.bytes());
+    return f.commit();
+}
+
+void LoadTemplatesFolder() {
+    QString& folder = Core().TemplatesFolder;
+    folder.clear();
+    QFile f(OfficePath(kFolderFile));
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    QByteArray line = f.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    // The file may come from the old office machine in code page 1253.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(line);
+    folder = utf8.hasError() ? FromCp1253(line) : text;
+}

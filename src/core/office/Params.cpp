@@ -1,0 +1,23 @@
+#include "Params.h"
+
+#include <QFile>
+
+#include "core/common/CoreState.h"
+#include "platform/base/Paths.h"
+
+QColor TAAParamsRec::FontQColor() const {
+    const quint32 c = quint32(FontColor());
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+TfiParams::TfiParams(QObject* parent) : QObject(parent) {
+    setObjectName(QStringLiteral("fiParams"));
+    LoadParams();
+}
+
+void TfiParams::LoadParams() {
+    QFile f(OfficePath(QStringLiteral("PARAM\\AAParams.Prm")));
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+        return;
+    Core().AAParams.image.SetSlice(0, f.read(TAAParamsRec::Size));
+}

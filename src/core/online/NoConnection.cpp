@@ -1,0 +1,105 @@
+#include "NoConnection.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/online/TransferInfo.h"
+#include "core/widgets/MenuPictures.h"
+#include "platform/base/Paths.h"
+#include "platform/services/Prompts.h"
+
+namespace {
+
+const QString kNotCheckWarning =
+    QStringLiteral(" ΠΡΟΣΟΧΗ!!! Επιλέξατε να μην γίνεται αυτόματος έλεγχος νέων εκδόσεων κατά "
+                   "την εκκίνηση της εφαρμογής\n"
+                   "Αν επιθυμείτε να αλλάξετε αυτή τη ρύθμιση μπορείτε να το κάνετε από το "
+                   "κεντρικό μενου και από την επιλογή \n"
+                   "Βοηθητικά/Αυτόματος έλεγχος νέων εκδόσεων.\n"
+                   "Λόγω των πολλών αλλαγών στη φορολογία παρακαλούμε να ελέγχετε από μόνοι σας "
+                   "την ενημέρωση της εφαρμογής με τις νέες \n"
+                   "εκδόσεις, από το κεντρικό μενου και από την επιλογή Βοηθητικά/Έλεγχος Νέας "
+                   "Έκδοσης.");
+
+void WriteNoAutoCheckMarker() {
+    QFile marker(OfficePathForWrite(QStringLiteral("Autocheck17.ini")));
+    if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        marker.write("NOT OK\n");
+}
+
+} // namespace
+
+TfiNoConnection::TfiNoConnection(QWidget* parent)
+    : QDialog(parent), lbWait(new QLabel(QStringLiteral("Παρακαλώ περιμένετε ..."), this)),
+      lbNotCheck(new QLabel(
+          QStringLiteral("Η σύνδεση με τον server για έλεγχο νέας έκδοσης δεν είναι εφικτή. "
+                         "Μπορείτε με την πιο κάτω επιλογή να απενεργοποιήσετε τον αυτόματο "
+                         "έλεγχο με την έναρξη της εφαρμογής :"),
+          this)),
+      cbNotCheck(new QCheckBox(QStringLiteral("Να μην γίνεται έλεγχος νέων εκδόσεων με την έναρξη"),
+                               this)),
+      btNotCheck(new QPushButton(QStringLiteral("Συνέχεια"), this)), Info(new TTransferInfo(this)) {
+    setObjectName(QStringLiteral("fiNoConnection"));
+    setWindowTitle(QStringLiteral("Ελεγχος νέων εκδόσεων "));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("imLogo"));
+    picture->setPixmap(MenuPicture(QStringLiteral("logo")));
+    auto* title = new QLabel(QStringLiteral("Διαχείριση Συμβολαιογραφικών Πράξεων"), this);
+    title->setObjectName(QStringLiteral("lbTitle"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 3);
+    title->setFont(bold);
+    lbWait->setObjectName(QStringLiteral("lbWait"));
+    lbNotCheck->setObjectName(QStringLiteral("lbNotCheck"));
+    lbNotCheck->setWordWrap(true);
+    cbNotCheck->setObjectName(QStringLiteral("cbNotCheck"));
+    btNotCheck->setObjectName(QStringLiteral("btNotCheck"));
+    lbNotCheck->hide();
+    cbNotCheck->hide();
+    btNotCheck->hide();
+    connect(btNotCheck, &QPushButton::clicked, this, &TfiNoConnection::NotCheckClick);
+
+    auto* head = new QHBoxLayout;
+    head->addWidget(picture);
+    head->addWidget(title, 1);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(12, 12, 12, 8);
+    body->addLayout(head);
+    body->addWidget(lbWait);
+    body->addWidget(lbNotCheck);
+    body->addWidget(cbNotCheck);
+    body->addWidget(btNotCheck, 0, Qt::AlignRight);
+    body->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(body, 1);
+    layout->addWidget(Info);
+    setFixedSize(460, 250);
+}
+
+void TfiNoConnection::ShowFailure() {
+    lbWait->hide();
+    lbNotCheck->show();
+    cbNotCheck->show();
+    btNotCheck->show();
+}
+
+void TfiNoConnection::NotCheckClick() {
+    if (cbNotCheck->isChecked()) {
+        ShowMessage(kNotCheckWarning, PromptKind::Warning);
+        WriteNoAutoCheckMarker();
+    }
+    accept();
+}

@@ -1,0 +1,30 @@
+#include "OnlineServices.h"
+
+#include "core/online/HelpVideos.h"
+#include "core/online/UpdateCheck.h"
+
+namespace {
+
+IHelpVideos* g_videos = nullptr;
+IUpdateCheck* g_update = nullptr;
+
+} // namespace
+
+IHelpVideos& HelpVideos() {
+    static TServerHelpVideos server;
+    return g_videos ? *g_videos : server;
+}
+
+IUpdateCheck& UpdateCheck() {
+    // One for the run: its byte counters go on from one check to the next.
+    static TUpdateCheck server;
+    return g_update ? *g_update : server;
+}
+
+void SetHelpVideos(IHelpVideos* service) {
+    g_videos = service;
+}
+
+void SetUpdateCheck(IUpdateCheck* service) {
+    g_update = service;
+}

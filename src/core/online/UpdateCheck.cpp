@@ -1,0 +1,132 @@
+#include "UpdateCheck.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSaveFile>
+
+#include "core/online/NewVer.h"
+#include "core/online/NoConnection.h"
+#include "core/online/OnlineSettings.h"
+#include "core/online/TransferInfo.h"
+#include "platform/base/Paths.h"
+#include "platform/services/Http.h"
+#include "platform/services/Prompts.h"
+#include "platform/services/Shell.h"
+
+namespace {
+
+const THttpTimeouts kTimeouts{5000, 3000};
+
+const QString kNoServer =
+    QStringLiteral("Δεν έχει οριστεί η διεύθυνση του server για τον έλεγχο νέας έκδοσης "
+                   "(PARAM\\Online.ini).");
+const QString kNotSaved =
+    QStringLiteral("Η νέα έκδοση δεν μπόρεσε να αποθηκευτεί στο φάκελο Upgrade.");
+const QString kInstallerReady =
+    QStringLiteral("Βρέθηκε νέα έκδοση της εφαρμογής και αποθηκεύτηκε ως Setup.exe στο φάκελο "
+                   "Upgrade.\nΝα ανοίξει ο φάκελος για την εγκατάσταση; Η εφαρμογή θα κλείσει.");
+
+// Saved whole or not at all; then handed to the desktop only on the user's yes.
+bool OfferInstaller(const QByteArray& bytes) {
+    const QString path = OfficePathForWrite(QStringLiteral("Upgrade\\Setup.exe"));
+    QSaveFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+        !file.commit()) {
+        ShowMessage(kNotSaved, PromptKind::Error);
+        return false;
+    }
+    if (!AskYesNo(kInstallerReady))
+        return false;
+    Shell().Open(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    return true;
+}
+
+} // namespace
+
+bool TUpdateCheck::CheckNewVersion() {
+    return Check(nullptr);
+}
+
+bool TUpdateCheck::ShowNewVersion(QWidget* parent) {
+    TfiNewVer window(parent);
+    bool started = false;
+    QObject::connect(window.btNewVersion, &QPushButton::clicked, &window, [&] {
+        if (Check(&window)) {
+            started = true;
+            window.accept();
+        }
+    });
+    Prompts().Exec(window);
+    return started;
+}
+
+bool TUpdateCheck::Check(TfiNewVer* window) {
+    const std::optional<QUrl> server = UpdateServer();
+    if (!server) {
+        if (window)
+            ShowMessage(kNoServer, PromptKind::Warning);
+        return false;
+    }
+    if (busy_)
+        return false;
+    busy_ = true;
+
+    TfiNoConnection waiting(window);
+    waiting.show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const auto showProgress = [&] {
+        waiting.Info->Show(progress_);
+        if (window)
+            window->Info->Show(progress_);
+    };
+    std::optional<QByteArray> installer;
+    if (!Fetch(*server, showProgress, &installer)) {
+        waiting.hide();
+        waiting.ShowFailure();
+        Prompts().Exec(waiting);
+    }
+    waiting.close();
+    busy_ = false;
+    return installer && OfferInstaller(*installer);
+}
+
+bool TUpdateCheck::Fetch(const QUrl& server, const std::function<void()>& showProgress,
+                         std::optional<QByteArray>* installer) {
+    const auto transfer = [&](const QUrl& url) -> std::optional<QByteArray> {
+        const THttpReply reply =
+            Http().Get(url, kTimeouts, [this](qint64 received) { progress_.Work(received); });
+        if (!reply.Error.isEmpty())
+            return std::nullopt;
+        progress_.Work(reply.Body.size());
+        progress_.WorkEnd();
+        showProgress();
+        if (!reply.Ok())
+            return std::nullopt;
+        return reply.Body;
+    };
+
+    const std::optional<QByteArray> list =
+        transfer(ServerPage(server, kUpdateListPath, kUpdateListQuery));
+    if (!list)
+        return false;
+    const std::optional<qint64> total = ParseFileList(*list);
+    if (!total)
+        return false;
+    progress_.TotalBytes = *total;
+
+    const std::optional<QByteArray> download =
+        transfer(ServerPage(server, kUpdateDownloadPath, QString()));
+    if (!download)
+        return false;
+    switch (ClassifyDownload(download->size(), *total)) {
+    case TDownloadKind::NoUpdate:
+        return true;
+    case TDownloadKind::WrongSize:
+        return false;
+    case TDownloadKind::Installer:
+        *installer = *download;
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,152 @@
+#include "ActGeneralPage.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/common/Common.h"
+#include "core/common/CoreState.h"
+#include "core/overview/ActGeneral.h"
+#include "core/overview/ActNotes.h"
+#include "core/overview/OverviewStyle.h"
+#include "core/widgets/KVEdits.h"
+#include "core/workforms/MainHost.h"
+#include "core/workforms/RecalcActSheets.h"
+#include "platform/services/Prompts.h"
+
+using namespace Qt::StringLiterals;
+
+TActGeneralPage::TActGeneralPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(u"tbEpiskopisi1"_s);
+    StylePage(this);
+    auto* content = new QWidget(this);
+    content->setMaximumWidth(780);
+
+    lbIlvaroCrDate = new QLabel(content);
+    lbIlvaroCrDate->setObjectName(u"lbIlvaroCrDate"_s);
+    StyleValue(lbIlvaroCrDate);
+    lbIlvaroID = new QLabel(content);
+    lbIlvaroID->setObjectName(u"lbIlvaroID"_s);
+    StyleValue(lbIlvaroID);
+    edPraxiDescr = new QLineEdit(content);
+    edPraxiDescr->setObjectName(u"edPraxiDescr"_s);
+    edPraxiDescr->setMaxLength(70);
+    auto* head = new QFormLayout;
+    head->setLabelAlignment(Qt::AlignRight);
+    head->addRow(u"Ημερομηνία Δημιουργίας :"_s, lbIlvaroCrDate);
+    head->addRow(u"Κωδικός Πράξης :"_s, lbIlvaroID);
+    head->addRow(u"Περιγραφή Αναζήτησης :"_s, edPraxiDescr);
+
+    auto* dates =
+        new QGroupBox(u"Ημερομηνία υπολογισμού Αξιών (για την παλαιότητα κλπ)"_s, content);
+    auto* note = new QLabel(u"Δώστε την ημερομηνία με βάση την οποία θα υπολογίζονται οι αξίες "
+                            u"των ακινήτων  εντός της πράξης. Τα ήδη αποθηκευμένα ακίνητα θα "
+                            u"επανυπολογιστούν αυτόματα"_s,
+                            dates);
+    note->setWordWrap(true);
+    edAxiesCalcDate = new TMaskEditDate(dates);
+    edAxiesCalcDate->setObjectName(u"edAxiesCalcDate"_s);
+    edAxiesCalcDate->setFixedWidth(110);
+    cbAxiesToDate = new QCheckBox(u"Σημερινή ημερομηνία"_s, dates);
+    cbAxiesToDate->setObjectName(u"cbAxiesToDate"_s);
+    cbAxiesToDate->hide();
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(edAxiesCalcDate);
+    dateRow->addWidget(cbAxiesToDate);
+    dateRow->addStretch(1);
+    auto* datesLayout = new QVBoxLayout(dates);
+    datesLayout->addWidget(note);
+    datesLayout->addLayout(dateRow);
+
+    auto* deed = new QGroupBox(u"Συμβόλαιo"_s, content);
+    edSymbNo = new TEditInt(deed);
+    edSymbNo->setObjectName(u"edSymbNo"_s);
+    edSymbNo->setFixedWidth(110);
+    edSymbDate = new TMaskEditDate(deed);
+    edSymbDate->setObjectName(u"edSymbDate"_s);
+    edSymbDate->setFixedWidth(110);
+    auto* deedLayout = new QFormLayout(deed);
+    deedLayout->addRow(u"Αρ. Συμβολαίου :"_s, edSymbNo);
+    deedLayout->addRow(u"Ημερομηνία συμβολαίου :"_s, edSymbDate);
+
+    auto* notes = new QGroupBox(u"Παρατηρήσεις  - Σχόλια"_s, content);
+    mmIlvaroDetails = new QPlainTextEdit(notes);
+    mmIlvaroDetails->setObjectName(u"mmIlvaroDetails"_s);
+    auto* notesLayout = new QVBoxLayout(notes);
+    notesLayout->addWidget(mmIlvaroDetails);
+
+    btSaveGenika = new QPushButton(u"Αποθήκευση / Ενημέρωση των Γενικών στοιχείων"_s, content);
+    btSaveGenika->setObjectName(u"btSaveGenika"_s);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btSaveGenika);
+
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addLayout(head);
+    column->addWidget(dates);
+    column->addWidget(deed);
+    column->addWidget(notes, 1);
+    column->addLayout(buttons);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->addWidget(content, 1);
+    layout->addStretch(0);
+    connect(btSaveGenika, &QPushButton::clicked, this, &TActGeneralPage::btSaveGenikaClick);
+}
+
+void TActGeneralPage::Load() {
+    const TPraxiRec& act = Core().CurPraxi;
+    lbIlvaroCrDate->setText(SwapDate(act.CrDate()));
+    lbIlvaroID->setText(act.IlvaroID());
+    edPraxiDescr->setText(act.Descr());
+    cbAxiesToDate->setChecked(act.AxiesToDate());
+    edAxiesCalcDate->SetDate(act.AxiesCalcDate());
+    edSymbNo->SetValue(act.SymbNo());
+    edSymbDate->SetDate(act.SymbDate());
+    mmIlvaroDetails->setPlainText(ReadActNotes(act.IlvaroID()));
+}
+
+void TActGeneralPage::btSaveGenikaClick() {
+    TActGeneral values;
+    values.AxiesCalcDate = edAxiesCalcDate->ShownDateText();
+    if (values.AxiesCalcDate.isEmpty()) {
+        ShowMessage(u"Η ημερομηνία υπολογισμού αξιών δεν μπορεί να είναι κενή "_s);
+        return;
+    }
+    values.Descr = edPraxiDescr->text();
+    values.AxiesToDate = cbAxiesToDate->isChecked();
+    values.SymbNo = edSymbNo->Value;
+    values.SymbDate = edSymbDate->ShownDateText();
+    values.Notes = mmIlvaroDetails->toPlainText();
+
+    TActGeneralSave saved;
+    if (!SaveActGeneral(values, &saved)) {
+        ShowMessage(u"Πρόβλημα με την αποθήκευση των στοιχείων"_s + u'\n' + saved.Error,
+                    PromptKind::Error);
+        return;
+    }
+    if (!saved.NotesWritten)
+        ShowMessage(u"Δεν ήταν δυνατό να γραφτούν οι παρατηρήσεις της πράξης."_s,
+                    PromptKind::Error);
+    IMainHost* host = MainHost();
+    if (host) {
+        host->ShowActTitle();
+        host->ShowCalcDate();
+    }
+    // The sheets were last valued at the date the act held until now.
+    if (values.AxiesCalcDate != saved.StoredCalcDate) {
+        RecalcActSheets(this);
+        if (host)
+            host->SetSxolia(QString());
+        Q_EMIT SheetsRecalculated();
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "core/overview/ActOverview.h"
+
+class QLabel;
+class QListWidget;
+class QTabWidget;
+class TActGeneralPage;
+class TPropertyDetailsPane;
+class TTaxDetailsPane;
+
+// The act overview ("Επισκόπηση Πράξης"), docked in the main window without leaving the act
+// row. Its general page edits the act's own data and notes; its properties and tax-forms
+// pages list the act's saved sheets and declarations with the details of the chosen one.
+// Everything is read when it is created.
+class TfiPraxiInfo : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfiPraxiInfo(QWidget* parent = nullptr);
+
+    // The pages by list item: 0 general, 1 properties, 2 tax forms.
+    void ChoosePage(int item);
+    void LoadOverview();
+    void ShowPropertyDetails();
+    void ShowTaxFormDetails();
+
+    const std::vector<TOverviewItem>& Properties() const { return properties_; }
+    const std::vector<TOverviewItem>& TaxForms() const { return taxForms_; }
+
+    QListWidget* lbEpiskopisi = nullptr;
+    QTabWidget* pgEpiskopisi = nullptr;
+    TActGeneralPage* General = nullptr;
+    // Properties page.
+    QListWidget* lvAkinita = nullptr;
+    QLabel* pnAkinita = nullptr;
+    TPropertyDetailsPane* pnAkinitaDetails = nullptr;
+    // Tax-forms page.
+    QListWidget* lvEntypaforologias = nullptr;
+    QLabel* pnTaxDetails = nullptr;
+    TTaxDetailsPane* sbTaxDetails = nullptr;
+
+private:
+    QWidget* BuildPropertiesPage();
+    QWidget* BuildTaxFormsPage();
+    void PageChanged();
+    static void FillList(QListWidget* list, const std::vector<TOverviewItem>& items);
+    const TOverviewItem* Chosen(const QListWidget* list,
+                                const std::vector<TOverviewItem>& items) const;
+
+    std::vector<TOverviewItem> properties_;
+    std::vector<TOverviewItem> taxForms_;
+};

@@ -1,0 +1,69 @@
+#include "PropertyDetailsPane.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/overview/OverviewStyle.h"
+
+using namespace Qt::StringLiterals;
+
+TPropertyDetailsPane::TPropertyDetailsPane(QWidget* parent) : QFrame(parent) {
+    setObjectName(u"pnAkinitaDetails"_s);
+    StyleDetailPane(this);
+
+    auto* title = new QLabel(u"Λεπτομέρειες Φύλλου Υπολογισμού Αντικειμενικής Αξίας :"_s, this);
+    title->setObjectName(u"lbAkinitaTitle"_s);
+    StyleTitle(title);
+    for (int n = 0; n < 10; ++n) {
+        labels_[n] = new QLabel(this);
+        labels_[n]->setObjectName(u"lb%1"_s.arg(n));
+        labels_[n]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        labels_[n]->setTextFormat(Qt::PlainText);
+        labels_[n]->setWordWrap(true);
+        StyleValue(labels_[n]);
+    }
+    StyleTitle(labels_[0]);
+
+    static const char16_t* const captions[] = {
+        u"Εντυπο υπολογισμού Αξίας  :", u"Νομαρχία  :",  u"Δήμος  :",  u"Δημοτικό Διαμέρισμα :",
+        u"Οδός - Αριθμός  :",           u"Επιφάνεια  :", u"Όροφος  :", u"Ειδικές Συνθήκες  :",
+        u"Αντικειμενική Αξία  :"};
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
+    grid->setColumnStretch(1, 1);
+    for (int n = 1; n < 10; ++n) {
+        auto* caption = new QLabel(QString::fromUtf16(captions[n - 1]), this);
+        StyleCaption(caption);
+        grid->addWidget(caption, n - 1, 0, Qt::AlignRight | Qt::AlignTop);
+        grid->addWidget(labels_[n], n - 1, 1, Qt::AlignTop);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(6);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setSpacing(8);
+    titleRow->addWidget(title);
+    titleRow->addWidget(labels_[0], 1);
+    layout->addLayout(titleRow);
+    layout->addSpacing(10);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+}
+
+void TPropertyDetailsPane::Show(const TPropertyDetails& details) {
+    for (int n = 0; n < 10; ++n)
+        labels_[n]->setText(details[n]);
+}
+
+void TPropertyDetailsPane::Clear() {
+    for (QLabel* label : labels_)
+        label->clear();
+}
+
+QString TPropertyDetailsPane::Text(int n) const {
+    return n >= 0 && n < 10 ? labels_[n]->text() : QString();
+}

@@ -1,0 +1,24 @@
+#include "CustRow.h"
+
+#include "platform/table/Table.h"
+
+TCustRow TCustRow::FromTable(const Table& table) {
+    TCustRow row;
+    if (!table.IsOpen() || table.RecordCount() == 0)
+        return row;
+    for (const FieldDef& f : table.Def().fields)
+        row.Set(f.name, table.FieldByName(f.name).AsString());
+    return row;
+}
+
+QString TCustRow::Text(const QString& field) const {
+    return fields_.value(field.toCaseFolded());
+}
+
+qint32 TCustRow::Int(const QString& field) const {
+    return Text(field).toInt();
+}
+
+void TCustRow::Set(const QString& field, const QString& value) {
+    fields_.insert(field.toCaseFolded(), value);
+}

@@ -1,0 +1,76 @@
+#include "PickerKeys.h"
+
+#include "core/common/Common.h"
+#include "platform/record/Cp1253.h"
+
+namespace {
+
+bool OnlyModifier(Qt::KeyboardModifiers modifiers, Qt::KeyboardModifier held) {
+    return (modifiers & ~Qt::KeypadModifier) == held;
+}
+
+// The keys both pickers treat alike; Pass for the rest.
+TGridKey CommonKey(int key) {
+    switch (key) {
+    case Qt::Key_Insert:
+        return TGridKey::Swallow;
+    case Qt::Key_Backspace:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return TGridKey::ClearSearch;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return TGridKey::Choose;
+    case Qt::Key_Escape:
+        return TGridKey::Close;
+    default:
+        break;
+    }
+    return TGridKey::Pass;
+}
+
+bool SearchesAlways(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('.') ||
+           (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
+// The one character a key press typed, or a null character.
+QChar Typed(const QString& text) {
+    return text.size() == 1 && text.at(0).isPrint() ? text.at(0) : QChar();
+}
+
+} // namespace
+
+TGridKeyAction CustListGridKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    if (OnlyModifier(modifiers, Qt::AltModifier))
+        return {};
+    if (const TGridKey k = CommonKey(key); k != TGridKey::Pass)
+        return {k, {}};
+    const QChar c = Typed(text);
+    const char16_t u = c.unicode();
+    const bool latin = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+    // Α to Ω and α to ω; the accented letters lie outside both ranges.
+    const bool greek = (u >= 0x0391 && u <= 0x03A9) || (u >= 0x03B1 && u <= 0x03C9);
+    if (!c.isNull() && (SearchesAlways(c) || latin || greek))
+        return {TGridKey::Search, c.toUpper()};
+    return {};
+}
+
+TGridKeyAction DOYSGridKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    if (OnlyModifier(modifiers, Qt::ControlModifier))
+        return {};
+    if (const TGridKey k = CommonKey(key); k != TGridKey::Pass)
+        return {k, {}};
+    QChar c = Typed(text);
+    if (c.isNull())
+        return {};
+    c = GreekKey(c);
+    const QByteArray coded = ToCp1253(QString(c));
+    const int code = coded.size() == 1 ? quint8(coded.at(0)) : 0;
+    if (SearchesAlways(c) || (code >= 65 && code <= 217))
+        return {TGridKey::Search, c};
+    return {};
+}

@@ -1,0 +1,207 @@
+#include "Entypa.h"
+
+#include <QSet>
+#include <vector>
+
+#include "core/common/CoreState.h"
+#include "core/office/TableDefs.h"
+#include "platform/base/Paths.h"
+#include "platform/services/Prompts.h"
+#include "platform/table/Table.h"
+
+namespace {
+
+const QString kDetails = QStringLiteral("Details");
+const QString kDescr = QStringLiteral("EntypoDescr");
+
+void WriteRow(Table& table, const QString& descr, const RecordImage& image) {
+    table.FieldByName(kDescr).SetString(descr);
+    table.FieldByName(kDetails).SetBytes(image.bytes());
+}
+
+void WriteSheet(Table& table, qint32 entType, const SheetRecord& rec) {
+    table.FieldByName(QStringLiteral("EntType")).SetInteger(entType);
+    WriteRow(table, rec.EntypoDescr, rec.image);
+}
+
+QString DamagedMessage(const QString& descr) {
+    return QStringLiteral("Τα αποθηκευμένα στοιχεία του εντύπου «%1» είναι κατεστραμμένα και "
+                          "δεν μπορούν να διαβαστούν. Το έντυπο δεν ανοίγει· τίποτα δεν "
+                          "αλλάζει στο αρχείο.")
+        .arg(descr);
+}
+
+// The image from the row's Details. Only a whole image is taken: a field of another size is
+// no record of this kind, and filling part of the record from it would let a later save write
+// the guess back as the sheet.
+bool ReadImage(const Table& table, const QString& descr, RecordImage& image) {
+    const QByteArray bytes = table.FieldByName(kDetails).AsBytes();
+    if (!bytes.isEmpty() && bytes.size() != image.size()) {
+        ShowMessage(DamagedMessage(descr), PromptKind::Error);
+        return false;
+    }
+    image.Assign(bytes);
+    return true;
+}
+
+// Refreshes the slots whose customer code the register holds. Only the rows named by the
+// slots are read, so the size of the register does not slow a load; deleted parties are found too.
+void RefreshSlots(RecordImage& image, const std::vector<PartySlot>& slots) {
+    QList<FilterCondition> codes;
+    QSet<qint32> seen;
+    for (const PartySlot& s : slots) {
+        const qint32 code = image.Int32(s.codeOffset);
+        if (code > 0 && !seen.contains(code)) {
+            seen.insert(code);
+            codes << FilterCondition{QStringLiteral("Code"), FilterOp::Equal, code};
+        }
+    }
+    if (codes.isEmpty())
+        return;
+    Table parties;
+    parties.SetFilter(TableFilter(codes, TableFilter::Join::Any));
+    if (!parties.Open(OfficePath(QStringLiteral("Tables\\Custs.DB")), CustsDef())) {
+        // The slots keep what was saved with the sheet.
+        ShowMessage(parties.LastError(), PromptKind::Error);
+        return;
+    }
+    for (const PartySlot& s : slots) {
+        const qint32 code = image.Int32(s.codeOffset);
+        if (code > 0 && parties.FindKey({code}))
+            s.refresh(image, s.slot, parties);
+    }
+    parties.Close();
+}
+
+std::vector<PartySlot> SheetPersons(int first, int count) {
+    std::vector<PartySlot> slots;
+    for (int i = 0; i < count; ++i) {
+        const int slot = first + SheetPerson::Size * i;
+        slots.push_back({slot, slot + SheetPerson::Code.offset, RefreshSheetPerson});
+    }
+    return slots;
+}
+
+std::vector<PartySlot> FmaParties() {
+    std::vector<PartySlot> slots;
+    for (int i = 1; i <= FmaRecord::PartyCount; ++i)
+        for (const int slot : {FmaRecord::Buyer(i), FmaRecord::Seller(i)})
+            slots.push_back({slot, slot + FmaParty::Code.offset, RefreshFmaParty});
+    return slots;
+}
+
+std::vector<PartySlot> GonikesParties() {
+    std::vector<PartySlot> slots;
+    for (const int slot : {GonikesRecord::ofDonor, GonikesRecord::ofDonee})
+        slots.push_back({slot, slot + GonikesParty::Code.offset, RefreshGonikesParty});
+    return slots;
+}
+
+std::vector<PartySlot> KlirParties() {
+    std::vector<PartySlot> slots{{0, KlirDeceased::Code.offset, RefreshKlirDeceased}};
+    for (int i = 1; i <= KlirRecord::HeirCount; ++i) {
+        const int slot = KlirRecord::Heir(i);
+        slots.push_back({slot, slot + KlirHeir::Code.offset, RefreshKlirHeir});
+    }
+    return slots;
+}
+
+QString DescrOf(const Table& table) {
+    return table.FieldByName(kDescr).AsString().left(EntypoDescrSize);
+}
+
+bool LoadSheet(const Table& table, SheetRecord& rec, bool hasKind,
+               const std::vector<PartySlot>& slots) {
+    rec.Clear();
+    const QString descr = DescrOf(table);
+    if (!ReadImage(table, descr, rec.image))
+        return false;
+    if (hasKind)
+        rec.EntType = table.FieldByName(QStringLiteral("EntType")).AsInteger();
+    rec.AA = table.FieldByName(QStringLiteral("AA")).AsInteger();
+    rec.EntypoDescr = descr;
+    RefreshSlots(rec.image, slots);
+    return true;
+}
+
+bool LoadDeclaration(const Table& table, DeclarationRecord& rec,
+                     const std::vector<PartySlot>& slots) {
+    rec.Clear();
+    const QString descr = DescrOf(table);
+    if (!ReadImage(table, descr, rec.image))
+        return false;
+    rec.InCode = table.FieldByName(QStringLiteral("InCode")).AsInteger();
+    rec.EntypoDescr = descr;
+    RefreshSlots(rec.image, slots);
+    return true;
+}
+
+} // namespace
+
+void SaveFyaaEntypo(Table& table, qint32 entType) {
+    WriteSheet(table, entType, Core().CurFyaa);
+}
+
+void SaveKapaEntypo(Table& table, qint32 entType) {
+    WriteSheet(table, entType, Core().CurKapa);
+}
+
+void SaveAaghsEntypo(Table& table) {
+    WriteRow(table, Core().CurAaghs.EntypoDescr, Core().CurAaghs.image);
+}
+
+void SaveFmaEntypo(Table& table) {
+    WriteRow(table, Core().CurFma.EntypoDescr, Core().CurFma.image);
+}
+
+void SaveGonikEntypo(Table& table) {
+    WriteRow(table, Core().CurGonikes.EntypoDescr, Core().CurGonikes.image);
+}
+
+void SaveKlirEntypo(Table& table) {
+    WriteRow(table, Core().CurKlir.EntypoDescr, Core().CurKlir.image);
+}
+
+bool LoadFyaaEntypo(const Table& table) {
+    FyaaRecord& rec = Core().CurFyaa;
+    if (!LoadSheet(table, rec, true, SheetPersons(FyaaRecord::ofPersons, FyaaRecord::PersonCount)))
+        return false;
+    if (Core().FyaaLocationSink)
+        Core().FyaaLocationSink(rec.image.Slice(FyaaRecord::ofLocation, FyaaRecord::LocationSize));
+    return true;
+}
+
+bool LoadKapaEntypo(const Table& table) {
+    return LoadSheet(table, Core().CurKapa, true,
+                     SheetPersons(KapaRecord::ofPersons, KapaRecord::PersonCount));
+}
+
+bool LoadAaghsEntypo(const Table& table) {
+    AaghsRecord& rec = Core().CurAaghs;
+    if (!LoadSheet(table, rec, false,
+                   SheetPersons(AaghsRecord::ofPersons, AaghsRecord::PersonCount)))
+        return false;
+    // The row does not store it, and the emptied record would otherwise lose it.
+    rec.EntType = AaghsRecord::Kind;
+    return true;
+}
+
+bool LoadFmaEntypo(const Table& table) {
+    return LoadDeclaration(table, Core().CurFma, FmaParties());
+}
+
+bool LoadGonikEntypo(const Table& table) {
+    return LoadDeclaration(table, Core().CurGonikes, GonikesParties());
+}
+
+bool LoadKlirEntypo(const Table& table) {
+    return LoadDeclaration(table, Core().CurKlir, KlirParties());
+}
+
+void SetFyaaLocationSink(FyaaLocationSink sink) {
+    Core().FyaaLocationSink = std::move(sink);
+}
+
+QString CopyDescrPrefill(const QString& descr) {
+    return descr.left(38) + QStringLiteral(" (Αντίγραφο)");
+}

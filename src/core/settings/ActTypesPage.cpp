@@ -1,0 +1,223 @@
+#include "ActTypesPage.h"
+
+#include <QCheckBox>
+#include <QCollator>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/settings/ActTypes.h"
+#include "core/settings/NewPraxiFutures.h"
+#include "platform/services/Prompts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kNothingChosen = u"Δεν έχετε επιλέξει πράξη / υπόθεση."_s;
+
+struct FlagBox {
+    const char16_t* name;
+    const char16_t* caption;
+    const char16_t* help;
+};
+
+// clang-format off
+const FlagBox kFlagBoxes[7] = {
+    {u"cbSynallassomenoi", u"Συναλλασσόμενοι",
+     u"συμμετέχουν και συναλλασόμενοι. πχ Αγοραστές, πωλητές, κληρονόμοι κλπ. Ειδικά αυτή την "
+     u"επιλογή δεν μπορείτε να την απενεργοποιήσετε διότι δεν υπάρχει πράξη χωρίς "
+     u"συναλλασσόμενους."},
+    {u"cbEggrafa", u"Έγγραφα",
+     u"έχετε τη δυνατότητα να φτιάξετε κάποιο κύριο έγγραφο πχ Συμβόλαιο, σύμφωνο, πληρεξούσιο "
+     u"κλπ. Ειδικά αυτή την επιλογή δεν μπορείτε να την απενεργοποιήσετε διότι δεν υπάρχει "
+     u"πράξη χωρίς κύριο έγγραφο."},
+    {u"cbAntikeimenikes", u"Αντικειμενικές αξίες αξίες ακινήτων",
+     u"έχετε τη δυνατότητα να φτιάξετε φύλλα υπολογισμού Αντικειμενικής Αξίας όλων των τύπων ή "
+     u"θα δηλώσετε την εμπορική αξία ενός ακινήτου."},
+    {u"cbEntypaForologias", u"Έντυπα φορολογίας",
+     u"έχετε τη δυνατότητα να φτιάξετε φορολογίας όλων των τύπων πχ. μεταβίβασης κληρονομιάς "
+     u"κλπ."},
+    {u"cbKinitesAxies", u"Κινητές Αξίες",
+     u"έχετε τη δυνατότητα να δηλώσετε κινητές αξίες πχ. Μετρητά, Μετοχές κλπ."},
+    {u"cbDikaiologitika", u"Δικαιολογητικά έγγραφα",
+     u"έχετε τη δυνατότητα να αρχειοθετήσετε βοηθητικά έγγραφα ή δικαιολογητικά πχ. "
+     u"πιστοποιητίκά,  υπεύθυνες δηλώσεις κλπ."},
+    {u"cbFPA", u"Φ.Π.Α.", u"Το ποσό των δικαιωμάτων υπόκειται σε Φ.Π.Α"},
+};
+// clang-format on
+
+const QString kHelpFirstLine = u"Επιλέγοντας αυτό το χαρακτηριστικό σημάίνει ότι σε κάθε πράξη "
+                               u"αυτού του τύπου που δημιουργείτε, "_s;
+
+QPushButton* Button(const QString& name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TActTypesPage::TActTypesPage(QWidget* parent) : QWidget(parent) {
+    auto* types = new QGroupBox(u"Πράξεις / Υποθέσεις"_s, this);
+    lbPraxeis = new QListWidget(types);
+    lbPraxeis->setObjectName(u"lbPraxeis"_s);
+    auto* typesLayout = new QVBoxLayout(types);
+    typesLayout->addWidget(lbPraxeis);
+
+    auto* features = new QGroupBox(u"Χαρακτηριστικά / Περιεχόμενα"_s, this);
+    auto* featuresLayout = new QVBoxLayout(features);
+    for (int n = 0; n < 7; ++n) {
+        QCheckBox* box = new QCheckBox(QString::fromUtf16(kFlagBoxes[n].caption), features);
+        box->setObjectName(QString::fromUtf16(kFlagBoxes[n].name));
+        box->setProperty("Tag", n + 1);
+        box->installEventFilter(this);
+        connect(box, &QCheckBox::toggled, this,
+                [this, n](bool checked) { FlagClicked(n + 1, checked); });
+        featuresLayout->addWidget(box);
+        Flags[n] = box;
+    }
+    mmHelp = new QPlainTextEdit(features);
+    mmHelp->setObjectName(u"mmHelp"_s);
+    mmHelp->setReadOnly(true);
+    mmHelp->setFocusPolicy(Qt::NoFocus);
+    mmHelp->setFixedHeight(mmHelp->fontMetrics().lineSpacing() * 5 + 12);
+    mmHelp->hide();
+    featuresLayout->addWidget(mmHelp);
+    featuresLayout->addStretch(1);
+
+    btSavePraxi = Button(u"btSavePraxi"_s, u"Αποθήκευση"_s, this);
+    btNewPraxi = Button(u"btNewPraxi"_s, u"Νέα Πράξη / Υπόθεση"_s, this);
+    btDeletePraxi = Button(u"btDeletePraxi"_s, u"Διαγραφή Πράξης / Υπόθεσης"_s, this);
+    connect(btSavePraxi, &QPushButton::clicked, this, &TActTypesPage::btSavePraxiClick);
+    connect(btNewPraxi, &QPushButton::clicked, this, &TActTypesPage::btNewPraxiClick);
+    connect(btDeletePraxi, &QPushButton::clicked, this, &TActTypesPage::btDeletePraxiClick);
+    connect(lbPraxeis, &QListWidget::currentRowChanged, this, &TActTypesPage::lbPraxeisClick);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btNewPraxi);
+    buttons->addWidget(btDeletePraxi);
+    buttons->addStretch(1);
+    buttons->addWidget(btSavePraxi);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(types, 2);
+    columns->addWidget(features, 3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(buttons);
+}
+
+QString TActTypesPage::HelpLine(int box) {
+    return box >= 1 && box <= 7 ? QString::fromUtf16(kFlagBoxes[box - 1].help) : QString();
+}
+
+void TActTypesPage::FillPraxiTypes() {
+    QString error;
+    QStringList names = ReadActTypeNames(&error);
+    if (!error.isEmpty())
+        ShowMessage(error, PromptKind::Error);
+    QCollator order(QLocale(QLocale::Greek, QLocale::Greece));
+    order.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(names.begin(), names.end(),
+                     [&order](const QString& a, const QString& b) { return order(a, b); });
+    lbPraxeis->clear();
+    lbPraxeis->addItems(names);
+}
+
+bool TActTypesPage::Selected(QString* name) const {
+    const QListWidgetItem* item = lbPraxeis->currentItem();
+    if (!item)
+        return false;
+    *name = item->text();
+    return true;
+}
+
+void TActTypesPage::Select(const QString& name) {
+    const QList<QListWidgetItem*> found = lbPraxeis->findItems(name, Qt::MatchExactly);
+    if (!found.isEmpty())
+        lbPraxeis->setCurrentItem(found.first());
+}
+
+void TActTypesPage::lbPraxeisClick() {
+    QString name;
+    if (!Selected(&name))
+        return;
+    const std::optional<TActType> type = FindActType(name);
+    if (!type)
+        return;
+    for (int n = 0; n < 7; ++n)
+        Flags[n]->setChecked(type->Flags[n]);
+}
+
+// Every act has parties and a main document: those two boxes stay ticked.
+void TActTypesPage::FlagClicked(int box, bool checked) {
+    if (!checked && box <= 2)
+        Flags[box - 1]->setChecked(true);
+}
+
+void TActTypesPage::btSavePraxiClick() {
+    QString name;
+    if (!Selected(&name)) {
+        ShowMessage(kNothingChosen);
+        return;
+    }
+    TActTypeFlags flags{};
+    for (int n = 0; n < 7; ++n)
+        flags[n] = Flags[n]->isChecked();
+    QString error;
+    if (!SaveActTypeFlags(name, flags, &error))
+        ShowMessage(error, PromptKind::Error);
+}
+
+void TActTypesPage::btNewPraxiClick() {
+    TfiNewPraxiFutures dialog(this);
+    if (Prompts().Exec(dialog) != 1)
+        return;
+    const QString name = dialog.edPraxiDescr->text();
+    // A type that may be deleted later is the user's own; one that may not, a built-in one.
+    const TActTypeTable table =
+        dialog.cbAllowDelete->isChecked() ? TActTypeTable::Custom : TActTypeTable::Builtin;
+    QString error;
+    if (AddActType(name, table, &error) == TAddActType::Failed)
+        ShowMessage(error, PromptKind::Error);
+    FillPraxiTypes();
+    Select(name.left(ActTypeDescrSize));
+}
+
+void TActTypesPage::btDeletePraxiClick() {
+    QString name;
+    if (!Selected(&name)) {
+        ShowMessage(kNothingChosen);
+        return;
+    }
+    if (name.isEmpty())
+        return;
+    if (!IsCustomActType(name)) {
+        ShowMessage(u"Οι ρυθμίσεις της πράξης που έχετε επιλέξει δεν μπορούν να διαγραφούν"_s);
+        return;
+    }
+    if (!AskYesNo(u"Να διαγραφούν οι ρυθμίσεις της πράξης "_s + name))
+        return;
+    QString error;
+    if (!DeleteCustomActType(name, &error))
+        ShowMessage(error, PromptKind::Error);
+    FillPraxiTypes();
+}
+
+bool TActTypesPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const int box = watched->property("Tag").toInt();
+        if (box >= 1 && box <= 7) {
+            mmHelp->setPlainText(kHelpFirstLine + u'\n' + HelpLine(box));
+            mmHelp->show();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,274 @@
+#include "KVEdits.h"
+
+#include <QDate>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLocale>
+
+#include "core/common/Common.h"
+#include "platform/base/NumberFormat.h"
+#include "platform/services/Prompts.h"
+
+namespace {
+
+bool IsFocusMove(const QFocusEvent* e) {
+    // Switching windows or opening a menu is no move between boxes.
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+const QString kBadAfmHint = QStringLiteral("Το ΑΦΜ που δώσατε δεν είναι σωστό");
+
+} // namespace
+
+KVEditBase::KVEditBase(QWidget* parent) : QLineEdit(parent) {}
+
+void KVEditBase::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    if (!IsFocusMove(e))
+        return;
+    DoEnter();
+    Q_EMIT Entered();
+}
+
+void KVEditBase::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (!IsFocusMove(e))
+        return;
+    DoExit();
+    Q_EMIT Exited();
+}
+
+bool KVEditBase::FilterChar(QChar&) const {
+    return true;
+}
+
+void KVEditBase::keyPressEvent(QKeyEvent* e) {
+    const QString t = e->text();
+    const bool typed = t.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typed && t[0] != QLatin1Char('\b') && t[0] != QLatin1Char('\x7f')) {
+        QChar c = t[0];
+        if (!FilterChar(c))
+            return;
+        if (c != t[0]) {
+            QKeyEvent replaced(e->type(), e->key(), e->modifiers(), QString(c), e->isAutoRepeat(),
+                               ushort(e->count()));
+            QLineEdit::keyPressEvent(&replaced);
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+bool KVEditBase::HoldsNoNumber() const {
+    const QString t = text();
+    return t.isEmpty() || t == QLatin1String("-") ||
+           (!objectName().isEmpty() && t.contains(objectName()));
+}
+
+// ---------------------------------------------------------------------------------------
+
+TEditInt::TEditInt(QWidget* parent) : KVEditBase(parent) {
+    connect(this, &QLineEdit::textChanged, this, &TEditInt::Change);
+}
+
+bool TEditInt::FilterChar(QChar& c) const {
+    return c == QLatin1Char('-') || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
+void TEditInt::Change() {
+    if (HoldsNoNumber()) {
+        Value = 0;
+        return;
+    }
+    bool ok = false;
+    const int v = text().toInt(&ok);
+    if (ok) // a malformed text ("5-") keeps the last value
+        Value = v;
+}
+
+void TEditInt::SetValue(int v) {
+    Value = v;
+    setText(v == 0 ? QString() : QString::number(v));
+}
+
+// ---------------------------------------------------------------------------------------
+
+TEditReal::TEditReal(QWidget* parent) : KVEditBase(parent) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(this, &QLineEdit::textChanged, this, &TEditReal::Change);
+}
+
+bool TEditReal::FilterChar(QChar& c) const {
+    if (c == QLatin1Char('.'))
+        c = QLatin1Char(',');
+    if (c == QLatin1Char(','))
+        return !text().contains(QLatin1Char(','));
+    return c == QLatin1Char('-') || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
+void TEditReal::Change() {
+    if (HoldsNoNumber()) {
+        Value = 0;
+        return;
+    }
+    double v = 0;
+    if (ParseNumber(text().remove(QLatin1Char('.')), &v))
+        Value = v;
+}
+
+QString TEditReal::Shown(double v) const {
+    QString s = FormatNumber(v, decimals_);
+    // Beyond two decimals, trailing zeros go, down to two decimals.
+    for (int cut = 0; cut < decimals_ - 2 && s.endsWith(QLatin1Char('0')); ++cut)
+        s.chop(1);
+    return s;
+}
+
+void TEditReal::SetValue(double v) {
+    if (v == 0.0) { // exact: zero shows an empty box
+        Value = 0;
+        setText(QString());
+        return;
+    }
+    setText(Shown(v));
+    Value = NumberOr(text().remove(QLatin1Char('.')), 0);
+}
+
+void TEditReal::DoEnter() {
+    if (text().isEmpty())
+        return;
+    setText(text().remove(QLatin1Char('.')));
+    selectAll();
+}
+
+void TEditReal::DoExit() {
+    if (text().isEmpty()) {
+        Value = 0;
+        return;
+    }
+    double v = 0;
+    if (!ParseNumber(text(), &v) && !ParseNumber(text().remove(QLatin1Char('.')), &v)) {
+        // The text stays as typed and the value as it was, so the user can mend it.
+        ShowMessage(QStringLiteral("Το «%1» δεν είναι έγκυρος αριθμός.").arg(text()),
+                    PromptKind::Warning);
+        return;
+    }
+    setText(Shown(v));
+    // The box's value is what it shows, so a reopened sheet computes the same.
+    Value = NumberOr(text().remove(QLatin1Char('.')), v);
+}
+
+void TEditReal::Leave() {
+    DoExit();
+    Q_EMIT Exited();
+}
+
+TEditFloat::TEditFloat(QWidget* parent) : TEditReal(parent) {}
+
+// ---------------------------------------------------------------------------------------
+
+TEditAFM::TEditAFM(QWidget* parent) : KVEditBase(parent) {
+    SaveLook();
+}
+
+void TEditAFM::SaveLook() {
+    normalPalette_ = palette();
+    normalFont_ = font();
+    normalToolTip_ = toolTip();
+}
+
+void TEditAFM::RestoreLook() {
+    setPalette(normalPalette_);
+    setFont(normalFont_);
+    setToolTip(normalToolTip_);
+    invalid_ = false;
+}
+
+void TEditAFM::DoEnter() {
+    if (invalid_)
+        RestoreLook();
+    else
+        SaveLook();
+}
+
+void TEditAFM::DoExit() {
+    if (CheckAFM(text())) {
+        RestoreLook();
+        return;
+    }
+    if (!invalid_)
+        SaveLook();
+    QPalette p = normalPalette_;
+    p.setColor(QPalette::Base, Qt::red);
+    p.setColor(QPalette::Text, Qt::white);
+    setPalette(p);
+    QFont f = normalFont_;
+    f.setBold(true);
+    setFont(f);
+    setToolTip(kBadAfmHint);
+    invalid_ = true;
+}
+
+// ---------------------------------------------------------------------------------------
+
+TMaskEditDate::TMaskEditDate(QWidget* parent) : KVEditBase(parent) {
+    setInputMask(QStringLiteral("00/00/\\2\\000;_"));
+}
+
+void TMaskEditDate::SetAnyCentury() {
+    setInputMask(QStringLiteral("00/00/0000;_"));
+}
+
+void TMaskEditDate::keyPressEvent(QKeyEvent* e) {
+    // A blank fills the place and moves on, so "5 " is the fifth day.
+    if (e->text() == QLatin1String(" ") && e->modifiers() == Qt::NoModifier) {
+        del();
+        cursorForward(false);
+        return;
+    }
+    KVEditBase::keyPressEvent(e);
+}
+
+void TMaskEditDate::SetDate(const QString& stored) {
+    DateText = stored;
+    if (stored.size() >= 5 && stored[4] == QLatin1Char('/'))
+        setText(SwapDate(stored));
+    else
+        clear();
+}
+
+QString ValidDateText(const QString& shown) {
+    auto part = [&shown](int from, int len) {
+        return shown.mid(from, len).remove(QLatin1Char(' ')).remove(QLatin1Char('_'));
+    };
+    const QString d = part(0, 2), m = part(3, 2), y = part(6, 4);
+    if (y.size() < 4 || d.isEmpty() || m.isEmpty())
+        return {};
+    bool okD = false, okM = false, okY = false;
+    const int day = d.toInt(&okD), month = m.toInt(&okM), year = y.toInt(&okY);
+    if (!okD || !okM || !okY || !QDate::isValid(year, month, day) || year < 1)
+        return {};
+    return QStringLiteral("%1/%2/%3")
+        .arg(day, 2, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(year, 4, 10, QLatin1Char('0'));
+}
+
+QString TMaskEditDate::ShownDateText() const {
+    const QString valid = ValidDateText(displayText());
+    return valid.isEmpty() ? QString() : SwapDate(valid);
+}
+
+void TMaskEditDate::DoExit() {
+    const QString valid = ValidDateText(displayText());
+    if (valid.isEmpty())
+        clear();
+    else
+        setText(valid);
+    DateText = valid.isEmpty() ? QString() : SwapDate(valid);
+}
+
+void TMaskEditDate::Leave() {
+    DoExit();
+    Q_EMIT Exited();
+}

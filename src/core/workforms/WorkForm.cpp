@@ -1,0 +1,58 @@
+#include "WorkForm.h"
+
+#include <QAction>
+#include <QKeyEvent>
+
+#include "platform/services/Prompts.h"
+
+namespace {
+QAction* HiddenItem(QWidget* form, const char* name) {
+    auto* action = new QAction(form);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+} // namespace
+
+TWorkForm::TWorkForm(QWidget* parent)
+    : QWidget(parent), miSave(HiddenItem(this, "miSave")), miSaveAs(HiddenItem(this, "miSaveAs")),
+      miPrint(HiddenItem(this, "miPrint")), miPDF(HiddenItem(this, "miPDF")),
+      miSumm(HiddenItem(this, "miSumm")), miDispAxia(HiddenItem(this, "miDispAxia")),
+      miClose(HiddenItem(this, "miClose")) {
+    connect(miClose, &QAction::triggered, this, &TWorkForm::CloseClick);
+}
+
+void TWorkForm::SetModified(bool modified) {
+    modified_ = modified;
+    Q_EMIT ModifiedChanged(modified);
+}
+
+bool TWorkForm::CloseQuery() {
+    if (!modified_)
+        return true;
+    switch (AskYesNoCancel(SaveQuestion())) {
+    case PromptResult::Yes:
+        miSave->trigger();
+        // A save that failed leaves the changes unsaved: closing now would lose them.
+        return !modified_;
+    case PromptResult::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TWorkForm::CloseClick() {
+    if (!CloseQuery())
+        return;
+    Q_EMIT Closed();
+    // Freed later, not here: the close may have come from one of the form's own handlers.
+    deleteLater();
+}
+
+void TWorkForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        miClose->trigger();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,292 @@
+#include <QSqlQuery>
+#include <algorithm>
+
+#include "platform/table/AutoIncCounters.h"
+#include "platform/table/Table.h"
+#include "platform/table/TableValue.h"
+
+// Writing: the edit buffer, post, delete and transactions.
+
+namespace {
+
+QString NotOpen(const QString& path) {
+    return QStringLiteral("Ο πίνακας %1 δεν είναι ανοικτός.").arg(ShownPath(path));
+}
+
+} // namespace
+
+void Table::SetFieldValue(int index, const QVariant& value) {
+    Q_ASSERT(index >= 0 && index < def_.fields.size());
+    Q_ASSERT_X(state_ == State::Edit || state_ == State::Insert, "TableField::Set",
+               "the table is not in Edit or Insert state");
+    if (state_ != State::Edit && state_ != State::Insert)
+        return;
+    const FieldDef& f = def_.fields[index];
+    bool ok = false;
+    const QVariant stored = StoredValue(f, value, &ok);
+    if (!ok) {
+        if (invalidValue_.isEmpty())
+            invalidValue_ = QStringLiteral("Η τιμή «%1» δεν ταιριάζει στο πεδίο %2 του πίνακα %3.")
+                                .arg(value.toString(), f.name, ShownPath(path_));
+        return;
+    }
+    buffer_[index] = CutToSize(f, stored);
+    changed_[index] = true;
+}
+
+// What the original did before every move: a changed record is posted, an untouched one
+// dropped.
+bool Table::CheckBrowseMode() {
+    if (state_ != State::Edit && state_ != State::Insert)
+        return true;
+    if (invalidValue_.isEmpty() &&
+        std::none_of(changed_.begin(), changed_.end(), [](bool changed) { return changed; })) {
+        Cancel();
+        return true;
+    }
+    return Post();
+}
+
+bool Table::Insert() {
+    if (!IsOpen())
+        return Fail(NotOpen(path_));
+    if (!CheckBrowseMode())
+        return false;
+    state_ = State::Insert;
+    buffer_ = QVariantList(def_.fields.size());
+    changed_.assign(def_.fields.size(), false);
+    invalidValue_.clear();
+    return true;
+}
+
+bool Table::Append() {
+    return Insert();
+}
+
+bool Table::Edit() {
+    if (!IsOpen())
+        return Fail(NotOpen(path_));
+    if (state_ != State::Browse)
+        return true;
+    if (pos_ < 0)
+        return Fail(
+            QStringLiteral("Δεν υπάρχει τρέχουσα εγγραφή στον πίνακα %1.").arg(ShownPath(path_)));
+    state_ = State::Edit;
+    buffer_ = QVariantList(def_.fields.size());
+    changed_.assign(def_.fields.size(), false);
+    invalidValue_.clear();
+    return true;
+}
+
+void Table::Cancel() {
+    if (state_ == State::Edit || state_ == State::Insert)
+        state_ = State::Browse;
+    buffer_.clear();
+    changed_.clear();
+    invalidValue_.clear();
+}
+
+bool Table::Post() {
+    if (!IsOpen())
+        return Fail(NotOpen(path_));
+    if (state_ == State::Browse)
+        return true;
+    if (!invalidValue_.isEmpty())
+        return Fail(invalidValue_);
+    return state_ == State::Insert ? PostInsert() : PostEdit();
+}
+
+// A post writes its row and its counters together: inside the caller's transaction as a
+// savepoint, otherwise as a transaction of its own.
+bool Table::BeginWrite() {
+    return connection_.Exec(inTransaction_ ? QStringLiteral("SAVEPOINT post")
+                                           : QStringLiteral("BEGIN IMMEDIATE"),
+                            {}, &error_);
+}
+
+bool Table::EndWrite(bool ok) {
+    if (inTransaction_) {
+        if (ok)
+            return connection_.Exec(QStringLiteral("RELEASE post"), {}, &error_);
+        connection_.Exec(QStringLiteral("ROLLBACK TO post"), {}, nullptr);
+        connection_.Exec(QStringLiteral("RELEASE post"), {}, nullptr);
+        return false;
+    }
+    if (ok && connection_.Exec(QStringLiteral("COMMIT"), {}, &error_))
+        return true;
+    connection_.Exec(QStringLiteral("ROLLBACK"), {}, nullptr);
+    return false;
+}
+
+bool Table::PostInsert() {
+    if (!BeginWrite())
+        return false;
+    QVariantList values = buffer_;
+    bool ok = true;
+    for (int i = 0; ok && i < def_.fields.size(); ++i) {
+        const FieldDef& f = def_.fields[i];
+        if (f.type != FieldType::AutoInc)
+            continue;
+        if (values[i].isNull()) {
+            const std::optional<qint32> next = TakeAutoInc(connection_, def_, f, &error_);
+            ok = next.has_value();
+            values[i] = qint64(next.value_or(0));
+        } else {
+            ok = RaiseAutoInc(connection_, f, values[i].toLongLong(), &error_);
+        }
+    }
+    QStringList columns;
+    QStringList marks;
+    for (const FieldDef& f : def_.fields) {
+        columns << SqlName(f.name);
+        marks << QStringLiteral("?");
+    }
+    QSqlQuery q(connection_.Db());
+    ok = ok && connection_.Exec(q,
+                                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(SqlName(def_.name), columns.join(QStringLiteral(", ")),
+                                         marks.join(QStringLiteral(", "))),
+                                values, &error_);
+    const qint64 rowid = ok ? q.lastInsertId().toLongLong() : -1;
+    q.finish();
+    if (!EndWrite(ok))
+        return false;
+    Cancel();
+    Place(rowid, pos_);
+    return true;
+}
+
+bool Table::PostEdit() {
+    QStringList sets;
+    QVariantList binds;
+    for (int i = 0; i < def_.fields.size(); ++i) {
+        if (changed_[i]) {
+            sets << SqlName(def_.fields[i].name) + QStringLiteral(" = ?");
+            binds << buffer_[i];
+        }
+    }
+    if (sets.isEmpty()) {
+        Cancel();
+        return true;
+    }
+    const qint64 rowid = rows_[pos_].rowid;
+    binds << rowid;
+    if (!BeginWrite())
+        return false;
+    bool ok = true;
+    for (int i = 0; ok && i < def_.fields.size(); ++i) {
+        const FieldDef& f = def_.fields[i];
+        if (f.type == FieldType::AutoInc && changed_[i] && !buffer_[i].isNull())
+            ok = RaiseAutoInc(connection_, f, buffer_[i].toLongLong(), &error_);
+    }
+    QSqlQuery q(connection_.Db());
+    ok = ok && connection_.Exec(q,
+                                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                    .arg(SqlName(def_.name), sets.join(QStringLiteral(", "))),
+                                binds, &error_);
+    if (ok && q.numRowsAffected() != 1)
+        ok =
+            Fail(QStringLiteral("Η εγγραφή δεν υπάρχει πια στον πίνακα %1.").arg(ShownPath(path_)));
+    q.finish();
+    if (!EndWrite(ok))
+        return false;
+    Cancel();
+    const int old = pos_;
+    rows_.erase(rows_.begin() + old);
+    Place(rowid, old);
+    return true;
+}
+
+// Puts the written row back into the rows in index order and makes it current; when the
+// filter hides it now, the row at fallback becomes current.
+void Table::Place(qint64 rowid, int fallback) {
+    blobs_.clear();
+    blobRowid_ = -1;
+    QSqlQuery q(connection_.Db());
+    const QString sql = SelectSql() + QStringLiteral(" WHERE rowid = ?") +
+                        (where_.sql.isEmpty() ? QString() : QStringLiteral(" AND ") + where_.sql);
+    if (connection_.Exec(q, sql, QVariantList{rowid} + where_.binds, &error_) && q.next()) {
+        Row row = RowFromQuery(q);
+        if (Accepts(row)) {
+            const auto it = std::upper_bound(
+                rows_.begin(), rows_.end(), row,
+                [this](const Row& a, const Row& b) { return CompareRows(a, b) < 0; });
+            const int at = int(it - rows_.begin());
+            rows_.insert(it, std::move(row));
+            pos_ = at;
+            bof_ = eof_ = false;
+            return;
+        }
+    }
+    pos_ = std::min(fallback, int(rows_.size()) - 1);
+    bof_ = eof_ = rows_.empty();
+}
+
+bool Table::Delete() {
+    if (!IsOpen())
+        return Fail(NotOpen(path_));
+    if (state_ == State::Insert) {
+        Cancel();
+        return true;
+    }
+    if (pos_ < 0)
+        return Fail(
+            QStringLiteral("Δεν υπάρχει τρέχουσα εγγραφή στον πίνακα %1.").arg(ShownPath(path_)));
+    if (!connection_.Exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(SqlName(def_.name)),
+                          {rows_[pos_].rowid}, &error_))
+        return false;
+    Cancel();
+    blobs_.clear();
+    blobRowid_ = -1;
+    rows_.erase(rows_.begin() + pos_);
+    const bool wasLast = pos_ >= int(rows_.size());
+    pos_ = std::min(pos_, int(rows_.size()) - 1);
+    bof_ = rows_.empty();
+    eof_ = wasLast;
+    return true;
+}
+
+bool Table::EmptyTable() {
+    if (!IsOpen())
+        return Fail(NotOpen(path_));
+    Cancel();
+    if (!connection_.Exec(QStringLiteral("DELETE FROM %1").arg(SqlName(def_.name)), {}, &error_))
+        return false;
+    rows_.clear();
+    blobs_.clear();
+    blobRowid_ = -1;
+    pos_ = -1;
+    bof_ = eof_ = true;
+    return true;
+}
+
+bool Table::BeginTransaction() {
+    if (!IsOpen())
+        return Fail(NotOpen(path_));
+    Q_ASSERT_X(!inTransaction_, "Table::BeginTransaction", "a transaction is already open");
+    if (inTransaction_)
+        return Fail(
+            QStringLiteral("Υπάρχει ήδη ανοικτή συναλλαγή στον πίνακα %1.").arg(ShownPath(path_)));
+    if (!connection_.Exec(QStringLiteral("BEGIN IMMEDIATE"), {}, &error_))
+        return false;
+    inTransaction_ = true;
+    return true;
+}
+
+bool Table::Commit() {
+    Q_ASSERT_X(inTransaction_, "Table::Commit", "no transaction is open");
+    if (!inTransaction_ || !connection_.Exec(QStringLiteral("COMMIT"), {}, &error_))
+        return false;
+    inTransaction_ = false;
+    return true;
+}
+
+bool Table::Rollback() {
+    Q_ASSERT_X(inTransaction_, "Table::Rollback", "no transaction is open");
+    if (!inTransaction_)
+        return false;
+    const bool ok = connection_.Exec(QStringLiteral("ROLLBACK"), {}, &error_);
+    inTransaction_ = false;
+    Cancel();
+    return Refresh() && ok;
+}

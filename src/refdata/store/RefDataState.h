@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "refdata/store/OdosCodec.h"
+#include "refdata/store/SqrCodec.h"
+#include "refdata/store/TOKFile.h"
+#include "refdata/zone/ZoneWork.h"
+
+// What the reference-data layer keeps for the whole run, in one owner that tests can reset.
+struct RefDataState {
+    TZoneWorkRec ZoneWork;
+    // Set by a value sheet before a block look-up: its kind (1 to 5) and valuation date.
+    qint32 ZoneSheetKind = 0;
+    QString ZoneCalcDate;
+    // The engine's working values.
+    qint32 ProsopsCount = 0;
+    quint8 ProsanatAnswer = 0;
+    quint8 EidikoSOFlag1 = 0;
+    quint8 EidikoSOFlag2 = 0;
+
+    // The TO/K coefficient file, open from start-up to the end of the run.
+    TTOKFile TOK;
+
+    // The conversions of the data set; identity for the shipped one.
+    std::shared_ptr<const IOdosNameCodec> OdosCodec = std::make_shared<IdentityOdosCodec>();
+    std::shared_ptr<const ISqrCodec> SqrCodec = std::make_shared<IdentitySqrCodec>();
+};
+
+RefDataState& RefData();
+void ResetRefData();

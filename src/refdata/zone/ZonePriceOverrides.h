@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <span>
+
+#include "refdata/zone/ZoneWork.h"
+
+// Dated corrections of zone prices that came after an edition of the zones tables was
+// published: for a zones table, a span of valuation dates, a municipality and a zone, the price
+// to use instead of the table's.
+struct TZonePriceOverride {
+    const char* ZonesTable; // as the edition choice names it
+    const char* From;       // "yyyy/mm/dd", inclusive
+    const char* To;         // inclusive; empty for open-ended
+    qint16 DimCode;
+    const char* Zone; // UTF-8, the whole name
+    qint32 Price;
+};
+
+std::span<const TZonePriceOverride> ZonePriceOverrides();
+
+// The corrected price, when one applies. Names and dates compare exactly, as text.
+std::optional<qint32> OverriddenZonePrice(const QString& zonesTable, const QString& date,
+                                          qint16 dimCode, const QString& zone);
+
+// Fills a zone slot from a zone key with the price corrected for the current zones table of
+// the constant-data module and the valuation date ZoneCalcDate.
+void ApplyZonePriceOverrides(const TZoneKey& key, TZoneSlot& slot);
+// The same with the table and date given.
+void FillZoneSlot(const TZoneKey& key, const QString& zonesTable, const QString& date,
+                  TZoneSlot& slot);

@@ -1,0 +1,224 @@
+#include <QLabel>
+
+#include "app/mainwindow/ImageMenu.h"
+#include "app/mainwindow/MenuWidgets.h"
+#include "app/startup/AppFixture.h"
+#include "common/TestWorkForm.h"
+#include "core/workforms/WorkForms.h"
+
+namespace {
+
+const QColor Navy = MenuColors::Menu;
+const QColor Sky = MenuColors::Selected;
+const QColor Caption = MenuColors::Caption;
+const QColor White(Qt::white);
+
+class MenuState : public test::MainWindowTest {
+protected:
+    void OpenAct() {
+        Open();
+        OpenTestAct(QStringLiteral("ΔΩΡΕΑ ΔΙΑΜΕΡΙΣΜΑΤΟΣ"), QStringLiteral("2024/03/15"));
+    }
+    int Cur() const { return window->Menu()->CurMenuItem; }
+    int Sel() const { return window->Menu()->SelMenuItem; }
+    QStringList VisibleOf(const QStringList& names) const {
+        QStringList shown;
+        for (const QString& n : names) {
+            if (Visible(n.toLatin1().constData()))
+                shown << n;
+        }
+        return shown;
+    }
+    QStringList ShownRowsAndSubMenus() const {
+        return VisibleOf({"pnMainMenuLevel0", "pnMainMenuLevel1", "pnMainMenuLevel2",
+                          "pnSubMenuLevel0", "pnSubMenuLevel12", "pnSubMenuLevel13",
+                          "pnSubMenuLevel14", "pnSubMenuLevel15"});
+    }
+    QStringList ShownIndicators() const {
+        return VisibleOf({"mn1im12", "mn1im22", "mn1im32", "mn1im42", "mn1im52"});
+    }
+    // An act-row item drawn normal or selected, all its parts.
+    void ExpectActItem(int n, bool selected, const char* picture) {
+        SCOPED_TRACE(n);
+        const QByteArray pn1 = "mn1pn" + QByteArray::number(n) + "1";
+        const QByteArray pn2 = "mn1pn" + QByteArray::number(n) + "2";
+        const QByteArray lb = "mn1lb" + QByteArray::number(n);
+        const QByteArray im = "mn1im" + QByteArray::number(n) + "1";
+        const QColor ground = selected ? Sky : Navy;
+        EXPECT_EQ(Color(pn1), ground);
+        EXPECT_EQ(Color(pn2), ground);
+        EXPECT_EQ(Color(lb), ground);
+        EXPECT_EQ(TextColor(lb), selected ? White : Caption);
+        EXPECT_EQ(Picture(im), MenuImage(picture, selected ? 2 : 0));
+        if (Visible("pnMainMenuLevel1")) {
+            EXPECT_TRUE(Visible(pn1)); // the item stays one column
+        }
+    }
+};
+
+TEST_F(MenuState, StartsOnTheTopRowAlone) {
+    Open();
+    EXPECT_EQ(ShownRowsAndSubMenus(), QStringList{"pnMainMenuLevel0"});
+    EXPECT_FALSE(Visible("mn0pn12"));
+    EXPECT_EQ(Cur(), -1);
+    EXPECT_EQ(Sel(), -1);
+    EXPECT_EQ(Widget("pnMainMenu")->height(), 83);
+    EXPECT_EQ(Picture("mn0im1"), MenuImage("acts", 0));
+    EXPECT_TRUE(Visible("imCusts"));
+    EXPECT_TRUE(Visible("Image2"));
+}
+
+TEST_F(MenuState, ClickingActsSelectsItAndHoverLeavesItAlone) {
+    Open();
+    Trigger("acVideoHelp");
+    ASSERT_TRUE(Visible("pnVideoHelp"));
+    Click("mn0im1");
+    EXPECT_FALSE(Visible("pnVideoHelp"));
+    EXPECT_EQ(ShownRowsAndSubMenus(), QStringList({"pnMainMenuLevel0", "pnSubMenuLevel0"}));
+    EXPECT_EQ(Cur(), 1);
+    EXPECT_EQ(Sel(), 1);
+    const auto selected = [this] {
+        EXPECT_TRUE(Visible("mn0pn11"));
+        EXPECT_TRUE(Visible("mn0pn12"));
+        EXPECT_EQ(Color("mn0pn11"), Sky);
+        EXPECT_EQ(Color("mn0pn12"), Sky);
+        EXPECT_EQ(Color("mn0lb1"), Sky);
+        EXPECT_EQ(TextColor("mn0lb1"), White);
+        EXPECT_EQ(Picture("mn0im1"), MenuImage("acts", 2));
+    };
+    selected();
+    Enter("mn0im1");
+    selected();
+    Leave("mn0lb1");
+    selected();
+    Click("mn0lb1");
+    selected();
+    EXPECT_EQ(ShownRowsAndSubMenus(), QStringList({"pnMainMenuLevel0", "pnSubMenuLevel0"}));
+}
+
+TEST_F(MenuState, HoverShowsTheHoverPictureAndAWhiteCaptionUntilTheMouseLeaves) {
+    OpenAct();
+    Enter("mn1im31");
+    EXPECT_EQ(Picture("mn1im31"), MenuImage("buildingsheets", 1));
+    EXPECT_EQ(TextColor("mn1lb3"), White);
+    Leave("mn1im31");
+    EXPECT_EQ(Picture("mn1im31"), MenuImage("buildingsheets", 0));
+    EXPECT_EQ(TextColor("mn1lb3"), Caption);
+    Enter("mn1lb4"); // the caption counts as the item
+    EXPECT_EQ(Picture("mn1im41"), MenuImage("landsheet", 1));
+    Leave("mn1lb4");
+    EXPECT_EQ(Picture("mn1im41"), MenuImage("landsheet", 0));
+
+    Click("mn1lb2");
+    Enter("mn1im21"); // the selected item does not react
+    EXPECT_EQ(Picture("mn1im21"), MenuImage("valuesheets", 2));
+    Leave("mn1im21");
+    ExpectActItem(2, true, "valuesheets");
+}
+
+TEST_F(MenuState, AnotherItemTakesTheSelectionAndItsSubMenu) {
+    OpenAct();
+    Click("mn1lb2");
+    EXPECT_EQ(ShownRowsAndSubMenus(), QStringList({"pnMainMenuLevel1", "pnSubMenuLevel12"}));
+    EXPECT_EQ(ShownIndicators(), QStringList{"mn1im22"});
+    ExpectActItem(2, true, "valuesheets");
+
+    Click("mn1im31");
+    EXPECT_EQ(ShownRowsAndSubMenus(), QStringList({"pnMainMenuLevel1", "pnSubMenuLevel13"}));
+    EXPECT_EQ(ShownIndicators(), QStringList{"mn1im32"});
+    ExpectActItem(2, false, "valuesheets");
+    ExpectActItem(3, true, "buildingsheets");
+    EXPECT_EQ(Sel(), 3);
+
+    Click("mn1im31"); // again: nothing changes
+    EXPECT_EQ(ShownRowsAndSubMenus(), QStringList({"pnMainMenuLevel1", "pnSubMenuLevel13"}));
+    ExpectActItem(3, true, "buildingsheets");
+
+    Click("mn1lb5");
+    EXPECT_EQ(ShownRowsAndSubMenus(), QStringList({"pnMainMenuLevel1", "pnSubMenuLevel15"}));
+    Click("mn1lb4");
+    EXPECT_EQ(ShownRowsAndSubMenus(), QStringList({"pnMainMenuLevel1", "pnSubMenuLevel14"}));
+}
+
+TEST_F(MenuState, ASheetTakesTheSheetRowAndItsCloseGivesBackTheActRowUnselected) {
+    RegisterWorkForm(QStringLiteral("acFyaa1"),
+                     [](QWidget* p) { return new test::TestWorkForm(p); });
+    OpenAct();
+    Click("mn1lb2");
+    Click("lbFYAA1");
+    EXPECT_EQ(ShownRowsAndSubMenus(), QStringList{"pnMainMenuLevel2"});
+    EXPECT_EQ(ShownIndicators(), QStringList{});
+    EXPECT_EQ(Cur(), -1);
+    EXPECT_EQ(Sel(), -1);
+
+    Click("Label4"); // "Κλείσιμο Εντύπου"
+    EXPECT_EQ(ShownRowsAndSubMenus(), QStringList{"pnMainMenuLevel1"});
+    EXPECT_EQ(ShownIndicators(), QStringList{});
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(Color(("mn1lb" + QByteArray::number(n)).constData()), Navy) << n;
+        EXPECT_EQ(Color(("mn1pn" + QByteArray::number(n) + "2").constData()), Navy) << n;
+    }
+
+    Click("mn1im21");
+    EXPECT_EQ(ShownRowsAndSubMenus(), QStringList({"pnMainMenuLevel1", "pnSubMenuLevel12"}));
+    EXPECT_EQ(ShownIndicators(), QStringList{"mn1im22"});
+    ExpectActItem(2, true, "valuesheets");
+}
+
+TEST_F(MenuState, OpeningAndClosingAnAct) {
+    Open();
+    Click("mn0im1");
+    OpenTestAct(QStringLiteral("ΔΩΡΕΑ"), QStringLiteral("2024/03/15"));
+    EXPECT_EQ(ShownRowsAndSubMenus(), QStringList{"pnMainMenuLevel1"});
+    EXPECT_EQ(Cur(), -1);
+    EXPECT_EQ(Sel(), -1);
+    EXPECT_EQ(Picture("mn0im1"), MenuImage("acts", 0));
+    EXPECT_TRUE(Visible("pnCalcDate"));
+    EXPECT_EQ(static_cast<QLabel*>(Widget("pnCalcDate"))->text(),
+              QStringLiteral("Ημερομηνία υπολογισμού Αξιών Ακινήτων : 15/03/2024"));
+
+    Click("mn1lb3");
+    Click("mn1im8"); // "Κλείσιμο Πράξης"
+    EXPECT_EQ(ShownRowsAndSubMenus(), QStringList{"pnMainMenuLevel0"});
+    EXPECT_EQ(ShownIndicators(), QStringList{});
+    EXPECT_FALSE(Visible("mn0pn12"));
+    EXPECT_EQ(Color("mn0lb1"), Navy);
+    EXPECT_EQ(Color("mn0pn11"), Navy);
+    ExpectActItem(3, false, "buildingsheets");
+    EXPECT_FALSE(Visible("pnCalcDate"));
+    EXPECT_TRUE(static_cast<QLabel*>(Widget("pnCalcDate"))->text().isEmpty());
+    EXPECT_EQ(Cur(), -1);
+    EXPECT_EQ(Sel(), -1);
+
+    Click("mn0lb1"); // the top row works again
+    EXPECT_EQ(ShownRowsAndSubMenus(), QStringList({"pnMainMenuLevel0", "pnSubMenuLevel0"}));
+}
+
+TEST_F(MenuState, SubMenuLabelsTurnWhiteUnderTheMouse) {
+    OpenAct();
+    Click("mn1lb2");
+    Enter("lbFYAA2");
+    EXPECT_EQ(TextColor("lbFYAA2"), White);
+    EXPECT_EQ(Color("lbFYAA2"), Sky);
+    Leave("lbFYAA2");
+    EXPECT_EQ(TextColor("lbFYAA2"), Caption);
+}
+
+TEST_F(MenuState, OnlyRegisteredKindsCanBeOpened) {
+    RegisterWorkForm(QStringLiteral("acFyaa3"),
+                     [](QWidget* p) { return new test::TestWorkForm(p); });
+    RegisterWorkForm(QStringLiteral("acKlir"),
+                     [](QWidget* p) { return new test::TestWorkForm(p); });
+    OpenAct();
+    EXPECT_TRUE(Widget("lbFYAA3")->isEnabled());
+    EXPECT_TRUE(Widget("Label3")->isEnabled());
+    EXPECT_FALSE(Widget("lbFYAA1")->isEnabled());
+    EXPECT_FALSE(Widget("lbK1")->isEnabled());
+    Click("mn1lb2");
+    Click("lbFYAA1"); // nothing happens
+    EXPECT_EQ(ShownRowsAndSubMenus(), QStringList({"pnMainMenuLevel1", "pnSubMenuLevel12"}));
+    EXPECT_EQ(window->OpenWorkForm(QStringLiteral("acK1")), nullptr);
+    EXPECT_EQ(ShownRowsAndSubMenus(), QStringList({"pnMainMenuLevel1", "pnSubMenuLevel12"}));
+}
+
+} // namespace

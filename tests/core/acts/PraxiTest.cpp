@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "core/acts/Praxi.h"
+#include "core/common/CoreState.h"
+#include "core/office/OfficeFixture.h"
+
+using PraxiTest = OfficeFixture;
+
+TEST(ActIds, OnlyNineDigitsNameAFolder) {
+    EXPECT_EQ(ActFolder(u"000000001"_s), u"DATA\\000000001\\"_s);
+    for (const QString& bad : {u""_s, u"00000001"_s, u"0000000001"_s, u"..\\..\\..\\"_s,
+                               u"00000001a"_s, u"٠٠٠٠٠٠٠٠١"_s, u"-00000001"_s}) {
+        EXPECT_FALSE(IsActId(bad)) << bad.toStdString();
+        EXPECT_TRUE(ActFolder(bad).isEmpty());
+    }
+}
+
+TEST_F(PraxiTest, LoadingTheOpenActTakesTodayOnlyWhenTheActAsksForIt) {
+    SetToday(QDate(2024, 7, 1));
+    AddActs({{u"2024/01/10"_s, u"000000003"_s, u"ΠΩΛΗΣΗ ΟΙΚΟΠΕΔΟΥ"_s, 1, 0, u"2023/12/31"_s, 1520,
+              u"2024/01/12"_s},
+             {u"2024/01/11"_s, u"000000004"_s, u"ΔΩΡΕΑ"_s, 1, 1, u"2023/12/31"_s}});
+    OfficeTable& t = Files().tblPraxeis;
+    ASSERT_TRUE(t.Open());
+    ASSERT_TRUE(t.FindKey({u"2024/01/10"_s, u"000000003"_s}));
+    ASSERT_TRUE(LoadCurPraxi());
+    const TPraxiRec& p = Core().CurPraxi;
+    EXPECT_EQ(p.CrDate(), u"2024/01/10"_s);
+    EXPECT_EQ(p.IlvaroID(), u"000000003"_s);
+    EXPECT_EQ(p.Folder(), u"DATA\\000000003\\"_s);
+    EXPECT_EQ(p.Descr(), u"ΠΩΛΗΣΗ ΟΙΚΟΠΕΔΟΥ"_s);
+    EXPECT_FALSE(p.AxiesToDate());
+    EXPECT_EQ(p.AxiesCalcDate(), u"2023/12/31"_s);
+    EXPECT_EQ(p.SymbNo(), 1520);
+    EXPECT_EQ(p.SymbDate(), u"2024/01/12"_s);
+
+    ASSERT_TRUE(t.FindKey({u"2024/01/11"_s, u"000000004"_s}));
+    ASSERT_TRUE(LoadCurPraxi());
+    EXPECT_TRUE(p.AxiesToDate());
+    EXPECT_EQ(p.AxiesCalcDate(), u"2024/07/01"_s);
+    EXPECT_EQ(p.SymbNo(), 0);
+    EXPECT_EQ(p.SymbDate(), QString());
+    t.Close();
+    ASSERT_TRUE(t.Open());
+    ASSERT_TRUE(t.FindKey({u"2024/01/11"_s, u"000000004"_s}));
+    EXPECT_EQ(t.FieldByName(u"AxiesCalcDate"_s).AsString(), u"2023/12/31"_s); // row untouched
+    t.Close();
+}
+
+TEST_F(PraxiTest, ARowWhoseIdIsNoActIdLoadsNothing) {
+    AddActs({{u"2024/01/10"_s, u"000000003"_s, u"ΠΩΛΗΣΗ"_s},
+             {u"2024/01/11"_s, u"..\\..\\Tab"_s, u"ΞΕΝΟ"_s}});
+    OfficeTable& t = Files().tblPraxeis;
+    ASSERT_TRUE(t.Open());
+    ASSERT_TRUE(t.FindKey({u"2024/01/10"_s, u"000000003"_s}));
+    ASSERT_TRUE(LoadCurPraxi());
+    const QByteArray before = Core().CurPraxi.image.bytes();
+    t.Next();
+    EXPECT_FALSE(LoadCurPraxi());
+    EXPECT_EQ(Core().CurPraxi.image.bytes(), before);
+    t.Close();
+}

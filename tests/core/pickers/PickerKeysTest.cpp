@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "common/TestSupport.h"
+#include "core/common/SearchText.h"
+#include "core/pickers/PickerKeys.h"
+
+using namespace Qt::StringLiterals;
+
+TEST(SearchText, FoldsCaseAndAccentsOfGreekAndLatin) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"Παπαδόπουλος", "ΠΑΠΑΔΟΠΟΥΛΟΣ"},
+        {"ΆΝΝΑ", "ΑΝΝΑ"},
+        {"Ϊάσονας", "ΙΑΣΟΝΑΣ"},
+        {"ΐ ΰ ώ ή έ ί ύ ό", "Ι Υ Ω Η Ε Ι Υ Ο"},
+        {"Müller o'neil", "MULLER O'NEIL"},
+        {"Α΄ ΑΘΗΝΩΝ", "Α΄ ΑΘΗΝΩΝ"},
+        {"012.34", "012.34"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SearchText(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST(SearchText, NearestPositionIsTheFirstKeyEqualToOrFollowingTheText) {
+    const QStringList keys = {u"ΑΒΓ"_s, u"ΑΒΔ"_s, u"ΑΒΔ"_s, u"ΚΑ"_s};
+    const auto at = [&](int i) -> const QString& { return keys[i]; };
+    EXPECT_EQ(NearestPosition(4, at, u"αβδ"_s), 1);
+    EXPECT_EQ(NearestPosition(4, at, u"ΑΒΕ"_s), 3);
+    EXPECT_EQ(NearestPosition(4, at, u"Ω"_s), 4);
+    EXPECT_EQ(NearestPosition(0, at, u"Α"_s), 0);
+}
+
+TEST(PickerKeys, TheRulesOfThePartiesGrid) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char* text;
+        TGridKey what;
+        const char* typed;
+    } cases[] = {
+        {Qt::Key_4, Qt::AltModifier, "4", TGridKey::Pass, ""},
+        {Qt::Key_Return, Qt::AltModifier, "\r", TGridKey::Pass, ""},
+        {Qt::Key_Insert, Qt::NoModifier, "", TGridKey::Swallow, ""},
+        {Qt::Key_Insert, Qt::ShiftModifier, "", TGridKey::Swallow, ""},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", TGridKey::ClearSearch, ""},
+        {Qt::Key_PageUp, Qt::NoModifier, "", TGridKey::ClearSearch, ""},
+        {Qt::Key_PageDown, Qt::NoModifier, "", TGridKey::ClearSearch, ""},
+        {Qt::Key_Home, Qt::NoModifier, "", TGridKey::ClearSearch, ""},
+        {Qt::Key_Up, Qt::NoModifier, "", TGridKey::ClearSearch, ""},
+        {Qt::Key_Down, Qt::NoModifier, "", TGridKey::ClearSearch, ""},
+        {Qt::Key_End, Qt::NoModifier, "", TGridKey::Pass, ""},
+        {Qt::Key_Return, Qt::NoModifier, "\r", TGridKey::Choose, ""},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", TGridKey::Choose, ""},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", TGridKey::Close, ""},
+        {Qt::Key_A, Qt::NoModifier, "a", TGridKey::Search, "A"},
+        {Qt::Key_Q, Qt::ShiftModifier, "Q", TGridKey::Search, "Q"},
+        {Qt::Key_unknown, Qt::NoModifier, "α", TGridKey::Search, "Α"},
+        {Qt::Key_unknown, Qt::NoModifier, "ς", TGridKey::Search, "Σ"},
+        {Qt::Key_unknown, Qt::NoModifier, "Ω", TGridKey::Search, "Ω"},
+        {Qt::Key_unknown, Qt::NoModifier, "ά", TGridKey::Pass, ""},
+        {Qt::Key_unknown, Qt::NoModifier, "Ά", TGridKey::Pass, ""},
+        {Qt::Key_Space, Qt::NoModifier, " ", TGridKey::Search, " "},
+        {Qt::Key_Period, Qt::NoModifier, ".", TGridKey::Search, "."},
+        {Qt::Key_7, Qt::KeypadModifier, "7", TGridKey::Search, "7"},
+        {Qt::Key_Minus, Qt::NoModifier, "-", TGridKey::Pass, ""},
+        {Qt::Key_A, Qt::ControlModifier, "\x01", TGridKey::Pass, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TGridKeyAction a = CustListGridKey(c.key, c.mods, QString::fromUtf8(c.text));
+        EXPECT_EQ(int(a.What), int(c.what));
+        EXPECT_EQ(QString(a.Char).remove(QChar()), QString::fromUtf8(c.typed));
+    }
+}
+
+TEST(PickerKeys, TheRulesOfTheTaxOfficeGrid) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char* text;
+        TGridKey what;
+        const char* typed;
+    } cases[] = {
+        {Qt::Key_A, Qt::ControlModifier, "a", TGridKey::Pass, ""},
+        {Qt::Key_A, Qt::AltModifier, "a", TGridKey::Search, "Α"}, // Alt is no bar here
+        {Qt::Key_Insert, Qt::ShiftModifier, "", TGridKey::Swallow, ""},
+        {Qt::Key_PageDown, Qt::NoModifier, "", TGridKey::ClearSearch, ""},
+        {Qt::Key_Return, Qt::NoModifier, "\r", TGridKey::Choose, ""},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", TGridKey::Close, ""},
+        {Qt::Key_A, Qt::NoModifier, "a", TGridKey::Search, "Α"},
+        {Qt::Key_T, Qt::ShiftModifier, "T", TGridKey::Search, "Τ"},
+        {Qt::Key_unknown, Qt::NoModifier, "ά", TGridKey::Search, "Α"},
+        {Qt::Key_unknown, Qt::NoModifier, "Ά", TGridKey::Search, "Ά"},
+        {Qt::Key_unknown, Qt::NoModifier, "ϊ", TGridKey::Pass, ""},
+        {Qt::Key_BracketLeft, Qt::NoModifier, "[", TGridKey::Search, "["},
+        {Qt::Key_Minus, Qt::NoModifier, "-", TGridKey::Pass, ""},
+        {Qt::Key_5, Qt::NoModifier, "5", TGridKey::Search, "5"},
+        {Qt::Key_Period, Qt::NoModifier, ".", TGridKey::Search, "."},
+        {Qt::Key_unknown, Qt::NoModifier, "ж", TGridKey::Pass, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TGridKeyAction a = DOYSGridKey(c.key, c.mods, QString::fromUtf8(c.text));
+        EXPECT_EQ(int(a.What), int(c.what));
+        EXPECT_EQ(QString(a.Char).remove(QChar()), QString::fromUtf8(c.typed));
+    }
+}

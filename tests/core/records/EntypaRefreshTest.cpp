@@ -1,0 +1,331 @@
+#include <set>
+#include <tuple>
+
+#include "core/records/EntypaFixtures.h"
+#include "core/records/PartySlots.h"
+
+using namespace entypa;
+
+namespace {
+
+using Refresh = StoreTest;
+
+// The register's text fields, each holding its own name over and over, so that a slot field
+// shows where its text came from and how far it was cut.
+const QStringList kRegisterTexts = {
+    u"AFM"_s,      u"ArT"_s,      u"BigName"_s, u"Name"_s,   u"Genos"_s,     u"FBigName"_s,
+    u"FName"_s,    u"SBigName"_s, u"SName"_s,   u"HDimos"_s, u"HDimDiam"_s,  u"HOdos"_s,
+    u"HNum"_s,     u"HZip"_s,     u"HPhone"_s,  u"Job"_s,    u"JDimos"_s,    u"JDimDiam"_s,
+    u"JOdos"_s,    u"JNum"_s,     u"JZip"_s,    u"DOY"_s,    u"BirthDate"_s, u"BirthPlace"_s,
+    u"MBigName"_s, u"MName"_s,    u"HNomos"_s,  u"JNomos"_s};
+
+QString Own(const QString& field) {
+    return (field + u"·"_s).repeated(8).left(40);
+}
+
+QHash<QString, QString> EveryField() {
+    QHash<QString, QString> fields;
+    for (const QString& f : kRegisterTexts)
+        fields.insert(f, Own(f));
+    return fields;
+}
+
+struct Expect {
+    TextField field;
+    QString text; // before the cut
+};
+
+// Checks the slot's texts and that no byte outside them changed.
+void ExpectRefreshed(const QByteArray& before, const RecordImage& after, int slot,
+                     const std::vector<Expect>& texts, int codeOffset, qint32 code) {
+    std::set<int> written;
+    for (const Expect& e : texts) {
+        const QString cut = e.text.left(e.field.capacity);
+        EXPECT_EQ(GetText(after, slot, e.field), cut) << "at " << e.field.offset;
+        for (int i = 0; i <= cut.size(); ++i)
+            written.insert(slot + e.field.offset + i);
+    }
+    EXPECT_EQ(after.Int32(slot + codeOffset), code);
+    for (int i = 0; i < 4; ++i)
+        written.insert(slot + codeOffset + i);
+    for (int i = 0; i < after.size(); ++i)
+        if (!written.count(i) && after.bytes()[i] != before[i]) {
+            ADD_FAILURE() << "byte " << i << " (slot offset " << i - slot << ") changed";
+            return;
+        }
+}
+
+} // namespace
+
+// Every slot layout takes each register field into its place, cut to its width, and leaves
+// every other byte of the record as saved. Each record carries one party (code 7) in the
+// slot under test; the register also holds parties the other slots do not name.
+TEST_F(Refresh, EverySlotLayoutTakesTheRegisterFieldsIntoTheirPlaces) {
+    AddParty(7, EveryField());
+    AddParty(8, {{u"BigName"_s, u"ΑΛΛΟΣ"_s}});
+    // The layouts as the records' users know them, written out here on their own so that a
+    // wrong offset in the store's layouts shows.
+    const auto from = [](std::initializer_list<std::tuple<int, int, const char*>> fields) {
+        std::vector<Expect> out;
+        for (const auto& [offset, capacity, field] : fields)
+            out.push_back({{offset, capacity}, Own(QString::fromLatin1(field))});
+        return out;
+    };
+    std::vector<Expect> person = from({{4, 40, "BigName"},
+                                       {45, 15, "Name"},
+                                       {61, 15, "FName"},
+                                       {77, 12, "AFM"},
+                                       {142, 16, "HPhone"},
+                                       {159, 8, "ArT"},
+                                       {168, 25, "Job"},
+                                       {194, 25, "DOY"}});
+    person.push_back({{90, 30}, Own(u"HOdos"_s) + u" "_s + Own(u"HNum"_s)});
+    person.push_back({{121, 20}, Own(u"HDimDiam"_s) + u" "_s + Own(u"HZip"_s)});
+    const std::vector<Expect> fma = from({{4, 40, "BigName"},
+                                          {45, 15, "Name"},
+                                          {61, 15, "FName"},
+                                          {77, 15, "SName"},
+                                          {93, 40, "FBigName"},
+                                          {134, 30, "HOdos"},
+                                          {165, 7, "HNum"},
+                                          {173, 6, "HZip"},
+                                          {180, 30, "HDimos"},
+                                          {211, 30, "HDimDiam"},
+                                          {242, 15, "HPhone"},
+                                          {258, 10, "BirthDate"},
+                                          {269, 20, "Job"},
+                                          {290, 20, "DOY"},
+                                          {338, 12, "AFM"}});
+    const std::vector<Expect> gonikes = from({{0, 12, "AFM"},
+                                              {13, 40, "BigName"},
+                                              {54, 15, "Name"},
+                                              {70, 15, "FName"},
+                                              {86, 15, "SName"},
+                                              {102, 30, "DOY"},
+                                              {133, 15, "HPhone"},
+                                              {170, 40, "HOdos"},
+                                              {211, 10, "HNum"},
+                                              {222, 6, "HZip"},
+                                              {229, 40, "HDimos"},
+                                              {270, 40, "HDimDiam"},
+                                              {311, 40, "JOdos"},
+                                              {352, 10, "JNum"},
+                                              {363, 6, "JZip"},
+                                              {370, 40, "JDimos"},
+                                              {411, 40, "JDimDiam"},
+                                              {452, 40, "BirthPlace"},
+                                              {493, 10, "BirthDate"}});
+    const std::vector<Expect> deceased = from({{55, 12, "AFM"},
+                                               {68, 40, "BigName"},
+                                               {109, 15, "Name"},
+                                               {125, 15, "FName"},
+                                               {141, 15, "SName"},
+                                               {157, 30, "Genos"},
+                                               {199, 40, "HOdos"},
+                                               {240, 10, "HNum"},
+                                               {251, 6, "HZip"},
+                                               {258, 40, "HDimos"},
+                                               {299, 40, "HDimDiam"},
+                                               {340, 40, "JOdos"},
+                                               {381, 10, "JNum"},
+                                               {392, 6, "JZip"},
+                                               {399, 40, "JDimos"},
+                                               {440, 40, "JDimDiam"},
+                                               {481, 40, "BirthPlace"},
+                                               {522, 40, "BirthDate"}});
+    const std::vector<Expect> heir = from({{3, 12, "AFM"},
+                                           {16, 40, "BigName"},
+                                           {57, 15, "Name"},
+                                           {73, 15, "FName"},
+                                           {89, 15, "SName"},
+                                           {105, 30, "HOdos"},
+                                           {136, 7, "HNum"},
+                                           {144, 6, "HZip"},
+                                           {151, 40, "HDimos"},
+                                           {192, 40, "HDimDiam"},
+                                           {233, 15, "HPhone"},
+                                           {249, 10, "BirthDate"},
+                                           {260, 30, "DOY"}});
+
+    const struct {
+        const char* kind;
+        int slot;
+        int codeOffset;
+        const std::vector<Expect>& texts;
+    } cases[] = {
+        {"FYAA", 1718, 0, person},
+        {"FYAA", 1718 + 3 * 283, 0, person},
+        {"KAPA", 1567 + 283, 0, person},
+        {"AAGHS", 357 + 2 * 283, 0, person},
+        {"fma", 0, 0, fma},
+        {"fma", 1755 + 4 * 351, 0, fma},
+        {"Gonik", 73, 504, gonikes},
+        {"Gonik", 581, 504, gonikes},
+        {"klir", 0, 563, deceased},
+        {"klir", 1082, 337, heir},
+        {"klir", 1082 + 4 * 341, 337, heir},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " slot at " + std::to_string(c.slot));
+        const Kind& k = KindNamed(c.kind);
+        // The pattern has no zero byte, so the other slots' codes are far beyond the
+        // register's.
+        k.Image().Assign(Pattern(k.Image().size(), c.slot % 97));
+        k.Image().SetInt32(c.slot + c.codeOffset, 7);
+        const QByteArray before = k.Image().bytes();
+        const qint32 key = SaveNew(k);
+        ASSERT_TRUE(Load(k, key));
+        ExpectRefreshed(before, k.Image(), c.slot, c.texts, c.codeOffset, 7);
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
+// A party renamed in the register shows renamed when the sheet is opened again, also after it
+// was deleted from the register; a slot with code 0 or with a code the register no longer
+// holds keeps what was saved. The register is not held open afterwards.
+TEST_F(Refresh, ReopenedSheetShowsTheRegisterNowAndKeepsWhatItCannotFind) {
+    AddParty(5, {{u"BigName"_s, u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s}, {u"Name"_s, u"ΓΙΩΡΓΟΣ"_s}});
+    FyaaRecord& rec = Core().CurFyaa;
+    const auto slot = [](int n) { return FyaaRecord::ofPersons + SheetPerson::Size * (n - 1); };
+    const auto fill = [&](int n, qint32 code, const QString& name) {
+        PutInt(rec.image, slot(n), SheetPerson::Code, code);
+        PutText(rec.image, slot(n), SheetPerson::BigName, name);
+        PutText(rec.image, slot(n), SheetPerson::Pososto, u"1/2"_s);
+        PutInt(rec.image, slot(n), SheetPerson::Kyriotita, 2);
+        PutText(rec.image, slot(n), SheetPerson::Axia, u"12.345,67"_s);
+    };
+    fill(1, 0, u"ΧΩΡΙΣ ΚΩΔΙΚΟ"_s);
+    fill(2, 5, u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s);
+    fill(3, 77, u"ΔΙΑΓΡΑΜΜΕΝΟΣ"_s);
+    const QByteArray saved = rec.image.bytes();
+    const qint32 key = SaveNew(KindNamed("FYAA"));
+
+    SetPartyField(5, u"BigName"_s, u"ΠΑΠΑΔΟΠΟΥΛΟΥ"_s);
+    SetPartyField(5, u"IsActive"_s, u"0"_s);
+    ASSERT_TRUE(Load(KindNamed("FYAA"), key));
+    EXPECT_EQ(GetText(rec.image, slot(2), SheetPerson::BigName), u"ΠΑΠΑΔΟΠΟΥΛΟΥ"_s);
+    EXPECT_EQ(GetText(rec.image, slot(2), SheetPerson::Name), u"ΓΙΩΡΓΟΣ"_s);
+    // The sheet's own part of the slot stays.
+    EXPECT_EQ(rec.image.Slice(slot(2) + SheetPerson::Pososto.offset, SheetPerson::Size - 220),
+              saved.mid(slot(2) + 220, SheetPerson::Size - 220));
+    for (const int n : {1, 3, 4})
+        EXPECT_EQ(rec.image.Slice(slot(n), SheetPerson::Size),
+                  saved.mid(slot(n), SheetPerson::Size))
+            << "slot " << n;
+    EXPECT_FALSE(RegisterHeld());
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
+// Street and number, district and postcode each become one text with one blank between, cut
+// to the slot's 30 and 20 places like every other text; on each kind of sheet.
+TEST_F(Refresh, AddressAndPlaceAreComposedAndCut) {
+    AddParty(1, {{u"HOdos"_s, u"ΑΘΗΝΑΣ"_s},
+                 {u"HNum"_s, u"12"_s},
+                 {u"HDimDiam"_s, u"ΚΕΝΤΡΟ"_s},
+                 {u"HZip"_s, u"10431"_s}});
+    AddParty(2, {{u"HOdos"_s, u"ΛΕΩΦΟΡΟΣ ΒΑΣΙΛΙΣΣΗΣ ΣΟΦΙΑΣ"_s}, // 26 characters
+                 {u"HNum"_s, u"125Α"_s},
+                 {u"HDimDiam"_s, u"ΝΕΟ ΨΥΧΙΚΟ ΑΤΤΙΚΗΣ"_s}, // 18 characters
+                 {u"HZip"_s, u"15451"_s},
+                 {u"BigName"_s, QString(40, u'Ω')},
+                 {u"Name"_s, u"ΑΛΕΞΑΝΔΡΟΣ-ΚΩΝΣΤΑΝΤΙΝΟΣ"_s}});
+    for (const char* name : {"FYAA", "KAPA", "AAGHS"}) {
+        SCOPED_TRACE(name);
+        const Kind& k = KindNamed(name);
+        const int first = qstrcmp(name, "FYAA") == 0   ? FyaaRecord::ofPersons
+                          : qstrcmp(name, "KAPA") == 0 ? KapaRecord::ofPersons
+                                                       : AaghsRecord::ofPersons;
+        const int second = first + SheetPerson::Size;
+        k.Image().Clear();
+        PutInt(k.Image(), first, SheetPerson::Code, 1);
+        PutInt(k.Image(), second, SheetPerson::Code, 2);
+        ASSERT_TRUE(Load(k, SaveNew(k)));
+        EXPECT_EQ(GetText(k.Image(), first, SheetPerson::Adress), u"ΑΘΗΝΑΣ 12"_s);
+        EXPECT_EQ(GetText(k.Image(), first, SheetPerson::ZipCity), u"ΚΕΝΤΡΟ 10431"_s);
+        EXPECT_EQ(GetText(k.Image(), second, SheetPerson::Adress),
+                  u"ΛΕΩΦΟΡΟΣ ΒΑΣΙΛΙΣΣΗΣ ΣΟΦΙΑΣ 125"_s);
+        EXPECT_EQ(GetText(k.Image(), second, SheetPerson::ZipCity), u"ΝΕΟ ΨΥΧΙΚΟ ΑΤΤΙΚΗΣ 1"_s);
+        EXPECT_EQ(GetText(k.Image(), second, SheetPerson::BigName), QString(40, u'Ω'));
+        EXPECT_EQ(GetText(k.Image(), second, SheetPerson::Name), u"ΑΛΕΞΑΝΔΡΟΣ-ΚΩΝΣ"_s);
+    }
+}
+
+// The family name at birth of a transfer party: the father's surname when the register has
+// the father's name, else the spouse's surname when it has the spouse's name, else the text
+// the declaration was saved with.
+TEST_F(Refresh, TransferPartyGenosFollowsFatherThenSpouse) {
+    const struct {
+        const char* fName;
+        const char* sName;
+        const char* genos;
+    } cases[] = {
+        {"ΝΙΚΟΣ", "ΕΛΕΝΗ", "ΠΑΤΡΙΚΟ"},
+        {"ΝΙΚΟΣ", "", "ΠΑΤΡΙΚΟ"},
+        {"", "ΕΛΕΝΗ", "ΣΥΖΥΓΙΚΟ"},
+        {"", "", "ΑΠΟΘΗΚΕΥΜΕΝΟ"},
+    };
+    qint32 code = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.genos);
+        AddParty(++code, {{u"FName"_s, QString::fromUtf8(c.fName)},
+                          {u"FBigName"_s, u"ΠΑΤΡΙΚΟ"_s},
+                          {u"SName"_s, QString::fromUtf8(c.sName)},
+                          {u"SBigName"_s, u"ΣΥΖΥΓΙΚΟ"_s}});
+        RecordImage& image = Core().CurFma.image;
+        image.Clear();
+        PutInt(image, FmaRecord::Seller(2), FmaParty::Code, code);
+        PutText(image, FmaRecord::Seller(2), FmaParty::Genos, u"ΑΠΟΘΗΚΕΥΜΕΝΟ"_s);
+        ASSERT_TRUE(Load(KindNamed("fma"), SaveNew(KindNamed("fma"))));
+        EXPECT_EQ(GetText(image, FmaRecord::Seller(2), FmaParty::Genos),
+                  QString::fromUtf8(c.genos));
+    }
+}
+
+// Only the slots with a code are touched: a transfer with a code in buyer 3 alone changes
+// buyer 3 and no other byte, sellers included. The register is closed after the load even
+// when another user holds it open meanwhile.
+TEST_F(Refresh, OnlyTheNamedSlotChanges) {
+    AddParty(3, {{u"BigName"_s, u"ΑΓΟΡΑΣΤΗΣ"_s}, {u"AFM"_s, u"123456789"_s}});
+    RecordImage& image = Core().CurFma.image;
+    for (int i = 1; i <= FmaRecord::PartyCount; ++i)
+        for (const int slot : {FmaRecord::Buyer(i), FmaRecord::Seller(i)}) {
+            PutText(image, slot, FmaParty::BigName, u"ΧΕΙΡΟΓΡΑΦΟ"_s);
+            PutText(image, slot, FmaParty::AFM, u"000000000"_s);
+        }
+    PutInt(image, FmaRecord::Buyer(3), FmaParty::Code, 3);
+    const QByteArray saved = image.bytes();
+    const qint32 key = SaveNew(KindNamed("fma"));
+
+    Table other; // a register open elsewhere, on another index
+    other.SetIndexName(u"BigNameIdx"_s);
+    ASSERT_TRUE(other.Open(RegisterPath(), CustsDef()));
+    ASSERT_TRUE(RegisterHeld());
+    ASSERT_TRUE(Load(KindNamed("fma"), key));
+    other.Close();
+    EXPECT_FALSE(RegisterHeld());
+
+    EXPECT_EQ(GetText(image, FmaRecord::Buyer(3), FmaParty::BigName), u"ΑΓΟΡΑΣΤΗΣ"_s);
+    EXPECT_EQ(GetText(image, FmaRecord::Buyer(3), FmaParty::AFM), u"123456789"_s);
+    const int from = FmaRecord::Buyer(3), to = from + FmaParty::Size;
+    EXPECT_EQ(image.bytes().left(from), saved.left(from));
+    EXPECT_EQ(image.bytes().mid(to), saved.mid(to));
+}
+
+// Without a register file the slots keep their saved texts; the user is told once and the
+// sheet still opens.
+TEST_F(Refresh, MissingRegisterLeavesTheSlotsAsSaved) {
+    RecordImage& image = Core().CurKapa.image;
+    for (const int n : {0, 1}) {
+        const int slot = KapaRecord::ofPersons + SheetPerson::Size * n;
+        PutInt(image, slot, SheetPerson::Code, 4 + n);
+        PutText(image, slot, SheetPerson::BigName, u"ΑΠΟΘΗΚΕΥΜΕΝΟΣ"_s);
+    }
+    const QByteArray saved = image.bytes();
+    const qint32 key = SaveNew(KindNamed("KAPA"));
+    ASSERT_TRUE(Load(KindNamed("KAPA"), key));
+    EXPECT_EQ(image.bytes(), saved);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].kind, PromptKind::Error);
+    EXPECT_TRUE(prompts.asked()[0].text.contains(u"Custs"_s, Qt::CaseInsensitive))
+        << prompts.asked()[0].text.toStdString();
+}

@@ -1,0 +1,193 @@
+#include <QApplication>
+#include <QFocusEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/TestSupport.h"
+#include "core/widgets/KVEdits.h"
+
+namespace {
+
+void Enter(QWidget* w) {
+    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void Leave(QWidget* w) {
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void Type(QWidget* w, const QString& keys) {
+    test::TypeText(w, keys);
+}
+
+} // namespace
+
+TEST(TEditInt, FiltersKeysAndReadsItsValue) {
+    TEditInt e;
+    e.setObjectName(QStringLiteral("edCustCode1"));
+    Type(&e, QStringLiteral("1a,2ΑΒ3"));
+    EXPECT_EQ(e.text(), QStringLiteral("123"));
+    EXPECT_EQ(e.Value, 123);
+    QTest::keyClick(&e, Qt::Key_Return); // dropped
+    EXPECT_EQ(e.text(), QStringLiteral("123"));
+    e.setText(QStringLiteral("-"));
+    EXPECT_EQ(e.Value, 0);
+    e.setText(QStringLiteral("-45"));
+    EXPECT_EQ(e.Value, -45);
+    e.setText(QStringLiteral("4-5")); // no number: the last value stays
+    EXPECT_EQ(e.Value, -45);
+    e.setText(QStringLiteral("edCustCode1"));
+    EXPECT_EQ(e.Value, 0);
+    e.clear();
+    EXPECT_EQ(e.Value, 0);
+    e.SetValue(0);
+    EXPECT_TRUE(e.text().isEmpty());
+    e.SetValue(77);
+    EXPECT_EQ(e.text(), QStringLiteral("77"));
+}
+
+TEST(TEditReal, TypingEnteringAndLeaving) {
+    TEditReal e;
+    Type(&e, QStringLiteral("1234.5,6x"));
+    EXPECT_EQ(e.text(), QStringLiteral("1234,56")); // "." became ",", the second "," dropped
+    e.setText(QStringLiteral("1234,5"));
+    Leave(&e);
+    EXPECT_EQ(e.text(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(e.Value, 1234.5);
+    Enter(&e);
+    EXPECT_EQ(e.text(), QStringLiteral("1234,50"));
+    EXPECT_EQ(e.selectedText(), QStringLiteral("1234,50"));
+    e.clear();
+    Leave(&e);
+    EXPECT_EQ(e.Value, 0);
+
+    e.SetValue(1234.567);
+    EXPECT_EQ(e.text(), QStringLiteral("1.234,57"));
+    EXPECT_EQ(e.Value, 1234.57);
+    e.SetValue(0);
+    EXPECT_TRUE(e.text().isEmpty());
+}
+
+TEST(TEditReal, LeavingGivesTheShownValue) {
+    // A box's value is what it shows, so a sheet reopened from its text computes the same.
+    TEditReal e;
+    e.setText(QStringLiteral("10,005"));
+    Leave(&e);
+    EXPECT_EQ(e.text(), QStringLiteral("10,01"));
+    EXPECT_EQ(e.Value, 10.01);
+}
+
+TEST(TEditReal, MalformedNumberIsReportedAndKept) {
+    test::ScriptedPrompts prompts;
+    TEditReal e;
+    e.SetValue(5);
+    e.setText(QStringLiteral("1-2"));
+    Leave(&e);
+    EXPECT_EQ(e.text(), QStringLiteral("1-2"));
+    EXPECT_EQ(e.Value, 5);
+    EXPECT_EQ(prompts.asked().size(), 1u);
+}
+
+TEST(TEditFloat, DecimalsAndTrailingZeros) {
+    struct Case {
+        int decimals;
+        const char* typed;
+        const char* shown;
+        double value;
+    };
+    const Case cases[] = {
+        {3, "0,5", "0,50", 0.5},
+        {4, "2,5", "2,50", 2.5},
+        {4, "2,123", "2,123", 2.123},
+        {0, "1234,6", "1.235", 1235},
+        {2, "-1234,567", "-1.234,57", -1234.57},
+        {5, "3", "3,00", 3},
+    };
+    for (const Case& c : cases) {
+        TEditFloat e;
+        e.SetDecimalDigits(c.decimals);
+        e.setText(QString::fromUtf8(c.typed));
+        Leave(&e);
+        EXPECT_EQ(e.text(), QString::fromUtf8(c.shown)) << c.typed;
+        EXPECT_EQ(e.Value, c.value) << c.typed;
+    }
+    TEditFloat e;
+    e.SetDecimalDigits(4);
+    e.SetValue(2.1230);
+    EXPECT_EQ(e.text(), QStringLiteral("2,123"));
+}
+
+TEST(TEditAFM, InvalidLookComesAndGoes) {
+    TEditAFM e;
+    const QColor normal = e.palette().color(QPalette::Base);
+    Leave(&e); // empty is valid
+    EXPECT_FALSE(e.ShowsInvalid());
+
+    e.setText(QStringLiteral("123456788"));
+    Leave(&e);
+    EXPECT_TRUE(e.ShowsInvalid());
+    EXPECT_EQ(e.palette().color(QPalette::Base), QColor(Qt::red));
+    EXPECT_EQ(e.palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_TRUE(e.font().bold());
+    EXPECT_EQ(e.toolTip(), QStringLiteral("Το ΑΦΜ που δώσατε δεν είναι σωστό"));
+
+    Enter(&e); // the user edits in the normal look
+    EXPECT_FALSE(e.ShowsInvalid());
+    EXPECT_EQ(e.palette().color(QPalette::Base), normal);
+    EXPECT_FALSE(e.font().bold());
+
+    e.setText(QStringLiteral("000000000"));
+    Leave(&e);
+    EXPECT_FALSE(e.ShowsInvalid());
+    EXPECT_EQ(e.palette().color(QPalette::Base), normal);
+    EXPECT_TRUE(e.toolTip().isEmpty());
+}
+
+TEST(TMaskEditDate, LeavingValidatesTheDate) {
+    struct Case {
+        const char* typed; // digits into the mask's places
+        const char* shown;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"310221", "", ""},                     // 31/02/2021 does not exist
+        {"290220", "29/02/2020", "2020/02/29"}, // a leap day
+        {"5 0320", "05/03/2020", "2020/03/05"}, // one digit and a blank
+        {"1 1 21", "01/01/2021", "2021/01/01"},
+        {"  0321", "", ""}, // no day
+        {"1503", "", ""},   // year incomplete
+    };
+    for (const Case& c : cases) {
+        TMaskEditDate e;
+        e.setFocus();
+        e.home(false);
+        test::TypeText(&e, QString::fromUtf8(c.typed));
+        Leave(&e);
+        const QString shown = QString::fromUtf8(c.shown);
+        if (shown.isEmpty())
+            EXPECT_EQ(e.displayText(), QStringLiteral("__/__/20__")) << c.typed;
+        else
+            EXPECT_EQ(e.displayText(), shown) << c.typed;
+        EXPECT_EQ(e.DateText, QString::fromUtf8(c.stored)) << c.typed;
+    }
+}
+
+TEST(TMaskEditDate, SetDateAndCenturies) {
+    TMaskEditDate e;
+    e.SetDate(QStringLiteral("2020/05/20"));
+    EXPECT_EQ(e.displayText(), QStringLiteral("20/05/2020"));
+    EXPECT_EQ(e.DateText, QStringLiteral("2020/05/20"));
+    e.SetDate(QStringLiteral("20/05/2020")); // not the stored form: empty box, text kept
+    EXPECT_EQ(e.displayText(), QStringLiteral("__/__/20__"));
+    EXPECT_EQ(e.DateText, QStringLiteral("20/05/2020"));
+    Leave(&e);
+    EXPECT_TRUE(e.DateText.isEmpty());
+
+    TMaskEditDate birth;
+    birth.SetAnyCentury();
+    birth.setText(QStringLiteral("15/03/1980"));
+    Leave(&birth);
+    EXPECT_EQ(birth.DateText, QStringLiteral("1980/03/15"));
+}

@@ -1,0 +1,234 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/TestSupport.h"
+#include "core/settings/PrnSettings.h"
+#include "core/widgets/HelpTexts.h"
+#include "core/widgets/LHelp.h"
+#include "core/widgets/Wait.h"
+#include "platform/record/Cp1253.h"
+
+namespace {
+
+bool Hourglass() {
+    return QApplication::overrideCursor() &&
+           QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+}
+
+TEST(Wait, GaugeAndHourglassWhileShown) {
+    ASSERT_FALSE(Hourglass());
+    {
+        TfiWait wait;
+        EXPECT_EQ(wait.objectName(), QStringLiteral("fiWait"));
+        EXPECT_EQ(wait.windowTitle(), QStringLiteral("Παρακαλώ περιμένετε ...."));
+        EXPECT_EQ(wait.size(), QSize(346, 29));
+        EXPECT_EQ(wait.ProgressBar->objectName(), QStringLiteral("ProgressBar"));
+        EXPECT_EQ(wait.ProgressBar->minimum(), 0);
+        EXPECT_EQ(wait.ProgressBar->maximum(), 100);
+        EXPECT_EQ(wait.ProgressBar->value(), 0);
+        EXPECT_FALSE(wait.isModal());
+
+        wait.show();
+        EXPECT_TRUE(Hourglass());
+        wait.SetProgress(40);
+        EXPECT_EQ(wait.ProgressBar->value(), 40);
+        wait.hide();
+        EXPECT_FALSE(Hourglass());
+        wait.show();
+        wait.show();
+        EXPECT_TRUE(Hourglass());
+    } // freed while shown
+    EXPECT_FALSE(Hourglass());
+}
+
+TEST(LHelp, DefaultNoteAndEscCloses) {
+    TfiLHelp help;
+    EXPECT_EQ(help.windowTitle(), QStringLiteral("Οδηγίες"));
+    const QStringList lines = help.Memo1->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("Ως συντελεστής Οικοπέδου λαμβάμεται αυτός που "
+                                       "αναγράφεται στους Πίνακες Τιμών."));
+    EXPECT_EQ(lines[3], QStringLiteral("εκείνος της ζώνης με τη μεγαλύτερη τιμή."));
+    EXPECT_EQ(help.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+
+    help.show();
+    QTest::keyClick(help.Memo1, Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible());
+    EXPECT_EQ(help.result(), QDialog::Rejected);
+}
+
+TEST(HelpTexts, SectionRunsFromItsKeyToTheNextMarker) {
+    const QStringList file = {"[S] 1.1.", "one",        "[S] 1.10.", "ten a",   "",
+                              "ten b",    "  [S] 2.1.", "two",       "[S] 1.2."};
+    struct Case {
+        const char* key;
+        QStringList expected;
+    } cases[] = {
+        {"[S] 1.1.", {"one"}},
+        {"[S] 1.10.", {"ten a", "", "ten b"}}, // "[S] 1.1." does not match it
+        {"[S] 2.1.", {}},                      // the key must be the whole line
+        {"[S] 1.2.", {}},                      // the last line: nothing after it
+        {"[S] 9.", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HelpSection(file, QLatin1String(c.key)), c.expected) << c.key;
+}
+
+TEST(HelpTexts, FilesReadInUtf8OrTheOldCodePage) {
+    test::TempOffice office;
+    office.WriteFile(QStringLiteral("PARAM/LhFYAA.TXT"),
+                     QStringLiteral("[S] 1.1.\r\nΣυντελεστής\r\n").toUtf8());
+    office.WriteFile(QStringLiteral("PARAM/LhAAGHS.TXT"),
+                     ToCp1253(QStringLiteral("[S] 1.\r\nΑγροτεμάχιο")));
+    QStringList lines;
+    ASSERT_TRUE(ReadHelpFile(QStringLiteral("Param\\lhfyaa.txt"), &lines));
+    EXPECT_EQ(lines, QStringList({"[S] 1.1.", "Συντελεστής"}));
+    ASSERT_TRUE(ReadHelpFile(QStringLiteral("Param\\LhAAGHS.TXT"), &lines));
+    EXPECT_EQ(lines, QStringList({"[S] 1.", "Αγροτεμάχιο"}));
+    EXPECT_FALSE(ReadHelpFile(QStringLiteral("Param\\None.TXT"), &lines));
+}
+
+TEST(LHelp, ShowsTheSectionOrSaysTheFileIsMissing) {
+    test::TempOffice office;
+    test::ScriptedPrompts prompts;
+    ShowHelpSection(QStringLiteral("Param\\LhFYAA.TXT"), QStringLiteral("[S] 1.1."));
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts()[0].contains(QStringLiteral("Param\\LhFYAA.TXT")));
+    EXPECT_TRUE(prompts.dialogsShown().isEmpty());
+
+    office.WriteFile(QStringLiteral("Param/LhFYAA.TXT"), "[S] 1.1.\nline 1\nline 2\n[S] 1.2.\n");
+    QString shown;
+    prompts.OnDialog([&shown](QDialog& d) {
+        shown = static_cast<TfiLHelp&>(d).Memo1->toPlainText();
+        return int(QDialog::Rejected);
+    });
+    ShowHelpSection(QStringLiteral("Param\\LhFYAA.TXT"), QStringLiteral("[S] 1.1."));
+    EXPECT_EQ(prompts.dialogsShown(), QStringList{"fiLHelp"});
+    EXPECT_EQ(shown, QStringLiteral("line 1\nline 2"));
+}
+
+class PrnSettings : public ::testing::Test {
+protected:
+    PrnSettings() { dialog.show(); }
+    TfiPrnSettings dialog;
+    bool AssetGroupEnabled() const { return dialog.gbEnergitikoPrnType->isEnabled(); }
+};
+
+TEST_F(PrnSettings, StartsOnA4OneSidePdfWithTheAssetGroupGreyed) {
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("fiPrnSettings"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Παράμετροι εκτύπωσης"));
+    EXPECT_FALSE(dialog.HasAssetTable);
+    const TPrintChoices c = dialog.Choices();
+    EXPECT_EQ(c.Paper, 1);
+    EXPECT_FALSE(c.TwoSides);
+    EXPECT_FALSE(c.ReverseBack);
+    EXPECT_EQ(c.AssetPrintMode, 0);
+    EXPECT_TRUE(c.ToPdf);
+    EXPECT_FALSE(dialog.cbDupVer->isVisible());
+    EXPECT_FALSE(AssetGroupEnabled());
+    EXPECT_TRUE(dialog.gbEnergitikoPrnType->isVisible());
+}
+
+TEST_F(PrnSettings, PaperDecidesTheAssetChoiceOfADeclarationWithAssets) {
+    dialog.SetHasAssetTable(true);
+    EXPECT_TRUE(AssetGroupEnabled());
+    EXPECT_EQ(dialog.Choices().AssetPrintMode, 1);
+    dialog.rbTomos->click();
+    EXPECT_EQ(dialog.Choices().AssetPrintMode, 2);
+    dialog.rbTomos->click(); // clicking the chosen one keeps it chosen
+    EXPECT_EQ(dialog.Choices().AssetPrintMode, 2);
+
+    // On A3 the table always goes on a separate sheet, and cannot be changed.
+    dialog.rbA3->click();
+    EXPECT_FALSE(AssetGroupEnabled());
+    EXPECT_EQ(dialog.Choices().AssetPrintMode, 1);
+    EXPECT_EQ(dialog.Choices().Paper, 2);
+
+    dialog.rbA4->click();
+    EXPECT_TRUE(AssetGroupEnabled());
+    EXPECT_TRUE(dialog.rbSinimeno->isChecked());
+    EXPECT_FALSE(dialog.rbTomos->isChecked());
+}
+
+TEST_F(PrnSettings, WithoutAssetRowsThereIsNothingToChoose) {
+    dialog.SetHasAssetTable(false);
+    for (QRadioButton* paper : {dialog.rbA3, dialog.rbA4}) {
+        paper->click();
+        EXPECT_FALSE(AssetGroupEnabled());
+        EXPECT_FALSE(dialog.rbSinimeno->isChecked());
+        EXPECT_FALSE(dialog.rbTomos->isChecked());
+        EXPECT_EQ(dialog.Choices().AssetPrintMode, 0);
+    }
+}
+
+TEST_F(PrnSettings, ReversedBackSideOnlyWithTwoSides) {
+    dialog.rbTwoSides->click();
+    EXPECT_TRUE(dialog.cbDupVer->isVisible());
+    dialog.cbDupVer->click();
+    EXPECT_TRUE(dialog.Choices().ReverseBack);
+    EXPECT_TRUE(dialog.Choices().TwoSides);
+    dialog.rbOneSide->click();
+    EXPECT_FALSE(dialog.cbDupVer->isVisible());
+    EXPECT_FALSE(dialog.cbDupVer->isChecked());
+    EXPECT_FALSE(dialog.Choices().ReverseBack);
+}
+
+TEST_F(PrnSettings, ASheetShowsTheMethodWhereTheAssetGroupStood) {
+    const int assetTop = dialog.gbEnergitikoPrnType->y();
+    TfiPrnSettings sheet;
+    sheet.HideAssetGroup();
+    sheet.show();
+    EXPECT_FALSE(sheet.gbEnergitikoPrnType->isVisible());
+    EXPECT_EQ(sheet.gbPrnType->y(), assetTop);
+}
+
+TEST(PrnSettingsRound, PrintReadsTheChoicesAndCancelPrintsNothing) {
+    test::ScriptedPrompts prompts;
+    prompts.OnDialog([](QDialog& d) {
+        auto& s = static_cast<TfiPrnSettings&>(d);
+        EXPECT_FALSE(s.gbEnergitikoPrnType->isVisibleTo(&s));
+        s.rbA3->click();
+        s.rbTwoSides->click();
+        s.rbPrint->click();
+        s.btPrint->click();
+        return s.result();
+    });
+    const std::optional<TPrintChoices> sheet = AskSheetPrintSettings();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->Paper, 2);
+    EXPECT_TRUE(sheet->TwoSides);
+    EXPECT_FALSE(sheet->ToPdf);
+    EXPECT_EQ(sheet->AssetPrintMode, 0);
+
+    prompts.OnDialog([](QDialog& d) {
+        auto& s = static_cast<TfiPrnSettings&>(d);
+        EXPECT_TRUE(s.HasAssetTable);
+        s.rbTomos->click();
+        s.btPrint->click();
+        return s.result();
+    });
+    const std::optional<TPrintChoices> declaration = AskDeclarationPrintSettings(true);
+    ASSERT_TRUE(declaration);
+    EXPECT_EQ(declaration->AssetPrintMode, 2);
+
+    // The close box and "Έξοδος" both reject.
+    prompts.OnDialog([](QDialog& d) {
+        d.close();
+        return d.result();
+    });
+    EXPECT_FALSE(AskDeclarationPrintSettings(true));
+    prompts.OnDialog([](QDialog& d) {
+        static_cast<TfiPrnSettings&>(d).btExit->click();
+        return d.result();
+    });
+    EXPECT_FALSE(AskSheetPrintSettings());
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "core/acts/ActFixture.h"
+#include "core/office/TableDefs.h"
+#include "core/workforms/RecalcActSheets.h"
+#include "core/workforms/SheetFormStub.h"
+
+// The recalculation of an act's saved sheets, with a stub form registered for every sheet kind.
+
+namespace {
+
+using sheetstub::State;
+
+class RecalcTest : public ActFixture {
+protected:
+    RecalcTest() {
+        ClearWorkFormRegistry();
+        sheetstub::RegisterSheetStubs();
+        Core().CurPraxi.SetAxiesCalcDate(u"2019/01/01"_s);
+    }
+    ~RecalcTest() override {
+        ClearWorkFormRegistry();
+        State() = sheetstub::Shared();
+    }
+
+    static QString DateAtEnd(const QByteArray& image) {
+        RecordImage r(image.size());
+        r.Assign(image);
+        return r.String(r.size() - 11, 10);
+    }
+    static bool WaitWindowLeft() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"fiWait"_s)
+                return false;
+        return true;
+    }
+    enum class Failure { FormThrows, DamagedRow, NoForm, RowGone };
+
+    // Adds the sheet "ΠΡΟΒΛΗΜΑ" whose recalculation fails that way; gives its table.
+    OfficeTable& AddFailing(Failure failure) {
+        switch (failure) {
+        case Failure::FormThrows:
+            AddAaghs(u"ΠΡΟΒΛΗΜΑ"_s);
+            State().hook = [](const QString& descr) {
+                if (descr == u"ΠΡΟΒΛΗΜΑ"_s)
+                    throw std::runtime_error("no zone");
+            };
+            return Files().tblAAGHS;
+        case Failure::DamagedRow:
+            AddRawFyaa(1, u"ΠΡΟΒΛΗΜΑ"_s, QByteArray(100, 'x'));
+            return Files().tblFYAA;
+        case Failure::NoForm:
+            AddFyaa(4, u"ΠΡΟΒΛΗΜΑ"_s);
+            ClearWorkFormRegistry();
+            sheetstub::RegisterSheetStubs({u"acFyaa4"_s});
+            return Files().tblFYAA;
+        case Failure::RowGone:
+            break;
+        }
+        AddAaghs(u"ΠΡΟΒΛΗΜΑ"_s);
+        // Another cursor deletes the row while its form computes.
+        State().hook = [](const QString& descr) {
+            if (descr != u"ΠΡΟΒΛΗΜΑ"_s)
+                return;
+            Table other;
+            ASSERT_TRUE(other.Open(OfficePath(Files().tblAAGHS.TableName()), AaghsDef()));
+            other.SetIndexName(u"EntypoDescrIdx"_s);
+            ASSERT_TRUE(other.FindKey({descr}));
+            ASSERT_TRUE(other.Delete());
+        };
+        return Files().tblAAGHS;
+    }
+
+    void EmptySheetTables() {
+        for (OfficeTable* t : {&Files().tblFYAA, &Files().tblKapa, &Files().tblAAGHS}) {
+            ASSERT_TRUE(t->Open());
+            ASSERT_TRUE(t->EmptyTable());
+            t->Close();
+        }
+    }
+
+    // The recalculation's messages from the question numbered from on.
+    QStringList Failures(int from = 0) const {
+        QStringList out;
+        for (const QString& text : prompts.texts().mid(from))
+            if (text.startsWith(u"Πρόβλημα με τον υπολογισμό"_s))
+                out << text;
+        return out;
+    }
+
+    sheetstub::WaitWatcher watcher;
+};
+
+TEST_F(RecalcTest, EverySheetIsRecalculatedInTableOrderAndSavedIntoItsOwnRow) {
+    // Written out of order: the recalculation follows each table's primary index.
+    const qint32 fyaa2 = AddFyaa(2, u"ΚΑΤΑΣΤΗΜΑ"_s);
+    const qint32 fyaa1 = AddFyaa(1, u"ΔΙΑΜΕΡΙΣΜΑ"_s);
+    const qint32 kapa = AddKapa(13, u"ΓΡΑΦΕΙΑ"_s);
+    const qint32 land = AddAaghs(u"ΑΓΡΟΤΕΜΑΧΙΟ"_s);
+    AddFma(u"ΜΕΤΑΒΙΒΑΣΗ"_s, [](RecordImage& image) { image.SetByte(100, 7); });
+    const auto declarations = Rows(Files().tblFMA);
+
+    const TRecalcOutcome outcome = RecalcActSheets();
+    EXPECT_EQ(outcome.Saved, 4);
+    EXPECT_TRUE(outcome.Failed.isEmpty());
+    EXPECT_EQ(
+        State().log,
+        (QStringList{u"fiFYAA1 %1 2019/01/01"_s.arg(fyaa1), u"fiFYAA2 %1 2019/01/01"_s.arg(fyaa2),
+                     u"fiK3 %1 2019/01/01"_s.arg(kapa), u"fiAAGHS %1 2019/01/01"_s.arg(land)}));
+    EXPECT_EQ(State().progress, (QList<int>{25, 50, 75, 100}));
+    EXPECT_EQ(State().alive, 0); // every form freed
+    EXPECT_TRUE(WaitWindowLeft());
+    EXPECT_TRUE(prompts.texts().isEmpty());
+
+    // Keys, kinds and descriptions stay; the images carry the new date and its values.
+    const auto fyaa = Rows(Files().tblFYAA);
+    ASSERT_EQ(fyaa.size(), 2u);
+    EXPECT_EQ(fyaa[0].kind, 1);
+    EXPECT_EQ(fyaa[0].key, fyaa1);
+    EXPECT_EQ(fyaa[0].descr, u"ΔΙΑΜΕΡΙΣΜΑ"_s);
+    EXPECT_EQ(fyaa[1].kind, 2);
+    EXPECT_EQ(fyaa[1].descr, u"ΚΑΤΑΣΤΗΜΑ"_s);
+    for (const auto& rows : {fyaa, Rows(Files().tblKapa), Rows(Files().tblAAGHS)}) {
+        for (const auto& row : rows)
+            EXPECT_EQ(DateAtEnd(row.details), u"2019/01/01"_s) << row.descr.toStdString();
+    }
+    const auto kapaRows = Rows(Files().tblKapa);
+    ASSERT_EQ(kapaRows.size(), 1u);
+    EXPECT_EQ(kapaRows[0].kind, 13);
+    RecordImage k(KapaRecord::ImageSize);
+    k.Assign(kapaRows[0].details);
+    EXPECT_EQ(k.String(KapaRecord::ofPersons + 251, 15),
+              QString::number(sheetstub::ValueFor(u"2019/01/01"_s)));
+    // Declarations are not recalculated.
+    EXPECT_EQ(Rows(Files().tblFMA), declarations);
+}
+
+TEST_F(RecalcTest, TheGaugeCountsRowsOfOtherKindsAndRoundsHalvesToEven) {
+    AddFyaa(0, u"ΧΩΡΙΣ ΕΙΔΟΣ"_s, [](RecordImage& image) { image.SetByte(10, 3); });
+    for (int i = 0; i < 6; ++i)
+        AddFyaa(1, u"ΔΙΑΜΕΡΙΣΜΑ %1"_s.arg(i));
+    AddKapa(3, u"Κ ΜΕ ΛΑΘΟΣ ΕΙΔΟΣ"_s); // a ΦΥΑΑ kind in the Κ table
+    const auto before = Rows(Files().tblFYAA);
+
+    const TRecalcOutcome outcome = RecalcActSheets();
+    EXPECT_EQ(outcome.Saved, 6);
+    EXPECT_EQ(State().log.size(), 6);
+    // 1/8 = 12,5 → 12; 3/8 = 37,5 → 38; 5/8 = 62,5 → 62; 7/8 = 87,5 → 88.
+    EXPECT_EQ(State().progress, (QList<int>{12, 25, 38, 50, 62, 75, 88, 100}));
+    EXPECT_EQ(Rows(Files().tblFYAA).front(), before.front()); // kind 0: untouched
+}
+
+TEST_F(RecalcTest, AFailingSheetIsNamedLeftAsItWasAndTheRestGoOn) {
+    const struct Case {
+        const char* name;
+        Failure failure;
+    } cases[] = {{"a form that gives up", Failure::FormThrows},
+                 {"a damaged row", Failure::DamagedRow},
+                 {"no form for its kind", Failure::NoForm},
+                 {"a save refused: the row went meanwhile", Failure::RowGone}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptySheetTables();
+        ClearWorkFormRegistry();
+        sheetstub::RegisterSheetStubs();
+        const int asked = int(prompts.asked().size());
+
+        AddFyaa(1, u"ΠΡΩΤΟ"_s);
+        AddAaghs(u"Α ΠΡΩΤΟ ΑΓΡΟΤΕΜΑΧΙΟ"_s);
+        OfficeTable& failing = AddFailing(c.failure); // "ΠΡΟΒΛΗΜΑ"
+        AddAaghs(u"ΤΕΛΕΥΤΑΙΟ ΑΓΡΟΤΕΜΑΧΙΟ"_s);
+        AddKapa(11, u"ΚΤΙΣΜΑ"_s);
+        const auto before = Rows(failing);
+
+        const TRecalcOutcome outcome = RecalcActSheets();
+        EXPECT_EQ(outcome.Failed, QStringList{u"ΠΡΟΒΛΗΜΑ"_s});
+        EXPECT_EQ(outcome.Saved, 4);
+        EXPECT_EQ(Failures(asked),
+                  QStringList{u"Πρόβλημα με τον υπολογισμό της Αξιας στο μητρώο ΠΡΟΒΛΗΜΑ"_s});
+        // The gauge stands still for the failed row: four of five rows done.
+        EXPECT_EQ(State().progress.value(State().progress.size() - 1), 80);
+        EXPECT_EQ(State().alive, 0);
+        EXPECT_TRUE(WaitWindowLeft());
+
+        for (const auto& row : Rows(failing)) {
+            if (row.descr != u"ΠΡΟΒΛΗΜΑ"_s) {
+                EXPECT_EQ(DateAtEnd(row.details), u"2019/01/01"_s) << row.descr.toStdString();
+                continue;
+            }
+            for (const auto& old : before) {
+                if (old.key == row.key) {
+                    EXPECT_EQ(row, old); // as it was
+                }
+            }
+        }
+        State().hook = nullptr;
+    }
+}
+
+TEST_F(RecalcTest, AnActWithoutSheetsOnlyShowsTheWaitWindow) {
+    AddGonik(u"ΔΩΡΕΑ"_s);
+    const TRecalcOutcome outcome = RecalcActSheets();
+    EXPECT_EQ(outcome.Saved, 0);
+    EXPECT_TRUE(State().progress.isEmpty());
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_TRUE(WaitWindowLeft());
+}
+
+} // namespace

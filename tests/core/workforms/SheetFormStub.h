@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QStringList>
+#include <functional>
+#include <stdexcept>
+
+#include "core/common/CoreState.h"
+#include "core/workforms/WorkForm.h"
+#include "core/workforms/WorkForms.h"
+
+// A value, building or land sheet as the recalculation sees it: its key edit, and a
+// computation whose result depends on the act's valuation date. RecordToForm takes the
+// record of its kind, FormToRecord writes the date at the end of the image (as every sheet
+// does) and the first person's value computed for it.
+namespace sheetstub {
+
+struct Shared {
+    QStringList log;                          // "fiK1 7 2019/01/01": form, key edit, date
+    QList<int> progress;                      // the wait window's gauge, as it moved
+    std::function<void(const QString&)> hook; // runs in Calculate with the description
+    int alive = 0;                            // forms not yet freed
+};
+
+inline Shared& State() {
+    static Shared shared;
+    return shared;
+}
+
+inline int ValueFor(QString date) {
+    return date.remove(u'/').toInt() % 100000;
+}
+
+class SheetFormStub : public TWorkForm {
+public:
+    SheetFormStub(QWidget* parent, SheetRecord& record, const QString& codeEdit)
+        : TWorkForm(parent), record_(record), code_(new QLineEdit(this)) {
+        code_->setObjectName(codeEdit);
+        ++State().alive;
+    }
+    ~SheetFormStub() override { --State().alive; }
+
+    void RecordToForm() override { descr_ = record_.EntypoDescr; }
+    void Calculate() override {
+        if (State().hook)
+            State().hook(descr_);
+        date_ = Core().CurPraxi.AxiesCalcDate();
+    }
+    void FormToRecord() override {
+        RecordImage& image = record_.image;
+        image.SetString(image.size() - 11, 10, date_);
+        const int persons = &record_ == &Core().CurKapa    ? KapaRecord::ofPersons
+                            : &record_ == &Core().CurAaghs ? AaghsRecord::ofPersons
+                                                           : FyaaRecord::ofPersons;
+        image.SetString(persons + 251, 15, QString::number(ValueFor(date_)));
+        State().log << objectName() + u' ' + code_->text() + u' ' + date_;
+    }
+
+protected:
+    QString SaveQuestion() const override { return {}; }
+
+private:
+    SheetRecord& record_;
+    QLineEdit* code_;
+    QString descr_;
+    QString date_;
+};
+
+// Follows the gauge of every wait window shown while it lives, into State().progress.
+class WaitWatcher : public QObject {
+public:
+    WaitWatcher() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("fiWait")) {
+            if (auto* bar = watched->findChild<QProgressBar*>(QStringLiteral("ProgressBar")))
+                connect(bar, &QProgressBar::valueChanged, this,
+                        [](int v) { State().progress << v; });
+        }
+        return false;
+    }
+};
+
+// Registers the stub for every sheet kind, except those named.
+inline void RegisterSheetStubs(const QStringList& except = {}) {
+    State() = Shared();
+    for (const TWorkFormKind& kind : WorkFormKinds()) {
+        if (kind.EntType == 0 || except.contains(kind.Action))
+            continue;
+        const int t = kind.EntType;
+        RegisterWorkForm(kind.Action, [t](QWidget* parent) -> TWorkForm* {
+            if (t <= 5)
+                return new SheetFormStub(parent, Core().CurFyaa, QStringLiteral("edfyaaCode"));
+            if (t <= 19)
+                return new SheetFormStub(parent, Core().CurKapa, QStringLiteral("edKCode"));
+            return new SheetFormStub(parent, Core().CurAaghs, QStringLiteral("edAAGHSCode"));
+        });
+    }
+}
+
+} // namespace sheetstub

@@ -1,0 +1,117 @@
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <gtest/gtest.h>
+
+#include "common/TestSupport.h"
+#include "platform/record/Cp1253.h"
+#include "platform/record/Real48.h"
+#include "platform/record/RecordImage.h"
+
+TEST(Cp1253, GreekRoundTripAndUnknownCharacters) {
+    const QString greek = QStringLiteral("ΑΒΓ αβγ άέήίόύώ ς ΐΰ ϊϋ € ‘’ «»");
+    const QByteArray bytes = ToCp1253(greek);
+    EXPECT_EQ(bytes.size(), greek.size()); // one byte a character
+    EXPECT_EQ(FromCp1253(bytes), greek);
+    EXPECT_EQ(quint8(ToCp1253(QStringLiteral("Α"))[0]), 0xC1);
+    EXPECT_EQ(quint8(ToCp1253(QStringLiteral("ω"))[0]), 0xF9);
+    EXPECT_EQ(ToCp1253(QStringLiteral("Ж中")), QByteArray("??"));
+}
+
+TEST(Cp1253, EveryByteDecodesWithoutCrash) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = FromCp1253(all);
+    ASSERT_EQ(text.size(), 256);
+    // Undefined places of the code page (0xAA, 0xD2, 0xFF among them) read as U+FFFD.
+    for (int b : {0xAA, 0xD2, 0xFF})
+        EXPECT_EQ(text[b], QChar(0xFFFD)) << b;
+    EXPECT_EQ(text[0xC1], QChar(0x0391));
+}
+
+TEST(Real48, KnownValuesBitExactBothWays) {
+    struct Case {
+        double value;
+        std::array<uint8_t, 6> bytes;
+    };
+    const Case cases[] = {
+        {0.0, {0, 0, 0, 0, 0, 0}},
+        {1.0, {0x81, 0, 0, 0, 0, 0}},
+        {-2.5, {0x82, 0, 0, 0, 0, 0xA0}},
+        {0.5, {0x80, 0, 0, 0, 0, 0}},
+        {1234.5, {0x8B, 0, 0, 0, 0x50, 0x1A}},
+        // every mantissa bit set: 2 - 2^-39
+        {2.0 - std::ldexp(1.0, -39), {0x81, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
+    };
+    for (const Case& c : cases) {
+        uint8_t out[6];
+        WriteReal48(c.value, out);
+        EXPECT_EQ(0, std::memcmp(out, c.bytes.data(), 6)) << c.value;
+        EXPECT_EQ(ReadReal48(c.bytes.data()), c.value) << c.value; // exact by construction
+    }
+}
+
+TEST(Real48, DecimalValuesTakeTheirNearestReal48) {
+    struct Case {
+        double value;
+        std::array<uint8_t, 6> bytes;
+    };
+    const Case cases[] = {
+        {1234.56, {0x8B, 0x1F, 0x85, 0xEB, 0x51, 0x1A}},
+        {0.001, {0x77, 0x8D, 0x97, 0x6E, 0x12, 0x03}},
+    };
+    for (const Case& c : cases) {
+        uint8_t out[6];
+        WriteReal48(c.value, out);
+        EXPECT_EQ(0, std::memcmp(out, c.bytes.data(), 6)) << c.value;
+        const double back = ReadReal48(c.bytes.data());
+        EXPECT_NEAR(back, c.value, c.value * std::ldexp(1.0, -39));
+        WriteReal48(back, out);
+        EXPECT_EQ(0, std::memcmp(out, c.bytes.data(), 6)) << c.value;
+    }
+    for (double v : {-0.001, 99999999.99, 1e30, -7.125, 1e-35}) {
+        uint8_t b[6];
+        WriteReal48(v, b);
+        const double back = ReadReal48(b);
+        EXPECT_NEAR(back, v, std::fabs(v) * std::ldexp(1.0, -39)) << v;
+        uint8_t again[6];
+        WriteReal48(back, again); // a decoded value encodes to the same bytes
+        EXPECT_EQ(0, std::memcmp(b, again, 6)) << v;
+    }
+}
+
+TEST(RecordImage, TypedFieldsAtOffsets) {
+    RecordImage r(64);
+    r.SetInt32(0, -123456);
+    r.SetInt16(4, -2);
+    r.SetBool(6, true);
+    r.SetReal48(7, 1234.5);
+    r.SetString(13, 10, QStringLiteral("ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΕΩΡΓΙΟΣ"));
+    EXPECT_EQ(r.Int32(0), -123456);
+    EXPECT_EQ(r.Int16(4), -2);
+    EXPECT_TRUE(r.Bool(6));
+    EXPECT_EQ(r.Real48(7), 1234.5);
+    EXPECT_EQ(r.String(13, 10), QStringLiteral("ΠΑΠΑΔΟΠΟΥΛ")); // cut to capacity
+    EXPECT_EQ(r.Byte(13), 10);
+    EXPECT_EQ(r.bytes().mid(0, 4), QByteArray::fromHex("c01dfeff"));
+
+    // A shorter text leaves the bytes after it as they were.
+    r.SetString(13, 10, QStringLiteral("ΑΒ"));
+    EXPECT_EQ(r.String(13, 10), QStringLiteral("ΑΒ"));
+    EXPECT_EQ(quint8(r.bytes()[16]), 0xD0); // "Π" of the longer text
+
+    // A corrupt length byte reads as the capacity, never past it.
+    r.SetByte(13, 200);
+    EXPECT_EQ(r.String(13, 10).size(), 10);
+}
+
+TEST(RecordImage, AssignZeroesWhatAShortImageLacks) {
+    RecordImage r(8);
+    r.Assign(QByteArray(8, '\x55'));
+    EXPECT_FALSE(r.Assign(QByteArray(3, '\x11')));
+    EXPECT_EQ(r.bytes(), QByteArray::fromHex("1111110000000000"));
+    EXPECT_FALSE(r.Assign(QByteArray(12, '\x22')));
+    EXPECT_EQ(r.bytes(), QByteArray(8, '\x22'));
+    EXPECT_TRUE(r.Assign(QByteArray(8, '\x33')));
+}
