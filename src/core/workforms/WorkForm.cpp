@@ -13,6 +13,13 @@ QAction* HiddenItem(QWidget* form, const char* name) {
 }
 } // namespace
 
+WorkFormFailure::WorkFormFailure(const QString& message)
+    : std::runtime_error(message.toStdString()) {}
+
+QString WorkFormFailure::Message() const {
+    return QString::fromUtf8(what());
+}
+
 TWorkForm::TWorkForm(QWidget* parent)
     : QWidget(parent), miSave(HiddenItem(this, "miSave")), miSaveAs(HiddenItem(this, "miSaveAs")),
       miPrint(HiddenItem(this, "miPrint")), miPDF(HiddenItem(this, "miPDF")),

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "core/acts/ActFixture.h"
 #include "core/office/TableDefs.h"
@@ -35,16 +36,23 @@ protected:
                 return false;
         return true;
     }
-    enum class Failure { FormThrows, DamagedRow, NoForm, RowGone };
+    enum class Failure { FormGivesUp, LibraryThrows, DamagedRow, NoForm, RowGone };
 
     // Adds the sheet "ΠΡΟΒΛΗΜΑ" whose recalculation fails that way; gives its table.
     OfficeTable& AddFailing(Failure failure) {
         switch (failure) {
-        case Failure::FormThrows:
+        case Failure::FormGivesUp:
             AddAaghs(u"ΠΡΟΒΛΗΜΑ"_s);
             State().hook = [](const QString& descr) {
                 if (descr == u"ΠΡΟΒΛΗΜΑ"_s)
-                    throw std::runtime_error("no zone");
+                    throw WorkFormFailure(u"Δεν βρέθηκε η ζώνη του ακινήτου."_s);
+            };
+            return Files().tblAAGHS;
+        case Failure::LibraryThrows:
+            AddAaghs(u"ΠΡΟΒΛΗΜΑ"_s);
+            State().hook = [](const QString& descr) {
+                if (descr == u"ΠΡΟΒΛΗΜΑ"_s)
+                    throw std::out_of_range("vector index");
             };
             return Files().tblAAGHS;
         case Failure::DamagedRow:
@@ -155,10 +163,13 @@ TEST_F(RecalcTest, AFailingSheetIsNamedLeftAsItWasAndTheRestGoOn) {
     const struct Case {
         const char* name;
         Failure failure;
-    } cases[] = {{"a form that gives up", Failure::FormThrows},
-                 {"a damaged row", Failure::DamagedRow},
-                 {"no form for its kind", Failure::NoForm},
-                 {"a save refused: the row went meanwhile", Failure::RowGone}};
+        QString detail; // what follows the sheet's name
+    } cases[] = {
+        {"a form that gives up", Failure::FormGivesUp, u"\nΔεν βρέθηκε η ζώνη του ακινήτου."_s},
+        {"a library's exception", Failure::LibraryThrows, u"\nvector index"_s},
+        {"a damaged row", Failure::DamagedRow, {}},
+        {"no form for its kind", Failure::NoForm, {}},
+        {"a save refused: the row went meanwhile", Failure::RowGone, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EmptySheetTables();
@@ -176,8 +187,9 @@ TEST_F(RecalcTest, AFailingSheetIsNamedLeftAsItWasAndTheRestGoOn) {
         const TRecalcOutcome outcome = RecalcActSheets();
         EXPECT_EQ(outcome.Failed, QStringList{u"ΠΡΟΒΛΗΜΑ"_s});
         EXPECT_EQ(outcome.Saved, 4);
-        EXPECT_EQ(Failures(asked),
-                  QStringList{u"Πρόβλημα με τον υπολογισμό της Αξιας στο μητρώο ΠΡΟΒΛΗΜΑ"_s});
+        EXPECT_EQ(
+            Failures(asked),
+            QStringList{u"Πρόβλημα με τον υπολογισμό της Αξιας στο μητρώο ΠΡΟΒΛΗΜΑ"_s + c.detail});
         // The gauge stands still for the failed row: four of five rows done.
         EXPECT_EQ(State().progress.value(State().progress.size() - 1), 80);
         EXPECT_EQ(State().alive, 0);
