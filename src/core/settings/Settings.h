@@ -40,9 +40,6 @@ public:
     TActTypesPage* ActTypes = nullptr;
     QPushButton* btClose = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QWidget* BuildGeneralPage();
     QWidget* BuildNotaryPage();
