@@ -38,14 +38,14 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Kelvatra ΣΥΜΒΟΛΑΙΟΓΡΑΦΙΚΕΣ ILVARO 2020 (ver 01.00)");
+const QString kCaption = kApplicationTitle + QStringLiteral(" 2020 (ver 01.00)");
 const QColor kSideColor(214, 220, 228);
 
 } // namespace
 
 TfiAAMain::TfiAAMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("fiAAMain"));
-    setWindowTitle(QStringLiteral("Kelvatra ΣΥΜΒΟΛΑΙΟΓΡΑΦΙΚΕΣ ILVARO"));
+    setWindowTitle(kApplicationTitle);
     setWindowIcon(QIcon(MenuPicture(QStringLiteral("logo"))));
     BuildActions();
 

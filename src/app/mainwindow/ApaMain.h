@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QString>
 
 #include "core/workforms/MainHost.h"
 
@@ -10,6 +11,9 @@ class TDockPanel;
 class TImageMenu;
 class TTitleBar;
 class TWorkForm;
+
+// The program's title; the main window's caption adds the year and version once it has started.
+inline const QString kApplicationTitle = QStringLiteral("Kelvatra ΣΥΜΒΟΛΑΙΟΓΡΑΦΙΚΕΣ ILVARO");
 
 // The one main window: a title bar, the image menu, the sub-menu rows, and the dock panel
 // where one work form (or the act overview) is shown at a time, with the status bar at its

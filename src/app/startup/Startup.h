@@ -7,8 +7,6 @@
 #include "app/mainwindow/ApaMain.h"
 #include "app/startup/Modules.h"
 
-inline const QString kApplicationTitle = QStringLiteral("Kelvatra ΣΥΜΒΟΛΑΙΟΓΡΑΦΙΚΕΣ ILVARO");
-
 // The long-lived windows and modules of a run.
 struct TProgram {
     std::unique_ptr<TfiAAMain> fiAAMain;
