@@ -35,7 +35,7 @@ void StartUpToFirstShownWindow(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        std::unique_ptr<TProgram> program = StartUp();
+        std::unique_ptr<Program> program = StartUp();
         program->fiAAMain->show();
         if (!QTest::qWaitForWindowExposed(program->fiAAMain.get()))
             state.SkipWithError("the main window was never shown");

@@ -23,7 +23,7 @@
 
 using namespace Qt::StringLiterals;
 
-TActGeneralPage::TActGeneralPage(QWidget* parent) : QWidget(parent) {
+ActGeneralPage::ActGeneralPage(QWidget* parent) : QWidget(parent) {
     setObjectName(u"tbEpiskopisi1"_s);
     StylePage(this);
     auto* content = new QWidget(this);
@@ -71,10 +71,10 @@ TActGeneralPage::TActGeneralPage(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(20, 16, 20, 16);
     layout->addWidget(content, 1);
     layout->addStretch(0);
-    connect(btSaveGenika, &QPushButton::clicked, this, &TActGeneralPage::btSaveGenikaClick);
+    connect(btSaveGenika, &QPushButton::clicked, this, &ActGeneralPage::btSaveGenikaClick);
 }
 
-void TActGeneralPage::Load() {
+void ActGeneralPage::Load() {
     const TPraxiRec& act = Core().CurPraxi;
     lbIlvaroCrDate->setText(SwapDate(act.CrDate()));
     lbIlvaroID->setText(act.IlvaroID());
@@ -86,8 +86,8 @@ void TActGeneralPage::Load() {
     mmIlvaroDetails->setPlainText(ReadActNotes(act.IlvaroID()));
 }
 
-void TActGeneralPage::btSaveGenikaClick() {
-    TActGeneral values;
+void ActGeneralPage::btSaveGenikaClick() {
+    ActGeneral values;
     values.AxiesCalcDate = edAxiesCalcDate->ShownDateText();
     if (values.AxiesCalcDate.isEmpty()) {
         ShowMessage(u"Η ημερομηνία υπολογισμού αξιών δεν μπορεί να είναι κενή "_s);
@@ -99,7 +99,7 @@ void TActGeneralPage::btSaveGenikaClick() {
     values.SymbDate = edSymbDate->ShownDateText();
     values.Notes = mmIlvaroDetails->toPlainText();
 
-    TActGeneralSave saved;
+    ActGeneralSave saved;
     if (!SaveActGeneral(values, &saved)) {
         ShowMessage(u"Πρόβλημα με την αποθήκευση των στοιχείων"_s + u'\n' + saved.Error,
                     PromptKind::Error);

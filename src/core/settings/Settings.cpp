@@ -51,7 +51,7 @@ TfiSettings::TfiSettings(QWidget* parent) : QDialog(parent) {
     pgSettings->setObjectName(u"pgSettings"_s);
     pgSettings->addTab(BuildGeneralPage(), u"Γενικά"_s);
     pgSettings->addTab(BuildNotaryPage(), u"Στοιχεία Συμβολαιογράφου"_s);
-    ActTypes = new TActTypesPage;
+    ActTypes = new ActTypesPage;
     ActTypes->setObjectName(u"tbsettings3"_s);
     pgSettings->addTab(ActTypes, u"Παραμετροποίση πράξεων"_s);
 

@@ -7,7 +7,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
-class TActTypesPage;
+class ActTypesPage;
 class TEditAFM;
 
 // The settings ("Ρυθμίσεις"): the start-up options kept as marker files, the notary's
@@ -37,7 +37,7 @@ public:
     QCheckBox* cbAutoUpdateSymb = nullptr;
     QPushButton* btSaveSymb = nullptr;
     // "Παραμετροποίση πράξεων".
-    TActTypesPage* ActTypes = nullptr;
+    ActTypesPage* ActTypes = nullptr;
     QPushButton* btClose = nullptr;
 
 private:

@@ -59,8 +59,8 @@ RowResult RecalcRow(Table& t, const SheetTable& s, QString& reason) {
         return RowResult::Skipped;
     if (!s.load(t))
         return RowResult::Failed;
-    const TWorkFormKind* formKind = WorkFormKindOfEntType(kind);
-    const std::unique_ptr<TWorkForm> form(formKind ? CreateWorkForm(formKind->Action) : nullptr);
+    const WorkFormKind* formKind = WorkFormKindOfEntType(kind);
+    const std::unique_ptr<WorkForm> form(formKind ? CreateWorkForm(formKind->Action) : nullptr);
     if (!form)
         return RowResult::Failed;
     try {
@@ -90,8 +90,8 @@ RowResult RecalcRow(Table& t, const SheetTable& s, QString& reason) {
 
 } // namespace
 
-TRecalcOutcome RecalcActSheets(QWidget* parent) {
-    TRecalcOutcome outcome;
+RecalcOutcome RecalcActSheets(QWidget* parent) {
+    RecalcOutcome outcome;
     TfiWait wait(parent);
     wait.SetProgress(0);
     wait.show();

@@ -15,9 +15,9 @@ class QWidget;
 // on. A form fails by throwing WorkFormFailure, whose reason follows the sheet's name; any
 // other std::exception is reported the same way, with its text as the detail. Rows of a kind
 // that does not belong in their table are counted but not touched.
-struct TRecalcOutcome {
+struct RecalcOutcome {
     int Saved = 0;
     QStringList Failed; // descriptions, in the order met
 };
 
-TRecalcOutcome RecalcActSheets(QWidget* parent = nullptr);
+RecalcOutcome RecalcActSheets(QWidget* parent = nullptr);

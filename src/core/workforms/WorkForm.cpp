@@ -20,20 +20,20 @@ QString WorkFormFailure::Message() const {
     return QString::fromUtf8(what());
 }
 
-TWorkForm::TWorkForm(QWidget* parent)
+WorkForm::WorkForm(QWidget* parent)
     : QWidget(parent), miSave(HiddenItem(this, "miSave")), miSaveAs(HiddenItem(this, "miSaveAs")),
       miPrint(HiddenItem(this, "miPrint")), miPDF(HiddenItem(this, "miPDF")),
       miSumm(HiddenItem(this, "miSumm")), miDispAxia(HiddenItem(this, "miDispAxia")),
       miClose(HiddenItem(this, "miClose")) {
-    connect(miClose, &QAction::triggered, this, &TWorkForm::CloseClick);
+    connect(miClose, &QAction::triggered, this, &WorkForm::CloseClick);
 }
 
-void TWorkForm::SetModified(bool modified) {
+void WorkForm::SetModified(bool modified) {
     modified_ = modified;
     Q_EMIT ModifiedChanged(modified);
 }
 
-bool TWorkForm::CloseQuery() {
+bool WorkForm::CloseQuery() {
     if (!modified_)
         return true;
     switch (AskYesNoCancel(SaveQuestion())) {
@@ -48,7 +48,7 @@ bool TWorkForm::CloseQuery() {
     }
 }
 
-void TWorkForm::CloseClick() {
+void WorkForm::CloseClick() {
     if (!CloseQuery())
         return;
     Q_EMIT Closed();
@@ -56,7 +56,7 @@ void TWorkForm::CloseClick() {
     deleteLater();
 }
 
-void TWorkForm::keyPressEvent(QKeyEvent* event) {
+void WorkForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         miClose->trigger();
         return;

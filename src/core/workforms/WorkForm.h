@@ -21,10 +21,10 @@ public:
 // The main window's save, print, save-as, summary, value, PDF and close commands reach the
 // form through its hidden menu items, found by name on the docked form; a form connects its
 // own handlers to them. miClose comes with the closing rule already connected.
-class TWorkForm : public QWidget {
+class WorkForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TWorkForm(QWidget* parent = nullptr);
+    explicit WorkForm(QWidget* parent = nullptr);
 
     // The in-memory record of the form's kind into the form, the form's computation, and the
     // form back into the record. Each throws WorkFormFailure when it cannot go on.

@@ -109,7 +109,7 @@ TEST_F(RecalcTest, EverySheetIsRecalculatedInTableOrderAndSavedIntoItsOwnRow) {
     AddFma(u"ΜΕΤΑΒΙΒΑΣΗ"_s, [](RecordImage& image) { image.SetByte(100, 7); });
     const auto declarations = Rows(Files().tblFMA);
 
-    const TRecalcOutcome outcome = RecalcActSheets();
+    const RecalcOutcome outcome = RecalcActSheets();
     EXPECT_EQ(outcome.Saved, 4);
     EXPECT_TRUE(outcome.Failed.isEmpty());
     EXPECT_EQ(
@@ -151,7 +151,7 @@ TEST_F(RecalcTest, TheGaugeCountsRowsOfOtherKindsAndRoundsHalvesToEven) {
     AddKapa(3, u"Κ ΜΕ ΛΑΘΟΣ ΕΙΔΟΣ"_s); // a ΦΥΑΑ kind in the Κ table
     const auto before = Rows(Files().tblFYAA);
 
-    const TRecalcOutcome outcome = RecalcActSheets();
+    const RecalcOutcome outcome = RecalcActSheets();
     EXPECT_EQ(outcome.Saved, 6);
     EXPECT_EQ(State().log.size(), 6);
     // 1/8 = 12,5 → 12; 3/8 = 37,5 → 38; 5/8 = 62,5 → 62; 7/8 = 87,5 → 88.
@@ -184,7 +184,7 @@ TEST_F(RecalcTest, AFailingSheetIsNamedLeftAsItWasAndTheRestGoOn) {
         AddKapa(11, u"ΚΤΙΣΜΑ"_s);
         const auto before = Rows(failing);
 
-        const TRecalcOutcome outcome = RecalcActSheets();
+        const RecalcOutcome outcome = RecalcActSheets();
         EXPECT_EQ(outcome.Failed, QStringList{u"ΠΡΟΒΛΗΜΑ"_s});
         EXPECT_EQ(outcome.Saved, 4);
         EXPECT_EQ(
@@ -212,7 +212,7 @@ TEST_F(RecalcTest, AFailingSheetIsNamedLeftAsItWasAndTheRestGoOn) {
 
 TEST_F(RecalcTest, AnActWithoutSheetsOnlyShowsTheWaitWindow) {
     AddGonik(u"ΔΩΡΕΑ"_s);
-    const TRecalcOutcome outcome = RecalcActSheets();
+    const RecalcOutcome outcome = RecalcActSheets();
     EXPECT_EQ(outcome.Saved, 0);
     EXPECT_TRUE(State().progress.isEmpty());
     EXPECT_TRUE(prompts.texts().isEmpty());
