@@ -27,7 +27,7 @@ TImageX* TitleButton(const char* name, const QString& picture, const QString& hi
 
 } // namespace
 
-TTitleBar::TTitleBar(QWidget* parent)
+TitleBar::TitleBar(QWidget* parent)
     : QWidget(parent), lbMainTitle_(new QLabel(this)), pnSettings_(new QWidget(this)) {
     setObjectName(QStringLiteral("pnTitle"));
     setAutoFillBackground(true);
@@ -60,7 +60,7 @@ TTitleBar::TTitleBar(QWidget* parent)
     SetTitle(kNoActTitle);
 }
 
-void TTitleBar::SetTitle(const QString& text) {
+void TitleBar::SetTitle(const QString& text) {
     lbMainTitle_->setText(text);
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPointSize(TitleFontSize(text));
@@ -69,14 +69,14 @@ void TTitleBar::SetTitle(const QString& text) {
     PlaceTitle();
 }
 
-void TTitleBar::PlaceTitle() {
+void TitleBar::PlaceTitle() {
     lbMainTitle_->move(CenteredStart(width(), lbMainTitle_->width()),
                        CenteredStart(height(), lbMainTitle_->height()));
     pnSettings_->move(width() - pnSettings_->width() - 16,
                       CenteredStart(height(), pnSettings_->height()));
 }
 
-void TTitleBar::resizeEvent(QResizeEvent* event) {
+void TitleBar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     PlaceTitle();
 }

@@ -12,7 +12,7 @@
 #include "platform/base/Paths.h"
 #include "platform/services/Prompts.h"
 
-std::unique_ptr<TProgram> StartUp(const TModuleFactories& modules) {
+std::unique_ptr<Program> StartUp(const ModuleFactories& modules) {
     QCoreApplication::setApplicationName(kApplicationTitle);
     // The folders and the empty tables of "ClrData\" that a new act copies; nothing that
     // exists is touched. Without them the program still runs, and says why acts cannot be made.
@@ -24,7 +24,7 @@ std::unique_ptr<TProgram> StartUp(const TModuleFactories& modules) {
         ShowMessage(error, PromptKind::Error);
 
     RegisterForms();
-    auto program = std::make_unique<TProgram>();
+    auto program = std::make_unique<Program>();
     program->fiAAMain = std::make_unique<TfiAAMain>();
     program->fiFiles = modules.Files();
     program->fiDBFiles = modules.DBFiles();
@@ -42,7 +42,7 @@ std::unique_ptr<TProgram> StartUp(const TModuleFactories& modules) {
     return program;
 }
 
-int RunProgram(TProgram& program) {
+int RunProgram(Program& program) {
     program.fiAAMain->show();
     if (program.EndAtOnce)
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -51,7 +51,7 @@ int RunProgram(TProgram& program) {
     return result;
 }
 
-void ShutDown(TProgram& program) {
+void ShutDown(Program& program) {
     program.fiDBFiles.reset();
     program.fiFiles.reset();
     program.fiAAMain.reset();

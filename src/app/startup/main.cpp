@@ -8,6 +8,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     SetOfficeFolder(QDir::currentPath());
-    const std::unique_ptr<TProgram> program = StartUp();
+    const std::unique_ptr<Program> program = StartUp();
     return RunProgram(*program);
 }
