@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -110,6 +111,10 @@ QByteArray TempOffice::ReadFile(const QString& relative) const {
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+void Click(const QObject* root, const QString& name) {
+    Find<QAbstractButton>(root, name)->click();
 }
 
 void TypeText(QWidget* widget, const QString& text) {

@@ -110,6 +110,10 @@ void TDockPanel::ToggleVideoPanel() {
     PlaceVideoPanel();
 }
 
+void TDockPanel::HideVideoPanel() {
+    pnVideoHelp_->hide();
+}
+
 void TDockPanel::PlaceVideoPanel() {
     pnVideoHelp_->move(width() - pnVideoHelp_->width() - 8, 8);
     pnVideoHelp_->raise(); // over the docked form

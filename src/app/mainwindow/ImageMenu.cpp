@@ -122,6 +122,12 @@ TImageMenu::Item TImageMenu::MakeItem(int level, int n, const TMenuItemDef& def)
     return item;
 }
 
+void TImageMenu::AddTo(QBoxLayout* rows) {
+    rows->addWidget(mainMenu_);
+    for (QWidget* subMenu : subMenus_)
+        rows->addWidget(subMenu);
+}
+
 void TImageMenu::BuildTopRow(QWidget* row) {
     Item acts = MakeItem(0, 1, TopRowItems()[0]);
     acts.SubMenu = subMenus_[0];

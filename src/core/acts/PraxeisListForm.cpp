@@ -140,6 +140,11 @@ QPushButton* TPraxeisListForm::AddActionButton(const QString& name, const QStrin
     return b;
 }
 
+void TPraxeisListForm::AcceptOnChoice() {
+    connect(sgPraxeis, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
+    connect(edSearchStr, &QLineEdit::returnPressed, this, &QDialog::accept);
+}
+
 void TPraxeisListForm::SetActs(const std::vector<ActListRow>& acts) {
     sgPraxeis->setUpdatesEnabled(false);
     sgPraxeis->clearContents();

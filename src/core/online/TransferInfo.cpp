@@ -34,7 +34,3 @@ void TTransferInfo::Show(const TUpdateProgress& progress) {
     if (const std::optional<int> percent = progress.Percent())
         pbInfo->setValue(qBound(0, *percent, 100));
 }
-
-QString TTransferInfo::PanelText(int index) const {
-    return panels_[index]->text();
-}

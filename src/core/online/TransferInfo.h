@@ -16,11 +16,9 @@ public:
     explicit TTransferInfo(QWidget* parent);
 
     void Show(const TUpdateProgress& progress);
-    QString PanelText(int index) const;
-
-    QStatusBar* const sbInfo;
-    QProgressBar* const pbInfo;
 
 private:
+    QStatusBar* const sbInfo;
+    QProgressBar* const pbInfo;
     QLabel* panels_[2] = {};
 };

@@ -180,10 +180,10 @@ void TActTypesPage::btNewPraxiClick() {
     TfiNewPraxiFutures dialog(this);
     if (Prompts().Exec(dialog) != 1)
         return;
-    const QString name = dialog.edPraxiDescr->text();
+    const QString name = dialog.Descr();
     // A type that may be deleted later is the user's own; one that may not, a built-in one.
     const TActTypeTable table =
-        dialog.cbAllowDelete->isChecked() ? TActTypeTable::Custom : TActTypeTable::Builtin;
+        dialog.AllowDelete() ? TActTypeTable::Custom : TActTypeTable::Builtin;
     QString error;
     if (AddActType(name, table, &error) == TAddActType::Failed)
         ShowMessage(error, PromptKind::Error);

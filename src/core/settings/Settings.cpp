@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -73,12 +74,13 @@ TfiSettings::TfiSettings(QWidget* parent) : QDialog(parent) {
     resize(860, 520);
 
     // Enter and Down lead to the next control, Up to the previous one; Enter presses nothing.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             edBigName1, edName1, edAFM1, edEdra1, edAdress1, edphone1, cbAutoUpdateSymb,
-             btSaveSymb, ActTypes->btSavePraxi, ActTypes->btNewPraxi, ActTypes->btDeletePraxi})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{edBigName1, edName1, edAFM1, edEdra1, edAdress1, edphone1,
+                                         cbAutoUpdateSymb, btSaveSymb})
         w->installEventFilter(this);
-    for (QCheckBox* box : ActTypes->Flags)
-        box->installEventFilter(this);
+    // The act types' buttons and feature boxes.
+    for (QAbstractButton* b : ActTypes->findChildren<QAbstractButton*>())
+        b->installEventFilter(this);
 
     connect(lbSettings, &QListWidget::currentRowChanged, this,
             [this](int row) { ChooseCategory(row + 1); });

@@ -18,9 +18,17 @@ class TfiSettings : public QDialog {
 public:
     explicit TfiSettings(QWidget* parent = nullptr);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // Category n, counted from 1, shows page n ("tbSettings" + n).
     void ChooseCategory(int n);
     void btSaveSymbClick();
+    QWidget* BuildGeneralPage();
+    QWidget* BuildNotaryPage();
+    void FillNotaryPage();
+    void MarkerClicked(QCheckBox* box, const QString& marker, bool present);
 
     QListWidget* lbSettings = nullptr;
     QTabWidget* pgSettings = nullptr;
@@ -39,15 +47,6 @@ public:
     // "Παραμετροποίση πράξεων".
     TActTypesPage* ActTypes = nullptr;
     QPushButton* btClose = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget* BuildGeneralPage();
-    QWidget* BuildNotaryPage();
-    void FillNotaryPage();
-    void MarkerClicked(QCheckBox* box, const QString& marker, bool present);
 };
 
 // The settings window, modal, from the main window's settings button.
