@@ -68,15 +68,6 @@ QStringList ScriptedPrompts::texts() const {
     return out;
 }
 
-void ScriptedPromptsEnvironment::SetUp() {
-    prompts_ = new ScriptedPrompts;
-}
-
-void ScriptedPromptsEnvironment::TearDown() {
-    delete prompts_;
-    prompts_ = nullptr;
-}
-
 RecordingShell::RecordingShell() : previous_(&Shell()) {
     SetShell(this);
 }

@@ -58,16 +58,6 @@ private:
     QStringList dialogsShown_;
 };
 
-// Installed for the whole run: a test that forgets to script a prompt fails instead of blocking.
-class ScriptedPromptsEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override;
-    void TearDown() override;
-
-private:
-    ScriptedPrompts* prompts_ = nullptr;
-};
-
 class RecordingShell : public IShell {
 public:
     RecordingShell();
