@@ -1,16 +1,13 @@
 #include <QApplication>
-#include <QLocale>
 #include <gtest/gtest.h>
 
-#include "common/TestSupport.h"
-#include "platform/services/Prompts.h"
+#include "common/ProcessState.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    // No test may ever block on a real dialog.
-    ::testing::AddGlobalTestEnvironment(new test::ScriptedPromptsEnvironment);
+    test::WatchProcessState();
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -67,15 +68,6 @@ QStringList ScriptedPrompts::texts() const {
     return out;
 }
 
-void ScriptedPromptsEnvironment::SetUp() {
-    prompts_ = new ScriptedPrompts;
-}
-
-void ScriptedPromptsEnvironment::TearDown() {
-    delete prompts_;
-    prompts_ = nullptr;
-}
-
 RecordingShell::RecordingShell() : previous_(&Shell()) {
     SetShell(this);
 }
@@ -110,6 +102,10 @@ QByteArray TempOffice::ReadFile(const QString& relative) const {
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+void Click(const QObject* root, const QString& name) {
+    Find<QAbstractButton>(root, name)->click();
 }
 
 void TypeText(QWidget* widget, const QString& text) {

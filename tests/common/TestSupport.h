@@ -4,14 +4,15 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
+#include "platform/base/ObjectNames.h"
 #include "platform/services/Prompts.h"
 #include "platform/services/Shell.h"
-
-class QWidget;
 
 // Readable QString values in test failures.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -57,16 +58,6 @@ private:
     QStringList dialogsShown_;
 };
 
-// Installed for the whole run: a test that forgets to script a prompt fails instead of blocking.
-class ScriptedPromptsEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override;
-    void TearDown() override;
-
-private:
-    ScriptedPrompts* prompts_ = nullptr;
-};
-
 class RecordingShell : public IShell {
 public:
     RecordingShell();
@@ -92,6 +83,17 @@ private:
     QTemporaryDir dir_;
     QString previous_;
 };
+
+// The component of that name below root, found as every lookup finds it (without regard to
+// case). A missing one, or one of another type, fails the test.
+template <typename T = QWidget> T* Find(const QObject* root, const QString& name) {
+    if (T* found = FindByName<T>(root, name))
+        return found;
+    throw std::runtime_error("no component " + name.toStdString() + " of the expected type");
+}
+
+// Presses the button of that name as the user does: a disabled button does nothing.
+void Click(const QObject* root, const QString& name);
 
 // Types text into the focused widget one key event at a time; works for Greek, where
 // QTest::keyClicks aborts.

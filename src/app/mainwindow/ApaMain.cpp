@@ -69,9 +69,7 @@ TfiAAMain::TfiAAMain(QWidget* parent) : QMainWindow(parent) {
     ConnectTitleBar();
     dock_ = new DockPanel(panels_[1]);
     rows->addWidget(titleBar_);
-    rows->addWidget(menu_->MainMenu());
-    for (QWidget* subMenu : menu_->SubMenus())
-        rows->addWidget(subMenu);
+    menu_->AddTo(rows);
     rows->addWidget(dock_, 1);
 
     const QRect screen = QGuiApplication::primaryScreen()
@@ -146,10 +144,13 @@ void TfiAAMain::BuildActions() {
 }
 
 void TfiAAMain::ConnectTitleBar() {
-    connect(titleBar_->imSettings, &TImageX::OnClick, this, [this] { ShowSettings(this); });
-    connect(titleBar_->imNewVer, &TImageX::OnClick,
+    const auto button = [this](const char* name) {
+        return FindByName<TImageX>(titleBar_, QLatin1String(name));
+    };
+    connect(button("imSettings"), &TImageX::OnClick, this, [this] { ShowSettings(this); });
+    connect(button("imNewVer"), &TImageX::OnClick,
             FindByName<QAction>(this, QStringLiteral("acNewVer")), &QAction::trigger);
-    connect(titleBar_->imExit, &TImageX::OnClick,
+    connect(button("imExit"), &TImageX::OnClick,
             FindByName<QAction>(this, QStringLiteral("acExit")), &QAction::trigger);
 }
 
@@ -157,7 +158,7 @@ void TfiAAMain::InitMainWindow() {
     setWindowTitle(kCaption);
     TfiParams::LoadParams();
     // Without a usable list the help button goes with the panel.
-    if (!HelpVideos().LoadHelpVideos(dock_->VideoPanel())) {
+    if (!HelpVideos().LoadHelpVideos(FindByName<QWidget>(dock_, QStringLiteral("pnVideoHelp")))) {
         for (const char* name : {"Image2", "lbSearch"})
             FindByName<QWidget>(this, QLatin1String(name))->hide();
     }
@@ -182,7 +183,7 @@ void TfiAAMain::OpenLastAct() {
         if (opened)
             ShowOpenAct();
     }
-    dock_->VideoPanel()->hide();
+    dock_->HideVideoPanel();
 }
 
 void TfiAAMain::LayoutMainWindow() {
@@ -204,7 +205,7 @@ void TfiAAMain::SetMenuState(int level, int item, int kind) {
 
 void TfiAAMain::MenuItemClicked(int level, int item) {
     if (level == 0) {
-        dock_->VideoPanel()->hide();
+        dock_->HideVideoPanel();
         menu_->CurMenuItem = item;
         SetMenuState(0, item, 2);
         return;

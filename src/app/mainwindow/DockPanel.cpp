@@ -110,6 +110,10 @@ void DockPanel::ToggleVideoPanel() {
     PlaceVideoPanel();
 }
 
+void DockPanel::HideVideoPanel() {
+    pnVideoHelp_->hide();
+}
+
 void DockPanel::PlaceVideoPanel() {
     pnVideoHelp_->move(width() - pnVideoHelp_->width() - 8, 8);
     pnVideoHelp_->raise(); // over the docked form

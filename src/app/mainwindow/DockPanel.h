@@ -21,8 +21,8 @@ public:
     void HideCalcDate();
     void ShowSaveNotice(bool on);
 
-    QWidget* VideoPanel() const { return pnVideoHelp_; }
     void ToggleVideoPanel();
+    void HideVideoPanel();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

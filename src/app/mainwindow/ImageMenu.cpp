@@ -121,6 +121,12 @@ ImageMenu::Item ImageMenu::MakeItem(int level, int n, const MenuItemDef& def) {
     return item;
 }
 
+void ImageMenu::AddTo(QBoxLayout* rows) {
+    rows->addWidget(mainMenu_);
+    for (QWidget* subMenu : subMenus_)
+        rows->addWidget(subMenu);
+}
+
 void ImageMenu::BuildTopRow(QWidget* row) {
     Item acts = MakeItem(0, 1, TopRowItems()[0]);
     acts.SubMenu = subMenus_[0];

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QAction;
+class QBoxLayout;
 class QLabel;
 class QWidget;
 class ImageList;
@@ -26,9 +27,9 @@ public:
     // Builds the menu panel and the sub-menu rows; the window places them.
     explicit ImageMenu(QWidget* window);
 
-    QWidget* MainMenu() const { return mainMenu_; }
-    // pnSubMenuLevel0 and pnSubMenuLevel12 to pnSubMenuLevel15, top to bottom.
-    const QList<QWidget*>& SubMenus() const { return subMenus_; }
+    // Adds the menu panel and the sub-menu rows (pnSubMenuLevel0 and pnSubMenuLevel12 to
+    // pnSubMenuLevel15), top to bottom.
+    void AddTo(QBoxLayout* rows);
 
     // The state machine. Level -1 reset, 0 top row, 1 act row, 2 sheet row; kind 0 mouse
     // left, 1 mouse entered, 2 clicked (the caller has set CurMenuItem to the item first).

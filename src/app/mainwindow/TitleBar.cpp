@@ -10,8 +10,7 @@
 
 namespace {
 
-TImageX* TitleButton(const char* name, const QString& picture, const QString& hint,
-                     QWidget* parent) {
+void TitleButton(const char* name, const QString& picture, const QString& hint, QWidget* parent) {
     auto* image = new TImageX(parent);
     image->setObjectName(QLatin1String(name));
     image->SetPicture(MenuPicture(picture, PictureState::Normal));
@@ -22,7 +21,6 @@ TImageX* TitleButton(const char* name, const QString& picture, const QString& hi
     image->setToolTip(hint);
     image->setCursor(Qt::PointingHandCursor);
     parent->layout()->addWidget(image);
-    return image;
 }
 
 } // namespace
@@ -48,14 +46,12 @@ TitleBar::TitleBar(QWidget* parent)
     auto* buttons = new QHBoxLayout(pnSettings_);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(8);
-    imMessages = TitleButton("imMessages", QStringLiteral("messages"), QStringLiteral("Μηνύματα"),
-                             pnSettings_);
-    imSettings = TitleButton("imSettings", QStringLiteral("settings"), QStringLiteral("Ρυθμίσεις"),
-                             pnSettings_);
-    imNewVer = TitleButton("imNewVer", QStringLiteral("newversion"),
-                           QStringLiteral("Έλεγχος νέας έκδοσης"), pnSettings_);
-    imExit = TitleButton("imExit", QStringLiteral("exit"),
-                         QStringLiteral("Έξοδος από την εφαρμογή"), pnSettings_);
+    TitleButton("imMessages", QStringLiteral("messages"), QStringLiteral("Μηνύματα"), pnSettings_);
+    TitleButton("imSettings", QStringLiteral("settings"), QStringLiteral("Ρυθμίσεις"), pnSettings_);
+    TitleButton("imNewVer", QStringLiteral("newversion"), QStringLiteral("Έλεγχος νέας έκδοσης"),
+                pnSettings_);
+    TitleButton("imExit", QStringLiteral("exit"), QStringLiteral("Έξοδος από την εφαρμογή"),
+                pnSettings_);
     pnSettings_->adjustSize();
     SetTitle(kNoActTitle);
 }

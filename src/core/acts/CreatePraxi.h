@@ -18,6 +18,12 @@ class TfiCreatePraxi : public QDialog {
 public:
     explicit TfiCreatePraxi(QWidget* parent = nullptr);
 
+    // What the boxes hold, as the create command stores it.
+    NewActData Values() const;
+
+private:
+    void btCreateClick();
+
     QLineEdit* edPraxiDescr = nullptr;
     TMaskEditDate* edAxiesCalcDate = nullptr;
     QCheckBox* cbAxiesToDate = nullptr;
@@ -26,9 +32,4 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* btCreate = nullptr;
     QPushButton* btExit = nullptr;
-
-    // What the boxes hold, as the create command stores it.
-    NewActData Values() const;
-
-    void btCreateClick();
 };

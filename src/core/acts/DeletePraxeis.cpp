@@ -8,7 +8,8 @@ using namespace Qt::StringLiterals;
 
 TfiDeletePraxeis::TfiDeletePraxeis(QWidget* parent) : PraxeisListForm(parent) {
     setObjectName(u"fiDeletePraxeis"_s);
-    btDeletePraxi = AddActionButton(u"btDeletePraxi"_s, u"Διαγραφή της τρέχουσας πράξης"_s);
+    QPushButton* btDeletePraxi =
+        AddActionButton(u"btDeletePraxi"_s, u"Διαγραφή της τρέχουσας πράξης"_s);
     connect(btDeletePraxi, &QPushButton::clicked, this, &TfiDeletePraxeis::btDeletePraxiClick);
 }
 

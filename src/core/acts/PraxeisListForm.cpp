@@ -140,6 +140,11 @@ QPushButton* PraxeisListForm::AddActionButton(const QString& name, const QString
     return b;
 }
 
+void PraxeisListForm::AcceptOnChoice() {
+    connect(sgPraxeis, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
+    connect(edSearchStr, &QLineEdit::returnPressed, this, &QDialog::accept);
+}
+
 void PraxeisListForm::SetActs(const std::vector<ActListRow>& acts) {
     sgPraxeis->setUpdatesEnabled(false);
     sgPraxeis->clearContents();

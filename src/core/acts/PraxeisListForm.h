@@ -25,10 +25,6 @@ class PraxeisListForm : public QDialog {
 public:
     enum Column { colDate = 1, colDescr = 2, colId = 3, colSortDate = 4, colMark = 6 };
 
-    QTableWidget* sgPraxeis = nullptr;
-    QLineEdit* edSearchStr = nullptr;
-    QPushButton* btSearchPrev = nullptr;
-    QPushButton* btSearchNext = nullptr;
     // The column whose header carries the sort mark.
     int SortCol = colDescr;
 
@@ -55,6 +51,8 @@ protected:
     explicit PraxeisListForm(QWidget* parent = nullptr);
     // The window's own button, at the end.
     QPushButton* AddActionButton(const QString& name, const QString& caption);
+    // A double click on the grid or Enter in the search box closes the window with OK.
+    void AcceptOnChoice();
 
 private:
     QString CellText(int row, int col) const;
@@ -62,5 +60,9 @@ private:
     void SearchNext();
     void SearchPrev();
 
+    QTableWidget* sgPraxeis = nullptr;
+    QLineEdit* edSearchStr = nullptr;
+    QPushButton* btSearchPrev = nullptr;
+    QPushButton* btSearchNext = nullptr;
     QVBoxLayout* layout_ = nullptr;
 };

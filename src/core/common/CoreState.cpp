@@ -16,3 +16,25 @@ CoreState& Core() {
 void ResetCore() {
     Instance() = std::make_unique<CoreState>();
 }
+
+bool CoreIsReset() {
+    const CoreState& s = Core();
+    const CoreState fresh;
+    const auto same = [](const auto& a, const auto& b) {
+        return a.image.bytes() == b.image.bytes();
+    };
+    const auto sameSheet = [&](const SheetRecord& a, const SheetRecord& b) {
+        return a.EntType == b.EntType && a.AA == b.AA && a.EntypoDescr == b.EntypoDescr &&
+               same(a, b);
+    };
+    const auto sameDeclaration = [&](const DeclarationRecord& a, const DeclarationRecord& b) {
+        return a.InCode == b.InCode && a.EntypoDescr == b.EntypoDescr && same(a, b);
+    };
+    return same(s.AAParams, fresh.AAParams) && same(s.NotaryRecord, fresh.NotaryRecord) &&
+           s.TemplatesFolder == fresh.TemplatesFolder && same(s.CurPraxi, fresh.CurPraxi) &&
+           sameSheet(s.CurFyaa, fresh.CurFyaa) && sameSheet(s.CurKapa, fresh.CurKapa) &&
+           sameSheet(s.CurAaghs, fresh.CurAaghs) && sameDeclaration(s.CurFma, fresh.CurFma) &&
+           sameDeclaration(s.CurGonikes, fresh.CurGonikes) &&
+           sameDeclaration(s.CurKlir, fresh.CurKlir) && !s.FyaaLocationSink &&
+           s.DockedSheet.isNull();
+}

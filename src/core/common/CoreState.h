@@ -38,3 +38,6 @@ struct CoreState {
 
 CoreState& Core();
 void ResetCore();
+// True while the owner is as ResetCore leaves it (tests check that they leave nothing behind);
+// a new member is compared there too.
+bool CoreIsReset();

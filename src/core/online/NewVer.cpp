@@ -23,6 +23,7 @@ TfiNewVer::TfiNewVer(QWidget* parent)
     text->setWordWrap(true);
     btNewVersion->setObjectName(QStringLiteral("btNewVersion"));
     btExit->setObjectName(QStringLiteral("btExit"));
+    connect(btNewVersion, &QPushButton::clicked, this, &TfiNewVer::UpdateRequested);
     connect(btExit, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
@@ -38,4 +39,8 @@ TfiNewVer::TfiNewVer(QWidget* parent)
     layout->addLayout(body);
     layout->addWidget(Info);
     setFixedSize(444, 150);
+}
+
+void TfiNewVer::ShowProgress(const UpdateProgress& progress) {
+    Info->Show(progress);
 }

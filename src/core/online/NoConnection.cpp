@@ -96,6 +96,10 @@ void TfiNoConnection::ShowFailure() {
     btNotCheck->show();
 }
 
+void TfiNoConnection::ShowProgress(const UpdateProgress& progress) {
+    Info->Show(progress);
+}
+
 void TfiNoConnection::NotCheckClick() {
     if (cbNotCheck->isChecked()) {
         ShowMessage(kNotCheckWarning, PromptKind::Warning);

@@ -34,7 +34,3 @@ void TransferInfo::Show(const UpdateProgress& progress) {
     if (const std::optional<int> percent = progress.Percent())
         pbInfo->setValue(qBound(0, *percent, 100));
 }
-
-QString TransferInfo::PanelText(int index) const {
-    return panels_[index]->text();
-}

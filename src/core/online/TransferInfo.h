@@ -16,11 +16,9 @@ public:
     explicit TransferInfo(QWidget* parent);
 
     void Show(const UpdateProgress& progress);
-    QString PanelText(int index) const;
-
-    QStatusBar* const sbInfo;
-    QProgressBar* const pbInfo;
 
 private:
+    QStatusBar* const sbInfo;
+    QProgressBar* const pbInfo;
     QLabel* panels_[2] = {};
 };

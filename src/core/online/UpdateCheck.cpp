@@ -2,13 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QSaveFile>
 
 #include "core/online/NewVer.h"
 #include "core/online/NoConnection.h"
 #include "core/online/OnlineSettings.h"
-#include "core/online/TransferInfo.h"
 #include "platform/base/Paths.h"
 #include "platform/services/Http.h"
 #include "platform/services/Prompts.h"
@@ -51,7 +49,7 @@ bool ServerUpdateCheck::CheckNewVersion() {
 bool ServerUpdateCheck::ShowNewVersion(QWidget* parent) {
     TfiNewVer window(parent);
     bool started = false;
-    QObject::connect(window.btNewVersion, &QPushButton::clicked, &window, [&] {
+    QObject::connect(&window, &TfiNewVer::UpdateRequested, &window, [&] {
         if (Check(&window)) {
             started = true;
             window.accept();
@@ -76,9 +74,9 @@ bool ServerUpdateCheck::Check(TfiNewVer* window) {
     waiting.show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const auto showProgress = [&] {
-        waiting.Info->Show(progress_);
+        waiting.ShowProgress(progress_);
         if (window)
-            window->Info->Show(progress_);
+            window->ShowProgress(progress_);
     };
     std::optional<QByteArray> installer;
     if (!Fetch(*server, showProgress, &installer)) {

@@ -28,14 +28,13 @@ public:
     // The panel as high as its shown captions.
     void Finish();
 
-    // What a click on the caption with that Tag does.
-    void VideoClick(int tag);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit VideoPanel(QWidget* panel);
+    // What a click on the caption with that Tag does.
+    void VideoClick(int tag);
 
     QWidget* panel_;
     QWidget* title_;

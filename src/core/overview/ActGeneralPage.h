@@ -20,6 +20,12 @@ public:
 
     // The boxes from CurPraxi, the notes from the act's file.
     void Load();
+
+Q_SIGNALS:
+    // The saved sheets now hold other values.
+    void SheetsRecalculated();
+
+private:
     void btSaveGenikaClick();
 
     QLabel* lbIlvaroCrDate = nullptr;
@@ -31,8 +37,4 @@ public:
     TMaskEditDate* edSymbDate = nullptr;
     QPlainTextEdit* mmIlvaroDetails = nullptr;
     QPushButton* btSaveGenika = nullptr;
-
-Q_SIGNALS:
-    // The saved sheets now hold other values.
-    void SheetsRecalculated();
 };

@@ -21,14 +21,21 @@ class TfiPraxiInfo : public QWidget {
 public:
     explicit TfiPraxiInfo(QWidget* parent = nullptr);
 
+    const std::vector<OverviewItem>& Properties() const { return properties_; }
+    const std::vector<OverviewItem>& TaxForms() const { return taxForms_; }
+
+private:
     // The pages by list item: 0 general, 1 properties, 2 tax forms.
     void ChoosePage(int item);
     void LoadOverview();
     void ShowPropertyDetails();
     void ShowTaxFormDetails();
-
-    const std::vector<OverviewItem>& Properties() const { return properties_; }
-    const std::vector<OverviewItem>& TaxForms() const { return taxForms_; }
+    QWidget* BuildPropertiesPage();
+    QWidget* BuildTaxFormsPage();
+    void PageChanged();
+    static void FillList(QListWidget* list, const std::vector<OverviewItem>& items);
+    const OverviewItem* Chosen(const QListWidget* list,
+                               const std::vector<OverviewItem>& items) const;
 
     QListWidget* lbEpiskopisi = nullptr;
     QTabWidget* pgEpiskopisi = nullptr;
@@ -41,14 +48,6 @@ public:
     QListWidget* lvEntypaforologias = nullptr;
     QLabel* pnTaxDetails = nullptr;
     TaxDetailsPane* sbTaxDetails = nullptr;
-
-private:
-    QWidget* BuildPropertiesPage();
-    QWidget* BuildTaxFormsPage();
-    void PageChanged();
-    static void FillList(QListWidget* list, const std::vector<OverviewItem>& items);
-    const OverviewItem* Chosen(const QListWidget* list,
-                               const std::vector<OverviewItem>& items) const;
 
     std::vector<OverviewItem> properties_;
     std::vector<OverviewItem> taxForms_;

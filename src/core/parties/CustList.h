@@ -35,13 +35,12 @@ public:
     // current row goes into the party boxes of form (see CustHandOver.h).
     static void PutCustToForm(QWidget* form, qint32 index);
 
-    // The nearest party for the text of the search box; nothing for an empty text.
-    void QuickSearch();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The nearest party for the text of the search box; nothing for an empty text.
+    void QuickSearch();
     void BuildWindow();
     QFrame* BuildDetails();
     void RowChanged(int row);

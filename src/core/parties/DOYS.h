@@ -24,15 +24,14 @@ public:
     QList<DOYSRow> Rows() const;
     int CurrentRow() const;
 
-    // The nearest office for the text of the search box; nothing for an empty text.
-    void QuickSearch();
-    // Writes the list, in the order shown, to "doys.txt"; the table ends on its last row.
-    void Export();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The nearest office for the text of the search box; nothing for an empty text.
+    void QuickSearch();
+    // Writes the list, in the order shown, to "doys.txt"; the table ends on its last row.
+    void Export();
     struct Entry {
         DOYSRow Row;
         QString Key;  // the search text of the order's field

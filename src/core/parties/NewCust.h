@@ -28,19 +28,19 @@ public:
     void LoadCust(const CustRow& row, bool forEdit);
     // The code of the party in the form; 0 for a new one.
     qint32 CustCode() const;
+    // The kind of party in the form: natural or legal.
+    bool IsNatural() const;
 
+private:
     // The look-up buttons: the parties list in the order of indexName, and the chosen party
     // loaded for editing or as a copy.
     void LoadFromRegister(const QString& indexName, bool forEdit);
     // The kind of party: natural or legal, each with its own groups.
     void SetNatural(bool natural);
-    bool IsNatural() const;
     // Every box emptied, code 0: a new party.
     void ClearForm();
     // Checks and writes the party; true when it was saved (the form then closes with OK).
     bool Save();
-
-private:
     void BuildWindow();
     QGroupBox* BuildGroup(const QString& name, const QString& caption,
                           const QList<QList<QString>>& columns);

@@ -180,10 +180,9 @@ void ActTypesPage::btNewPraxiClick() {
     TfiNewPraxiFutures dialog(this);
     if (Prompts().Exec(dialog) != 1)
         return;
-    const QString name = dialog.edPraxiDescr->text();
+    const QString name = dialog.Descr();
     // A type that may be deleted later is the user's own; one that may not, a built-in one.
-    const ActTypeTable table =
-        dialog.cbAllowDelete->isChecked() ? ActTypeTable::Custom : ActTypeTable::Builtin;
+    const ActTypeTable table = dialog.AllowDelete() ? ActTypeTable::Custom : ActTypeTable::Builtin;
     QString error;
     if (AddActType(name, table, &error) == AddActTypeResult::Failed)
         ShowMessage(error, PromptKind::Error);

@@ -18,13 +18,22 @@ public:
     explicit ActTypesPage(QWidget* parent = nullptr);
 
     void FillPraxiTypes();
+
+    // The help text's second line for box n (1 to 7).
+    static QString HelpLine(int box);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     void lbPraxeisClick();
     void btSavePraxiClick();
     void btNewPraxiClick();
     void btDeletePraxiClick();
-
-    // The help text's second line for box n (1 to 7).
-    static QString HelpLine(int box);
+    // The chosen type's name; false when none is chosen.
+    bool Selected(QString* name) const;
+    void FlagClicked(int box, bool checked);
+    void Select(const QString& name);
 
     QListWidget* lbPraxeis = nullptr;
     // cbSynallassomenoi, cbEggrafa, cbAntikeimenikes, cbEntypaForologias, cbKinitesAxies,
@@ -34,13 +43,4 @@ public:
     QPushButton* btSavePraxi = nullptr;
     QPushButton* btNewPraxi = nullptr;
     QPushButton* btDeletePraxi = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    // The chosen type's name; false when none is chosen.
-    bool Selected(QString* name) const;
-    void FlagClicked(int box, bool checked);
-    void Select(const QString& name);
 };

@@ -50,6 +50,14 @@ TfiNewPraxiFutures::TfiNewPraxiFutures(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
 }
 
+QString TfiNewPraxiFutures::Descr() const {
+    return edPraxiDescr->text();
+}
+
+bool TfiNewPraxiFutures::AllowDelete() const {
+    return cbAllowDelete->isChecked();
+}
+
 void TfiNewPraxiFutures::Button1Click() {
     // A type needs a name: an empty one could never be told apart in the list.
     if (edPraxiDescr->text().trimmed().isEmpty()) {

@@ -14,10 +14,15 @@ class TfiNewPraxiFutures : public QDialog {
 public:
     explicit TfiNewPraxiFutures(QWidget* parent = nullptr);
 
+    // What the user gave.
+    QString Descr() const;
+    bool AllowDelete() const;
+
+private:
+    void Button1Click();
+
     QLineEdit* edPraxiDescr = nullptr;
     QCheckBox* cbAllowDelete = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
-
-    void Button1Click();
 };

@@ -35,6 +35,7 @@ public:
 
     bool HasAssetTable = false;
 
+private:
     QRadioButton* const rbA4;
     QRadioButton* const rbA3;
     QRadioButton* const rbOneSide;
@@ -49,7 +50,6 @@ public:
     QPushButton* const btPrint;
     QPushButton* const btExit;
 
-private:
     void rbA3Click();
     void rbA4Click();
     void rbOneSideClick();

@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -72,19 +73,11 @@ TfiSettings::TfiSettings(QWidget* parent) : QDialog(parent) {
     resize(860, 520);
 
     // Enter and Down lead to the next control, Up to the previous one; Enter presses nothing.
-    QList<QWidget*> fields{edBigName1,
-                           edName1,
-                           edAFM1,
-                           edEdra1,
-                           edAdress1,
-                           edphone1,
-                           cbAutoUpdateSymb,
-                           btSaveSymb,
-                           ActTypes->btSavePraxi,
-                           ActTypes->btNewPraxi,
-                           ActTypes->btDeletePraxi};
-    for (QCheckBox* box : ActTypes->Flags)
-        fields << box;
+    QList<QWidget*> fields{edBigName1, edName1,  edAFM1,           edEdra1,
+                           edAdress1,  edphone1, cbAutoUpdateSymb, btSaveSymb};
+    // The act types' buttons and feature boxes.
+    for (QAbstractButton* b : ActTypes->findChildren<QAbstractButton*>())
+        fields << b;
     InstallFieldKeysOn(fields, ButtonEnter::MovesOn);
 
     connect(lbSettings, &QListWidget::currentRowChanged, this,

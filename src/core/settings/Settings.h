@@ -18,9 +18,14 @@ class TfiSettings : public QDialog {
 public:
     explicit TfiSettings(QWidget* parent = nullptr);
 
+private:
     // Category n, counted from 1, shows page n ("tbSettings" + n).
     void ChooseCategory(int n);
     void btSaveSymbClick();
+    QWidget* BuildGeneralPage();
+    QWidget* BuildNotaryPage();
+    void FillNotaryPage();
+    void MarkerClicked(QCheckBox* box, const QString& marker, bool present);
 
     QListWidget* lbSettings = nullptr;
     QTabWidget* pgSettings = nullptr;
@@ -39,12 +44,6 @@ public:
     // "Παραμετροποίση πράξεων".
     ActTypesPage* ActTypes = nullptr;
     QPushButton* btClose = nullptr;
-
-private:
-    QWidget* BuildGeneralPage();
-    QWidget* BuildNotaryPage();
-    void FillNotaryPage();
-    void MarkerClicked(QCheckBox* box, const QString& marker, bool present);
 };
 
 // The settings window, modal, from the main window's settings button.

@@ -14,6 +14,7 @@ public:
 
     void SetLines(const QStringList& lines);
 
+private:
     QPlainTextEdit* const Memo1;
 };
 

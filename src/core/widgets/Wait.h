@@ -17,8 +17,6 @@ public:
     // 0 to 100; the gauge repaints at once, since the caller keeps the event loop busy.
     void SetProgress(int percent);
 
-    QProgressBar* const ProgressBar;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -26,5 +24,7 @@ protected:
 
 private:
     void SetBusy(bool busy);
+
+    QProgressBar* const ProgressBar;
     bool busy_ = false;
 };

@@ -62,10 +62,18 @@ TfiNewDescr::TfiNewDescr(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
 }
 
+void TfiNewDescr::SetDescr(const QString& descr) {
+    edNewDescr->setText(descr);
+}
+
+QString TfiNewDescr::Descr() const {
+    return edNewDescr->text();
+}
+
 QString AskCopyDescr(const QString& descr) {
     TfiNewDescr dialog;
-    dialog.edNewDescr->setText(CopyDescrPrefill(descr));
+    dialog.SetDescr(CopyDescrPrefill(descr));
     if (Prompts().Exec(dialog) != QDialog::Accepted)
         return {};
-    return dialog.edNewDescr->text();
+    return dialog.Descr();
 }

@@ -11,6 +11,11 @@ class TfiNewDescr : public QDialog {
 public:
     explicit TfiNewDescr(QWidget* parent = nullptr);
 
+    // The description offered, and what the user accepted.
+    void SetDescr(const QString& descr);
+    QString Descr() const;
+
+private:
     QLineEdit* edNewDescr = nullptr;
     QPushButton* btOK = nullptr;
     QPushButton* btCancel = nullptr;

@@ -41,6 +41,13 @@ public:
     // may go when the answer is No, or Yes with a save that went through.
     bool CloseQuery();
 
+Q_SIGNALS:
+    void ModifiedChanged(bool modified);
+    // The form has closed; it frees itself when control returns to the event loop.
+    void Closed();
+
+protected:
+    // The hidden menu items; the main window finds them by name.
     QAction* const miSave;
     QAction* const miSaveAs;
     QAction* const miPrint;
@@ -49,12 +56,6 @@ public:
     QAction* const miDispAxia;
     QAction* const miClose;
 
-Q_SIGNALS:
-    void ModifiedChanged(bool modified);
-    // The form has closed; it frees itself when control returns to the event loop.
-    void Closed();
-
-protected:
     // "Να γίνει αποθήκευση της δήλωσης ... στο αρχείο πρίν την έξοδο ;"
     virtual QString SaveQuestion() const = 0;
     // Esc runs the close item.

@@ -16,3 +16,15 @@ RefDataState& RefData() {
 void ResetRefData() {
     Instance() = std::make_unique<RefDataState>();
 }
+
+bool RefDataIsReset() {
+    const RefDataState& s = RefData();
+    const RefDataState fresh;
+    // The shipped data set's conversions are the identity; any other was set by someone.
+    return s.ZoneWork.Image.bytes() == fresh.ZoneWork.Image.bytes() &&
+           s.ZoneSheetKind == fresh.ZoneSheetKind && s.ZoneCalcDate == fresh.ZoneCalcDate &&
+           s.ProsopsCount == fresh.ProsopsCount && s.ProsanatAnswer == fresh.ProsanatAnswer &&
+           s.EidikoSOFlag1 == fresh.EidikoSOFlag1 && s.EidikoSOFlag2 == fresh.EidikoSOFlag2 &&
+           !s.TOK.IsOpen() && dynamic_cast<const IdentityOdosCodec*>(s.OdosCodec.get()) &&
+           dynamic_cast<const IdentitySqrCodec*>(s.SqrCodec.get());
+}

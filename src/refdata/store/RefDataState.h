@@ -30,3 +30,6 @@ struct RefDataState {
 
 RefDataState& RefData();
 void ResetRefData();
+// True while the owner is as ResetRefData leaves it (tests check that they leave nothing
+// behind); a new member is compared there too.
+bool RefDataIsReset();

@@ -20,19 +20,17 @@ protected:
     }
     void ScriptCreate(const QString& description, const QString& calcDate) {
         prompts.OnDialog([=](QDialog& d) {
-            auto& form = dynamic_cast<TfiCreatePraxi&>(d);
-            form.edPraxiDescr->setText(description);
-            form.edAxiesCalcDate->setText(calcDate);
-            form.btCreate->click();
-            return form.result();
+            test::Find<QLineEdit>(&d, QStringLiteral("edPraxiDescr"))->setText(description);
+            test::Find<QLineEdit>(&d, QStringLiteral("edAxiesCalcDate"))->setText(calcDate);
+            test::Click(&d, QStringLiteral("btCreate"));
+            return d.result();
         });
     }
     void ScriptOpen(int row) {
         prompts.OnDialog([=](QDialog& d) {
-            auto& list = dynamic_cast<TfiPraxeisList&>(d);
-            list.sgPraxeis->setCurrentCell(row, 1);
-            list.btSelectPraxi->click();
-            return list.result();
+            test::Find<QTableWidget>(&d, QStringLiteral("sgPraxeis"))->setCurrentCell(row, 1);
+            test::Click(&d, QStringLiteral("btSelectPraxi"));
+            return d.result();
         });
     }
     QString Title() const { return static_cast<QLabel*>(Widget("lbMainTitle"))->text(); }

@@ -12,7 +12,6 @@
 #include "core/acts/ActRegister.h"
 #include "core/common/CoreState.h"
 #include "core/office/Files.h"
-#include "core/overview/ActGeneralPage.h"
 #include "core/overview/PraxiInfo.h"
 #include "core/records/Entypa.h"
 #include "core/records/PartySlots.h"
@@ -48,9 +47,11 @@ TEST_F(OverviewInWindow, ASaveRetitlesTheWindowAndItsDateWhileTheOverviewStaysDo
     EXPECT_TRUE(overview->isVisible());
     EXPECT_TRUE(Visible("pnMainMenuLevel1"));
 
-    overview->General->edPraxiDescr->setText(QStringLiteral("ΠΩΛΗΣΗ ΑΓΡΟΤΕΜΑΧΙΟΥ"));
-    overview->General->edAxiesCalcDate->setText(QStringLiteral("01/01/2019"));
-    overview->General->btSaveGenika->click();
+    test::Find<QLineEdit>(overview, QStringLiteral("edPraxiDescr"))
+        ->setText(QStringLiteral("ΠΩΛΗΣΗ ΑΓΡΟΤΕΜΑΧΙΟΥ"));
+    test::Find<QLineEdit>(overview, QStringLiteral("edAxiesCalcDate"))
+        ->setText(QStringLiteral("01/01/2019"));
+    test::Click(overview, QStringLiteral("btSaveGenika"));
     EXPECT_EQ(Title(), QStringLiteral("ΠΩΛΗΣΗ ΑΓΡΟΤΕΜΑΧΙΟΥ"));
     EXPECT_EQ(CalcDate(), QStringLiteral("Ημερομηνία υπολογισμού Αξιών Ακινήτων : 01/01/2019"));
     EXPECT_EQ(Core().CurPraxi.Descr(), QStringLiteral("ΠΩΛΗΣΗ ΑΓΡΟΤΕΜΑΧΙΟΥ"));
@@ -131,17 +132,19 @@ TEST_F(OverviewInWindow, Pictures) {
     auto* overview = qobject_cast<TfiPraxiInfo*>(Core().DockedSheet.data());
     ASSERT_NE(overview, nullptr);
     shoot(window.get(), "20-overview-general.png");
-    overview->lbEpiskopisi->setCurrentRow(1);
+    auto* pages = test::Find<QListWidget>(overview, QStringLiteral("lbEpiskopisi"));
+    pages->setCurrentRow(1);
     shoot(window.get(), "21-overview-properties.png");
-    overview->lbEpiskopisi->setCurrentRow(2);
+    pages->setCurrentRow(2);
     shoot(window.get(), "22-overview-taxforms.png");
 
     TfiSettings settings;
     settings.show();
     shoot(&settings, "23-settings-general.png");
-    settings.lbSettings->setCurrentRow(1);
+    auto* categories = test::Find<QListWidget>(&settings, QStringLiteral("lbSettings"));
+    categories->setCurrentRow(1);
     shoot(&settings, "24-settings-notary.png");
-    settings.lbSettings->setCurrentRow(2);
+    categories->setCurrentRow(2);
     shoot(&settings, "25-settings-acttypes.png");
     TfiNewPraxiFutures newType;
     newType.show();

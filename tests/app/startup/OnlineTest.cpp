@@ -8,6 +8,7 @@
 #include "common/LocalHttpServer.h"
 #include "core/common/CoreState.h"
 #include "core/online/OnlineServices.h"
+#include "core/workforms/WorkForms.h"
 #include "platform/base/ObjectNames.h"
 
 namespace {
@@ -28,6 +29,7 @@ protected:
         program.reset();
         QLocale::setDefault(previousLocale);
         SetClock(nullptr);
+        ClearWorkFormRegistry(); // start-up registers the forms
         ResetCore();
     }
 

@@ -57,8 +57,8 @@ TEST_F(Screenshots, MainWindowAndDialogs) {
     settings.SetHasAssetTable(true);
     settings.show();
     Shoot(&settings, "11-prnsettings.png");
-    settings.rbA3->click();
-    settings.rbTwoSides->click();
+    test::Click(&settings, QStringLiteral("rbA3"));
+    test::Click(&settings, QStringLiteral("rbTwoSides"));
     Shoot(&settings, "12-prnsettings-a3.png");
     TfiPrnSettings sheet;
     sheet.HideAssetGroup();

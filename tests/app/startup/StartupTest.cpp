@@ -72,6 +72,7 @@ protected:
         SetUpdateCheck(nullptr);
         QLocale::setDefault(previousLocale);
         SetClock(nullptr);
+        ClearWorkFormRegistry(); // start-up registers the forms
         ResetCore();
     }
 

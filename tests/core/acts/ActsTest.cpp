@@ -8,7 +8,6 @@
 #include "core/acts/ActRegister.h"
 #include "core/acts/Acts.h"
 #include "core/acts/CreatePraxi.h"
-#include "core/acts/DeletePraxeis.h"
 #include "core/acts/PraxeisList.h"
 #include "core/office/OfficeFixture.h"
 #include "core/widgets/KVEdits.h"
@@ -46,12 +45,13 @@ QStringList Ids() {
 }
 
 // The list's rows as shown: date, description, id.
-QStringList Rows(const PraxeisListForm& list) {
+QStringList Rows(const QDialog& list) {
+    const auto* grid = test::Find<QTableWidget>(&list, u"sgPraxeis"_s);
     QStringList out;
-    for (int r = 0; r < list.sgPraxeis->rowCount(); ++r) {
+    for (int r = 0; r < grid->rowCount(); ++r) {
         QStringList cells;
         for (int c : {1, 2, 3})
-            cells << (list.sgPraxeis->item(r, c) ? list.sgPraxeis->item(r, c)->text() : QString());
+            cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
         out << cells.join(u'|');
     }
     return out;
@@ -67,14 +67,13 @@ protected:
                       const QString& symbNo = QString(), const QString& symbDate = QString(),
                       const QString& notes = QString()) {
         prompts.OnDialog([=](QDialog& d) {
-            auto& form = dynamic_cast<TfiCreatePraxi&>(d);
-            form.edPraxiDescr->setText(descr);
-            form.edAxiesCalcDate->setText(calcDate);
-            form.edSymbNo->setText(symbNo);
-            form.edSymbDate->setText(symbDate);
-            form.Memo1->setPlainText(notes);
-            form.btCreate->click();
-            return form.result();
+            test::Find<QLineEdit>(&d, u"edPraxiDescr"_s)->setText(descr);
+            test::Find<QLineEdit>(&d, u"edAxiesCalcDate"_s)->setText(calcDate);
+            test::Find<QLineEdit>(&d, u"edSymbNo"_s)->setText(symbNo);
+            test::Find<QLineEdit>(&d, u"edSymbDate"_s)->setText(symbDate);
+            test::Find<QPlainTextEdit>(&d, u"Memo1"_s)->setPlainText(notes);
+            test::Click(&d, u"btCreate"_s);
+            return d.result();
         });
     }
     bool Create(const QString& descr) {
@@ -85,18 +84,16 @@ protected:
     // by the test); -1 leaves the list without choosing.
     void ScriptList(int row, QStringList* shown = nullptr) {
         prompts.OnDialog([=](QDialog& d) {
-            auto& list = dynamic_cast<PraxeisListForm&>(d);
             if (shown)
-                *shown = Rows(list);
+                *shown = Rows(d);
             if (row < 0)
                 return int(QDialog::Rejected);
-            if (row < list.sgPraxeis->rowCount())
-                list.sgPraxeis->setCurrentCell(row, 1);
-            if (auto* open = dynamic_cast<TfiPraxeisList*>(&d))
-                open->btSelectPraxi->click();
-            else
-                dynamic_cast<TfiDeletePraxeis&>(d).btDeletePraxi->click();
-            return list.result();
+            auto* grid = test::Find<QTableWidget>(&d, u"sgPraxeis"_s);
+            if (row < grid->rowCount())
+                grid->setCurrentCell(row, 1);
+            const bool open = dynamic_cast<TfiPraxeisList*>(&d);
+            test::Click(&d, open ? u"btSelectPraxi"_s : u"btDeletePraxi"_s);
+            return d.result();
         });
     }
     void Delete(int row) {

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/TestSupport.h"
 #include "core/acts/CreatePraxi.h"
 #include "core/office/OfficeFixture.h"
 #include "core/widgets/KVEdits.h"
@@ -16,11 +17,12 @@ TEST_F(CreatePraxiForm, TheCreateFormOpensWithTodayAndNoTodayBox) {
     TfiCreatePraxi form;
     EXPECT_EQ(form.objectName(), u"fiCreatePraxi"_s);
     EXPECT_EQ(form.windowTitle(), u"Δημιουργία Συμβολαιογραφικής Πράξης"_s);
-    EXPECT_EQ(form.edAxiesCalcDate->text(), u"09/11/2025"_s);
+    EXPECT_EQ(test::Find<TMaskEditDate>(&form, u"edAxiesCalcDate"_s)->text(), u"09/11/2025"_s);
     EXPECT_EQ(form.Values().calcDate, u"2025/11/09"_s);
-    EXPECT_TRUE(form.cbAxiesToDate->isHidden());
-    EXPECT_FALSE(form.cbAxiesToDate->isChecked());
-    EXPECT_EQ(form.edPraxiDescr->maxLength(), 70);
+    auto* today = test::Find<QCheckBox>(&form, u"cbAxiesToDate"_s);
+    EXPECT_TRUE(today->isHidden());
+    EXPECT_FALSE(today->isChecked());
+    EXPECT_EQ(test::Find<QLineEdit>(&form, u"edPraxiDescr"_s)->maxLength(), 70);
 }
 
 TEST_F(CreatePraxiForm, TheCreateFormsBoxesMoveOnWithEnterAndArrowsAndEscLeaves) {
@@ -28,6 +30,11 @@ TEST_F(CreatePraxiForm, TheCreateFormsBoxesMoveOnWithEnterAndArrowsAndEscLeaves)
     form.show();
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto* descr = test::Find<QLineEdit>(&form, u"edPraxiDescr"_s);
+    QWidget* calcDate = test::Find(&form, u"edAxiesCalcDate"_s);
+    QWidget* symbNo = test::Find(&form, u"edSymbNo"_s);
+    QWidget* symbDate = test::Find(&form, u"edSymbDate"_s);
+    QWidget* notes = test::Find(&form, u"Memo1"_s);
     struct Key {
         QWidget* from;
         int key;
@@ -35,12 +42,12 @@ TEST_F(CreatePraxiForm, TheCreateFormsBoxesMoveOnWithEnterAndArrowsAndEscLeaves)
         QWidget* to;
     };
     const Key keys[] = {
-        {form.edPraxiDescr, Qt::Key_Return, Qt::NoModifier, form.edAxiesCalcDate},
-        {form.edSymbNo, Qt::Key_Down, Qt::NoModifier, form.edSymbDate},
-        {form.edSymbNo, Qt::Key_Up, Qt::NoModifier, form.edAxiesCalcDate},
-        {form.edSymbDate, Qt::Key_Enter, Qt::NoModifier, form.Memo1},
-        {form.edSymbDate, Qt::Key_Up, Qt::NoModifier, form.edSymbNo},
-        {form.edPraxiDescr, Qt::Key_Down, Qt::ControlModifier, form.edPraxiDescr},
+        {descr, Qt::Key_Return, Qt::NoModifier, calcDate},
+        {symbNo, Qt::Key_Down, Qt::NoModifier, symbDate},
+        {symbNo, Qt::Key_Up, Qt::NoModifier, calcDate},
+        {symbDate, Qt::Key_Enter, Qt::NoModifier, notes},
+        {symbDate, Qt::Key_Up, Qt::NoModifier, symbNo},
+        {descr, Qt::Key_Down, Qt::ControlModifier, descr},
     };
     for (const Key& k : keys) {
         SCOPED_TRACE(k.from->objectName().toStdString() + " " + std::to_string(k.key));
@@ -48,13 +55,13 @@ TEST_F(CreatePraxiForm, TheCreateFormsBoxesMoveOnWithEnterAndArrowsAndEscLeaves)
         QTest::keyClick(k.from, Qt::Key(k.key), k.modifiers);
         EXPECT_EQ(QApplication::focusWidget(), k.to);
     }
-    form.edPraxiDescr->setText(u"ΠΩΛΗΣΗ"_s);
-    EXPECT_EQ(form.edPraxiDescr->text(), u"ΠΩΛΗΣΗ"_s); // Enter typed nothing into it
+    descr->setText(u"ΠΩΛΗΣΗ"_s);
+    EXPECT_EQ(descr->text(), u"ΠΩΛΗΣΗ"_s); // Enter typed nothing into it
     // Enter in the date box presses no button either.
-    form.edAxiesCalcDate->setFocus();
-    QTest::keyClick(form.edAxiesCalcDate, Qt::Key_Return);
+    calcDate->setFocus();
+    QTest::keyClick(calcDate, Qt::Key_Return);
     EXPECT_EQ(form.result(), 0);
-    QTest::keyClick(form.edSymbDate, Qt::Key_Escape);
+    QTest::keyClick(symbDate, Qt::Key_Escape);
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(Exists(u"Tables/Praxeis.DB"_s));

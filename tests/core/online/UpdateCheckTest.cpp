@@ -1,17 +1,14 @@
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "common/CountingHttp.h"
 #include "common/LocalHttpServer.h"
 #include "common/TestSupport.h"
-#include "core/online/NewVer.h"
-#include "core/online/NoConnection.h"
-#include "core/online/TransferInfo.h"
 #include "core/online/UpdateCheck.h"
 #include "core/online/UpdateList.h"
 
@@ -81,14 +78,15 @@ protected:
     // or not. Notes whether it showed as the failure dialog.
     void ExpectFailureDialog(bool tick) {
         prompts.OnDialog([this, tick](QDialog& d) {
-            auto& dialog = dynamic_cast<TfiNoConnection&>(d);
-            failureShown = dialog.lbNotCheck->isVisibleTo(&dialog) &&
-                           dialog.cbNotCheck->isVisibleTo(&dialog) &&
-                           dialog.btNotCheck->isVisibleTo(&dialog) &&
-                           !dialog.lbWait->isVisibleTo(&dialog);
-            dialog.cbNotCheck->setChecked(tick);
-            dialog.btNotCheck->click();
-            return dialog.result();
+            EXPECT_EQ(d.objectName(), QStringLiteral("fiNoConnection"));
+            const auto shown = [&d](const char* name) {
+                return test::Find(&d, QLatin1String(name))->isVisibleTo(&d);
+            };
+            failureShown = shown("lbNotCheck") && shown("cbNotCheck") && shown("btNotCheck") &&
+                           !shown("lbWait");
+            test::Find<QCheckBox>(&d, QStringLiteral("cbNotCheck"))->setChecked(tick);
+            test::Click(&d, QStringLiteral("btNotCheck"));
+            return d.result();
         });
     }
     bool SetupSaved() const {
@@ -228,13 +226,14 @@ TEST_F(UpdateCheckTest, TheUpdateWindowShowsTheBytesOfTheRunSoFar) {
     QStringList panels;
     int gauge = -1;
     prompts.OnDialog([&](QDialog& d) {
-        auto& window = dynamic_cast<TfiNewVer&>(d);
-        window.btNewVersion->click();
-        window.btNewVersion->click(); // counts on from the first check
-        panels = QStringList{window.Info->PanelText(0), window.Info->PanelText(1)};
-        gauge = window.Info->pbInfo->value();
-        window.btExit->click();
-        return window.result();
+        EXPECT_EQ(d.objectName(), QStringLiteral("fiNewVer"));
+        test::Click(&d, QStringLiteral("btNewVersion"));
+        test::Click(&d, QStringLiteral("btNewVersion")); // counts on from the first check
+        for (const char* panel : {"sbInfoPanel1", "sbInfoPanel2"})
+            panels << test::Find<QLabel>(&d, QLatin1String(panel))->text();
+        gauge = test::Find<QProgressBar>(&d, QStringLiteral("pbInfo"))->value();
+        test::Click(&d, QStringLiteral("btExit"));
+        return d.result();
     });
     EXPECT_FALSE(check.ShowNewVersion(nullptr));
     const int received = 2 * int(list.size() + 16);
@@ -249,7 +248,7 @@ TEST_F(UpdateCheckTest, TheUpdateWindowSaysWhenNoServerIsSet) {
     test::TempOffice own;
     test::CountingHttp http;
     prompts.OnDialog([](QDialog& d) {
-        dynamic_cast<TfiNewVer&>(d).btNewVersion->click();
+        test::Click(&d, QStringLiteral("btNewVersion"));
         return int(QDialog::Rejected);
     });
     EXPECT_FALSE(check.ShowNewVersion(nullptr));

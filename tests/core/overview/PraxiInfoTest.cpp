@@ -6,9 +6,9 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "common/TestSupport.h"
 #include "core/acts/ActFixture.h"
 #include "core/common/Common.h"
-#include "core/overview/ActGeneralPage.h"
 #include "core/overview/PraxiInfo.h"
 #include "core/overview/PropertyDetailsPane.h"
 #include "core/records/PartySlots.h"
@@ -53,6 +53,9 @@ protected:
         form = std::make_unique<TfiPraxiInfo>();
         return *form;
     }
+    template <typename T = QWidget> T* W(const QString& name) const {
+        return test::Find<T>(form.get(), name);
+    }
     QString Label(const char* name) const {
         auto* label = FindByName<QLabel>(form.get(), QLatin1String(name));
         EXPECT_NE(label, nullptr) << name;
@@ -71,14 +74,15 @@ protected:
     }
     QList<int> VisibleTabs() const {
         QList<int> out;
-        for (int i = 0; i < form->pgEpiskopisi->count(); ++i)
-            if (form->pgEpiskopisi->isTabVisible(i))
+        const auto* pages = W<QTabWidget>(u"pgEpiskopisi"_s);
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->isTabVisible(i))
                 out << i;
         return out;
     }
     void Save(const QString& date) {
-        form->General->edAxiesCalcDate->setText(date);
-        form->General->btSaveGenikaClick();
+        W<QLineEdit>(u"edAxiesCalcDate"_s)->setText(date);
+        test::Click(form.get(), u"btSaveGenika"_s);
     }
 
     FakeHost host;
@@ -90,27 +94,28 @@ TEST_F(PraxiInfoTest, AnActWithoutSheetsOrDeclarationsSaysSoOnBothPages) {
     Core().CurPraxi.SetSymbNo(77);
     Open();
     EXPECT_EQ(form->windowTitle(), u"Επισκόπηση Πράξης"_s);
-    EXPECT_EQ(form->General->lbIlvaroCrDate->text(), u"05/03/2024"_s);
-    EXPECT_EQ(form->General->lbIlvaroID->text(), u"000000001"_s);
-    EXPECT_EQ(form->General->edPraxiDescr->text(), u"ΠΡΑΞΗ ΔΟΚΙΜΗΣ"_s);
-    EXPECT_EQ(form->General->edAxiesCalcDate->text(), u"31/12/2018"_s);
-    EXPECT_EQ(form->General->edSymbNo->text(), u"77"_s);
-    EXPECT_EQ(form->General->mmIlvaroDetails->toPlainText(), u"Σημείωση\nδεύτερη"_s);
-    EXPECT_TRUE(form->General->cbAxiesToDate->isHidden());
+    EXPECT_EQ(W<QLabel>(u"lbIlvaroCrDate"_s)->text(), u"05/03/2024"_s);
+    EXPECT_EQ(W<QLabel>(u"lbIlvaroID"_s)->text(), u"000000001"_s);
+    EXPECT_EQ(W<QLineEdit>(u"edPraxiDescr"_s)->text(), u"ΠΡΑΞΗ ΔΟΚΙΜΗΣ"_s);
+    EXPECT_EQ(W<QLineEdit>(u"edAxiesCalcDate"_s)->text(), u"31/12/2018"_s);
+    EXPECT_EQ(W<QLineEdit>(u"edSymbNo"_s)->text(), u"77"_s);
+    EXPECT_EQ(W<QPlainTextEdit>(u"mmIlvaroDetails"_s)->toPlainText(), u"Σημείωση\nδεύτερη"_s);
+    EXPECT_TRUE(W<QCheckBox>(u"cbAxiesToDate"_s)->isHidden());
     EXPECT_EQ(VisibleTabs(), QList<int>{0});
 
-    EXPECT_EQ(form->pnAkinita->text(),
+    EXPECT_EQ(W<QLabel>(u"pnAkinita"_s)->text(),
               u"Δεν υπάρχουν αποθηκευμένα φύλλα υπολογισμού αντικειμενικών αξιών"_s);
     EXPECT_TRUE(Shown("pnAkinita"));
     EXPECT_FALSE(Shown("lvAkinita"));
     EXPECT_FALSE(Shown("pnAkinitaDetails"));
-    EXPECT_EQ(form->pnTaxDetails->text(), u"Δεν υπάρχουν αποθηκευμένα έντυπα φορολογίας."_s);
+    EXPECT_EQ(W<QLabel>(u"pnTaxDetails"_s)->text(),
+              u"Δεν υπάρχουν αποθηκευμένα έντυπα φορολογίας."_s);
     EXPECT_FALSE(Shown("lvEntypaforologias"));
     EXPECT_FALSE(Shown("sbTaxDetails"));
     for (int page : {1, 2, 0}) {
-        form->lbEpiskopisi->setCurrentRow(page);
+        W<QListWidget>(u"lbEpiskopisi"_s)->setCurrentRow(page);
         EXPECT_EQ(VisibleTabs(), QList<int>{page});
-        EXPECT_EQ(form->pgEpiskopisi->currentIndex(), page);
+        EXPECT_EQ(W<QTabWidget>(u"pgEpiskopisi"_s)->currentIndex(), page);
     }
 }
 
@@ -130,39 +135,39 @@ TEST_F(PraxiInfoTest, ListsInTableOrderAndDetailsFoundByKey) {
     AddGonik(u"ΓΟΝΙΚΗ ΠΑΡΟΧΗ"_s);
     Open();
 
-    EXPECT_EQ(Captions(form->lvAkinita),
+    EXPECT_EQ(Captions(W<QListWidget>(u"lvAkinita"_s)),
               (QStringList{u"ΔΙΑΜΕΡΙΣΜΑ"_s, u"ΔΙΑΜΕΡΙΣΜΑ"_s, u"ΑΠΟΘΗΚΗ"_s, u"ΚΤΙΣΜΑ"_s,
                            u"Α ΑΓΡΟΣ"_s, u"Ω ΑΓΡΟΣ"_s}));
     QList<int> pictures;
     for (const OverviewItem& item : form->Properties())
         pictures << item.Picture;
     EXPECT_EQ(pictures, (QList<int>{0, 0, 3, 13, 14, 14}));
-    EXPECT_EQ(Captions(form->lvEntypaforologias),
+    EXPECT_EQ(Captions(W<QListWidget>(u"lvEntypaforologias"_s)),
               (QStringList{u"ΠΩΛΗΣΗ"_s, u"ΓΟΝΙΚΗ ΠΑΡΟΧΗ"_s, u"ΚΛΗΡΟΝΟΜΙΑ"_s}));
     pictures.clear();
     for (const OverviewItem& item : form->TaxForms())
         pictures << item.Picture;
     EXPECT_EQ(pictures, (QList<int>{15, 16, 17}));
-    EXPECT_TRUE(form->pnAkinita->text().isEmpty());
+    EXPECT_TRUE(W<QLabel>(u"pnAkinita"_s)->text().isEmpty());
     EXPECT_FALSE(Shown("pnAkinita"));
     EXPECT_TRUE(Shown("lvAkinita"));
 
-    form->lbEpiskopisi->setCurrentRow(1);
-    EXPECT_EQ(form->lvAkinita->currentRow(), 0);
+    W<QListWidget>(u"lbEpiskopisi"_s)->setCurrentRow(1);
+    EXPECT_EQ(W<QListWidget>(u"lvAkinita"_s)->currentRow(), 0);
     EXPECT_EQ(Label("lb6"), u"85"_s);
-    form->lvAkinita->setCurrentRow(1);
+    W<QListWidget>(u"lvAkinita"_s)->setCurrentRow(1);
     EXPECT_EQ(Label("lb0"), u"ΔΙΑΜΕΡΙΣΜΑ"_s);
     EXPECT_EQ(Label("lb6"), u"93"_s);
-    form->lvAkinita->setCurrentRow(3);
+    W<QListWidget>(u"lvAkinita"_s)->setCurrentRow(3);
     EXPECT_EQ(Label("lb1"), u"Κτιρία που δεν υπάγονται σε κάποια κατηγορία"_s);
-    form->lvAkinita->setCurrentRow(4);
+    W<QListWidget>(u"lvAkinita"_s)->setCurrentRow(4);
     EXPECT_EQ(Label("lb0"), u"Α ΑΓΡΟΣ"_s);
     EXPECT_EQ(Label("lb1"), u"Αγροτεμάχιο"_s);
 
     // Coming back to the page shows its first entry again.
-    form->lbEpiskopisi->setCurrentRow(0);
-    form->lbEpiskopisi->setCurrentRow(1);
-    EXPECT_EQ(form->lvAkinita->currentRow(), 0);
+    W<QListWidget>(u"lbEpiskopisi"_s)->setCurrentRow(0);
+    W<QListWidget>(u"lbEpiskopisi"_s)->setCurrentRow(1);
+    EXPECT_EQ(W<QListWidget>(u"lvAkinita"_s)->currentRow(), 0);
     EXPECT_EQ(Label("lb6"), u"85"_s);
 
     // A row deleted since the list was read leaves the pane as it was.
@@ -171,7 +176,7 @@ TEST_F(PraxiInfoTest, ListsInTableOrderAndDetailsFoundByKey) {
     ASSERT_TRUE(t.FindKey({4, form->Properties()[2].Key}));
     ASSERT_TRUE(t.Delete());
     t.Close();
-    form->lvAkinita->setCurrentRow(2);
+    W<QListWidget>(u"lvAkinita"_s)->setCurrentRow(2);
     EXPECT_EQ(Label("lb6"), u"85"_s);
 }
 
@@ -191,7 +196,7 @@ TEST_F(PraxiInfoTest, TheTaxPageShowsTheChosenDeclarationsParties) {
         }
     });
     Open();
-    form->lbEpiskopisi->setCurrentRow(2);
+    W<QListWidget>(u"lbEpiskopisi"_s)->setCurrentRow(2);
     EXPECT_EQ(Label("lbForTitle"), u"ΠΩΛΗΣΗ"_s);
     EXPECT_EQ(Label("lbTAxia"), u"150.000,00"_s);
     for (int n = 1; n <= 5; ++n) {
@@ -202,7 +207,7 @@ TEST_F(PraxiInfoTest, TheTaxPageShowsTheChosenDeclarationsParties) {
         EXPECT_EQ(Label(qPrintable(u"lbPn1%1AFM"_s.arg(n))), u"00000000%1"_s.arg(n));
     }
 
-    form->lvEntypaforologias->setCurrentRow(1);
+    W<QListWidget>(u"lvEntypaforologias"_s)->setCurrentRow(1);
     EXPECT_EQ(Label("lbForTitle"), u"ΚΛΗΡΟΝΟΜΙΑ"_s);
     EXPECT_EQ(Label("lbAxia"), u"Συνολική Αξία Ενεργητικού :"_s);
     EXPECT_EQ(Label("lbTAxia"), u"2.500,50"_s);
@@ -220,15 +225,15 @@ TEST_F(PraxiInfoTest, SavingTheGeneralPage) {
     Open();
 
     // No valid date: refused, nothing written.
-    form->General->edAxiesCalcDate->clear();
-    form->General->btSaveGenikaClick();
+    W<QLineEdit>(u"edAxiesCalcDate"_s)->clear();
+    test::Click(form.get(), u"btSaveGenika"_s);
     EXPECT_EQ(prompts.texts(),
               QStringList{u"Η ημερομηνία υπολογισμού αξιών δεν μπορεί να είναι κενή "_s});
     EXPECT_TRUE(host.calls.isEmpty());
 
     // The same date: saved, not recalculated.
-    form->General->edPraxiDescr->setText(u"ΝΕΑ ΠΕΡΙΓΡΑΦΗ"_s);
-    form->General->mmIlvaroDetails->setPlainText(u"σχόλιο"_s);
+    W<QLineEdit>(u"edPraxiDescr"_s)->setText(u"ΝΕΑ ΠΕΡΙΓΡΑΦΗ"_s);
+    W<QPlainTextEdit>(u"mmIlvaroDetails"_s)->setPlainText(u"σχόλιο"_s);
     Save(u"31/12/2018"_s);
     EXPECT_EQ(host.calls, (QStringList{u"Title:ΝΕΑ ΠΕΡΙΓΡΑΦΗ"_s, u"CalcDate:2018/12/31"_s}));
     EXPECT_TRUE(State().log.isEmpty());
@@ -261,8 +266,8 @@ TEST_F(PraxiInfoTest, ASaveWithoutTheActsRowSaysSoAndChangesNothing) {
     t.Close();
     const QByteArray act = Core().CurPraxi.image.bytes();
 
-    form->General->edPraxiDescr->setText(u"ΑΛΛΗ"_s);
-    form->General->mmIlvaroDetails->setPlainText(u"σχόλιο"_s);
+    W<QLineEdit>(u"edPraxiDescr"_s)->setText(u"ΑΛΛΗ"_s);
+    W<QPlainTextEdit>(u"mmIlvaroDetails"_s)->setPlainText(u"σχόλιο"_s);
     Save(u"01/01/2019"_s);
     ASSERT_EQ(prompts.texts().size(), 1);
     EXPECT_TRUE(prompts.texts()[0].startsWith(u"Πρόβλημα με την αποθήκευση των στοιχείων"_s));

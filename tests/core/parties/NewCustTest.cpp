@@ -76,7 +76,7 @@ TEST_F(NewCustTest, WithoutAnyIdentifierTheSaveIsRefusedAndTheTaxNumberBoxTakesT
     EXPECT_FALSE(QFileInfo::exists(office.path() + u"/Tables/Custs.DB"_s));
 
     // A legal person needs its tax number.
-    form.SetNatural(false);
+    test::Click(&form, u"cbNomiko"_s);
     Button(u"btSave"_s)->click();
     EXPECT_EQ(prompts.texts().last(),
               u"Για να καταχωρίσετε νομικό πρόσωπο πρέπει να έχετε συμπληρώσει τον Α.Φ.Μ."_s);
@@ -304,7 +304,7 @@ TEST_F(NewCustTest, TheTaxOfficePictureFillsTheBoxOfTheShownKind) {
     FindByName<QToolButton>(&form, u"imLoadDOY"_s)->click();
     EXPECT_EQ(Box(u"edDOY"_s)->text(), u"Δ.Ο.Υ. ΔΟΚΙΜΗΣ Β΄"_s);
 
-    form.SetNatural(false);
+    test::Click(&form, u"cbNomiko"_s);
     prompts.OnDialog(chooseSecond);
     FindByName<QToolButton>(&form, u"imNDOY"_s)->click();
     EXPECT_EQ(Box(u"edNDOY"_s)->text(), u"Δ.Ο.Υ. ΔΟΚΙΜΗΣ Β΄"_s);

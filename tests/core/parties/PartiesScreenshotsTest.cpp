@@ -40,7 +40,7 @@ TEST_F(PartiesScreenshots, PartiesWindows) {
     Shoot(&entry, "party-entry-natural.png");
     entry.LoadCust(ReadCustRow(Files().tblCust.TableName(), 1), true);
     Shoot(&entry, "party-entry-edit.png");
-    entry.SetNatural(false);
+    test::Click(&entry, QStringLiteral("cbNomiko"));
     Shoot(&entry, "party-entry-legal.png");
 
     ASSERT_TRUE(

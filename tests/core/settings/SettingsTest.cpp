@@ -10,8 +10,6 @@
 
 #include "core/office/OfficeFixture.h"
 #include "core/office/TableDefs.h"
-#include "core/settings/ActTypesPage.h"
-#include "core/settings/NewPraxiFutures.h"
 #include "core/settings/Settings.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/table/Table.h"
@@ -29,7 +27,22 @@ protected:
         form = std::make_unique<TfiSettings>();
         return *form;
     }
-    ActTypesPage& Types() const { return *form->ActTypes; }
+    template <typename T = QWidget> T* W(const QString& name) const {
+        return test::Find<T>(form.get(), name);
+    }
+    QListWidget* TypeList() const { return W<QListWidget>(u"lbPraxeis"_s); }
+    // The act type's feature boxes, Check1 to Check7.
+    QCheckBox* Flag(int n) const {
+        static const QStringList names = {u"cbSynallassomenoi"_s,
+                                          u"cbEggrafa"_s,
+                                          u"cbAntikeimenikes"_s,
+                                          u"cbEntypaForologias"_s,
+                                          u"cbKinitesAxies"_s,
+                                          u"cbDikaiologitika"_s,
+                                          u"cbFPA"_s};
+        return W<QCheckBox>(names.value(n));
+    }
+    void Press(const QString& button) { test::Click(form.get(), button); }
 
     // An act type written straight into its table, made first when missing.
     void AddType(const TableDef& def, const QString& descr, QList<QVariant> checks) {
@@ -65,30 +78,31 @@ protected:
     }
     QStringList Listed() const {
         QStringList out;
-        for (int i = 0; i < Types().lbPraxeis->count(); ++i)
-            out << Types().lbPraxeis->item(i)->text();
+        for (int i = 0; i < TypeList()->count(); ++i)
+            out << TypeList()->item(i)->text();
         return out;
     }
     QString Ticked() const {
         QString out;
-        for (QCheckBox* box : Types().Flags)
-            out += box->isChecked() ? u'1' : u'0';
+        for (int n = 0; n < 7; ++n)
+            out += Flag(n)->isChecked() ? u'1' : u'0';
         return out;
     }
     void Choose(const QString& type) {
-        const auto found = Types().lbPraxeis->findItems(type, Qt::MatchExactly);
+        const auto found = TypeList()->findItems(type, Qt::MatchExactly);
         ASSERT_FALSE(found.isEmpty()) << type.toStdString();
-        Types().lbPraxeis->setCurrentItem(found.first());
+        TypeList()->setCurrentItem(found.first());
     }
     // The new-type dialog, filled and accepted (or left).
     void ScriptNewType(const QString& descr, bool allowDelete, bool accept = true) {
         prompts.OnDialog([=](QDialog& d) {
-            auto& dialog = dynamic_cast<TfiNewPraxiFutures&>(d);
-            EXPECT_TRUE(dialog.cbAllowDelete->isChecked()); // ticked when it opens
-            dialog.edPraxiDescr->setText(descr);
-            dialog.cbAllowDelete->setChecked(allowDelete);
-            (accept ? dialog.Button1 : dialog.Button2)->click();
-            return dialog.result();
+            EXPECT_EQ(d.objectName(), u"fiNewPraxiFutures"_s);
+            auto* deletable = test::Find<QCheckBox>(&d, u"cbAllowDelete"_s);
+            EXPECT_TRUE(deletable->isChecked()); // ticked when it opens
+            test::Find<QLineEdit>(&d, u"edPraxiDescr"_s)->setText(descr);
+            deletable->setChecked(allowDelete);
+            test::Click(&d, accept ? u"Button1"_s : u"Button2"_s);
+            return d.result();
         });
     }
 
@@ -97,57 +111,57 @@ protected:
 
 TEST_F(SettingsTest, MarkerFilesFollowTheStartUpBoxes) {
     Open();
-    EXPECT_TRUE(form->cbAutoCheckUpdate->isChecked());
-    EXPECT_FALSE(form->cbOpenatLastPraxi->isChecked());
+    EXPECT_TRUE(W<QCheckBox>(u"cbAutoCheckUpdate"_s)->isChecked());
+    EXPECT_FALSE(W<QCheckBox>(u"cbOpenatLastPraxi"_s)->isChecked());
     EXPECT_FALSE(Exists(u"Autocheck17.ini"_s));
     EXPECT_FALSE(Exists(u"OpenPraxi.ini"_s));
 
-    form->cbAutoCheckUpdate->click();
+    W<QCheckBox>(u"cbAutoCheckUpdate"_s)->click();
     EXPECT_EQ(office.ReadFile(u"Autocheck17.ini"_s), "Not OK\n");
-    form->cbOpenatLastPraxi->click();
+    W<QCheckBox>(u"cbOpenatLastPraxi"_s)->click();
     EXPECT_EQ(office.ReadFile(u"OpenPraxi.ini"_s), "Not OK\n");
     Open();
-    EXPECT_FALSE(form->cbAutoCheckUpdate->isChecked());
-    EXPECT_TRUE(form->cbOpenatLastPraxi->isChecked());
+    EXPECT_FALSE(W<QCheckBox>(u"cbAutoCheckUpdate"_s)->isChecked());
+    EXPECT_TRUE(W<QCheckBox>(u"cbOpenatLastPraxi"_s)->isChecked());
 
-    form->cbAutoCheckUpdate->click();
-    form->cbOpenatLastPraxi->click();
+    W<QCheckBox>(u"cbAutoCheckUpdate"_s)->click();
+    W<QCheckBox>(u"cbOpenatLastPraxi"_s)->click();
     EXPECT_FALSE(Exists(u"Autocheck17.ini"_s));
     EXPECT_FALSE(Exists(u"OpenPraxi.ini"_s));
 
     // Only existence counts; opening the window writes an existing marker again.
     office.WriteFile(u"autocheck17.INI"_s, "x");
     Open();
-    EXPECT_FALSE(form->cbAutoCheckUpdate->isChecked());
+    EXPECT_FALSE(W<QCheckBox>(u"cbAutoCheckUpdate"_s)->isChecked());
     EXPECT_EQ(office.ReadFile(u"autocheck17.INI"_s), "Not OK\n");
     EXPECT_FALSE(Exists(u"Autocheck17.ini"_s));
 }
 
 TEST_F(SettingsTest, CategoriesShowTheirPageAlone) {
     Open();
-    EXPECT_EQ(form->lbSettings->count(), 3);
-    EXPECT_TRUE(form->lbSettings->item(2)->text().isEmpty());
+    EXPECT_EQ(W<QListWidget>(u"lbSettings"_s)->count(), 3);
+    EXPECT_TRUE(W<QListWidget>(u"lbSettings"_s)->item(2)->text().isEmpty());
     for (int row : {1, 2, 0}) {
-        form->lbSettings->setCurrentRow(row);
-        EXPECT_EQ(form->pgSettings->currentIndex(), row);
+        W<QListWidget>(u"lbSettings"_s)->setCurrentRow(row);
+        EXPECT_EQ(W<QTabWidget>(u"pgSettings"_s)->currentIndex(), row);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(form->pgSettings->isTabVisible(i), i == row) << row << " " << i;
+            EXPECT_EQ(W<QTabWidget>(u"pgSettings"_s)->isTabVisible(i), i == row) << row << " " << i;
     }
 }
 
 TEST_F(SettingsTest, NotaryDetailsAreSavedCutToTheirFields) {
     Open();
-    form->lbSettings->setCurrentRow(1);
+    W<QListWidget>(u"lbSettings"_s)->setCurrentRow(1);
     const QString surname = u"ΠΑΠΑΔΟΠΟΥΛΟΥ-ΚΩΝΣΤΑΝΤΙΝΟΠΟΥΛΟΥ ΑΙΚΑΤΕΡΙΝ"_s;
     ASSERT_EQ(surname.size(), 40);
-    form->edBigName1->setText(surname);
-    form->edName1->setText(u"ΕΛΕΝΗ"_s);
-    form->edAFM1->setText(u"123456789"_s);
-    form->edEdra1->setText(u"ΔΟΚΙΜΗ"_s);
-    form->edAdress1->setText(u"ΑΝΘΕΩΝ 12"_s);
-    form->edphone1->setText(u"2101234567"_s);
-    form->cbAutoUpdateSymb->setChecked(true);
-    form->btSaveSymb->click();
+    W<QLineEdit>(u"edBigName1"_s)->setText(surname);
+    W<QLineEdit>(u"edName1"_s)->setText(u"ΕΛΕΝΗ"_s);
+    W<QLineEdit>(u"edAFM1"_s)->setText(u"123456789"_s);
+    W<QLineEdit>(u"edEdra1"_s)->setText(u"ΔΟΚΙΜΗ"_s);
+    W<QLineEdit>(u"edAdress1"_s)->setText(u"ΑΝΘΕΩΝ 12"_s);
+    W<QLineEdit>(u"edphone1"_s)->setText(u"2101234567"_s);
+    W<QCheckBox>(u"cbAutoUpdateSymb"_s)->setChecked(true);
+    Press(u"btSaveSymb"_s);
 
     const QByteArray file = office.ReadFile(u"PARAM/Symb.Prm"_s);
     ASSERT_EQ(file.size(), TNotaryRec::Size);
@@ -160,16 +174,16 @@ TEST_F(SettingsTest, NotaryDetailsAreSavedCutToTheirFields) {
     EXPECT_EQ(quint8(file[191]), 1);
 
     Open();
-    EXPECT_EQ(form->edBigName1->text(), surname.left(35));
-    EXPECT_EQ(form->edAdress1->text(), u"ΑΝΘΕΩΝ 12"_s);
-    EXPECT_TRUE(form->cbAutoUpdateSymb->isChecked());
+    EXPECT_EQ(W<QLineEdit>(u"edBigName1"_s)->text(), surname.left(35));
+    EXPECT_EQ(W<QLineEdit>(u"edAdress1"_s)->text(), u"ΑΝΘΕΩΝ 12"_s);
+    EXPECT_TRUE(W<QCheckBox>(u"cbAutoUpdateSymb"_s)->isChecked());
 }
 
 TEST_F(SettingsTest, ANotaryFileThatCannotBeWrittenIsReported) {
     ASSERT_TRUE(QDir(office.path()).mkpath(u"PARAM/Symb.Prm"_s));
     Open();
-    form->edBigName1->setText(u"ΝΕΟ"_s);
-    form->btSaveSymb->click();
+    W<QLineEdit>(u"edBigName1"_s)->setText(u"ΝΕΟ"_s);
+    Press(u"btSaveSymb"_s);
     EXPECT_EQ(prompts.texts(),
               QStringList{u"Δεν ήταν δυνατή η αποθήκευση των στοιχείων του συμβολαιογράφου."_s});
     EXPECT_TRUE(Core().NotaryRecord.BigName().isEmpty()); // memory holds what the file holds
@@ -187,21 +201,21 @@ TEST_F(SettingsTest, ActTypesListedSortedWithTheirFlags) {
     // Stored 0 in the first two: shown ticked, saved as 1.
     Choose(u"ΠΩΛΗΣΗ"_s);
     EXPECT_EQ(Ticked(), u"1111001"_s);
-    Types().Flags[1]->click(); // cannot be cleared
-    Types().Flags[4]->click();
+    Flag(1)->click(); // cannot be cleared
+    Flag(4)->click();
     EXPECT_EQ(Ticked(), u"1111101"_s);
-    Types().btSavePraxi->click();
+    Press(u"btSavePraxi"_s);
     EXPECT_EQ(Stored(KVPraxeisDef()), (QStringList{u"ΔΩΡΕΑ:1101010"_s, u"ΠΩΛΗΣΗ:1111101"_s}));
     EXPECT_TRUE(prompts.texts().isEmpty());
 
     // Entering a box explains it.
     form->show();
-    form->lbSettings->setCurrentRow(2);
+    W<QListWidget>(u"lbSettings"_s)->setCurrentRow(2);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    EXPECT_TRUE(Types().mmHelp->isHidden());
-    Types().Flags[6]->setFocus();
-    EXPECT_FALSE(Types().mmHelp->isHidden());
-    EXPECT_EQ(Types().mmHelp->toPlainText(),
+    EXPECT_TRUE(W<QPlainTextEdit>(u"mmHelp"_s)->isHidden());
+    Flag(6)->setFocus();
+    EXPECT_FALSE(W<QPlainTextEdit>(u"mmHelp"_s)->isHidden());
+    EXPECT_EQ(W<QPlainTextEdit>(u"mmHelp"_s)->toPlainText(),
               u"Επιλέγοντας αυτό το χαρακτηριστικό σημάίνει ότι σε κάθε πράξη αυτού του τύπου "
               u"που δημιουργείτε, \nΤο ποσό των δικαιωμάτων υπόκειται σε Φ.Π.Α"_s);
 }
@@ -209,9 +223,9 @@ TEST_F(SettingsTest, ActTypesListedSortedWithTheirFlags) {
 TEST_F(SettingsTest, NewTypesGoWhereTheirDeleteChoiceSays) {
     Open();
     ScriptNewType(u"ΧΡΗΣΙΚΤΗΣΙΑ"_s, true);
-    Types().btNewPraxi->click();
+    Press(u"btNewPraxi"_s);
     ScriptNewType(u"ΣΥΣΤΑΣΗ ΟΡΙΖΟΝΤΙΑΣ ΙΔΙΟΚΤΗΣΙΑΣ ΣΕ ΟΙΚΟΠΕΔΟ"_s, false);
-    Types().btNewPraxi->click();
+    Press(u"btNewPraxi"_s);
     EXPECT_EQ(Stored(CustPraxeisDef()), QStringList{u"ΧΡΗΣΙΚΤΗΣΙΑ:       "_s});
     // Cut to 30 characters by the dialog's box.
     EXPECT_EQ(Stored(KVPraxeisDef()), QStringList{u"ΣΥΣΤΑΣΗ ΟΡΙΖΟΝΤΙΑΣ ΙΔΙΟΚΤΗΣΙΑΣ:       "_s});
@@ -219,21 +233,20 @@ TEST_F(SettingsTest, NewTypesGoWhereTheirDeleteChoiceSays) {
 
     // A name already in the target table adds nothing; leaving the dialog adds nothing.
     ScriptNewType(u"ΧΡΗΣΙΚΤΗΣΙΑ"_s, true);
-    Types().btNewPraxi->click();
+    Press(u"btNewPraxi"_s);
     ScriptNewType(u"ΑΛΛΗ"_s, true, false);
-    Types().btNewPraxi->click();
+    Press(u"btNewPraxi"_s);
     EXPECT_EQ(Stored(CustPraxeisDef()).size(), 1);
 
     // An empty description is refused in the dialog, which stays open.
     prompts.OnDialog([](QDialog& d) {
-        auto& dialog = dynamic_cast<TfiNewPraxiFutures&>(d);
-        dialog.edPraxiDescr->setText(u"   "_s);
-        dialog.Button1->click();
-        EXPECT_EQ(dialog.result(), 0);
-        dialog.Button2->click();
-        return dialog.result();
+        test::Find<QLineEdit>(&d, u"edPraxiDescr"_s)->setText(u"   "_s);
+        test::Click(&d, u"Button1"_s);
+        EXPECT_EQ(d.result(), 0);
+        test::Click(&d, u"Button2"_s);
+        return d.result();
     });
-    Types().btNewPraxi->click();
+    Press(u"btNewPraxi"_s);
     EXPECT_EQ(prompts.texts(), QStringList{u"Δεν έχετε δώσει περιγραφή της πράξης."_s});
     EXPECT_EQ(Stored(CustPraxeisDef()).size(), 1);
     EXPECT_EQ(Stored(KVPraxeisDef()).size(), 1);
@@ -244,7 +257,7 @@ TEST_F(SettingsTest, OnlyTheUsersTypesCanBeDeleted) {
     AddType(CustPraxeisDef(), u"ΑΝΤΑΛΛΑΓΗ"_s, {1, 1, 0, 0, 0, 0, 0});
     Open();
     Choose(u"ΠΩΛΗΣΗ"_s);
-    Types().btDeletePraxi->click();
+    Press(u"btDeletePraxi"_s);
     EXPECT_EQ(
         prompts.texts(),
         QStringList{u"Οι ρυθμίσεις της πράξης που έχετε επιλέξει δεν μπορούν να διαγραφούν"_s});
@@ -252,11 +265,11 @@ TEST_F(SettingsTest, OnlyTheUsersTypesCanBeDeleted) {
 
     Choose(u"ΑΝΤΑΛΛΑΓΗ"_s);
     prompts.Answer(PromptResult::No);
-    Types().btDeletePraxi->click();
+    Press(u"btDeletePraxi"_s);
     EXPECT_EQ(prompts.texts().last(), u"Να διαγραφούν οι ρυθμίσεις της πράξης ΑΝΤΑΛΛΑΓΗ"_s);
     EXPECT_EQ(Stored(CustPraxeisDef()).size(), 1);
     prompts.Answer(PromptResult::Yes);
-    Types().btDeletePraxi->click();
+    Press(u"btDeletePraxi"_s);
     EXPECT_TRUE(Stored(CustPraxeisDef()).isEmpty());
     EXPECT_EQ(Listed(), QStringList{u"ΠΩΛΗΣΗ"_s});
 }
@@ -265,9 +278,9 @@ TEST_F(SettingsTest, OnlyTheUsersTypesCanBeDeleted) {
 TEST_F(SettingsTest, NothingChosenIsRefusedWithAMessage) {
     AddType(CustPraxeisDef(), u"ΑΝΤΑΛΛΑΓΗ"_s, {1, 1, 0, 0, 0, 0, 0});
     Open();
-    ASSERT_EQ(Types().lbPraxeis->currentRow(), -1);
-    Types().btSavePraxi->click();
-    Types().btDeletePraxi->click();
+    ASSERT_EQ(TypeList()->currentRow(), -1);
+    Press(u"btSavePraxi"_s);
+    Press(u"btDeletePraxi"_s);
     EXPECT_EQ(prompts.texts(), (QStringList{u"Δεν έχετε επιλέξει πράξη / υπόθεση."_s,
                                             u"Δεν έχετε επιλέξει πράξη / υπόθεση."_s}));
     EXPECT_EQ(Stored(CustPraxeisDef()), QStringList{u"ΑΝΤΑΛΛΑΓΗ:1100000"_s});
@@ -278,20 +291,20 @@ TEST_F(SettingsTest, EnterAndArrowsMoveBetweenControlsWithoutPressingButtons) {
     Open();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->lbSettings->setCurrentRow(1);
-    form->edBigName1->setFocus();
-    QTest::keyClick(form->edBigName1, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), form->edName1);
-    QTest::keyClick(form->edName1, Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), form->edAFM1);
-    QTest::keyClick(form->edAFM1, Qt::Key_Up);
-    EXPECT_EQ(QApplication::focusWidget(), form->edName1);
+    W<QListWidget>(u"lbSettings"_s)->setCurrentRow(1);
+    W<QLineEdit>(u"edBigName1"_s)->setFocus();
+    QTest::keyClick(W<QLineEdit>(u"edBigName1"_s), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), W<QLineEdit>(u"edName1"_s));
+    QTest::keyClick(W<QLineEdit>(u"edName1"_s), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), W<QLineEdit>(u"edAFM1"_s));
+    QTest::keyClick(W<QLineEdit>(u"edAFM1"_s), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), W<QLineEdit>(u"edName1"_s));
 
     // On a button, Enter moves on and presses nothing: no save, no question.
-    form->lbSettings->setCurrentRow(2);
-    Types().btDeletePraxi->setFocus();
-    QTest::keyClick(Types().btDeletePraxi, Qt::Key_Return);
-    EXPECT_NE(QApplication::focusWidget(), Types().btDeletePraxi);
+    W<QListWidget>(u"lbSettings"_s)->setCurrentRow(2);
+    W(u"btDeletePraxi"_s)->setFocus();
+    QTest::keyClick(W(u"btDeletePraxi"_s), Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), W(u"btDeletePraxi"_s));
     EXPECT_TRUE(prompts.texts().isEmpty());
     EXPECT_TRUE(form->isVisible());
 }

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -29,16 +30,16 @@ TEST(Wait, GaugeAndHourglassWhileShown) {
         EXPECT_EQ(wait.objectName(), QStringLiteral("fiWait"));
         EXPECT_EQ(wait.windowTitle(), QStringLiteral("Παρακαλώ περιμένετε ...."));
         EXPECT_EQ(wait.size(), QSize(346, 29));
-        EXPECT_EQ(wait.ProgressBar->objectName(), QStringLiteral("ProgressBar"));
-        EXPECT_EQ(wait.ProgressBar->minimum(), 0);
-        EXPECT_EQ(wait.ProgressBar->maximum(), 100);
-        EXPECT_EQ(wait.ProgressBar->value(), 0);
+        auto* gauge = test::Find<QProgressBar>(&wait, QStringLiteral("ProgressBar"));
+        EXPECT_EQ(gauge->minimum(), 0);
+        EXPECT_EQ(gauge->maximum(), 100);
+        EXPECT_EQ(gauge->value(), 0);
         EXPECT_FALSE(wait.isModal());
 
         wait.show();
         EXPECT_TRUE(Hourglass());
         wait.SetProgress(40);
-        EXPECT_EQ(wait.ProgressBar->value(), 40);
+        EXPECT_EQ(gauge->value(), 40);
         wait.hide();
         EXPECT_FALSE(Hourglass());
         wait.show();
@@ -51,15 +52,16 @@ TEST(Wait, GaugeAndHourglassWhileShown) {
 TEST(LHelp, DefaultNoteAndEscCloses) {
     TfiLHelp help;
     EXPECT_EQ(help.windowTitle(), QStringLiteral("Οδηγίες"));
-    const QStringList lines = help.Memo1->toPlainText().split(QLatin1Char('\n'));
+    auto* text = test::Find<QPlainTextEdit>(&help, QStringLiteral("Memo1"));
+    const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], QStringLiteral("Ως συντελεστής Οικοπέδου λαμβάμεται αυτός που "
                                        "αναγράφεται στους Πίνακες Τιμών."));
     EXPECT_EQ(lines[3], QStringLiteral("εκείνος της ζώνης με τη μεγαλύτερη τιμή."));
-    EXPECT_EQ(help.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::NoWrap);
 
     help.show();
-    QTest::keyClick(help.Memo1, Qt::Key_Escape);
+    QTest::keyClick(text, Qt::Key_Escape);
     EXPECT_FALSE(help.isVisible());
     EXPECT_EQ(help.result(), QDialog::Rejected);
 }
@@ -106,7 +108,7 @@ TEST(LHelp, ShowsTheSectionOrSaysTheFileIsMissing) {
     office.WriteFile(QStringLiteral("Param/LhFYAA.TXT"), "[S] 1.1.\nline 1\nline 2\n[S] 1.2.\n");
     QString shown;
     prompts.OnDialog([&shown](QDialog& d) {
-        shown = static_cast<TfiLHelp&>(d).Memo1->toPlainText();
+        shown = test::Find<QPlainTextEdit>(&d, QStringLiteral("Memo1"))->toPlainText();
         return int(QDialog::Rejected);
     });
     ShowHelpSection(QStringLiteral("Param\\LhFYAA.TXT"), QStringLiteral("[S] 1.1."));
@@ -118,7 +120,10 @@ class PrnSettings : public ::testing::Test {
 protected:
     PrnSettings() { dialog.show(); }
     TfiPrnSettings dialog;
-    bool AssetGroupEnabled() const { return dialog.gbEnergitikoPrnType->isEnabled(); }
+    template <typename T = QWidget> T* W(const char* name) const {
+        return test::Find<T>(&dialog, QLatin1String(name));
+    }
+    bool AssetGroupEnabled() const { return W("gbEnergitikoPrnType")->isEnabled(); }
 };
 
 TEST_F(PrnSettings, StartsOnA4OneSidePdfWithTheAssetGroupGreyed) {
@@ -131,74 +136,71 @@ TEST_F(PrnSettings, StartsOnA4OneSidePdfWithTheAssetGroupGreyed) {
     EXPECT_FALSE(c.ReverseBack);
     EXPECT_EQ(c.AssetPrintMode, 0);
     EXPECT_TRUE(c.ToPdf);
-    EXPECT_FALSE(dialog.cbDupVer->isVisible());
+    EXPECT_FALSE(W<QAbstractButton>("cbDupVer")->isVisible());
     EXPECT_FALSE(AssetGroupEnabled());
-    EXPECT_TRUE(dialog.gbEnergitikoPrnType->isVisible());
+    EXPECT_TRUE(W("gbEnergitikoPrnType")->isVisible());
 }
 
 TEST_F(PrnSettings, PaperDecidesTheAssetChoiceOfADeclarationWithAssets) {
     dialog.SetHasAssetTable(true);
     EXPECT_TRUE(AssetGroupEnabled());
     EXPECT_EQ(dialog.Choices().AssetPrintMode, 1);
-    dialog.rbTomos->click();
+    test::Click(&dialog, QStringLiteral("rbTomos"));
     EXPECT_EQ(dialog.Choices().AssetPrintMode, 2);
-    dialog.rbTomos->click(); // clicking the chosen one keeps it chosen
+    test::Click(&dialog, QStringLiteral("rbTomos")); // clicking the chosen one keeps it chosen
     EXPECT_EQ(dialog.Choices().AssetPrintMode, 2);
 
     // On A3 the table always goes on a separate sheet, and cannot be changed.
-    dialog.rbA3->click();
+    test::Click(&dialog, QStringLiteral("rbA3"));
     EXPECT_FALSE(AssetGroupEnabled());
     EXPECT_EQ(dialog.Choices().AssetPrintMode, 1);
     EXPECT_EQ(dialog.Choices().Paper, 2);
 
-    dialog.rbA4->click();
+    test::Click(&dialog, QStringLiteral("rbA4"));
     EXPECT_TRUE(AssetGroupEnabled());
-    EXPECT_TRUE(dialog.rbSinimeno->isChecked());
-    EXPECT_FALSE(dialog.rbTomos->isChecked());
+    EXPECT_TRUE(W<QAbstractButton>("rbSinimeno")->isChecked());
+    EXPECT_FALSE(W<QAbstractButton>("rbTomos")->isChecked());
 }
 
 TEST_F(PrnSettings, WithoutAssetRowsThereIsNothingToChoose) {
     dialog.SetHasAssetTable(false);
-    for (QRadioButton* paper : {dialog.rbA3, dialog.rbA4}) {
-        paper->click();
+    for (const char* paper : {"rbA3", "rbA4"}) {
+        test::Click(&dialog, QLatin1String(paper));
         EXPECT_FALSE(AssetGroupEnabled());
-        EXPECT_FALSE(dialog.rbSinimeno->isChecked());
-        EXPECT_FALSE(dialog.rbTomos->isChecked());
+        EXPECT_FALSE(W<QAbstractButton>("rbSinimeno")->isChecked());
+        EXPECT_FALSE(W<QAbstractButton>("rbTomos")->isChecked());
         EXPECT_EQ(dialog.Choices().AssetPrintMode, 0);
     }
 }
 
 TEST_F(PrnSettings, ReversedBackSideOnlyWithTwoSides) {
-    dialog.rbTwoSides->click();
-    EXPECT_TRUE(dialog.cbDupVer->isVisible());
-    dialog.cbDupVer->click();
+    test::Click(&dialog, QStringLiteral("rbTwoSides"));
+    EXPECT_TRUE(W<QAbstractButton>("cbDupVer")->isVisible());
+    test::Click(&dialog, QStringLiteral("cbDupVer"));
     EXPECT_TRUE(dialog.Choices().ReverseBack);
     EXPECT_TRUE(dialog.Choices().TwoSides);
-    dialog.rbOneSide->click();
-    EXPECT_FALSE(dialog.cbDupVer->isVisible());
-    EXPECT_FALSE(dialog.cbDupVer->isChecked());
+    test::Click(&dialog, QStringLiteral("rbOneSide"));
+    EXPECT_FALSE(W<QAbstractButton>("cbDupVer")->isVisible());
+    EXPECT_FALSE(W<QAbstractButton>("cbDupVer")->isChecked());
     EXPECT_FALSE(dialog.Choices().ReverseBack);
 }
 
 TEST_F(PrnSettings, ASheetShowsTheMethodWhereTheAssetGroupStood) {
-    const int assetTop = dialog.gbEnergitikoPrnType->y();
+    const int assetTop = W("gbEnergitikoPrnType")->y();
     TfiPrnSettings sheet;
     sheet.HideAssetGroup();
     sheet.show();
-    EXPECT_FALSE(sheet.gbEnergitikoPrnType->isVisible());
-    EXPECT_EQ(sheet.gbPrnType->y(), assetTop);
+    EXPECT_FALSE(test::Find(&sheet, QStringLiteral("gbEnergitikoPrnType"))->isVisible());
+    EXPECT_EQ(test::Find(&sheet, QStringLiteral("gbPrnType"))->y(), assetTop);
 }
 
 TEST(PrnSettingsRound, PrintReadsTheChoicesAndCancelPrintsNothing) {
     test::ScriptedPrompts prompts;
     prompts.OnDialog([](QDialog& d) {
-        auto& s = static_cast<TfiPrnSettings&>(d);
-        EXPECT_FALSE(s.gbEnergitikoPrnType->isVisibleTo(&s));
-        s.rbA3->click();
-        s.rbTwoSides->click();
-        s.rbPrint->click();
-        s.btPrint->click();
-        return s.result();
+        EXPECT_FALSE(test::Find(&d, QStringLiteral("gbEnergitikoPrnType"))->isVisibleTo(&d));
+        for (const char* button : {"rbA3", "rbTwoSides", "rbPrint", "btPrint"})
+            test::Click(&d, QLatin1String(button));
+        return d.result();
     });
     const std::optional<PrintChoices> sheet = AskSheetPrintSettings();
     ASSERT_TRUE(sheet);
@@ -208,11 +210,10 @@ TEST(PrnSettingsRound, PrintReadsTheChoicesAndCancelPrintsNothing) {
     EXPECT_EQ(sheet->AssetPrintMode, 0);
 
     prompts.OnDialog([](QDialog& d) {
-        auto& s = static_cast<TfiPrnSettings&>(d);
-        EXPECT_TRUE(s.HasAssetTable);
-        s.rbTomos->click();
-        s.btPrint->click();
-        return s.result();
+        EXPECT_TRUE(static_cast<TfiPrnSettings&>(d).HasAssetTable);
+        test::Click(&d, QStringLiteral("rbTomos"));
+        test::Click(&d, QStringLiteral("btPrint"));
+        return d.result();
     });
     const std::optional<PrintChoices> declaration = AskDeclarationPrintSettings(true);
     ASSERT_TRUE(declaration);
@@ -225,7 +226,7 @@ TEST(PrnSettingsRound, PrintReadsTheChoicesAndCancelPrintsNothing) {
     });
     EXPECT_FALSE(AskDeclarationPrintSettings(true));
     prompts.OnDialog([](QDialog& d) {
-        static_cast<TfiPrnSettings&>(d).btExit->click();
+        test::Click(&d, QStringLiteral("btExit"));
         return d.result();
     });
     EXPECT_FALSE(AskSheetPrintSettings());

@@ -57,8 +57,10 @@ TEST(AskCopyDescr, GivesWhatTheUserTypedOrNothingOnCancel) {
 TEST(TfiNewDescr, CarriesItsTextsAndLimitsTheDescription) {
     TfiNewDescr d;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Αντιγραφο δήλωσης"));
-    EXPECT_EQ(d.btOK->text(), QStringLiteral("Αποδοχή"));
-    EXPECT_EQ(d.btCancel->text(), QStringLiteral("Ακύρωση"));
-    d.edNewDescr->setText(QString(70, QChar(0x0391)));
-    EXPECT_EQ(d.edNewDescr->text().size(), 50);
+    EXPECT_EQ(test::Find<QPushButton>(&d, QStringLiteral("btOK"))->text(),
+              QStringLiteral("Αποδοχή"));
+    EXPECT_EQ(test::Find<QPushButton>(&d, QStringLiteral("btCancel"))->text(),
+              QStringLiteral("Ακύρωση"));
+    d.SetDescr(QString(70, QChar(0x0391)));
+    EXPECT_EQ(d.Descr().size(), 50);
 }

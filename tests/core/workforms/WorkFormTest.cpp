@@ -128,7 +128,7 @@ TEST(WorkForm, CloseItemAsksAboutUnsavedChanges) {
         form->SetModified(c.modified);
         form->saveSucceeds = c.saveSucceeds;
         QSignalSpy closed(form.data(), &WorkForm::Closed);
-        form->miClose->trigger();
+        test::Find<QAction>(form, QStringLiteral("miClose"))->trigger();
         EXPECT_EQ(prompts.texts(),
                   c.modified ? QStringList{test::TestWorkForm::Question} : QStringList{});
         EXPECT_EQ(form->log.contains(QStringLiteral("miSave")), c.saves);
