@@ -1,24 +1,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
-
-#include <QDir>
-#include <QListWidget>
-#include <QTest>
 
 #include "app/mainwindow/FormRegistry.h"
 #include "app/startup/AppFixture.h"
 #include "core/acts/ActRegister.h"
 #include "core/common/CoreState.h"
 #include "core/office/Files.h"
+#include "core/overview/ActGeneralPage.h"
 #include "core/overview/PraxiInfo.h"
-#include "core/records/Entypa.h"
-#include "core/records/PartySlots.h"
-#include "core/settings/NewPraxiFutures.h"
 #include "core/settings/Settings.h"
 #include "core/widgets/KVEdits.h"
-#include "core/workforms/WorkForms.h"
 
 namespace {
 
@@ -70,85 +62,6 @@ TEST_F(OverviewInWindow, TheSettingsButtonOpensTheSettings) {
     ASSERT_TRUE(Widget("imSettings")->isEnabled());
     Click("imSettings");
     EXPECT_EQ(shown, QStringList{QStringLiteral("Ρυθμίσεις")});
-}
-
-// Pictures of the overview and the settings, for looking them over: set ILVARO_SHOTS_DIR.
-TEST_F(OverviewInWindow, Pictures) {
-    const QString dir = qEnvironmentVariable("ILVARO_SHOTS_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "ILVARO_SHOTS_DIR not set";
-    const auto shoot = [&dir](QWidget* w, const char* name) {
-        QTest::qWait(30);
-        ASSERT_TRUE(w->grab().save(QDir(dir).filePath(QLatin1String(name))));
-    };
-    const auto add = [](OfficeTable& t, const std::function<void(Table&)>& save) {
-        ASSERT_TRUE(t.Open());
-        ASSERT_TRUE(t.Insert());
-        save(t);
-        ASSERT_TRUE(t.Post());
-        t.Close();
-    };
-    FyaaRecord& f = Core().CurFyaa;
-    f.Clear();
-    f.EntypoDescr = QStringLiteral("ΔΙΑΜΕΡΙΣΜΑ Γ' ΟΡΟΦΟΥ ΟΔΟΣ ΑΝΘΕΩΝ 12");
-    f.image.SetString(152, 50, QStringLiteral("ΔΗΜΟΣ ΔΟΚΙΜΗΣ"));
-    f.image.SetString(311, 30, QStringLiteral("ΑΝΘΕΩΝ"));
-    f.image.SetString(596, 3, QStringLiteral("12"));
-    f.image.SetString(3078, 15, QStringLiteral("85,40"));
-    f.image.SetByte(2876, 1);
-    f.image.SetString(1969, 15, QStringLiteral("126.480,00"));
-    add(Files().tblFYAA, [](Table& t) { SaveFyaaEntypo(t, 1); });
-    f.EntypoDescr = QStringLiteral("ΑΠΟΘΗΚΗ ΥΠΟΓΕΙΟΥ");
-    add(Files().tblFYAA, [](Table& t) { SaveFyaaEntypo(t, 4); });
-    Core().CurKapa.Clear();
-    Core().CurKapa.EntypoDescr = QStringLiteral("ΜΟΝΟΚΑΤΟΙΚΙΑ ΣΤΗ ΘΕΣΗ ΛΑΚΚΑ");
-    add(Files().tblKapa, [](Table& t) { SaveKapaEntypo(t, 12); });
-    Core().CurAaghs.Clear();
-    Core().CurAaghs.EntypoDescr = QStringLiteral("ΑΓΡΟΤΕΜΑΧΙΟ ΣΤΗ ΘΕΣΗ ΛΑΚΚΑ");
-    add(Files().tblAAGHS, SaveAaghsEntypo);
-    FmaRecord& m = Core().CurFma;
-    m.Clear();
-    m.EntypoDescr = QStringLiteral("ΜΕΤΑΒΙΒΑΣΗ ΔΙΑΜΕΡΙΣΜΑΤΟΣ");
-    m.image.SetString(4329, 20, QStringLiteral("126.480,00"));
-    const char16_t* names[] = {u"ΠΑΠΑΔΟΠΟΥΛΟΣ", u"ΓΕΩΡΓΙΟΥ", u"ΙΩΑΝΝΙΔΗΣ"};
-    for (int n = 0; n < 3; ++n) {
-        const int slot = n < 2 ? FmaRecord::Seller(n + 1) : FmaRecord::Buyer(1);
-        PutInt(m.image, slot, FmaParty::Code, 100 + n);
-        PutText(m.image, slot, FmaParty::AFM, QStringLiteral("04512378%1").arg(n));
-        PutText(m.image, slot, FmaParty::BigName, QString::fromUtf16(names[n]));
-        PutText(m.image, slot, FmaParty::Name, QStringLiteral("ΝΙΚΟΛΑΟΣ"));
-        PutText(m.image, slot, FmaParty::FName, QStringLiteral("ΚΩΝΣΤΑΝΤΙΝΟΣ"));
-    }
-    add(Files().tblFMA, SaveFmaEntypo);
-    Core().CurKlir.Clear();
-    Core().CurKlir.EntypoDescr = QStringLiteral("ΚΛΗΡΟΝΟΜΙΑ ΓΕΩΡΓΙΟΥ");
-    add(Files().tblKlir, SaveKlirEntypo);
-    office.WriteFile(
-        QStringLiteral("DATA/000000001/TABLES/Details.txt"),
-        QStringLiteral("Ο πωλητής φέρνει το πιστοποιητικό ενεργειακής απόδοσης.").toUtf8());
-
-    window->resize(1264, 792);
-    Click("mn1lb1");
-    auto* overview = qobject_cast<TfiPraxiInfo*>(Core().DockedSheet.data());
-    ASSERT_NE(overview, nullptr);
-    shoot(window.get(), "20-overview-general.png");
-    auto* pages = test::Find<QListWidget>(overview, QStringLiteral("lbEpiskopisi"));
-    pages->setCurrentRow(1);
-    shoot(window.get(), "21-overview-properties.png");
-    pages->setCurrentRow(2);
-    shoot(window.get(), "22-overview-taxforms.png");
-
-    TfiSettings settings;
-    settings.show();
-    shoot(&settings, "23-settings-general.png");
-    auto* categories = test::Find<QListWidget>(&settings, QStringLiteral("lbSettings"));
-    categories->setCurrentRow(1);
-    shoot(&settings, "24-settings-notary.png");
-    categories->setCurrentRow(2);
-    shoot(&settings, "25-settings-acttypes.png");
-    TfiNewPraxiFutures newType;
-    newType.show();
-    shoot(&newType, "26-new-act-type.png");
 }
 
 } // namespace

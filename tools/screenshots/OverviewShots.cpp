@@ -1,0 +1,124 @@
+#include <QFile>
+#include <QListWidget>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "Shots.h"
+#include "app/mainwindow/ApaMain.h"
+#include "app/mainwindow/FormRegistry.h"
+#include "core/acts/ActRegister.h"
+#include "core/common/CoreState.h"
+#include "core/office/Files.h"
+#include "core/records/Entypa.h"
+#include "core/records/PartySlots.h"
+#include "core/settings/NewPraxiFutures.h"
+#include "core/settings/Settings.h"
+#include "platform/base/Paths.h"
+
+using namespace Qt::StringLiterals;
+
+namespace shots {
+
+namespace {
+
+bool AddRow(OfficeTable& t, const std::function<void(Table&)>& save) {
+    if (!t.Open() || !t.Insert())
+        return false;
+    save(t);
+    const bool posted = t.Post();
+    t.Close();
+    return posted;
+}
+
+// One work form of each kind in the open act, with a few boxes filled, and its notes.
+bool AddSampleForms() {
+    bool ok = true;
+    FyaaRecord& f = Core().CurFyaa;
+    f.Clear();
+    f.EntypoDescr = u"ΔΙΑΜΕΡΙΣΜΑ Γ' ΟΡΟΦΟΥ ΟΔΟΣ ΑΝΘΕΩΝ 12"_s;
+    f.image.SetString(152, 50, u"ΔΗΜΟΣ ΔΟΚΙΜΗΣ"_s);
+    f.image.SetString(311, 30, u"ΑΝΘΕΩΝ"_s);
+    f.image.SetString(596, 3, u"12"_s);
+    f.image.SetString(3078, 15, u"85,40"_s);
+    f.image.SetByte(2876, 1);
+    f.image.SetString(1969, 15, u"126.480,00"_s);
+    ok &= AddRow(Files().tblFYAA, [](Table& t) { SaveFyaaEntypo(t, 1); });
+    f.EntypoDescr = u"ΑΠΟΘΗΚΗ ΥΠΟΓΕΙΟΥ"_s;
+    ok &= AddRow(Files().tblFYAA, [](Table& t) { SaveFyaaEntypo(t, 4); });
+    Core().CurKapa.Clear();
+    Core().CurKapa.EntypoDescr = u"ΜΟΝΟΚΑΤΟΙΚΙΑ ΣΤΗ ΘΕΣΗ ΛΑΚΚΑ"_s;
+    ok &= AddRow(Files().tblKapa, [](Table& t) { SaveKapaEntypo(t, 12); });
+    Core().CurAaghs.Clear();
+    Core().CurAaghs.EntypoDescr = u"ΑΓΡΟΤΕΜΑΧΙΟ ΣΤΗ ΘΕΣΗ ΛΑΚΚΑ"_s;
+    ok &= AddRow(Files().tblAAGHS, SaveAaghsEntypo);
+
+    FmaRecord& m = Core().CurFma;
+    m.Clear();
+    m.EntypoDescr = u"ΜΕΤΑΒΙΒΑΣΗ ΔΙΑΜΕΡΙΣΜΑΤΟΣ"_s;
+    m.image.SetString(4329, 20, u"126.480,00"_s);
+    const QString names[] = {u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s, u"ΓΕΩΡΓΙΟΥ"_s, u"ΙΩΑΝΝΙΔΗΣ"_s};
+    for (int n = 0; n < 3; ++n) {
+        const int slot = n < 2 ? FmaRecord::Seller(n + 1) : FmaRecord::Buyer(1);
+        PutInt(m.image, slot, FmaParty::Code, 100 + n);
+        PutText(m.image, slot, FmaParty::AFM, u"04512378%1"_s.arg(n));
+        PutText(m.image, slot, FmaParty::BigName, names[n]);
+        PutText(m.image, slot, FmaParty::Name, u"ΝΙΚΟΛΑΟΣ"_s);
+        PutText(m.image, slot, FmaParty::FName, u"ΚΩΝΣΤΑΝΤΙΝΟΣ"_s);
+    }
+    ok &= AddRow(Files().tblFMA, SaveFmaEntypo);
+    Core().CurKlir.Clear();
+    Core().CurKlir.EntypoDescr = u"ΚΛΗΡΟΝΟΜΙΑ ΓΕΩΡΓΙΟΥ"_s;
+    ok &= AddRow(Files().tblKlir, SaveKlirEntypo);
+
+    QFile notes(OfficeFolder() + u"/DATA/000000001/TABLES/Details.txt"_s);
+    ok &= notes.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+          notes.write(u"Ο πωλητής φέρνει το πιστοποιητικό ενεργειακής απόδοσης."_s.toUtf8()) > 0;
+    return ok;
+}
+
+void ShowRow(QWidget* root, const char* list, int row) {
+    if (auto* l = qobject_cast<QListWidget*>(Find(root, list)))
+        l->setCurrentRow(row);
+}
+
+} // namespace
+
+void OverviewShots(Camera& camera) {
+    ShotOffice office(ShotOffice::Tables);
+    if (!office.Ready())
+        return;
+    EnsureCustsTable(); // the overview looks its parties up in the register
+    RegisterForms();
+    std::unique_ptr<TfiAAMain> window = OpenMainWindow();
+    QString error;
+    NewActData act;
+    act.descr = u"ΠΩΛΗΣΗ ΟΙΚΟΠΕΔΟΥ"_s;
+    act.calcDate = u"2018/12/31"_s;
+    if (!CreateAct(act, &error)) {
+        std::fprintf(stderr, "the sample act: %s\n", qPrintable(error));
+        return;
+    }
+    window->ShowOpenAct();
+    if (!AddSampleForms())
+        std::fprintf(stderr, "the sample work forms were not all written\n");
+
+    window->resize(1264, 792);
+    Click(window.get(), "mn1lb1");
+    camera.Shoot(window.get(), "20-overview-general.png");
+    ShowRow(window.get(), "lbEpiskopisi", 1);
+    camera.Shoot(window.get(), "21-overview-properties.png");
+    ShowRow(window.get(), "lbEpiskopisi", 2);
+    camera.Shoot(window.get(), "22-overview-taxforms.png");
+
+    TfiSettings settings;
+    camera.Shoot(&settings, "23-settings-general.png");
+    ShowRow(&settings, "lbSettings", 1);
+    camera.Shoot(&settings, "24-settings-notary.png");
+    ShowRow(&settings, "lbSettings", 2);
+    camera.Shoot(&settings, "25-settings-acttypes.png");
+    TfiNewPraxiFutures newType;
+    camera.Shoot(&newType, "26-new-act-type.png");
+}
+
+} // namespace shots

@@ -1,0 +1,111 @@
+#include "Shots.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEnterEvent>
+#include <QTest>
+#include <QWidget>
+#include <cstdio>
+
+#include "app/mainwindow/ApaMain.h"
+#include "core/common/CoreState.h"
+#include "core/office/Files.h"
+#include "core/workforms/WorkForms.h"
+#include "platform/base/ObjectNames.h"
+#include "platform/base/Paths.h"
+
+using namespace Qt::StringLiterals;
+
+namespace shots {
+
+void Camera::Shoot(QWidget* w, const char* name) {
+    w->show();
+    QTest::qWait(30);
+    const QString file = QDir(dir_).filePath(QLatin1String(name));
+    if (!w->grab().save(file)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+        allWritten_ = false;
+    }
+}
+
+ShotOffice::ShotOffice(Kind kind) : previousFolder_(OfficeFolder()) {
+    SetOfficeFolder(dir_.path());
+    ResetCore();
+    ClearWorkFormRegistry();
+    SetClock(&clock_);
+    SetPrompts(this);
+    if (kind == Tables) {
+        QString error;
+        ready_ = PrepareOfficeFolder(&error);
+        if (!ready_)
+            std::fprintf(stderr, "the office folder: %s\n", qPrintable(error));
+        files_ = std::make_unique<TfiFiles>();
+    }
+}
+
+ShotOffice::~ShotOffice() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    files_.reset();
+    SetPrompts(nullptr);
+    SetClock(nullptr);
+    ClearWorkFormRegistry();
+    ResetCore();
+    SetOfficeFolder(previousFolder_);
+}
+
+PromptResult ShotOffice::Ask(PromptKind, const QString& text, PromptButtons buttons,
+                             const QString&) {
+    std::fprintf(stderr, "asked: %s\n", qPrintable(text));
+    switch (buttons) {
+    case PromptButtons::Ok:
+        return PromptResult::Ok;
+    case PromptButtons::YesNo:
+        return PromptResult::No;
+    case PromptButtons::OkCancel:
+    case PromptButtons::YesNoCancel:
+        break;
+    }
+    return PromptResult::Cancel;
+}
+
+int ShotOffice::Exec(QDialog& dialog) {
+    std::fprintf(stderr, "dialog not shown: %s\n", qPrintable(dialog.objectName()));
+    return QDialog::Rejected;
+}
+
+std::unique_ptr<TfiAAMain> OpenMainWindow() {
+    auto window = std::make_unique<TfiAAMain>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        std::fprintf(stderr, "the main window was never shown\n");
+    return window;
+}
+
+QWidget* Find(QWidget* root, const char* name) {
+    auto* w = FindByName<QWidget>(root, QLatin1String(name));
+    if (!w)
+        std::fprintf(stderr, "no widget %s\n", name);
+    return w;
+}
+
+void Click(QWidget* root, const char* name) {
+    if (QWidget* w = Find(root, name))
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+}
+
+void Enter(QWidget* root, const char* name) {
+    if (QWidget* w = Find(root, name)) {
+        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(w, &e);
+    }
+}
+
+void Leave(QWidget* root, const char* name) {
+    if (QWidget* w = Find(root, name)) {
+        QEvent e(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &e);
+    }
+}
+
+} // namespace shots

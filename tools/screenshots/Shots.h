@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/services/Clock.h"
+#include "platform/services/Prompts.h"
+
+class QWidget;
+class TfiAAMain;
+class TfiFiles;
+
+namespace shots {
+
+// Where the pictures go, and whether every one of them was written.
+class Camera {
+public:
+    explicit Camera(QString dir) : dir_(std::move(dir)) {}
+    // Lets the window paint, then writes its picture under that file name.
+    void Shoot(QWidget* w, const char* name);
+    bool AllWritten() const { return allWritten_; }
+
+private:
+    QString dir_;
+    bool allWritten_ = true;
+};
+
+// A throwaway office folder made current, with a clean core, an empty work-form registry,
+// today fixed at 5 March 2024 and prompts that answer no question: each one is logged and
+// answered with its safe button. Tables: the folder tree with its empty copies, and the
+// tables module; Ready() tells whether that worked.
+class ShotOffice : public IPrompts {
+public:
+    enum Kind { Empty, Tables };
+    explicit ShotOffice(Kind kind = Empty);
+    ~ShotOffice() override;
+    ShotOffice(const ShotOffice&) = delete;
+    ShotOffice& operator=(const ShotOffice&) = delete;
+
+    PromptResult Ask(PromptKind kind, const QString& text, PromptButtons buttons,
+                     const QString& caption) override;
+    int Exec(QDialog& dialog) override;
+
+    bool Ready() const { return ready_; }
+
+private:
+    QTemporaryDir dir_;
+    QString previousFolder_;
+    FixedClock clock_{QDateTime(QDate(2024, 3, 5), QTime(10, 0))};
+    std::unique_ptr<TfiFiles> files_;
+    bool ready_ = true;
+};
+
+// The main window, built and shown.
+std::unique_ptr<TfiAAMain> OpenMainWindow();
+
+// The widget of that objectName inside root, or nullptr (logged).
+QWidget* Find(QWidget* root, const char* name);
+// A mouse click, the pointer's entering and leaving, as the user gives them.
+void Click(QWidget* root, const char* name);
+void Enter(QWidget* root, const char* name);
+void Leave(QWidget* root, const char* name);
+
+// The main window in its states, and the small dialogs it opens.
+void MainWindowShots(Camera& camera);
+// The act overview's pages and the settings, in an act with a work form of each kind.
+void OverviewShots(Camera& camera);
+// The parties list, the party entry form and the tax offices.
+void PartiesShots(Camera& camera);
+
+} // namespace shots

@@ -1,0 +1,34 @@
+// Writes pictures of the windows in their states, for looking them over:
+//   make_screenshots <folder>
+// offscreen unless QT_QPA_PLATFORM names another platform (xvfb-run -a with xcb).
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+
+#include "Shots.h"
+
+// Under X, Qt's D-Bus link leaves libdbus's own cache behind at exit; a sanitizer build would
+// report it as ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_screenshots <folder>\n");
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(dir)) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+    shots::Camera camera(dir);
+    shots::MainWindowShots(camera);
+    shots::OverviewShots(camera);
+    shots::PartiesShots(camera);
+    return camera.AllWritten() ? 0 : 1;
+}
