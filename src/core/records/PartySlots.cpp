@@ -18,7 +18,7 @@ void CopyTexts(RecordImage& image, int slot, const Table& parties, Copies copies
         PutText(image, slot, field, Reg(parties, from));
 }
 
-void CopyCode(RecordImage& image, int slot, IntField field, const Table& parties) {
+void CopyCode(RecordImage& image, int slot, Int32Field field, const Table& parties) {
     PutInt(image, slot, field, parties.FieldByName(QStringLiteral("Code")).AsInteger());
 }
 

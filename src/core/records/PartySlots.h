@@ -12,33 +12,23 @@ class Table;
 // (EntypaRecords.h) say where their slots start. A slot whose customer code is above 0 names
 // a row of the parties register, and a load copies that row's current details into it.
 
-// A short string in a slot: its length byte's offset and its capacity in characters.
-struct TextField {
-    int offset;
-    int capacity;
-};
-
-struct IntField {
-    int offset;
-};
-
 inline QString GetText(const RecordImage& image, int slot, TextField f) {
     return image.String(slot + f.offset, f.capacity);
 }
 inline void PutText(RecordImage& image, int slot, TextField f, const QString& text) {
     image.SetString(slot + f.offset, f.capacity, text);
 }
-inline qint32 GetInt(const RecordImage& image, int slot, IntField f) {
+inline qint32 GetInt(const RecordImage& image, int slot, Int32Field f) {
     return image.Int32(slot + f.offset);
 }
-inline void PutInt(RecordImage& image, int slot, IntField f, qint32 value) {
+inline void PutInt(RecordImage& image, int slot, Int32Field f, qint32 value) {
     image.SetInt32(slot + f.offset, value);
 }
 
 // One person of a value or building sheet.
 namespace SheetPerson {
 inline constexpr int Size = 283;
-inline constexpr IntField Code{0};
+inline constexpr Int32Field Code{0};
 inline constexpr TextField BigName{4, 40};
 inline constexpr TextField Name{45, 15};
 inline constexpr TextField FName{61, 15};
@@ -51,10 +41,10 @@ inline constexpr TextField Job{168, 25};
 inline constexpr TextField DOYEisod{194, 25};
 // The sheet's own, never taken from the register.
 inline constexpr TextField Pososto{220, 7};
-inline constexpr IntField Kyriotita{228};
+inline constexpr Int32Field Kyriotita{228};
 inline constexpr TextField EpikDate{232, 10};
-inline constexpr IntField Age{243};
-inline constexpr IntField EpikDekata{247};
+inline constexpr Int32Field Age{243};
+inline constexpr Int32Field EpikDekata{247};
 inline constexpr TextField Axia{251, 15};
 inline constexpr TextField AxiaMeridioy{267, 15};
 } // namespace SheetPerson
@@ -62,7 +52,7 @@ inline constexpr TextField AxiaMeridioy{267, 15};
 // A buyer or seller of the transfer declaration.
 namespace FmaParty {
 inline constexpr int Size = 351;
-inline constexpr IntField Code{0};
+inline constexpr Int32Field Code{0};
 inline constexpr TextField BigName{4, 40};
 inline constexpr TextField Name{45, 15};
 inline constexpr TextField FName{61, 15};
@@ -109,7 +99,7 @@ inline constexpr TextField JDimos{370, 40};
 inline constexpr TextField JDimDiam{411, 40};
 inline constexpr TextField BirthPlace{452, 40};
 inline constexpr TextField BirthDate{493, 10};
-inline constexpr IntField Code{504};
+inline constexpr Int32Field Code{504};
 } // namespace GonikesParty
 
 // The deceased of the inheritance declaration. Its offsets are image offsets: the block is not
@@ -136,7 +126,7 @@ inline constexpr TextField JDimos{399, 40};
 inline constexpr TextField JDimDiam{440, 40};
 inline constexpr TextField BirthPlace{481, 40};
 inline constexpr TextField BirthDate{522, 40};
-inline constexpr IntField Code{563};
+inline constexpr Int32Field Code{563};
 } // namespace KlirDeceased
 
 // An heir of the inheritance declaration.
@@ -156,7 +146,7 @@ inline constexpr TextField HDimDiam{192, 40};
 inline constexpr TextField HPhone{233, 15};
 inline constexpr TextField BirthDate{249, 10};
 inline constexpr TextField DOY{260, 30};
-inline constexpr IntField Code{337};
+inline constexpr Int32Field Code{337};
 } // namespace KlirHeir
 
 // Copy the parties register's current row into the slot that starts at image offset slot
