@@ -15,7 +15,6 @@
 #include "core/overview/ActGeneralPage.h"
 #include "core/overview/PraxiInfo.h"
 #include "core/records/Entypa.h"
-#include "core/records/PartySlots.h"
 #include "core/settings/NewPraxiFutures.h"
 #include "core/settings/Settings.h"
 #include "core/widgets/KVEdits.h"
@@ -90,12 +89,13 @@ TEST_F(OverviewInWindow, Pictures) {
     FyaaRecord& f = Core().CurFyaa;
     f.Clear();
     f.EntypoDescr = QStringLiteral("ΔΙΑΜΕΡΙΣΜΑ Γ' ΟΡΟΦΟΥ ΟΔΟΣ ΑΝΘΕΩΝ 12");
-    f.image.SetString(152, 50, QStringLiteral("ΔΗΜΟΣ ΔΟΚΙΜΗΣ"));
-    f.image.SetString(311, 30, QStringLiteral("ΑΝΘΕΩΝ"));
-    f.image.SetString(596, 3, QStringLiteral("12"));
-    f.image.SetString(3078, 15, QStringLiteral("85,40"));
-    f.image.SetByte(2876, 1);
-    f.image.SetString(1969, 15, QStringLiteral("126.480,00"));
+    const int location = FyaaLayout::Location.offset;
+    f.image.Set(At(location, LocationLayout::Dimos), QStringLiteral("ΔΗΜΟΣ ΔΟΚΙΜΗΣ"));
+    f.image.Set(At(location, LocationLayout::MainName), QStringLiteral("ΑΝΘΕΩΝ"));
+    f.image.Set(At(location, LocationLayout::Number), QStringLiteral("12"));
+    f.image.Set(FyaaLayout::Fyaa1::ed107, QStringLiteral("85,40"));
+    f.image.Set(FyaaLayout::Fyaa1::cbC, true);
+    f.image.Set(At(FyaaLayout::Persons, SheetPerson::Axia), QStringLiteral("126.480,00"));
     add(Files().tblFYAA, [](Table& t) { SaveFyaaEntypo(t, 1); });
     f.EntypoDescr = QStringLiteral("ΑΠΟΘΗΚΗ ΥΠΟΓΕΙΟΥ");
     add(Files().tblFYAA, [](Table& t) { SaveFyaaEntypo(t, 4); });
@@ -108,15 +108,15 @@ TEST_F(OverviewInWindow, Pictures) {
     FmaRecord& m = Core().CurFma;
     m.Clear();
     m.EntypoDescr = QStringLiteral("ΜΕΤΑΒΙΒΑΣΗ ΔΙΑΜΕΡΙΣΜΑΤΟΣ");
-    m.image.SetString(4329, 20, QStringLiteral("126.480,00"));
+    m.image.Set(FmaLayout::AxiaPosost, QStringLiteral("126.480,00"));
     const char16_t* names[] = {u"ΠΑΠΑΔΟΠΟΥΛΟΣ", u"ΓΕΩΡΓΙΟΥ", u"ΙΩΑΝΝΙΔΗΣ"};
     for (int n = 0; n < 3; ++n) {
-        const int slot = n < 2 ? FmaRecord::Seller(n + 1) : FmaRecord::Buyer(1);
-        PutInt(m.image, slot, FmaParty::Code, 100 + n);
-        PutText(m.image, slot, FmaParty::AFM, QStringLiteral("04512378%1").arg(n));
-        PutText(m.image, slot, FmaParty::BigName, QString::fromUtf16(names[n]));
-        PutText(m.image, slot, FmaParty::Name, QStringLiteral("ΝΙΚΟΛΑΟΣ"));
-        PutText(m.image, slot, FmaParty::FName, QStringLiteral("ΚΩΝΣΤΑΝΤΙΝΟΣ"));
+        const int slot = n < 2 ? FmaLayout::Seller(n + 1) : FmaLayout::Buyer(1);
+        m.image.Set(At(slot, FmaParty::Code), 100 + n);
+        m.image.Set(At(slot, FmaParty::AFM), QStringLiteral("04512378%1").arg(n));
+        m.image.Set(At(slot, FmaParty::BigName), QString::fromUtf16(names[n]));
+        m.image.Set(At(slot, FmaParty::Name), QStringLiteral("ΝΙΚΟΛΑΟΣ"));
+        m.image.Set(At(slot, FmaParty::FName), QStringLiteral("ΚΩΝΣΤΑΝΤΙΝΟΣ"));
     }
     add(Files().tblFMA, SaveFmaEntypo);
     Core().CurKlir.Clear();
