@@ -19,7 +19,6 @@
 #include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "core/records/Entypa.h"
-#include "core/records/PartySlots.h"
 #include "platform/base/Paths.h"
 #include "platform/services/Prompts.h"
 #include "platform/table/Table.h"
@@ -203,9 +202,9 @@ bool PrepareSheetTable() {
     FyaaRecord& r = Core().CurFyaa;
     r.Clear();
     r.EntypoDescr = u"ΔΙΑΜΕΡΙΣΜΑ Α ΟΡΟΦΟΥ"_s;
-    for (int slot = 1; slot <= FyaaRecord::PersonCount; ++slot)
-        PutInt(r.image, FyaaRecord::ofPersons + (slot - 1) * SheetPerson::Size, SheetPerson::Code,
-               slot * 9000);
+    for (int slot = 1; slot <= FyaaLayout::PersonCount; ++slot)
+        r.image.Set(At(FyaaLayout::Persons + (slot - 1) * SheetPerson::Size, SheetPerson::Code),
+                    slot * 9000);
     return Files().tblFYAA.Open();
 }
 

@@ -51,8 +51,8 @@ void BlockLookUp(benchmark::State& state) {
     TfiDBFiles module;
     RefData().ZoneSheetKind = 1;
     RefData().ZoneCalcDate = QStringLiteral("2017/03/01");
-    RefData().ZoneWork.Image.SetInt32(loc::DimosCode, 94);
-    RefData().ZoneWork.Image.SetInt16(loc::FrontCode, 5);
+    RefData().ZoneWork.Image.Set(LocationLayout::DimosCode, 94);
+    RefData().ZoneWork.Image.Set(LocationLayout::FrontCode, 5);
     if (!module.OpenZoneTables(94, RefData().ZoneCalcDate)) {
         state.SkipWithError("the zone tables do not open");
         return;

@@ -11,6 +11,9 @@
 #include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "core/records/Entypa.h"
+#include "core/records/FmaLayout.h"
+#include "core/records/FyaaLayout.h"
+#include "core/records/LocationLayout.h"
 #include "core/records/PartySlots.h"
 #include "core/settings/NewPraxiFutures.h"
 #include "core/settings/Settings.h"
@@ -37,12 +40,13 @@ bool AddSampleForms() {
     FyaaRecord& f = Core().CurFyaa;
     f.Clear();
     f.EntypoDescr = u"ΔΙΑΜΕΡΙΣΜΑ Γ' ΟΡΟΦΟΥ ΟΔΟΣ ΑΝΘΕΩΝ 12"_s;
-    f.image.SetString(152, 50, u"ΔΗΜΟΣ ΔΟΚΙΜΗΣ"_s);
-    f.image.SetString(311, 30, u"ΑΝΘΕΩΝ"_s);
-    f.image.SetString(596, 3, u"12"_s);
-    f.image.SetString(3078, 15, u"85,40"_s);
-    f.image.SetByte(2876, 1);
-    f.image.SetString(1969, 15, u"126.480,00"_s);
+    const int location = FyaaLayout::Location.offset;
+    f.image.Set(At(location, LocationLayout::Dimos), u"ΔΗΜΟΣ ΔΟΚΙΜΗΣ"_s);
+    f.image.Set(At(location, LocationLayout::MainName), u"ΑΝΘΕΩΝ"_s);
+    f.image.Set(At(location, LocationLayout::Number), u"12"_s);
+    f.image.Set(FyaaLayout::Fyaa1::ed107, u"85,40"_s);
+    f.image.Set(FyaaLayout::Fyaa1::cbC, true);
+    f.image.Set(At(FyaaLayout::Persons, SheetPerson::Axia), u"126.480,00"_s);
     ok &= AddRow(Files().tblFYAA, [](Table& t) { SaveFyaaEntypo(t, 1); });
     f.EntypoDescr = u"ΑΠΟΘΗΚΗ ΥΠΟΓΕΙΟΥ"_s;
     ok &= AddRow(Files().tblFYAA, [](Table& t) { SaveFyaaEntypo(t, 4); });
@@ -56,15 +60,15 @@ bool AddSampleForms() {
     FmaRecord& m = Core().CurFma;
     m.Clear();
     m.EntypoDescr = u"ΜΕΤΑΒΙΒΑΣΗ ΔΙΑΜΕΡΙΣΜΑΤΟΣ"_s;
-    m.image.SetString(4329, 20, u"126.480,00"_s);
+    m.image.Set(FmaLayout::AxiaPosost, u"126.480,00"_s);
     const QString names[] = {u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s, u"ΓΕΩΡΓΙΟΥ"_s, u"ΙΩΑΝΝΙΔΗΣ"_s};
     for (int n = 0; n < 3; ++n) {
-        const int slot = n < 2 ? FmaRecord::Seller(n + 1) : FmaRecord::Buyer(1);
-        PutInt(m.image, slot, FmaParty::Code, 100 + n);
-        PutText(m.image, slot, FmaParty::AFM, u"04512378%1"_s.arg(n));
-        PutText(m.image, slot, FmaParty::BigName, names[n]);
-        PutText(m.image, slot, FmaParty::Name, u"ΝΙΚΟΛΑΟΣ"_s);
-        PutText(m.image, slot, FmaParty::FName, u"ΚΩΝΣΤΑΝΤΙΝΟΣ"_s);
+        const int slot = n < 2 ? FmaLayout::Seller(n + 1) : FmaLayout::Buyer(1);
+        m.image.Set(At(slot, FmaParty::Code), 100 + n);
+        m.image.Set(At(slot, FmaParty::AFM), u"04512378%1"_s.arg(n));
+        m.image.Set(At(slot, FmaParty::BigName), names[n]);
+        m.image.Set(At(slot, FmaParty::Name), u"ΝΙΚΟΛΑΟΣ"_s);
+        m.image.Set(At(slot, FmaParty::FName), u"ΚΩΝΣΤΑΝΤΙΝΟΣ"_s);
     }
     ok &= AddRow(Files().tblFMA, SaveFmaEntypo);
     Core().CurKlir.Clear();

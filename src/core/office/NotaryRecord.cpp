@@ -18,7 +18,7 @@ void LoadNotaryRecord() {
     image.Clear();
     QFile f(OfficePath(kSymbFile));
     if (f.open(QIODevice::ReadOnly))
-        image.SetSlice(0, f.read(TNotaryRec::Size));
+        image.Assign(f.read(NotaryLayout::Size)); // a short file fills only its prefix
 }
 
 bool SaveNotaryRecord() {

@@ -6,34 +6,36 @@
 
 // The notary's details, stored whole in "Param\Symb.Prm"; new gift and transfer declarations
 // copy them when AutoUpdateSymb is set.
+namespace NotaryLayout {
+inline constexpr int Size = 192;
+inline constexpr TextField BigName{0, 35};
+inline constexpr TextField Name{36, 15};
+inline constexpr TextField AFM{52, 15};
+inline constexpr TextField Edra{68, 50};
+inline constexpr TextField Adress{119, 50};
+inline constexpr TextField Phone{170, 20};
+inline constexpr BoolField AutoUpdateSymb{191};
+} // namespace NotaryLayout
+
 class TNotaryRec {
 public:
-    static constexpr int Size = 192;
-    static constexpr int ofBigName = 0;  // string[35]
-    static constexpr int ofName = 36;    // string[15]
-    static constexpr int ofAFM = 52;     // string[15]
-    static constexpr int ofEdra = 68;    // string[50]
-    static constexpr int ofAdress = 119; // string[50]
-    static constexpr int ofPhone = 170;  // string[20]
-    static constexpr int ofAutoUpdateSymb = 191;
+    RecordImage image{NotaryLayout::Size};
 
-    RecordImage image{Size};
+    QString BigName() const { return image.Get(NotaryLayout::BigName); }
+    QString Name() const { return image.Get(NotaryLayout::Name); }
+    QString AFM() const { return image.Get(NotaryLayout::AFM); }
+    QString Edra() const { return image.Get(NotaryLayout::Edra); }
+    QString Adress() const { return image.Get(NotaryLayout::Adress); }
+    QString Phone() const { return image.Get(NotaryLayout::Phone); }
+    bool AutoUpdateSymb() const { return image.Get(NotaryLayout::AutoUpdateSymb); }
 
-    QString BigName() const { return image.String(ofBigName, 35); }
-    QString Name() const { return image.String(ofName, 15); }
-    QString AFM() const { return image.String(ofAFM, 15); }
-    QString Edra() const { return image.String(ofEdra, 50); }
-    QString Adress() const { return image.String(ofAdress, 50); }
-    QString Phone() const { return image.String(ofPhone, 20); }
-    bool AutoUpdateSymb() const { return image.Bool(ofAutoUpdateSymb); }
-
-    void SetBigName(const QString& v) { image.SetString(ofBigName, 35, v); }
-    void SetName(const QString& v) { image.SetString(ofName, 15, v); }
-    void SetAFM(const QString& v) { image.SetString(ofAFM, 15, v); }
-    void SetEdra(const QString& v) { image.SetString(ofEdra, 50, v); }
-    void SetAdress(const QString& v) { image.SetString(ofAdress, 50, v); }
-    void SetPhone(const QString& v) { image.SetString(ofPhone, 20, v); }
-    void SetAutoUpdateSymb(bool v) { image.SetBool(ofAutoUpdateSymb, v); }
+    void SetBigName(const QString& v) { image.Set(NotaryLayout::BigName, v); }
+    void SetName(const QString& v) { image.Set(NotaryLayout::Name, v); }
+    void SetAFM(const QString& v) { image.Set(NotaryLayout::AFM, v); }
+    void SetEdra(const QString& v) { image.Set(NotaryLayout::Edra, v); }
+    void SetAdress(const QString& v) { image.Set(NotaryLayout::Adress, v); }
+    void SetPhone(const QString& v) { image.Set(NotaryLayout::Phone, v); }
+    void SetAutoUpdateSymb(bool v) { image.Set(NotaryLayout::AutoUpdateSymb, v); }
 };
 
 // Reads "Param\Symb.Prm" into the notary record; all zero when the file is missing.

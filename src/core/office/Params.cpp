@@ -19,5 +19,6 @@ void TfiParams::LoadParams() {
     QFile f(OfficePath(QStringLiteral("PARAM\\AAParams.Prm")));
     if (!f.exists() || !f.open(QIODevice::ReadOnly))
         return;
-    Core().AAParams.image.SetSlice(0, f.read(TAAParamsRec::Size));
+    // A short file overwrites only the bytes it holds.
+    Core().AAParams.image.Set(AAParamsLayout::Whole, f.read(AAParamsLayout::Size));
 }

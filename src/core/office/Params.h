@@ -9,41 +9,43 @@
 // The program parameters, read whole from "PARAM\AAParams.Prm" and never written by the
 // program. Only the font name, the font colour and the print-code flag change what it does
 // (on the print pages); the other fields are carried as found.
+namespace AAParamsLayout {
+inline constexpr int Size = 5760;
+inline constexpr BytesField Whole{0, Size};
+inline constexpr TextField FontName{0, 60};
+inline constexpr Int32Field FontColor{61};
+inline constexpr BoolField StdItems{69};
+inline constexpr BoolField StdDimosOn{70};
+inline constexpr TextField StdDimosStr{71, 40};
+inline constexpr Int32Field StdDimosCode{112};
+inline constexpr BoolField StdDOYOn{116};
+inline constexpr TextField StdDOY{117, 40};
+inline constexpr BoolField StdSymbOn{158};
+inline constexpr BoolField StdCheckAFM{159};
+inline constexpr BoolField PrintCode{160};
+inline constexpr BoolField SortByCode{161};
+inline constexpr TextField StdProgramCode{711, 50};
+} // namespace AAParamsLayout
+
 class TAAParamsRec {
 public:
-    static constexpr int Size = 5760;
-    // Offsets in the stored record.
-    static constexpr int ofFontName = 0; // string[60]
-    static constexpr int ofFontColor = 61;
-    static constexpr int ofStdItems = 69;
-    static constexpr int ofStdDimosOn = 70;
-    static constexpr int ofStdDimosStr = 71; // string[40]
-    static constexpr int ofStdDimosCode = 112;
-    static constexpr int ofStdDOYOn = 116;
-    static constexpr int ofStdDOY = 117; // string[40]
-    static constexpr int ofStdSymbOn = 158;
-    static constexpr int ofStdCheckAFM = 159;
-    static constexpr int ofPrintCode = 160;
-    static constexpr int ofSortByCode = 161;
-    static constexpr int ofStdProgramCode = 711; // string[50]
+    RecordImage image{AAParamsLayout::Size};
 
-    RecordImage image{Size};
-
-    QString FontName() const { return image.String(ofFontName, 60); }
-    qint32 FontColor() const { return image.Int32(ofFontColor); }
+    QString FontName() const { return image.Get(AAParamsLayout::FontName); }
+    qint32 FontColor() const { return image.Get(AAParamsLayout::FontColor); }
     // The stored colour is in the 00BBGGRR order.
     QColor FontQColor() const;
-    bool StdItems() const { return image.Bool(ofStdItems); }
-    bool StdDimosOn() const { return image.Bool(ofStdDimosOn); }
-    QString StdDimosStr() const { return image.String(ofStdDimosStr, 40); }
-    qint32 StdDimosCode() const { return image.Int32(ofStdDimosCode); }
-    bool StdDOYOn() const { return image.Bool(ofStdDOYOn); }
-    QString StdDOY() const { return image.String(ofStdDOY, 40); }
-    bool StdSymbOn() const { return image.Bool(ofStdSymbOn); }
-    bool StdCheckAFM() const { return image.Bool(ofStdCheckAFM); }
-    bool PrintCode() const { return image.Bool(ofPrintCode); }
-    bool SortByCode() const { return image.Bool(ofSortByCode); }
-    QString StdProgramCode() const { return image.String(ofStdProgramCode, 50); }
+    bool StdItems() const { return image.Get(AAParamsLayout::StdItems); }
+    bool StdDimosOn() const { return image.Get(AAParamsLayout::StdDimosOn); }
+    QString StdDimosStr() const { return image.Get(AAParamsLayout::StdDimosStr); }
+    qint32 StdDimosCode() const { return image.Get(AAParamsLayout::StdDimosCode); }
+    bool StdDOYOn() const { return image.Get(AAParamsLayout::StdDOYOn); }
+    QString StdDOY() const { return image.Get(AAParamsLayout::StdDOY); }
+    bool StdSymbOn() const { return image.Get(AAParamsLayout::StdSymbOn); }
+    bool StdCheckAFM() const { return image.Get(AAParamsLayout::StdCheckAFM); }
+    bool PrintCode() const { return image.Get(AAParamsLayout::PrintCode); }
+    bool SortByCode() const { return image.Get(AAParamsLayout::SortByCode); }
+    QString StdProgramCode() const { return image.Get(AAParamsLayout::StdProgramCode); }
 };
 
 // The hidden parameters module: created once at start-up, it loads the record.

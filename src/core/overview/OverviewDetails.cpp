@@ -1,104 +1,92 @@
 #include "OverviewDetails.h"
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
-#include "core/records/PartySlots.h"
 #include "platform/base/NumberFormat.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Where the sheets' forms keep what the overview shows (image offsets, short strings).
-namespace FyaaAt {
-constexpr int Dimos = 152;      // of the location block, string[50]
-constexpr int Odos = 311;       // string[30]
-constexpr int Number = 596;     // string[3]
-constexpr int AreaOf145 = 3078; // string[15]
-constexpr int AreaOf23 = 3094;
-} // namespace FyaaAt
-
-namespace KapaAt {
-constexpr int Nomarxia = 53; // string[50] each
-constexpr int Dimos = 104;
-constexpr int DimDiam = 155;
-constexpr int Thesi = 206;
-} // namespace KapaAt
-
-namespace AaghsAt {
-constexpr int Nomarxia = 46; // string[50] each
-constexpr int Dimos = 97;
-constexpr int DimDiam = 148;
-constexpr int Thesi = 199;
-constexpr int Area = 1749; // string[15]
-} // namespace AaghsAt
-
-constexpr int kPlace = 50;
-constexpr int kArea = 15;
-
-namespace FmaAt {
-constexpr int AxiaPosost = 4329; // string[20]
-}
-namespace GonikesAt {
-constexpr int Axia = 5814; // string[10]
-}
-namespace KlirAt {
-constexpr int EnergSynolo = 5794; // Real48
-}
-
-using Boxes = std::initializer_list<std::pair<int, const char16_t*>>;
+using Boxes = std::initializer_list<std::pair<BoolField, const char16_t*>>;
 
 // The caption of the first ticked box, in the order given; empty when none is ticked.
 QString FirstTicked(const RecordImage& image, Boxes boxes) {
-    for (const auto& [offset, caption] : boxes) {
-        if (image.Byte(offset) != 0)
+    for (const auto& [box, caption] : boxes) {
+        if (image.Get(box))
             return QString::fromUtf16(caption);
     }
     return {};
 }
 
 QString FyaaFloor(const RecordImage& image, qint32 kind) {
+    using namespace FyaaLayout;
     switch (kind) {
     case 1:
-        return FirstTicked(image, {{2872, u"Υπόγειο"},
-                                   {2873, u"Ισόγειο"},
-                                   {2874, u"1ος όροφος"},
-                                   {2875, u"2ος όροφος"},
-                                   {2876, u"3ος όροφος"},
-                                   {2877, u"4ος όροφος"},
-                                   {2878, u"5ος όροφος"},
-                                   {2879, u"6ος όροφος και άνω "}});
+        return FirstTicked(image, {{Fyaa1::cbYpogeio, u"Υπόγειο"},
+                                   {Fyaa1::cbIsogeio, u"Ισόγειο"},
+                                   {Fyaa1::cbA, u"1ος όροφος"},
+                                   {Fyaa1::cbB, u"2ος όροφος"},
+                                   {Fyaa1::cbC, u"3ος όροφος"},
+                                   {Fyaa1::cbD, u"4ος όροφος"},
+                                   {Fyaa1::cbE, u"5ος όροφος"},
+                                   {Fyaa1::cbST, u"6ος όροφος και άνω "}});
     case 2:
-        return FirstTicked(image, {{2878, u"Υπόγειο"},
-                                   {2879, u"Ισόγειο"},
-                                   {2883, u"1ος όροφος"},
-                                   {2884, u"2ος όροφος"},
-                                   {2885, u"3ος όροφος"},
-                                   {2886, u"4ος όροφος"},
-                                   {2887, u"5ος όροφος και άνω "}});
+        return FirstTicked(image, {{Fyaa2::cbYpogeio, u"Υπόγειο"},
+                                   {Fyaa2::cbIsogeio, u"Ισόγειο"},
+                                   {Fyaa2::cbAOr, u"1ος όροφος"},
+                                   {Fyaa2::cbBOr, u"2ος όροφος"},
+                                   {Fyaa2::cbCOr, u"3ος όροφος"},
+                                   {Fyaa2::cbDOr, u"4ος όροφος"},
+                                   {Fyaa2::cbEOr, u"5ος όροφος και άνω "}});
     case 4:
-        return FirstTicked(image, {{2864, u"Υπόγειο"}, {2865, u"Ισόγειο"}});
+        return FirstTicked(image, {{Fyaa4::cbYpogeio, u"Υπόγειο"}, {Fyaa4::cbIsogeio, u"Ισόγειο"}});
     default:
         return {};
     }
 }
 
 QString FyaaConditions(const RecordImage& image, qint32 kind) {
+    using namespace FyaaLayout;
     switch (kind) {
     case 1:
-        return FirstTicked(image, {{2861, u"Διατηρητέο"}, {2862, u"Απαλλοτριωτέο"}});
+        return FirstTicked(image,
+                           {{Fyaa1::cb116, u"Διατηρητέο"}, {Fyaa1::cb117, u"Απαλλοτριωτέο"}});
     case 2:
-        return FirstTicked(image, {{2866, u"Διατηρητέο"}, {2867, u"Απαλλοτριωτέο"}});
+        return FirstTicked(image,
+                           {{Fyaa2::cb223, u"Διατηρητέο"}, {Fyaa2::cb224, u"Απαλλοτριωτέο"}});
     case 3:
-        return FirstTicked(image, {{2854, u"Τελεί υπό αναστολή οικοδομικών αδειών"},
-                                   {2855, u"Τελεί υπό αναστολή οικοδομικών αδειών"},
-                                   {2856, u"Απαλλοτριωτέο"},
-                                   {2857, u"Δεν είναι οικοδομήσιμο"},
-                                   {2858, u"Είναι δεσμευμένο"}});
+        return FirstTicked(image, {{Fyaa3::cb309, u"Τελεί υπό αναστολή οικοδομικών αδειών"},
+                                   {Fyaa3::cb310, u"Τελεί υπό αναστολή οικοδομικών αδειών"},
+                                   {Fyaa3::cb311, u"Απαλλοτριωτέο"},
+                                   {Fyaa3::cb312, u"Δεν είναι οικοδομήσιμο"},
+                                   {Fyaa3::cb313, u"Είναι δεσμευμένο"}});
     case 4:
+        return FirstTicked(image,
+                           {{Fyaa4::cb410, u"Διατηρητέο"}, {Fyaa4::cb411, u"Απαλλοτριωτέο"}});
     case 5:
-        return FirstTicked(image, {{2852, u"Διατηρητέο"}, {2853, u"Απαλλοτριωτέο"}});
+        return FirstTicked(image,
+                           {{Fyaa5::cb507, u"Διατηρητέο"}, {Fyaa5::cb508, u"Απαλλοτριωτέο"}});
+    default:
+        return {};
+    }
+}
+
+QString FyaaArea(const RecordImage& image, qint32 kind) {
+    using namespace FyaaLayout;
+    switch (kind) {
+    case 1:
+        return image.Get(Fyaa1::ed107);
+    case 2:
+        return image.Get(Fyaa2::edEpifania);
+    case 3:
+        return image.Get(Fyaa3::edEpifania);
+    case 4:
+        return image.Get(Fyaa4::ed407);
+    case 5:
+        return image.Get(Fyaa5::ed505);
     default:
         return {};
     }
@@ -124,62 +112,34 @@ QString KapaKindName(qint32 kind) {
     return kind >= 11 && kind <= 19 ? QString::fromUtf16(names[kind - 11]) : QString();
 }
 
-// The area box of a Κ sheet: some kinds keep it in a second box when the first holds exactly
-// one blank.
-QString KapaArea(const RecordImage& image, qint32 kind) {
-    const auto areaAt = [&image](int first, int second) {
-        const QString text = image.String(first, kArea);
-        return second > 0 && text == u" "_s ? image.String(second, kArea) : text;
-    };
-    switch (kind) {
-    case 11:
-    case 13:
-        return areaAt(667, 779);
-    case 12:
-    case 17:
-        return areaAt(667, 0);
-    case 14:
-        return areaAt(603, 683);
-    case 15:
-        return areaAt(619, 0);
-    case 16:
-        return areaAt(715, 0);
-    case 18:
-        return areaAt(635, 0);
-    case 19:
-        return areaAt(603, 0);
-    default:
-        return {};
-    }
+// What the overview reads of each Κ sheet: the area box, the box some kinds keep the area in
+// when the first holds exactly one blank, and the to-be-expropriated box.
+struct KapaBoxes {
+    NumberTextField area;
+    std::optional<NumberTextField> areaElse;
+    BoolField expropriated;
+};
+
+std::optional<KapaBoxes> KapaBoxesOf(qint32 kind) {
+    using namespace KapaLayout;
+    static const KapaBoxes boxes[] = {
+        {K1::ed111, K1::ed118, K1::Expropriated}, {K2::ed211, {}, K2::Expropriated},
+        {K3::ed311, K3::ed318, K3::Expropriated}, {K4::ed407, K4::ed412, K4::Expropriated},
+        {K5::ed508, {}, K5::Expropriated},        {K6::ed614, {}, K6::Expropriated},
+        {K7::ed711, {}, K7::Expropriated},        {K8::ed809, {}, K8::Expropriated},
+        {K9::ed907, {}, K9::Expropriated}};
+    if (kind < 11 || kind > 19)
+        return std::nullopt;
+    return boxes[kind - 11];
 }
 
-// The to-be-expropriated box of a Κ sheet, by kind; 0 for a kind that has none.
-int KapaExpropriationByte(qint32 kind) {
-    switch (kind) {
-    case 11:
-    case 19:
-        return 428;
-    case 12:
-        return 426;
-    case 13:
-        return 424;
-    case 14:
-        return 423;
-    case 15:
-        return 420;
-    case 16:
-        return 414;
-    case 17:
-        return 419;
-    case 18:
-        return 421;
-    default:
-        return 0;
-    }
+QString KapaArea(const RecordImage& image, const KapaBoxes& boxes) {
+    const QString text = image.Get(boxes.area);
+    return boxes.areaElse && text == u" "_s ? image.Get(*boxes.areaElse) : text;
 }
 
 QString FirstPersonValue(const RecordImage& image, int persons) {
-    return GetText(image, persons, SheetPerson::Axia);
+    return image.Get(At(persons, SheetPerson::Axia));
 }
 
 QString Ordinal(int n, const QString& noun) {
@@ -201,10 +161,10 @@ TaxParty PartyOf(const RecordImage& image, int slot, const NameFields& f, int n,
                  const QString& title) {
     return {n,
             title,
-            GetText(image, slot, f.AFM),
-            GetText(image, slot, f.BigName),
-            GetText(image, slot, f.Name),
-            GetText(image, slot, f.FName)};
+            image.Get(At(slot, f.AFM)),
+            image.Get(At(slot, f.BigName)),
+            image.Get(At(slot, f.Name)),
+            image.Get(At(slot, f.FName))};
 }
 
 } // namespace
@@ -215,15 +175,14 @@ PropertyDetails FyaaDetails(const FyaaRecord& rec) {
     PropertyDetails d;
     d[0] = rec.EntypoDescr;
     d[1] = FyaaKindName(kind);
-    d[3] = image.String(FyaaAt::Dimos, kPlace);
-    d[5] = image.String(FyaaAt::Odos, 30) + u' ' + image.String(FyaaAt::Number, 3);
-    if (kind == 1 || kind == 4 || kind == 5)
-        d[6] = image.String(FyaaAt::AreaOf145, kArea);
-    else if (kind == 2 || kind == 3)
-        d[6] = image.String(FyaaAt::AreaOf23, kArea);
+    const int location = FyaaLayout::Location.offset;
+    d[3] = image.Get(At(location, LocationLayout::Dimos));
+    d[5] = image.Get(At(location, LocationLayout::MainName)) + u' ' +
+           image.Get(At(location, LocationLayout::Number));
+    d[6] = FyaaArea(image, kind);
     d[7] = FyaaFloor(image, kind);
     d[8] = FyaaConditions(image, kind);
-    d[9] = FirstPersonValue(image, FyaaRecord::ofPersons);
+    d[9] = FirstPersonValue(image, FyaaLayout::Persons);
     return d;
 }
 
@@ -233,15 +192,16 @@ PropertyDetails KapaDetails(const KapaRecord& rec) {
     PropertyDetails d;
     d[0] = rec.EntypoDescr;
     d[1] = KapaKindName(kind);
-    d[2] = image.String(KapaAt::Nomarxia, kPlace);
-    d[3] = image.String(KapaAt::Dimos, kPlace);
-    d[4] = image.String(KapaAt::DimDiam, kPlace);
-    d[5] = image.String(KapaAt::Thesi, kPlace);
-    d[6] = KapaArea(image, kind);
-    const int expropriation = KapaExpropriationByte(kind);
-    if (expropriation > 0 && image.Byte(expropriation) != 0)
-        d[8] = u"Απαλλοτριωτέο"_s;
-    d[9] = FirstPersonValue(image, KapaRecord::ofPersons);
+    d[2] = image.Get(KapaLayout::Nomarxia);
+    d[3] = image.Get(KapaLayout::Dimos);
+    d[4] = image.Get(KapaLayout::DimDiam);
+    d[5] = image.Get(KapaLayout::Thesi);
+    if (const auto boxes = KapaBoxesOf(kind)) {
+        d[6] = KapaArea(image, *boxes);
+        if (image.Get(boxes->expropriated))
+            d[8] = u"Απαλλοτριωτέο"_s;
+    }
+    d[9] = FirstPersonValue(image, KapaLayout::Persons);
     return d;
 }
 
@@ -250,12 +210,12 @@ PropertyDetails AaghsDetails(const AaghsRecord& rec) {
     PropertyDetails d;
     d[0] = rec.EntypoDescr;
     d[1] = u"Αγροτεμάχιο"_s;
-    d[2] = image.String(AaghsAt::Nomarxia, kPlace);
-    d[3] = image.String(AaghsAt::Dimos, kPlace);
-    d[4] = image.String(AaghsAt::DimDiam, kPlace);
-    d[5] = image.String(AaghsAt::Thesi, kPlace);
-    d[6] = image.String(AaghsAt::Area, kArea);
-    d[9] = FirstPersonValue(image, AaghsRecord::ofPersons);
+    d[2] = image.Get(AaghsLayout::Nomarxia);
+    d[3] = image.Get(AaghsLayout::Dimos);
+    d[4] = image.Get(AaghsLayout::DimDiam);
+    d[5] = image.Get(AaghsLayout::Thesi);
+    d[6] = image.Get(AaghsLayout::ed201);
+    d[9] = FirstPersonValue(image, AaghsLayout::Persons);
     return d;
 }
 
@@ -263,17 +223,17 @@ TaxFormDetails FmaDetails(const FmaRecord& rec) {
     const RecordImage& image = rec.image;
     TaxFormDetails d;
     d.AxiaCaption = u"Συνολική αξία δήλωσης :"_s;
-    d.Axia = image.String(FmaAt::AxiaPosost, 20);
+    d.Axia = image.Get(FmaLayout::AxiaPosost);
     d.FirstGroup = u"Πωλητές"_s;
     d.SecondGroup = u"Αγοραστές"_s;
-    for (int n = 1; n <= FmaRecord::PartyCount; ++n) {
-        const int seller = FmaRecord::Seller(n);
-        if (GetInt(image, seller, FmaParty::Code) > 0)
+    for (int n = 1; n <= FmaLayout::PartyCount; ++n) {
+        const int seller = FmaLayout::Seller(n);
+        if (image.Get(At(seller, FmaParty::Code)) > 0)
             d.First.push_back(PartyOf(image, seller, kFmaParty, n, Ordinal(n, u"Πωλητής"_s)));
     }
-    for (int n = 1; n <= FmaRecord::PartyCount; ++n) {
-        const int buyer = FmaRecord::Buyer(n);
-        if (GetInt(image, buyer, FmaParty::Code) > 0)
+    for (int n = 1; n <= FmaLayout::PartyCount; ++n) {
+        const int buyer = FmaLayout::Buyer(n);
+        if (image.Get(At(buyer, FmaParty::Code)) > 0)
             d.Second.push_back(PartyOf(image, buyer, kFmaParty, n, Ordinal(n, u"Αγοραστής"_s)));
     }
     return d;
@@ -283,13 +243,13 @@ TaxFormDetails GonikesDetails(const GonikesRecord& rec) {
     const RecordImage& image = rec.image;
     TaxFormDetails d;
     d.AxiaCaption = u"Συνολική αξία δήλωσης :"_s;
-    d.Axia = image.String(GonikesAt::Axia, 10);
+    d.Axia = image.Get(GonikesLayout::Axia);
     d.FirstGroup = u"Δωρητής"_s;
     d.SecondGroup = u"Δωρεοδόχος"_s;
-    if (GetInt(image, GonikesRecord::ofDonor, GonikesParty::Code) > 0)
-        d.First.push_back(PartyOf(image, GonikesRecord::ofDonor, kGonikesParty, 1, {}));
-    if (GetInt(image, GonikesRecord::ofDonee, GonikesParty::Code) > 0)
-        d.Second.push_back(PartyOf(image, GonikesRecord::ofDonee, kGonikesParty, 1, {}));
+    if (image.Get(At(GonikesLayout::Donor, GonikesParty::Code)) > 0)
+        d.First.push_back(PartyOf(image, GonikesLayout::Donor, kGonikesParty, 1, {}));
+    if (image.Get(At(GonikesLayout::Donee, GonikesParty::Code)) > 0)
+        d.Second.push_back(PartyOf(image, GonikesLayout::Donee, kGonikesParty, 1, {}));
     return d;
 }
 
@@ -297,15 +257,15 @@ TaxFormDetails KlirDetails(const KlirRecord& rec) {
     const RecordImage& image = rec.image;
     TaxFormDetails d;
     d.AxiaCaption = u"Συνολική Αξία Ενεργητικού :"_s;
-    d.Axia = FormatNumber(image.Real48(KlirAt::EnergSynolo), 2);
+    d.Axia = FormatNumber(image.Get(KlirLayout::EnergSynolo), 2);
     d.FirstGroup = u"Κληρονομούμενος"_s;
     d.SecondGroup = u"Κληρονόμοι"_s;
     // The deceased's block lies at fixed image offsets: its slot start is 0.
-    if (GetInt(image, 0, KlirDeceased::Code) > 0)
+    if (image.Get(KlirDeceased::Code) > 0)
         d.First.push_back(PartyOf(image, 0, kKlirDeceased, 1, {}));
-    for (int n = 1; n <= KlirRecord::HeirCount; ++n) {
-        const int heir = KlirRecord::Heir(n);
-        if (GetInt(image, heir, KlirHeir::Code) > 0)
+    for (int n = 1; n <= KlirLayout::HeirCount; ++n) {
+        const int heir = KlirLayout::Heir(n);
+        if (image.Get(At(heir, KlirHeir::Code)) > 0)
             d.Second.push_back(PartyOf(image, heir, kKlirHeir, n, Ordinal(n, u"Κληρονόμος"_s)));
     }
     return d;

@@ -5,6 +5,7 @@
 
 #include "core/common/CoreState.h"
 #include "core/office/TableDefs.h"
+#include "core/records/PartySlots.h"
 #include "platform/base/Paths.h"
 #include "platform/services/Prompts.h"
 #include "platform/table/Table.h"
@@ -50,7 +51,7 @@ void RefreshSlots(RecordImage& image, const std::vector<PartySlot>& slots) {
     QList<FilterCondition> codes;
     QSet<qint32> seen;
     for (const PartySlot& s : slots) {
-        const qint32 code = image.Int32(s.codeOffset);
+        const qint32 code = image.Get(s.code);
         if (code > 0 && !seen.contains(code)) {
             seen.insert(code);
             codes << FilterCondition{QStringLiteral("Code"), FilterOp::Equal, code};
@@ -66,7 +67,7 @@ void RefreshSlots(RecordImage& image, const std::vector<PartySlot>& slots) {
         return;
     }
     for (const PartySlot& s : slots) {
-        const qint32 code = image.Int32(s.codeOffset);
+        const qint32 code = image.Get(s.code);
         if (code > 0 && parties.FindKey({code}))
             s.refresh(image, s.slot, parties);
     }
@@ -77,31 +78,31 @@ std::vector<PartySlot> SheetPersons(int first, int count) {
     std::vector<PartySlot> slots;
     for (int i = 0; i < count; ++i) {
         const int slot = first + SheetPerson::Size * i;
-        slots.push_back({slot, slot + SheetPerson::Code.offset, RefreshSheetPerson});
+        slots.push_back({slot, At(slot, SheetPerson::Code), RefreshSheetPerson});
     }
     return slots;
 }
 
 std::vector<PartySlot> FmaParties() {
     std::vector<PartySlot> slots;
-    for (int i = 1; i <= FmaRecord::PartyCount; ++i)
-        for (const int slot : {FmaRecord::Buyer(i), FmaRecord::Seller(i)})
-            slots.push_back({slot, slot + FmaParty::Code.offset, RefreshFmaParty});
+    for (int i = 1; i <= FmaLayout::PartyCount; ++i)
+        for (const int slot : {FmaLayout::Buyer(i), FmaLayout::Seller(i)})
+            slots.push_back({slot, At(slot, FmaParty::Code), RefreshFmaParty});
     return slots;
 }
 
 std::vector<PartySlot> GonikesParties() {
     std::vector<PartySlot> slots;
-    for (const int slot : {GonikesRecord::ofDonor, GonikesRecord::ofDonee})
-        slots.push_back({slot, slot + GonikesParty::Code.offset, RefreshGonikesParty});
+    for (const int slot : {GonikesLayout::Donor, GonikesLayout::Donee})
+        slots.push_back({slot, At(slot, GonikesParty::Code), RefreshGonikesParty});
     return slots;
 }
 
 std::vector<PartySlot> KlirParties() {
-    std::vector<PartySlot> slots{{0, KlirDeceased::Code.offset, RefreshKlirDeceased}};
-    for (int i = 1; i <= KlirRecord::HeirCount; ++i) {
-        const int slot = KlirRecord::Heir(i);
-        slots.push_back({slot, slot + KlirHeir::Code.offset, RefreshKlirHeir});
+    std::vector<PartySlot> slots{{0, KlirDeceased::Code, RefreshKlirDeceased}};
+    for (int i = 1; i <= KlirLayout::HeirCount; ++i) {
+        const int slot = KlirLayout::Heir(i);
+        slots.push_back({slot, At(slot, KlirHeir::Code), RefreshKlirHeir});
     }
     return slots;
 }
@@ -164,22 +165,21 @@ void SaveKlirEntypo(Table& table) {
 
 bool LoadFyaaEntypo(const Table& table) {
     FyaaRecord& rec = Core().CurFyaa;
-    if (!LoadSheet(table, rec, true, SheetPersons(FyaaRecord::ofPersons, FyaaRecord::PersonCount)))
+    if (!LoadSheet(table, rec, true, SheetPersons(FyaaLayout::Persons, FyaaLayout::PersonCount)))
         return false;
     if (Core().FyaaLocationSink)
-        Core().FyaaLocationSink(rec.image.Slice(FyaaRecord::ofLocation, FyaaRecord::LocationSize));
+        Core().FyaaLocationSink(rec.image.Get(FyaaLayout::Location));
     return true;
 }
 
 bool LoadKapaEntypo(const Table& table) {
     return LoadSheet(table, Core().CurKapa, true,
-                     SheetPersons(KapaRecord::ofPersons, KapaRecord::PersonCount));
+                     SheetPersons(KapaLayout::Persons, KapaLayout::PersonCount));
 }
 
 bool LoadAaghsEntypo(const Table& table) {
     AaghsRecord& rec = Core().CurAaghs;
-    if (!LoadSheet(table, rec, false,
-                   SheetPersons(AaghsRecord::ofPersons, AaghsRecord::PersonCount)))
+    if (!LoadSheet(table, rec, false, SheetPersons(AaghsLayout::Persons, AaghsLayout::PersonCount)))
         return false;
     // The row does not store it, and the emptied record would otherwise lose it.
     rec.EntType = AaghsRecord::Kind;

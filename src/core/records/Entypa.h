@@ -39,7 +39,7 @@ bool LoadKlirEntypo(const Table& table);
 
 // The zone engine works on the location of the last ΦΥΑΑ sheet loaded. It lives in a higher
 // layer, which sets this sink; every successful ΦΥΑΑ load calls it with the sheet's location
-// block (FyaaRecord::LocationSize bytes).
+// block (FyaaLayout::Location).
 using FyaaLocationSink = std::function<void(const QByteArray& location)>;
 void SetFyaaLocationSink(FyaaLocationSink sink);
 

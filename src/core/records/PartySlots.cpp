@@ -15,11 +15,11 @@ using Copies = std::initializer_list<std::pair<TextField, const char*>>;
 
 void CopyTexts(RecordImage& image, int slot, const Table& parties, Copies copies) {
     for (const auto& [field, from] : copies)
-        PutText(image, slot, field, Reg(parties, from));
+        image.Set(At(slot, field), Reg(parties, from));
 }
 
-void CopyCode(RecordImage& image, int slot, IntField field, const Table& parties) {
-    PutInt(image, slot, field, parties.FieldByName(QStringLiteral("Code")).AsInteger());
+void CopyCode(RecordImage& image, int slot, Int32Field field, const Table& parties) {
+    image.Set(At(slot, field), parties.FieldByName(QStringLiteral("Code")).AsInteger());
 }
 
 } // namespace
@@ -37,8 +37,8 @@ void RefreshSheetPerson(RecordImage& image, int slot, const Table& parties) {
                {Job, "Job"},
                {DOYEisod, "DOY"}});
     const QString blank = QStringLiteral(" ");
-    PutText(image, slot, Adress, Reg(parties, "HOdos") + blank + Reg(parties, "HNum"));
-    PutText(image, slot, ZipCity, Reg(parties, "HDimDiam") + blank + Reg(parties, "HZip"));
+    image.Set(At(slot, Adress), Reg(parties, "HOdos") + blank + Reg(parties, "HNum"));
+    image.Set(At(slot, ZipCity), Reg(parties, "HDimDiam") + blank + Reg(parties, "HZip"));
 }
 
 void RefreshFmaParty(RecordImage& image, int slot, const Table& parties) {
@@ -62,9 +62,9 @@ void RefreshFmaParty(RecordImage& image, int slot, const Table& parties) {
     // The family name at birth: the father's surname, else the spouse's; with neither the
     // declaration keeps what was typed into it.
     if (!Reg(parties, "FName").isEmpty())
-        PutText(image, slot, Genos, Reg(parties, "FBigName"));
+        image.Set(At(slot, Genos), Reg(parties, "FBigName"));
     else if (!Reg(parties, "SName").isEmpty())
-        PutText(image, slot, Genos, Reg(parties, "SBigName"));
+        image.Set(At(slot, Genos), Reg(parties, "SBigName"));
 }
 
 void RefreshGonikesParty(RecordImage& image, int slot, const Table& parties) {

@@ -4,39 +4,42 @@
 
 #include "platform/record/RecordImage.h"
 
-// The open act, as the original kept it: 220 bytes, packed. All zero means no act is open.
+// The open act, as the original kept it: 220 bytes, packed.
+namespace PraxiLayout {
+inline constexpr int Size = 220;
+inline constexpr TextField CrDate{0, 10}; // "yyyy/mm/dd"
+inline constexpr TextField IlvaroID{11, 9};
+inline constexpr TextField Folder{21, 100}; // "DATA\" + id + "\"
+inline constexpr TextField Descr{122, 70};
+inline constexpr BoolField AxiesToDate{193};
+inline constexpr TextField AxiesCalcDate{194, 10}; // "yyyy/mm/dd" or empty
+inline constexpr Int32Field SymbNo{205};
+inline constexpr TextField SymbDate{209, 10};
+} // namespace PraxiLayout
+
+// All zero means no act is open.
 class TPraxiRec {
 public:
-    static constexpr int Size = 220;
-    static constexpr int ofCrDate = 0;          // string[10], "yyyy/mm/dd"
-    static constexpr int ofIlvaroID = 11;       // string[9]
-    static constexpr int ofFolder = 21;         // string[100], "DATA\" + id + "\"
-    static constexpr int ofDescr = 122;         // string[70]
-    static constexpr int ofAxiesToDate = 193;   // boolean
-    static constexpr int ofAxiesCalcDate = 194; // string[10], "yyyy/mm/dd" or empty
-    static constexpr int ofSymbNo = 205;        // int32
-    static constexpr int ofSymbDate = 209;      // string[10]
+    RecordImage image{PraxiLayout::Size};
 
-    RecordImage image{Size};
-
-    bool IsOpen() const { return image.bytes().count('\0') != Size; }
+    bool IsOpen() const { return image.bytes().count('\0') != PraxiLayout::Size; }
     void Clear() { image.Clear(); }
 
-    QString CrDate() const { return image.String(ofCrDate, 10); }
-    QString IlvaroID() const { return image.String(ofIlvaroID, 9); }
-    QString Folder() const { return image.String(ofFolder, 100); }
-    QString Descr() const { return image.String(ofDescr, 70); }
-    bool AxiesToDate() const { return image.Bool(ofAxiesToDate); }
-    QString AxiesCalcDate() const { return image.String(ofAxiesCalcDate, 10); }
-    qint32 SymbNo() const { return image.Int32(ofSymbNo); }
-    QString SymbDate() const { return image.String(ofSymbDate, 10); }
+    QString CrDate() const { return image.Get(PraxiLayout::CrDate); }
+    QString IlvaroID() const { return image.Get(PraxiLayout::IlvaroID); }
+    QString Folder() const { return image.Get(PraxiLayout::Folder); }
+    QString Descr() const { return image.Get(PraxiLayout::Descr); }
+    bool AxiesToDate() const { return image.Get(PraxiLayout::AxiesToDate); }
+    QString AxiesCalcDate() const { return image.Get(PraxiLayout::AxiesCalcDate); }
+    qint32 SymbNo() const { return image.Get(PraxiLayout::SymbNo); }
+    QString SymbDate() const { return image.Get(PraxiLayout::SymbDate); }
 
-    void SetCrDate(const QString& v) { image.SetString(ofCrDate, 10, v); }
-    void SetIlvaroID(const QString& v) { image.SetString(ofIlvaroID, 9, v); }
-    void SetFolder(const QString& v) { image.SetString(ofFolder, 100, v); }
-    void SetDescr(const QString& v) { image.SetString(ofDescr, 70, v); }
-    void SetAxiesToDate(bool v) { image.SetBool(ofAxiesToDate, v); }
-    void SetAxiesCalcDate(const QString& v) { image.SetString(ofAxiesCalcDate, 10, v); }
-    void SetSymbNo(qint32 v) { image.SetInt32(ofSymbNo, v); }
-    void SetSymbDate(const QString& v) { image.SetString(ofSymbDate, 10, v); }
+    void SetCrDate(const QString& v) { image.Set(PraxiLayout::CrDate, v); }
+    void SetIlvaroID(const QString& v) { image.Set(PraxiLayout::IlvaroID, v); }
+    void SetFolder(const QString& v) { image.Set(PraxiLayout::Folder, v); }
+    void SetDescr(const QString& v) { image.Set(PraxiLayout::Descr, v); }
+    void SetAxiesToDate(bool v) { image.Set(PraxiLayout::AxiesToDate, v); }
+    void SetAxiesCalcDate(const QString& v) { image.Set(PraxiLayout::AxiesCalcDate, v); }
+    void SetSymbNo(qint32 v) { image.Set(PraxiLayout::SymbNo, v); }
+    void SetSymbDate(const QString& v) { image.Set(PraxiLayout::SymbDate, v); }
 };

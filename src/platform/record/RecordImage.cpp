@@ -24,52 +24,52 @@ bool RecordImage::Fits(int offset, int length) const {
     return ok;
 }
 
-quint8 RecordImage::Byte(int offset) const {
-    return Fits(offset, 1) ? quint8(bytes_[offset]) : 0;
+quint8 RecordImage::Get(ByteField f) const {
+    return Fits(f.offset, 1) ? quint8(bytes_[f.offset]) : 0;
 }
 
-void RecordImage::SetByte(int offset, quint8 value) {
-    if (Fits(offset, 1))
-        bytes_[offset] = char(value);
+void RecordImage::Set(ByteField f, quint8 value) {
+    if (Fits(f.offset, 1))
+        bytes_[f.offset] = char(value);
 }
 
-qint16 RecordImage::Int16(int offset) const {
-    return Fits(offset, 2) ? qFromLittleEndian<qint16>(bytes_.constData() + offset) : 0;
+qint16 RecordImage::Get(Int16Field f) const {
+    return Fits(f.offset, 2) ? qFromLittleEndian<qint16>(bytes_.constData() + f.offset) : 0;
 }
 
-void RecordImage::SetInt16(int offset, qint16 value) {
-    if (Fits(offset, 2))
-        qToLittleEndian<qint16>(value, bytes_.data() + offset);
+void RecordImage::Set(Int16Field f, qint16 value) {
+    if (Fits(f.offset, 2))
+        qToLittleEndian<qint16>(value, bytes_.data() + f.offset);
 }
 
-qint32 RecordImage::Int32(int offset) const {
-    return Fits(offset, 4) ? qFromLittleEndian<qint32>(bytes_.constData() + offset) : 0;
+qint32 RecordImage::Get(Int32Field f) const {
+    return Fits(f.offset, 4) ? qFromLittleEndian<qint32>(bytes_.constData() + f.offset) : 0;
 }
 
-void RecordImage::SetInt32(int offset, qint32 value) {
-    if (Fits(offset, 4))
-        qToLittleEndian<qint32>(value, bytes_.data() + offset);
+void RecordImage::Set(Int32Field f, qint32 value) {
+    if (Fits(f.offset, 4))
+        qToLittleEndian<qint32>(value, bytes_.data() + f.offset);
 }
 
-double RecordImage::Real48(int offset) const {
-    return Fits(offset, 6)
-               ? ReadReal48(reinterpret_cast<const uint8_t*>(bytes_.constData()) + offset)
+double RecordImage::Get(Real48Field f) const {
+    return Fits(f.offset, 6)
+               ? ReadReal48(reinterpret_cast<const uint8_t*>(bytes_.constData()) + f.offset)
                : 0.0;
 }
 
-void RecordImage::SetReal48(int offset, double value) {
-    if (Fits(offset, 6))
-        WriteReal48(value, reinterpret_cast<uint8_t*>(bytes_.data()) + offset);
+void RecordImage::Set(Real48Field f, double value) {
+    if (Fits(f.offset, 6))
+        WriteReal48(value, reinterpret_cast<uint8_t*>(bytes_.data()) + f.offset);
 }
 
-QString RecordImage::String(int offset, int capacity) const {
+QString RecordImage::Text(int offset, int capacity) const {
     if (!Fits(offset, capacity + 1))
         return {};
     const int len = std::min<int>(quint8(bytes_[offset]), capacity);
     return FromCp1253(bytes_.constData() + offset + 1, len);
 }
 
-void RecordImage::SetString(int offset, int capacity, const QString& text) {
+void RecordImage::SetText(int offset, int capacity, const QString& text) {
     if (!Fits(offset, capacity + 1))
         return;
     const QByteArray b = ToCp1253(text).left(capacity);
@@ -77,11 +77,17 @@ void RecordImage::SetString(int offset, int capacity, const QString& text) {
     std::copy_n(b.constData(), b.size(), bytes_.data() + offset + 1);
 }
 
-QByteArray RecordImage::Slice(int offset, int length) const {
-    return Fits(offset, length) ? bytes_.mid(offset, length) : QByteArray(length, '\0');
+QByteArray RecordImage::Get(BytesField f) const {
+    return Fits(f.offset, f.size) ? bytes_.mid(f.offset, f.size) : QByteArray(f.size, '\0');
 }
 
-void RecordImage::SetSlice(int offset, const QByteArray& bytes) {
-    if (Fits(offset, int(bytes.size())))
-        std::copy_n(bytes.constData(), bytes.size(), bytes_.data() + offset);
+void RecordImage::Set(BytesField f, const QByteArray& bytes) {
+    const QByteArray b = bytes.left(f.size);
+    if (Fits(f.offset, f.size))
+        std::copy_n(b.constData(), b.size(), bytes_.data() + f.offset);
+}
+
+void RecordImage::Clear(BytesField f) {
+    if (Fits(f.offset, f.size))
+        std::fill_n(bytes_.data() + f.offset, f.size, '\0');
 }

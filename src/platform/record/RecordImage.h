@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-// A stored record: a fixed-size byte buffer read and written at offsets, as the records lie
-// on disk (little-endian, packed). Each record's owner lists its offsets once; reads and
-// writes outside the buffer are refused (they read as zero and write nothing).
+#include "platform/record/RecordFields.h"
+
+// A stored record: a fixed-size byte buffer read and written by field, as the records lie on
+// disk (little-endian, packed). Each record's layout lists its fields once (RecordFields.h);
+// reads and writes outside the buffer are refused (they read as zero and write nothing).
 class RecordImage {
 public:
     explicit RecordImage(int size = 0);
@@ -17,27 +19,33 @@ public:
     // rest is zero. False when the sizes differ.
     bool Assign(const QByteArray& image);
 
-    quint8 Byte(int offset) const;
-    void SetByte(int offset, quint8 value);
-    bool Bool(int offset) const { return Byte(offset) != 0; }
-    void SetBool(int offset, bool value) { SetByte(offset, value ? 1 : 0); }
-    qint16 Int16(int offset) const;
-    void SetInt16(int offset, qint16 value);
-    qint32 Int32(int offset) const;
-    void SetInt32(int offset, qint32 value);
-    double Real48(int offset) const;
-    void SetReal48(int offset, double value);
+    quint8 Get(ByteField f) const;
+    bool Get(BoolField f) const { return Get(ByteField{f.offset}) != 0; }
+    qint16 Get(Int16Field f) const;
+    qint32 Get(Int32Field f) const;
+    double Get(Real48Field f) const;
+    // A length byte beyond the capacity reads as the capacity.
+    QString Get(TextField f) const { return Text(f.offset, f.capacity); }
+    QString Get(NumberTextField f) const { return Text(f.offset, f.capacity); }
+    QByteArray Get(BytesField f) const;
 
-    // A short string of the given capacity: a length byte, then up to capacity bytes of code
-    // page 1253. A length byte beyond the capacity reads as the capacity. Writing cuts the
-    // text to the capacity and leaves the bytes after the text as they were.
-    QString String(int offset, int capacity) const;
-    void SetString(int offset, int capacity, const QString& text);
-
-    QByteArray Slice(int offset, int length) const;
-    void SetSlice(int offset, const QByteArray& bytes);
+    void Set(ByteField f, quint8 value);
+    void Set(BoolField f, bool value) { Set(ByteField{f.offset}, value ? 1 : 0); }
+    void Set(Int16Field f, qint16 value);
+    void Set(Int32Field f, qint32 value);
+    void Set(Real48Field f, double value);
+    // A text is cut to the field's capacity; the bytes after it keep what they held.
+    void Set(TextField f, const QString& text) { SetText(f.offset, f.capacity, text); }
+    void Set(NumberTextField f, const QString& text) { SetText(f.offset, f.capacity, text); }
+    // Writes at most the field's size; a shorter run leaves the rest of the field as it was.
+    void Set(BytesField f, const QByteArray& bytes);
+    void Clear(BytesField f);
 
 private:
     bool Fits(int offset, int length) const;
+    // A short string: a length byte, then up to capacity bytes of code page 1253.
+    QString Text(int offset, int capacity) const;
+    void SetText(int offset, int capacity, const QString& text);
+
     QByteArray bytes_;
 };

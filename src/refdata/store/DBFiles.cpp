@@ -112,21 +112,22 @@ void TfiDBFiles::ReadDimosRecord() {
     const auto text = [this](const char* field) {
         return tblDimoi.FieldByName(QLatin1String(field)).AsString();
     };
-    w.SetInt32(loc::DimosCode, tblDimoi.FieldByName(QStringLiteral("ASCode")).AsInteger());
-    w.SetString(loc::Periferia, loc::NameCapacity, text("Periferia"));
-    w.SetString(loc::PerEnotita, loc::NameCapacity, text("PerEnotita"));
-    w.SetString(loc::Dimos, loc::NameCapacity, text("Dimos"));
-    w.SetString(loc::DimEnotita, loc::NameCapacity, text("DimEnotita"));
-    w.SetString(loc::Oikismos, loc::NameCapacity, text("Oikismos"));
-    w.SetInt32(loc::ProgramCode, tblDimoi.FieldByName(QStringLiteral("ProgramCode")).AsInteger());
+    using namespace LocationLayout;
+    w.Set(DimosCode, tblDimoi.FieldByName(QStringLiteral("ASCode")).AsInteger());
+    w.Set(Periferia, text("Periferia"));
+    w.Set(PerEnotita, text("PerEnotita"));
+    w.Set(Dimos, text("Dimos"));
+    w.Set(DimEnotita, text("DimEnotita"));
+    w.Set(Oikismos, text("Oikismos"));
+    w.Set(ProgramCode, tblDimoi.FieldByName(QStringLiteral("ProgramCode")).AsInteger());
 }
 
 void TfiDBFiles::ReadDromosRecord() {
     RecordImage& w = RefData().ZoneWork.Image;
-    w.SetInt16(loc::MainDistrict, qint16(tblDromoi.FieldByName(QStringLiteral("F1")).AsInteger()));
-    w.SetString(loc::MainName, loc::StreetNameCapacity,
-                tblDromoi.FieldByName(QStringLiteral("F2")).AsString());
-    w.SetInt16(loc::MainCode, qint16(tblDromoi.FieldByName(QStringLiteral("F3")).AsInteger()));
+    using namespace LocationLayout;
+    w.Set(MainDistrict, qint16(tblDromoi.FieldByName(QStringLiteral("F1")).AsInteger()));
+    w.Set(MainName, tblDromoi.FieldByName(QStringLiteral("F2")).AsString());
+    w.Set(MainCode, qint16(tblDromoi.FieldByName(QStringLiteral("F3")).AsInteger()));
 }
 
 bool TfiDBFiles::FindNearestDromos(qint32 district, const QString& storedName) {

@@ -13,7 +13,7 @@ TZoneWorkRec& Work() {
 }
 
 qint16 Municipality() {
-    return qint16(Work().Image.Int32(loc::DimosCode));
+    return qint16(Work().Image.Get(LocationLayout::DimosCode));
 }
 
 bool FindZoneNamed(qint16 dimCode, const QString& name) {
@@ -77,11 +77,11 @@ void FillSAO(int row, qint16 code, bool second) {
     if (!SAONameOfCode(code, name) || !FindSAO())
         return;
     const SAOKeyFields found = Work().SAOKey();
-    const int o = zw::Row(row);
-    Work().Image.SetString(o + (second ? zw::RowSAO2 : zw::RowSAO), saokey::SAOCapacity, found.SAO);
+    const int o = ZoneWorkLayout::Row(row);
+    using namespace FrontageRowLayout;
+    Work().Image.Set(At(o, second ? SAO2 : SAO), found.SAO);
     // A negative value is stored as 0.
-    Work().Image.SetReal48(o + (second ? zw::RowTSAO2 : zw::RowTSAO),
-                           std::max(found.SAOPrice / 100.0, 0.0));
+    Work().Image.Set(At(o, second ? TSAO2 : TSAO), std::max(found.SAOPrice / 100.0, 0.0));
 }
 
 } // namespace
@@ -117,10 +117,11 @@ void BuildFrontageRows() {
     TZoneWorkRec& w = Work();
     qint16 streets[6];
     for (int side = 1; side <= 6; ++side)
-        streets[side - 1] = w.Image.Int16(loc::SideStreet(side));
-    const int start = StartSide(w.Image.Int16(loc::FrontCode), streets);
+        streets[side - 1] = w.Image.Get(LocationLayout::SideStreet(side));
+    const int start = StartSide(w.Image.Get(LocationLayout::FrontCode), streets);
     w.ClearRows();
-    w.Image.SetInt32(zw::Row(1) + zw::RowBlock, w.Image.Int16(loc::SqrBlock));
+    w.Image.Set(At(ZoneWorkLayout::Row(1), FrontageRowLayout::Block),
+                w.Image.Get(LocationLayout::SqrBlock));
 
     const qint32 kind = RefData().ZoneSheetKind;
     int row = 0;
@@ -135,10 +136,10 @@ void BuildFrontageRows() {
         key.DimCode = Municipality();
         w.SetZoneKey(key);
         QString blockZone;
-        if (ZoneNameOfCode(w.Image.Int16(loc::BlockZone), blockZone))
+        if (ZoneNameOfCode(w.Image.Get(LocationLayout::BlockZone), blockZone))
             FillSlot(row, 0);
 
-        const qint16 sideZone = w.Image.Int16(loc::SideZone(side));
+        const qint16 sideZone = w.Image.Get(LocationLayout::SideZone(side));
         if (sideZone > 0) {
             key = w.ZoneKey();
             key.DimCode = Municipality();
@@ -148,11 +149,12 @@ void BuildFrontageRows() {
                 FillFrontageZones(row, w.ZoneKey().DimCode, ResolveZoneMarkers(name, blockZone));
         }
 
-        w.Image.SetReal48(zw::Row(row) + zw::RowSE, w.Image.Int16(loc::SideSE(side)) / 100.0);
+        w.Image.Set(At(ZoneWorkLayout::Row(row), FrontageRowLayout::SE),
+                    w.Image.Get(LocationLayout::SideSE(side)) / 100.0);
 
         if (kind >= 1 && kind <= 3) {
-            FillSAO(row, w.Image.Int16(loc::SideSAO(side)), false);
-            const qint16 second = w.Image.Int16(loc::SideSAO2(side));
+            FillSAO(row, w.Image.Get(LocationLayout::SideSAO(side)), false);
+            const qint16 second = w.Image.Get(LocationLayout::SideSAO2(side));
             if (second != 0)
                 FillSAO(row, second, true);
         }

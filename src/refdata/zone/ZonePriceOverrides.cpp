@@ -57,7 +57,7 @@ std::optional<qint32> OverriddenZonePrice(const QString& zonesTable, const QStri
 
 void FillZoneSlot(const ZoneKeyFields& key, const QString& zonesTable, const QString& date,
                   TZoneSlot& slot) {
-    slot.Name = key.Zone.left(zw::SlotNameCapacity);
+    slot.Name = key.Zone.left(ZoneSlotLayout::Name.capacity);
     slot.Linear = IsLinearMark(key.Linear) ? 1 : 0;
     slot.Price =
         OverriddenZonePrice(zonesTable, date, key.DimCode, key.Zone).value_or(key.ZonePrice);

@@ -63,34 +63,33 @@ bool FindSqrBlock(qint32 municipalityCode, qint32 blockCode) {
     Table& t = DBFiles().tblSqr;
     UsePrimaryIndex(t);
     RecordImage& w = Work().Image;
-    w.SetInt16(loc::SqrDimos, qint16(municipalityCode));
-    w.SetInt16(loc::SqrBlock, qint16(blockCode));
+    w.Set(LocationLayout::SqrDimos, qint16(municipalityCode));
+    w.Set(LocationLayout::SqrBlock, qint16(blockCode));
     if (t.FindKey({municipalityCode, blockCode})) {
         ReadSqrRow();
         return true;
     }
     // Nothing of the previous block may pass for this one.
-    constexpr int rest = loc::SideStreet(1);
-    w.SetSlice(rest, QByteArray(loc::ZoneKey - rest, '\0'));
+    w.Clear(LocationLayout::SqrData);
     return false;
 }
 
 void ReadSqrRow() {
     const Table& t = DBFiles().tblSqr;
     RecordImage& w = Work().Image;
+    using namespace LocationLayout;
     for (int f = 1; f <= 33; ++f)
-        w.SetInt16(loc::SqrDimos + 2 * (f - 1),
-                   qint16(t.FieldByName(QStringLiteral("F%1").arg(f)).AsInteger()));
-    const qint16 block = w.Int16(loc::SqrBlock);
-    w.SetInt16(loc::BlockZone, DecodeZoneCode(w.Int16(loc::BlockZone), block));
+        w.Set(SqrColumn(f), qint16(t.FieldByName(QStringLiteral("F%1").arg(f)).AsInteger()));
+    const qint16 block = w.Get(SqrBlock);
+    w.Set(BlockZone, DecodeZoneCode(w.Get(BlockZone), block));
     for (int side = 1; side <= 6; ++side) {
-        w.SetInt16(loc::SideStreet(side), DecodeDromosCode(w.Int16(loc::SideStreet(side))));
-        w.SetInt16(loc::SideZone(side), DecodeZoneCode(w.Int16(loc::SideZone(side)), block));
-        const qint16 se = w.Int16(loc::SideSE(side));
+        w.Set(SideStreet(side), DecodeDromosCode(w.Get(SideStreet(side))));
+        w.Set(SideZone(side), DecodeZoneCode(w.Get(SideZone(side)), block));
+        const qint16 se = w.Get(SideSE(side));
         if (se != 0)
-            w.SetInt16(loc::SideSE(side), DecodeSideSE(se, block));
-        w.SetInt16(loc::SideSAO(side), DecodeSAOCode(w.Int16(loc::SideSAO(side)), block));
-        w.SetInt16(loc::SideSAO2(side), DecodeSAOCode(w.Int16(loc::SideSAO2(side)), block));
+            w.Set(SideSE(side), DecodeSideSE(se, block));
+        w.Set(SideSAO(side), DecodeSAOCode(w.Get(SideSAO(side)), block));
+        w.Set(SideSAO2(side), DecodeSAOCode(w.Get(SideSAO2(side)), block));
     }
 }
 

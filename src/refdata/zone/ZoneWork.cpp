@@ -1,112 +1,128 @@
 #include "ZoneWork.h"
 
+namespace {
+
+// The keys' fields and the rows' fields where they lie in the working record.
+template <class Field> Field InZoneKey(Field f) {
+    return At(LocationLayout::ZoneKey.offset, f);
+}
+template <class Field> Field InSAOKey(Field f) {
+    return At(LocationLayout::SAOKey.offset, f);
+}
+
+} // namespace
+
 void TZoneWorkRec::SetLocation(const QByteArray& location) {
-    Q_ASSERT(location.size() == loc::Size);
-    Image.SetSlice(0, location.left(loc::Size));
+    Q_ASSERT(location.size() == LocationLayout::Size);
+    Image.Set(ZoneWorkLayout::Location, location);
 }
 
 void TZoneWorkRec::ClearResults() {
-    Image.SetSlice(loc::Results, QByteArray(loc::ResultsSize, '\0'));
+    Image.Clear(LocationLayout::Results);
 }
 
 ZoneKeyFields TZoneWorkRec::ZoneKey() const {
-    constexpr int k = loc::ZoneKey;
+    using namespace ZoneKeyLayout;
     ZoneKeyFields key;
-    key.DimCode = Image.Int16(k + zonekey::DimCode);
-    key.Zone = Image.String(k + zonekey::Zone, zonekey::ZoneCapacity);
-    key.Code = Image.Int16(k + zonekey::Code);
-    key.Linear = Image.String(k + zonekey::Linear, 1);
-    key.ZonePrice = Image.Int32(k + zonekey::Price);
-    key.ZSE = Image.Int16(k + zonekey::ZSE);
-    key.ZSO = Image.Int16(k + zonekey::ZSO);
-    key.TSO = Image.Int16(k + zonekey::TSO);
+    key.DimCode = Image.Get(InZoneKey(DimCode));
+    key.Zone = Image.Get(InZoneKey(Zone));
+    key.Code = Image.Get(InZoneKey(Code));
+    key.Linear = Image.Get(InZoneKey(Linear));
+    key.ZonePrice = Image.Get(InZoneKey(Price));
+    key.ZSE = Image.Get(InZoneKey(ZSE));
+    key.ZSO = Image.Get(InZoneKey(ZSO));
+    key.TSO = Image.Get(InZoneKey(TSO));
     return key;
 }
 
 void TZoneWorkRec::SetZoneKey(const ZoneKeyFields& key) {
-    constexpr int k = loc::ZoneKey;
-    Image.SetSlice(k, QByteArray(zonekey::Size, '\0'));
-    Image.SetInt16(k + zonekey::DimCode, key.DimCode);
-    Image.SetString(k + zonekey::Zone, zonekey::ZoneCapacity, key.Zone);
-    Image.SetInt16(k + zonekey::Code, key.Code);
-    Image.SetString(k + zonekey::Linear, 1, key.Linear);
-    Image.SetInt32(k + zonekey::Price, key.ZonePrice);
-    Image.SetInt16(k + zonekey::ZSE, key.ZSE);
-    Image.SetInt16(k + zonekey::ZSO, key.ZSO);
-    Image.SetInt16(k + zonekey::TSO, key.TSO);
+    using namespace ZoneKeyLayout;
+    Image.Clear(LocationLayout::ZoneKey);
+    Image.Set(InZoneKey(DimCode), key.DimCode);
+    Image.Set(InZoneKey(Zone), key.Zone);
+    Image.Set(InZoneKey(Code), key.Code);
+    Image.Set(InZoneKey(Linear), key.Linear);
+    Image.Set(InZoneKey(Price), key.ZonePrice);
+    Image.Set(InZoneKey(ZSE), key.ZSE);
+    Image.Set(InZoneKey(ZSO), key.ZSO);
+    Image.Set(InZoneKey(TSO), key.TSO);
 }
 
 SAOKeyFields TZoneWorkRec::SAOKey() const {
-    constexpr int k = loc::SAOKey;
+    using namespace SAOKeyLayout;
     SAOKeyFields key;
-    key.DimCode = Image.Int16(k + saokey::DimCode);
-    key.SAO = Image.String(k + saokey::SAO, saokey::SAOCapacity);
-    key.Code = Image.Int16(k + saokey::Code);
-    key.SAOPrice = Image.Int16(k + saokey::Price);
+    key.DimCode = Image.Get(InSAOKey(DimCode));
+    key.SAO = Image.Get(InSAOKey(SAO));
+    key.Code = Image.Get(InSAOKey(Code));
+    key.SAOPrice = Image.Get(InSAOKey(Price));
     return key;
 }
 
 void TZoneWorkRec::SetSAOKey(const SAOKeyFields& key) {
-    constexpr int k = loc::SAOKey;
-    Image.SetSlice(k, QByteArray(saokey::Size, '\0'));
-    Image.SetInt16(k + saokey::DimCode, key.DimCode);
-    Image.SetString(k + saokey::SAO, saokey::SAOCapacity, key.SAO);
-    Image.SetInt16(k + saokey::Code, key.Code);
-    Image.SetInt16(k + saokey::Price, key.SAOPrice);
+    using namespace SAOKeyLayout;
+    Image.Clear(LocationLayout::SAOKey);
+    Image.Set(InSAOKey(DimCode), key.DimCode);
+    Image.Set(InSAOKey(SAO), key.SAO);
+    Image.Set(InSAOKey(Code), key.Code);
+    Image.Set(InSAOKey(Price), key.SAOPrice);
 }
 
 TZoneSlot TZoneWorkRec::Slot(int row, int slot) const {
-    const int o = zw::Slot(row, slot);
+    using namespace ZoneSlotLayout;
+    const int o = ZoneWorkLayout::Slot(row, slot);
     TZoneSlot s;
-    s.Name = Image.String(o + zw::SlotName, zw::SlotNameCapacity);
-    s.Linear = Image.Byte(o + zw::SlotLinear);
-    s.Price = Image.Int32(o + zw::SlotPrice);
-    s.SE = Image.Real48(o + zw::SlotSE);
-    s.Mark = Image.Byte(o + zw::SlotMark);
-    s.SO = Image.Real48(o + zw::SlotSO);
-    s.TSO = Image.Real48(o + zw::SlotTSO);
+    s.Name = Image.Get(At(o, Name));
+    s.Linear = Image.Get(At(o, Linear));
+    s.Price = Image.Get(At(o, Price));
+    s.SE = Image.Get(At(o, SE));
+    s.Mark = Image.Get(At(o, Mark));
+    s.SO = Image.Get(At(o, SO));
+    s.TSO = Image.Get(At(o, TSO));
     return s;
 }
 
 void TZoneWorkRec::SetSlot(int row, int slot, const TZoneSlot& s) {
-    const int o = zw::Slot(row, slot);
-    Image.SetSlice(o, QByteArray(zw::SlotSize, '\0'));
-    Image.SetString(o + zw::SlotName, zw::SlotNameCapacity, s.Name);
-    Image.SetByte(o + zw::SlotLinear, s.Linear);
-    Image.SetInt32(o + zw::SlotPrice, s.Price);
-    Image.SetReal48(o + zw::SlotSE, s.SE);
-    Image.SetByte(o + zw::SlotMark, s.Mark);
-    Image.SetReal48(o + zw::SlotSO, s.SO);
-    Image.SetReal48(o + zw::SlotTSO, s.TSO);
+    using namespace ZoneSlotLayout;
+    const int o = ZoneWorkLayout::Slot(row, slot);
+    Image.Clear(BytesField{o, Size});
+    Image.Set(At(o, Name), s.Name);
+    Image.Set(At(o, Linear), s.Linear);
+    Image.Set(At(o, Price), s.Price);
+    Image.Set(At(o, SE), s.SE);
+    Image.Set(At(o, Mark), s.Mark);
+    Image.Set(At(o, SO), s.SO);
+    Image.Set(At(o, TSO), s.TSO);
 }
 
 TFrontageRow TZoneWorkRec::Row(int row) const {
-    const int o = zw::Row(row);
+    using namespace FrontageRowLayout;
+    const int o = ZoneWorkLayout::Row(row);
     TFrontageRow r;
     for (int s = 0; s < 4; ++s)
         r.Slots[s] = Slot(row, s);
-    r.SE = Image.Real48(o + zw::RowSE);
-    r.BlockCode = Image.Int32(o + zw::RowBlock);
-    r.SAO = Image.String(o + zw::RowSAO, saokey::SAOCapacity);
-    r.TSAO = Image.Real48(o + zw::RowTSAO);
-    r.SAO2 = Image.String(o + zw::RowSAO2, saokey::SAOCapacity);
-    r.TSAO2 = Image.Real48(o + zw::RowTSAO2);
+    r.SE = Image.Get(At(o, SE));
+    r.BlockCode = Image.Get(At(o, Block));
+    r.SAO = Image.Get(At(o, SAO));
+    r.TSAO = Image.Get(At(o, TSAO));
+    r.SAO2 = Image.Get(At(o, SAO2));
+    r.TSAO2 = Image.Get(At(o, TSAO2));
     return r;
 }
 
 void TZoneWorkRec::SetRow(int row, const TFrontageRow& r) {
-    const int o = zw::Row(row);
-    Image.SetSlice(o, QByteArray(zw::RowSize, '\0'));
+    using namespace FrontageRowLayout;
+    const int o = ZoneWorkLayout::Row(row);
+    Image.Clear(BytesField{o, Size});
     for (int s = 0; s < 4; ++s)
         SetSlot(row, s, r.Slots[s]);
-    Image.SetReal48(o + zw::RowSE, r.SE);
-    Image.SetInt32(o + zw::RowBlock, r.BlockCode);
-    Image.SetString(o + zw::RowSAO, saokey::SAOCapacity, r.SAO);
-    Image.SetReal48(o + zw::RowTSAO, r.TSAO);
-    Image.SetString(o + zw::RowSAO2, saokey::SAOCapacity, r.SAO2);
-    Image.SetReal48(o + zw::RowTSAO2, r.TSAO2);
+    Image.Set(At(o, SE), r.SE);
+    Image.Set(At(o, Block), r.BlockCode);
+    Image.Set(At(o, SAO), r.SAO);
+    Image.Set(At(o, TSAO), r.TSAO);
+    Image.Set(At(o, SAO2), r.SAO2);
+    Image.Set(At(o, TSAO2), r.TSAO2);
 }
 
 void TZoneWorkRec::ClearRows() {
-    Image.SetSlice(zw::Rows, QByteArray(6 * zw::RowSize, '\0'));
+    Image.Clear(ZoneWorkLayout::Rows);
 }

@@ -23,7 +23,7 @@
 namespace {
 
 QByteArray ParamsWithFont(const QString& font) {
-    QByteArray file(TAAParamsRec::Size, '\0');
+    QByteArray file(AAParamsLayout::Size, '\0');
     const QByteArray name = ToCp1253(font);
     file[0] = char(name.size());
     file.replace(1, name.size(), name);

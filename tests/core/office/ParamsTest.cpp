@@ -26,14 +26,14 @@ QByteArray ShortString(const QString& s, int capacity) {
 TEST_F(ParamFiles, MissingParametersLeaveEverythingZero) {
     TfiParams module;
     const TAAParamsRec& p = Core().AAParams;
-    EXPECT_EQ(p.image.bytes(), QByteArray(TAAParamsRec::Size, '\0'));
+    EXPECT_EQ(p.image.bytes(), QByteArray(AAParamsLayout::Size, '\0'));
     EXPECT_TRUE(p.FontName().isEmpty());
     EXPECT_EQ(p.FontQColor(), QColor(Qt::black));
     EXPECT_FALSE(p.PrintCode());
 }
 
 TEST_F(ParamFiles, ParametersAreReadWholeAtTheirOffsets) {
-    QByteArray file(TAAParamsRec::Size, '\0');
+    QByteArray file(AAParamsLayout::Size, '\0');
     file.replace(0, 61, ShortString(QStringLiteral("Arial"), 60));
     file.replace(61, 4, QByteArray::fromHex("0000ff00")); // 16711680
     file[160] = 1;
@@ -51,17 +51,16 @@ TEST_F(ParamFiles, ParametersAreReadWholeAtTheirOffsets) {
 }
 
 TEST_F(ParamFiles, ShortParametersFileFillsOnlyItsPrefix) {
-    Core().AAParams.image.SetByte(160, 1);
+    Core().AAParams.image.Set(AAParamsLayout::PrintCode, true);
     office.WriteFile(QStringLiteral("PARAM/AAParams.Prm"), QByteArray(65, '\x02'));
     TfiParams::LoadParams();
-    EXPECT_EQ(Core().AAParams.image.Byte(64), 2);
-    EXPECT_EQ(Core().AAParams.image.Byte(65), 0);
+    EXPECT_EQ(Core().AAParams.image.bytes().left(66), QByteArray(65, '\x02') + '\0');
     EXPECT_TRUE(Core().AAParams.PrintCode()); // the rest stays as it was
 }
 
 TEST_F(ParamFiles, NotaryRecordRoundTripsByteExact) {
     LoadNotaryRecord();
-    EXPECT_EQ(Core().NotaryRecord.image.bytes(), QByteArray(TNotaryRec::Size, '\0'));
+    EXPECT_EQ(Core().NotaryRecord.image.bytes(), QByteArray(NotaryLayout::Size, '\0'));
 
     TNotaryRec& n = Core().NotaryRecord;
     n.SetBigName(QString(40, QChar(0x03A0))); // 40 × "Π"

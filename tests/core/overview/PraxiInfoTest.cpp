@@ -11,7 +11,6 @@
 #include "core/common/Common.h"
 #include "core/overview/PraxiInfo.h"
 #include "core/overview/PropertyDetailsPane.h"
-#include "core/records/PartySlots.h"
 #include "core/widgets/KVEdits.h"
 #include "core/workforms/MainHost.h"
 #include "core/workforms/SheetFormStub.h"
@@ -120,13 +119,13 @@ TEST_F(PraxiInfoTest, AnActWithoutSheetsOrDeclarationsSaysSoOnBothPages) {
 }
 
 TEST_F(PraxiInfoTest, ListsInTableOrderAndDetailsFoundByKey) {
-    const auto area = [](const QString& text) {
-        return [text](RecordImage& image) { image.SetString(3078, 15, text); };
+    const auto area = [](NumberTextField box, const QString& text) {
+        return [box, text](RecordImage& image) { image.Set(box, text); };
     };
     // Two sheets of one kind under one description: each shows its own details.
-    AddFyaa(4, u"ΑΠΟΘΗΚΗ"_s, area(u"12"_s));
-    AddFyaa(1, u"ΔΙΑΜΕΡΙΣΜΑ"_s, area(u"85"_s));
-    AddFyaa(1, u"ΔΙΑΜΕΡΙΣΜΑ"_s, area(u"93"_s));
+    AddFyaa(4, u"ΑΠΟΘΗΚΗ"_s, area(FyaaLayout::Fyaa4::ed407, u"12"_s));
+    AddFyaa(1, u"ΔΙΑΜΕΡΙΣΜΑ"_s, area(FyaaLayout::Fyaa1::ed107, u"85"_s));
+    AddFyaa(1, u"ΔΙΑΜΕΡΙΣΜΑ"_s, area(FyaaLayout::Fyaa1::ed107, u"93"_s));
     AddKapa(19, u"ΚΤΙΣΜΑ"_s);
     AddAaghs(u"Ω ΑΓΡΟΣ"_s);
     AddAaghs(u"Α ΑΓΡΟΣ"_s);
@@ -182,17 +181,17 @@ TEST_F(PraxiInfoTest, ListsInTableOrderAndDetailsFoundByKey) {
 
 TEST_F(PraxiInfoTest, TheTaxPageShowsTheChosenDeclarationsParties) {
     AddFma(u"ΠΩΛΗΣΗ"_s, [](RecordImage& image) {
-        image.SetString(4329, 20, u"150.000,00"_s);
+        image.Set(FmaLayout::AxiaPosost, u"150.000,00"_s);
         for (int n = 1; n <= 5; ++n) {
-            PutInt(image, FmaRecord::Seller(n), FmaParty::Code, 100 + n); // not in the register
-            PutText(image, FmaRecord::Seller(n), FmaParty::AFM, u"00000000%1"_s.arg(n));
+            image.Set(At(FmaLayout::Seller(n), FmaParty::Code), 100 + n); // not in the register
+            image.Set(At(FmaLayout::Seller(n), FmaParty::AFM), u"00000000%1"_s.arg(n));
         }
     });
     AddKlir(u"ΚΛΗΡΟΝΟΜΙΑ"_s, [](RecordImage& image) {
-        image.SetReal48(5794, 2500.5);
+        image.Set(KlirLayout::EnergSynolo, 2500.5);
         for (int n : {1, 3}) {
-            PutInt(image, KlirRecord::Heir(n), KlirHeir::Code, 200 + n);
-            PutText(image, KlirRecord::Heir(n), KlirHeir::AFM, u"11111111%1"_s.arg(n));
+            image.Set(At(KlirLayout::Heir(n), KlirHeir::Code), 200 + n);
+            image.Set(At(KlirLayout::Heir(n), KlirHeir::AFM), u"11111111%1"_s.arg(n));
         }
     });
     Open();

@@ -8,7 +8,6 @@
 #include "core/parties/PartiesFixture.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/records/Entypa.h"
-#include "core/records/PartySlots.h"
 
 namespace {
 
@@ -200,7 +199,7 @@ TEST_F(CustListTest, ADeletedPartyLeavesTheListButASavedSheetStillShowsIt) {
     Files().SetActTables(folder);
     FyaaRecord& sheet = Core().CurFyaa;
     sheet.Clear();
-    PutInt(sheet.image, FyaaRecord::ofPersons, SheetPerson::Code, 2);
+    sheet.image.Set(At(FyaaLayout::Persons, SheetPerson::Code), 2);
     OfficeTable& fyaa = Files().tblFYAA;
     ASSERT_TRUE(fyaa.Open() && fyaa.Insert());
     SaveFyaaEntypo(fyaa, 1);
@@ -219,6 +218,6 @@ TEST_F(CustListTest, ADeletedPartyLeavesTheListButASavedSheetStillShowsIt) {
     sheet.Clear();
     ASSERT_TRUE(LoadFyaaEntypo(fyaa));
     fyaa.Close();
-    EXPECT_EQ(GetText(sheet.image, FyaaRecord::ofPersons, SheetPerson::BigName), u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s);
-    EXPECT_EQ(GetText(sheet.image, FyaaRecord::ofPersons, SheetPerson::TaytNum), u"ΑΒ123456"_s);
+    EXPECT_EQ(sheet.image.Get(At(FyaaLayout::Persons, SheetPerson::BigName)), u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s);
+    EXPECT_EQ(sheet.image.Get(At(FyaaLayout::Persons, SheetPerson::TaytNum)), u"ΑΒ123456"_s);
 }

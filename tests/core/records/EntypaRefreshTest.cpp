@@ -2,7 +2,7 @@
 #include <tuple>
 
 #include "core/records/EntypaFixtures.h"
-#include "core/records/PartySlots.h"
+#include "core/records/EntypaRecords.h"
 
 using namespace entypa;
 
@@ -41,11 +41,11 @@ void ExpectRefreshed(const QByteArray& before, const RecordImage& after, int slo
     std::set<int> written;
     for (const Expect& e : texts) {
         const QString cut = e.text.left(e.field.capacity);
-        EXPECT_EQ(GetText(after, slot, e.field), cut) << "at " << e.field.offset;
+        EXPECT_EQ(after.Get(At(slot, e.field)), cut) << "at " << e.field.offset;
         for (int i = 0; i <= cut.size(); ++i)
             written.insert(slot + e.field.offset + i);
     }
-    EXPECT_EQ(after.Int32(slot + codeOffset), code);
+    EXPECT_EQ(after.Get(Int32Field{slot + codeOffset}), code);
     for (int i = 0; i < 4; ++i)
         written.insert(slot + codeOffset + i);
     for (int i = 0; i < after.size(); ++i)
@@ -171,7 +171,7 @@ TEST_F(Refresh, EverySlotLayoutTakesTheRegisterFieldsIntoTheirPlaces) {
         // The pattern has no zero byte, so the other slots' codes are far beyond the
         // register's.
         k.Image().Assign(Pattern(k.Image().size(), c.slot % 97));
-        k.Image().SetInt32(c.slot + c.codeOffset, 7);
+        k.Image().Set(Int32Field{c.slot + c.codeOffset}, 7);
         const QByteArray before = k.Image().bytes();
         const qint32 key = SaveNew(k);
         ASSERT_TRUE(Load(k, key));
@@ -186,13 +186,13 @@ TEST_F(Refresh, EverySlotLayoutTakesTheRegisterFieldsIntoTheirPlaces) {
 TEST_F(Refresh, ReopenedSheetShowsTheRegisterNowAndKeepsWhatItCannotFind) {
     AddParty(5, {{u"BigName"_s, u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s}, {u"Name"_s, u"ΓΙΩΡΓΟΣ"_s}});
     FyaaRecord& rec = Core().CurFyaa;
-    const auto slot = [](int n) { return FyaaRecord::ofPersons + SheetPerson::Size * (n - 1); };
+    const auto slot = [](int n) { return FyaaLayout::Persons + SheetPerson::Size * (n - 1); };
     const auto fill = [&](int n, qint32 code, const QString& name) {
-        PutInt(rec.image, slot(n), SheetPerson::Code, code);
-        PutText(rec.image, slot(n), SheetPerson::BigName, name);
-        PutText(rec.image, slot(n), SheetPerson::Pososto, u"1/2"_s);
-        PutInt(rec.image, slot(n), SheetPerson::Kyriotita, 2);
-        PutText(rec.image, slot(n), SheetPerson::Axia, u"12.345,67"_s);
+        rec.image.Set(At(slot(n), SheetPerson::Code), code);
+        rec.image.Set(At(slot(n), SheetPerson::BigName), name);
+        rec.image.Set(At(slot(n), SheetPerson::Pososto), u"1/2"_s);
+        rec.image.Set(At(slot(n), SheetPerson::Kyriotita), 2);
+        rec.image.Set(At(slot(n), SheetPerson::Axia), u"12.345,67"_s);
     };
     fill(1, 0, u"ΧΩΡΙΣ ΚΩΔΙΚΟ"_s);
     fill(2, 5, u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s);
@@ -203,13 +203,13 @@ TEST_F(Refresh, ReopenedSheetShowsTheRegisterNowAndKeepsWhatItCannotFind) {
     SetPartyField(5, u"BigName"_s, u"ΠΑΠΑΔΟΠΟΥΛΟΥ"_s);
     SetPartyField(5, u"IsActive"_s, u"0"_s);
     ASSERT_TRUE(Load(KindNamed("FYAA"), key));
-    EXPECT_EQ(GetText(rec.image, slot(2), SheetPerson::BigName), u"ΠΑΠΑΔΟΠΟΥΛΟΥ"_s);
-    EXPECT_EQ(GetText(rec.image, slot(2), SheetPerson::Name), u"ΓΙΩΡΓΟΣ"_s);
+    EXPECT_EQ(rec.image.Get(At(slot(2), SheetPerson::BigName)), u"ΠΑΠΑΔΟΠΟΥΛΟΥ"_s);
+    EXPECT_EQ(rec.image.Get(At(slot(2), SheetPerson::Name)), u"ΓΙΩΡΓΟΣ"_s);
     // The sheet's own part of the slot stays.
-    EXPECT_EQ(rec.image.Slice(slot(2) + SheetPerson::Pososto.offset, SheetPerson::Size - 220),
-              saved.mid(slot(2) + 220, SheetPerson::Size - 220));
+    const int own = SheetPerson::Pososto.offset, ownSize = SheetPerson::Size - own;
+    EXPECT_EQ(rec.image.Get(BytesField{slot(2) + own, ownSize}), saved.mid(slot(2) + own, ownSize));
     for (const int n : {1, 3, 4})
-        EXPECT_EQ(rec.image.Slice(slot(n), SheetPerson::Size),
+        EXPECT_EQ(rec.image.Get(BytesField{slot(n), SheetPerson::Size}),
                   saved.mid(slot(n), SheetPerson::Size))
             << "slot " << n;
     EXPECT_FALSE(RegisterHeld());
@@ -232,21 +232,21 @@ TEST_F(Refresh, AddressAndPlaceAreComposedAndCut) {
     for (const char* name : {"FYAA", "KAPA", "AAGHS"}) {
         SCOPED_TRACE(name);
         const Kind& k = KindNamed(name);
-        const int first = qstrcmp(name, "FYAA") == 0   ? FyaaRecord::ofPersons
-                          : qstrcmp(name, "KAPA") == 0 ? KapaRecord::ofPersons
-                                                       : AaghsRecord::ofPersons;
+        const int first = qstrcmp(name, "FYAA") == 0   ? FyaaLayout::Persons
+                          : qstrcmp(name, "KAPA") == 0 ? KapaLayout::Persons
+                                                       : AaghsLayout::Persons;
         const int second = first + SheetPerson::Size;
         k.Image().Clear();
-        PutInt(k.Image(), first, SheetPerson::Code, 1);
-        PutInt(k.Image(), second, SheetPerson::Code, 2);
+        k.Image().Set(At(first, SheetPerson::Code), 1);
+        k.Image().Set(At(second, SheetPerson::Code), 2);
         ASSERT_TRUE(Load(k, SaveNew(k)));
-        EXPECT_EQ(GetText(k.Image(), first, SheetPerson::Adress), u"ΑΘΗΝΑΣ 12"_s);
-        EXPECT_EQ(GetText(k.Image(), first, SheetPerson::ZipCity), u"ΚΕΝΤΡΟ 10431"_s);
-        EXPECT_EQ(GetText(k.Image(), second, SheetPerson::Adress),
+        EXPECT_EQ(k.Image().Get(At(first, SheetPerson::Adress)), u"ΑΘΗΝΑΣ 12"_s);
+        EXPECT_EQ(k.Image().Get(At(first, SheetPerson::ZipCity)), u"ΚΕΝΤΡΟ 10431"_s);
+        EXPECT_EQ(k.Image().Get(At(second, SheetPerson::Adress)),
                   u"ΛΕΩΦΟΡΟΣ ΒΑΣΙΛΙΣΣΗΣ ΣΟΦΙΑΣ 125"_s);
-        EXPECT_EQ(GetText(k.Image(), second, SheetPerson::ZipCity), u"ΝΕΟ ΨΥΧΙΚΟ ΑΤΤΙΚΗΣ 1"_s);
-        EXPECT_EQ(GetText(k.Image(), second, SheetPerson::BigName), QString(40, u'Ω'));
-        EXPECT_EQ(GetText(k.Image(), second, SheetPerson::Name), u"ΑΛΕΞΑΝΔΡΟΣ-ΚΩΝΣ"_s);
+        EXPECT_EQ(k.Image().Get(At(second, SheetPerson::ZipCity)), u"ΝΕΟ ΨΥΧΙΚΟ ΑΤΤΙΚΗΣ 1"_s);
+        EXPECT_EQ(k.Image().Get(At(second, SheetPerson::BigName)), QString(40, u'Ω'));
+        EXPECT_EQ(k.Image().Get(At(second, SheetPerson::Name)), u"ΑΛΕΞΑΝΔΡΟΣ-ΚΩΝΣ"_s);
     }
 }
 
@@ -273,11 +273,10 @@ TEST_F(Refresh, TransferPartyGenosFollowsFatherThenSpouse) {
                           {u"SBigName"_s, u"ΣΥΖΥΓΙΚΟ"_s}});
         RecordImage& image = Core().CurFma.image;
         image.Clear();
-        PutInt(image, FmaRecord::Seller(2), FmaParty::Code, code);
-        PutText(image, FmaRecord::Seller(2), FmaParty::Genos, u"ΑΠΟΘΗΚΕΥΜΕΝΟ"_s);
+        image.Set(At(FmaLayout::Seller(2), FmaParty::Code), code);
+        image.Set(At(FmaLayout::Seller(2), FmaParty::Genos), u"ΑΠΟΘΗΚΕΥΜΕΝΟ"_s);
         ASSERT_TRUE(Load(KindNamed("fma"), SaveNew(KindNamed("fma"))));
-        EXPECT_EQ(GetText(image, FmaRecord::Seller(2), FmaParty::Genos),
-                  QString::fromUtf8(c.genos));
+        EXPECT_EQ(image.Get(At(FmaLayout::Seller(2), FmaParty::Genos)), QString::fromUtf8(c.genos));
     }
 }
 
@@ -287,12 +286,12 @@ TEST_F(Refresh, TransferPartyGenosFollowsFatherThenSpouse) {
 TEST_F(Refresh, OnlyTheNamedSlotChanges) {
     AddParty(3, {{u"BigName"_s, u"ΑΓΟΡΑΣΤΗΣ"_s}, {u"AFM"_s, u"123456789"_s}});
     RecordImage& image = Core().CurFma.image;
-    for (int i = 1; i <= FmaRecord::PartyCount; ++i)
-        for (const int slot : {FmaRecord::Buyer(i), FmaRecord::Seller(i)}) {
-            PutText(image, slot, FmaParty::BigName, u"ΧΕΙΡΟΓΡΑΦΟ"_s);
-            PutText(image, slot, FmaParty::AFM, u"000000000"_s);
+    for (int i = 1; i <= FmaLayout::PartyCount; ++i)
+        for (const int slot : {FmaLayout::Buyer(i), FmaLayout::Seller(i)}) {
+            image.Set(At(slot, FmaParty::BigName), u"ΧΕΙΡΟΓΡΑΦΟ"_s);
+            image.Set(At(slot, FmaParty::AFM), u"000000000"_s);
         }
-    PutInt(image, FmaRecord::Buyer(3), FmaParty::Code, 3);
+    image.Set(At(FmaLayout::Buyer(3), FmaParty::Code), 3);
     const QByteArray saved = image.bytes();
     const qint32 key = SaveNew(KindNamed("fma"));
 
@@ -304,9 +303,9 @@ TEST_F(Refresh, OnlyTheNamedSlotChanges) {
     other.Close();
     EXPECT_FALSE(RegisterHeld());
 
-    EXPECT_EQ(GetText(image, FmaRecord::Buyer(3), FmaParty::BigName), u"ΑΓΟΡΑΣΤΗΣ"_s);
-    EXPECT_EQ(GetText(image, FmaRecord::Buyer(3), FmaParty::AFM), u"123456789"_s);
-    const int from = FmaRecord::Buyer(3), to = from + FmaParty::Size;
+    EXPECT_EQ(image.Get(At(FmaLayout::Buyer(3), FmaParty::BigName)), u"ΑΓΟΡΑΣΤΗΣ"_s);
+    EXPECT_EQ(image.Get(At(FmaLayout::Buyer(3), FmaParty::AFM)), u"123456789"_s);
+    const int from = FmaLayout::Buyer(3), to = from + FmaParty::Size;
     EXPECT_EQ(image.bytes().left(from), saved.left(from));
     EXPECT_EQ(image.bytes().mid(to), saved.mid(to));
 }
@@ -316,9 +315,9 @@ TEST_F(Refresh, OnlyTheNamedSlotChanges) {
 TEST_F(Refresh, MissingRegisterLeavesTheSlotsAsSaved) {
     RecordImage& image = Core().CurKapa.image;
     for (const int n : {0, 1}) {
-        const int slot = KapaRecord::ofPersons + SheetPerson::Size * n;
-        PutInt(image, slot, SheetPerson::Code, 4 + n);
-        PutText(image, slot, SheetPerson::BigName, u"ΑΠΟΘΗΚΕΥΜΕΝΟΣ"_s);
+        const int slot = KapaLayout::Persons + SheetPerson::Size * n;
+        image.Set(At(slot, SheetPerson::Code), 4 + n);
+        image.Set(At(slot, SheetPerson::BigName), u"ΑΠΟΘΗΚΕΥΜΕΝΟΣ"_s);
     }
     const QByteArray saved = image.bytes();
     const qint32 key = SaveNew(KindNamed("KAPA"));

@@ -70,14 +70,14 @@ TEST_F(StoreRoundTrip, SheetsAreStoredUnderTheKindTheFormGives) {
 TEST_F(StoreLoad, EmptiesTheRecordFirst) {
     RegisterPath();
     const Kind& fyaa = KindNamed("FYAA");
-    Core().CurFyaa.image.Assign(Pattern(FyaaRecord::ImageSize, 1));
+    Core().CurFyaa.image.Assign(Pattern(FyaaLayout::Size, 1));
     Core().CurFyaa.EntypoDescr = u"ΠΡΩΤΟ"_s;
     const qint32 full = SaveNew(fyaa);
     const qint32 empty = AddRawRow(fyaa, u"ΔΕΥΤΕΡΟ"_s, QByteArray());
 
     ASSERT_TRUE(Load(fyaa, full));
     ASSERT_TRUE(Load(fyaa, empty));
-    EXPECT_EQ(Core().CurFyaa.image.bytes(), QByteArray(FyaaRecord::ImageSize, '\0'));
+    EXPECT_EQ(Core().CurFyaa.image.bytes(), QByteArray(FyaaLayout::Size, '\0'));
     EXPECT_EQ(Core().CurFyaa.EntypoDescr, u"ΔΕΥΤΕΡΟ"_s);
     EXPECT_EQ(Core().CurFyaa.AA, empty);
     EXPECT_EQ(Core().CurFyaa.EntType, 1);
@@ -124,10 +124,10 @@ TEST_F(StoreLoad, DamagedDetailsAreReportedAndChangeNothing) {
 TEST_F(StoreLoad, HandsTheSheetLocationToTheZoneEngine) {
     QList<QByteArray> handedOver;
     SetFyaaLocationSink([&](const QByteArray& b) { handedOver << b; });
-    const QByteArray image = Pattern(FyaaRecord::ImageSize, 3);
+    const QByteArray image = Pattern(FyaaLayout::Size, 3);
     Core().CurFyaa.image.Assign(image);
     const qint32 fyaa = SaveNew(KindNamed("FYAA"));
-    Core().CurKapa.image.Assign(Pattern(KapaRecord::ImageSize, 4));
+    Core().CurKapa.image.Assign(Pattern(KapaLayout::Size, 4));
     const qint32 kapa = SaveNew(KindNamed("KAPA"));
 
     Core().CurFyaa.image.Clear();
@@ -143,6 +143,6 @@ TEST_F(StoreLoad, HandsTheSheetLocationToTheZoneEngine) {
 }
 
 // Where the forms, the overview and the declarations read a party's value in each sheet.
-static_assert(FyaaRecord::ofPersons + SheetPerson::Axia.offset == 1969);
-static_assert(KapaRecord::ofPersons + SheetPerson::Axia.offset == 1818);
-static_assert(AaghsRecord::ofPersons + SheetPerson::Axia.offset == 608);
+static_assert(FyaaLayout::Persons + SheetPerson::Axia.offset == 1969);
+static_assert(KapaLayout::Persons + SheetPerson::Axia.offset == 1818);
+static_assert(AaghsLayout::Persons + SheetPerson::Axia.offset == 608);

@@ -164,7 +164,7 @@ TEST_F(SettingsTest, NotaryDetailsAreSavedCutToTheirFields) {
     Press(u"btSaveSymb"_s);
 
     const QByteArray file = office.ReadFile(u"PARAM/Symb.Prm"_s);
-    ASSERT_EQ(file.size(), TNotaryRec::Size);
+    ASSERT_EQ(file.size(), NotaryLayout::Size);
     EXPECT_EQ(file, Core().NotaryRecord.image.bytes());
     const TNotaryRec& r = Core().NotaryRecord;
     EXPECT_EQ(r.BigName(), surname.left(35));

@@ -25,10 +25,10 @@ protected:
         State() = sheetstub::Shared();
     }
 
-    static QString DateAtEnd(const QByteArray& image) {
-        RecordImage r(image.size());
+    static QString DateIn(const QByteArray& image, TextField date) {
+        RecordImage r(int(image.size()));
         r.Assign(image);
-        return r.String(r.size() - 11, 10);
+        return r.Get(date);
     }
     static bool WaitWindowLeft() {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -106,7 +106,7 @@ TEST_F(RecalcTest, EverySheetIsRecalculatedInTableOrderAndSavedIntoItsOwnRow) {
     const qint32 fyaa1 = AddFyaa(1, u"ΔΙΑΜΕΡΙΣΜΑ"_s);
     const qint32 kapa = AddKapa(13, u"ΓΡΑΦΕΙΑ"_s);
     const qint32 land = AddAaghs(u"ΑΓΡΟΤΕΜΑΧΙΟ"_s);
-    AddFma(u"ΜΕΤΑΒΙΒΑΣΗ"_s, [](RecordImage& image) { image.SetByte(100, 7); });
+    AddFma(u"ΜΕΤΑΒΙΒΑΣΗ"_s, [](RecordImage& image) { image.Set(FmaLayout::AxiaPosost, u"7"_s); });
     const auto declarations = Rows(Files().tblFMA);
 
     const RecalcOutcome outcome = RecalcActSheets();
@@ -129,23 +129,29 @@ TEST_F(RecalcTest, EverySheetIsRecalculatedInTableOrderAndSavedIntoItsOwnRow) {
     EXPECT_EQ(fyaa[0].descr, u"ΔΙΑΜΕΡΙΣΜΑ"_s);
     EXPECT_EQ(fyaa[1].kind, 2);
     EXPECT_EQ(fyaa[1].descr, u"ΚΑΤΑΣΤΗΜΑ"_s);
-    for (const auto& rows : {fyaa, Rows(Files().tblKapa), Rows(Files().tblAAGHS)}) {
+    const std::pair<decltype(fyaa), TextField> dates[] = {
+        {fyaa, FyaaLayout::AxiesCalcDate},
+        {Rows(Files().tblKapa), KapaLayout::AxiesCalcDate},
+        {Rows(Files().tblAAGHS), AaghsLayout::AxiesCalcDate}};
+    for (const auto& [rows, date] : dates) {
         for (const auto& row : rows)
-            EXPECT_EQ(DateAtEnd(row.details), u"2019/01/01"_s) << row.descr.toStdString();
+            EXPECT_EQ(DateIn(row.details, date), u"2019/01/01"_s) << row.descr.toStdString();
     }
     const auto kapaRows = Rows(Files().tblKapa);
     ASSERT_EQ(kapaRows.size(), 1u);
     EXPECT_EQ(kapaRows[0].kind, 13);
-    RecordImage k(KapaRecord::ImageSize);
+    RecordImage k(KapaLayout::Size);
     k.Assign(kapaRows[0].details);
-    EXPECT_EQ(k.String(KapaRecord::ofPersons + 251, 15),
+    EXPECT_EQ(k.Get(At(KapaLayout::Persons, SheetPerson::Axia)),
               QString::number(sheetstub::ValueFor(u"2019/01/01"_s)));
     // Declarations are not recalculated.
     EXPECT_EQ(Rows(Files().tblFMA), declarations);
 }
 
 TEST_F(RecalcTest, TheGaugeCountsRowsOfOtherKindsAndRoundsHalvesToEven) {
-    AddFyaa(0, u"ΧΩΡΙΣ ΕΙΔΟΣ"_s, [](RecordImage& image) { image.SetByte(10, 3); });
+    AddFyaa(0, u"ΧΩΡΙΣ ΕΙΔΟΣ"_s, [](RecordImage& image) {
+        image.Set(At(FyaaLayout::Persons, SheetPerson::Axia), u"3"_s);
+    });
     for (int i = 0; i < 6; ++i)
         AddFyaa(1, u"ΔΙΑΜΕΡΙΣΜΑ %1"_s.arg(i));
     AddKapa(3, u"Κ ΜΕ ΛΑΘΟΣ ΕΙΔΟΣ"_s); // a ΦΥΑΑ kind in the Κ table
@@ -195,9 +201,11 @@ TEST_F(RecalcTest, AFailingSheetIsNamedLeftAsItWasAndTheRestGoOn) {
         EXPECT_EQ(State().alive, 0);
         EXPECT_TRUE(WaitWindowLeft());
 
+        const TextField date =
+            &failing == &Files().tblAAGHS ? AaghsLayout::AxiesCalcDate : FyaaLayout::AxiesCalcDate;
         for (const auto& row : Rows(failing)) {
             if (row.descr != u"ΠΡΟΒΛΗΜΑ"_s) {
-                EXPECT_EQ(DateAtEnd(row.details), u"2019/01/01"_s) << row.descr.toStdString();
+                EXPECT_EQ(DateIn(row.details, date), u"2019/01/01"_s) << row.descr.toStdString();
                 continue;
             }
             for (const auto& old : before) {

@@ -51,11 +51,15 @@ public:
     }
     void FormToRecord() override {
         RecordImage& image = record_.image;
-        image.SetString(image.size() - 11, 10, date_);
-        const int persons = &record_ == &Core().CurKapa    ? KapaRecord::ofPersons
-                            : &record_ == &Core().CurAaghs ? AaghsRecord::ofPersons
-                                                           : FyaaRecord::ofPersons;
-        image.SetString(persons + 251, 15, QString::number(ValueFor(date_)));
+        const bool kapa = &record_ == &Core().CurKapa, land = &record_ == &Core().CurAaghs;
+        image.Set(kapa   ? KapaLayout::AxiesCalcDate
+                  : land ? AaghsLayout::AxiesCalcDate
+                         : FyaaLayout::AxiesCalcDate,
+                  date_);
+        const int persons = kapa   ? KapaLayout::Persons
+                            : land ? AaghsLayout::Persons
+                                   : FyaaLayout::Persons;
+        image.Set(At(persons, SheetPerson::Axia), QString::number(ValueFor(date_)));
         State().log << objectName() + u' ' + code_->text() + u' ' + date_;
     }
 

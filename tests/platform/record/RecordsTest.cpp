@@ -83,27 +83,60 @@ TEST(Real48, DecimalValuesTakeTheirNearestReal48) {
 
 TEST(RecordImage, TypedFieldsAtOffsets) {
     RecordImage r(64);
-    r.SetInt32(0, -123456);
-    r.SetInt16(4, -2);
-    r.SetBool(6, true);
-    r.SetReal48(7, 1234.5);
-    r.SetString(13, 10, QStringLiteral("ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΕΩΡΓΙΟΣ"));
-    EXPECT_EQ(r.Int32(0), -123456);
-    EXPECT_EQ(r.Int16(4), -2);
-    EXPECT_TRUE(r.Bool(6));
-    EXPECT_EQ(r.Real48(7), 1234.5);
-    EXPECT_EQ(r.String(13, 10), QStringLiteral("ΠΑΠΑΔΟΠΟΥΛ")); // cut to capacity
-    EXPECT_EQ(r.Byte(13), 10);
-    EXPECT_EQ(r.bytes().mid(0, 4), QByteArray::fromHex("c01dfeff"));
+    r.Set(Int32Field{0}, -123456);
+    r.Set(Int16Field{4}, -2);
+    r.Set(BoolField{6}, true);
+    r.Set(Real48Field{7}, 1234.5);
+    r.Set(TextField{13, 10}, QStringLiteral("ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΕΩΡΓΙΟΣ"));
+    r.Set(ByteField{24}, 200);
+    EXPECT_EQ(r.Get(Int32Field{0}), -123456);
+    EXPECT_EQ(r.Get(Int16Field{4}), -2);
+    EXPECT_TRUE(r.Get(BoolField{6}));
+    EXPECT_EQ(r.Get(Real48Field{7}), 1234.5);
+    EXPECT_EQ(r.Get(TextField{13, 10}), QStringLiteral("ΠΑΠΑΔΟΠΟΥΛ")); // cut to capacity
+    EXPECT_EQ(r.Get(ByteField{13}), 10);
+    EXPECT_EQ(r.Get(ByteField{24}), 200);
+    EXPECT_EQ(r.bytes().mid(0, 7), QByteArray::fromHex("c01dfeff"
+                                                       "feff01"));
+    EXPECT_EQ(r.bytes().mid(7, 6), QByteArray::fromHex("8b000000501a"));
 
     // A shorter text leaves the bytes after it as they were.
-    r.SetString(13, 10, QStringLiteral("ΑΒ"));
-    EXPECT_EQ(r.String(13, 10), QStringLiteral("ΑΒ"));
+    r.Set(TextField{13, 10}, QStringLiteral("ΑΒ"));
+    EXPECT_EQ(r.Get(TextField{13, 10}), QStringLiteral("ΑΒ"));
     EXPECT_EQ(quint8(r.bytes()[16]), 0xD0); // "Π" of the longer text
 
     // A corrupt length byte reads as the capacity, never past it.
-    r.SetByte(13, 200);
-    EXPECT_EQ(r.String(13, 10).size(), 10);
+    r.Set(ByteField{13}, 200);
+    EXPECT_EQ(r.Get(TextField{13, 10}).size(), 10);
+}
+
+TEST(RecordImage, ShownNumbersKeepFifteenCharacters) {
+    RecordImage r(40);
+    const NumberTextField value{3};
+    r.Set(value, QStringLiteral("1.234.567.890,123"));
+    EXPECT_EQ(r.Get(value), QStringLiteral("1.234.567.890,1"));
+    EXPECT_EQ(r.Get(ByteField{3}), 15);
+    EXPECT_EQ(r.Get(ByteField{19}), 0); // nothing past its 16 bytes
+}
+
+TEST(RecordImage, BlocksAreWrittenClearedAndPlaced) {
+    RecordImage r(12);
+    r.Set(BytesField{0, 12}, QByteArray(12, '\x55'));
+    const BytesField block{2, 6};
+    r.Set(block, QByteArray::fromHex("0102030405060708")); // cut to the block
+    EXPECT_EQ(r.bytes(), QByteArray::fromHex("5555010203040506"
+                                             "55555555"));
+    r.Set(block, QByteArray::fromHex("aabb")); // the rest of the block stays
+    EXPECT_EQ(r.Get(block), QByteArray::fromHex("aabb03040506"));
+    r.Clear(block);
+    EXPECT_EQ(r.bytes(), QByteArray::fromHex("5555000000000000"
+                                             "55555555"));
+
+    // A slot's field, placed at the slot's start.
+    constexpr Int16Field code{1};
+    static_assert(At(4, code).offset == 5);
+    r.Set(At(4, code), 0x1234);
+    EXPECT_EQ(r.bytes().mid(5, 2), QByteArray::fromHex("3412"));
 }
 
 TEST(RecordImage, AssignZeroesWhatAShortImageLacks) {

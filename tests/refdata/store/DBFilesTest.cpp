@@ -101,19 +101,19 @@ TEST_F(DBFilesModule, ReadersCopyTheCurrentRowsIntoTheLocation) {
     ASSERT_TRUE(m.tblDimoi.FindKey({94}));
     m.ReadDimosRecord();
     const RecordImage& w = Work().Image;
-    EXPECT_EQ(w.Int32(loc::DimosCode), 94);
-    EXPECT_EQ(w.String(loc::Periferia, 50), QStringLiteral("ΠΕΡΙΦΕΡΕΙΑ ΔΟΚΙΜΗΣ"));
-    EXPECT_EQ(w.String(loc::Dimos, 50), QStringLiteral("ΔΗΜΟΣ ΔΟΚΙΜΗΣ"));
-    EXPECT_EQ(w.String(loc::Oikismos, 50), QStringLiteral("ΔΟΚΙΜΗ"));
-    EXPECT_EQ(w.Int32(loc::ProgramCode), 94);
+    EXPECT_EQ(w.Get(LocationLayout::DimosCode), 94);
+    EXPECT_EQ(w.Get(LocationLayout::Periferia), QStringLiteral("ΠΕΡΙΦΕΡΕΙΑ ΔΟΚΙΜΗΣ"));
+    EXPECT_EQ(w.Get(LocationLayout::Dimos), QStringLiteral("ΔΗΜΟΣ ΔΟΚΙΜΗΣ"));
+    EXPECT_EQ(w.Get(LocationLayout::Oikismos), QStringLiteral("ΔΟΚΙΜΗ"));
+    EXPECT_EQ(w.Get(LocationLayout::ProgramCode), 94);
 
     m.tblDromoi.SetTableName(QStringLiteral("DBCnst16\\0094\\Dromoi"));
     ASSERT_TRUE(m.tblDromoi.Open());
     ASSERT_TRUE(m.FindNearestDromos(94, QStringLiteral("ΛΕΩ")));
     m.ReadDromosRecord();
-    EXPECT_EQ(w.Int16(loc::MainDistrict), 94);
-    EXPECT_EQ(w.String(loc::MainName, 30), QStringLiteral("ΛΕΩΦΟΡΟΣ ΑΓΩΝΙΣΤΩΝ ΕΘΝΙΚΗΣ ΑΝΤ"));
-    EXPECT_EQ(w.Int16(loc::MainCode), 8);
+    EXPECT_EQ(w.Get(LocationLayout::MainDistrict), 94);
+    EXPECT_EQ(w.Get(LocationLayout::MainName), QStringLiteral("ΛΕΩΦΟΡΟΣ ΑΓΩΝΙΣΤΩΝ ΕΘΝΙΚΗΣ ΑΝΤ"));
+    EXPECT_EQ(w.Get(LocationLayout::MainCode), 8);
 
     ASSERT_TRUE(m.FindNearestDromos(94, QStringLiteral("Δ'")));
     EXPECT_EQ(m.tblDromoi.FieldByName(QStringLiteral("F3")).AsInteger(), 6);

@@ -127,22 +127,22 @@ TEST_F(RefSeed, StoresThroughTheCodecsThatTheReadersDecode) {
         EXPECT_NE(sqr.FieldByName(QStringLiteral("F3")).AsInteger(), 3); // stored converted
         ASSERT_TRUE(FindSqrBlock(94, 102));
         const RecordImage& w = RefData().ZoneWork.Image;
-        EXPECT_EQ(w.Int16(loc::SideStreet(1)), 3);
-        EXPECT_EQ(w.Int16(loc::SideStreet(6)), 0);
-        EXPECT_EQ(w.Int16(loc::BlockZone), 9402);
-        EXPECT_EQ(w.Int16(loc::SideZone(3)), 9406);
-        EXPECT_EQ(w.Int16(loc::SideSE(1)), 0);
-        EXPECT_EQ(w.Int16(loc::SideSE(2)), -1520);
-        EXPECT_EQ(w.Int16(loc::SideSAO(1)), 9401);
-        EXPECT_EQ(w.Int16(loc::SideSAO2(1)), 9402);
-        EXPECT_EQ(w.Int16(loc::SideSAO2(2)), 0);
+        EXPECT_EQ(w.Get(LocationLayout::SideStreet(1)), 3);
+        EXPECT_EQ(w.Get(LocationLayout::SideStreet(6)), 0);
+        EXPECT_EQ(w.Get(LocationLayout::BlockZone), 9402);
+        EXPECT_EQ(w.Get(LocationLayout::SideZone(3)), 9406);
+        EXPECT_EQ(w.Get(LocationLayout::SideSE(1)), 0);
+        EXPECT_EQ(w.Get(LocationLayout::SideSE(2)), -1520);
+        EXPECT_EQ(w.Get(LocationLayout::SideSAO(1)), 9401);
+        EXPECT_EQ(w.Get(LocationLayout::SideSAO2(1)), 9402);
+        EXPECT_EQ(w.Get(LocationLayout::SideSAO2(2)), 0);
 
         module.tblDromoi.SetTableName(QStringLiteral("DBCnst16\\0094\\Dromoi"));
         ASSERT_TRUE(module.tblDromoi.Open());
         ASSERT_TRUE(
             module.FindNearestDromos(94, EncodeOdosName(QStringLiteral("Δ' ΠΑΡΟΔΟΣ ΕΛΙΑΣ"))));
         module.ReadDromosRecord();
-        const QString stored = w.String(loc::MainName, loc::StreetNameCapacity);
+        const QString stored = w.Get(LocationLayout::MainName);
         EXPECT_NE(stored, QStringLiteral("Δ' ΠΑΡΟΔΟΣ ΕΛΙΑΣ"));
         EXPECT_EQ(DecodeOdosName(stored), QStringLiteral("Δ' ΠΑΡΟΔΟΣ ΕΛΙΑΣ"));
         module.CloseZoneTables();

@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         RefOffice::SetUp();
         RefData().ZoneSheetKind = 1;
-        Work().Image.SetInt32(loc::DimosCode, 94);
+        Work().Image.Set(LocationLayout::DimosCode, 94);
     }
 
     // Looks a block up on a street of the 2016 edition, as the block dialog does.
@@ -24,7 +24,7 @@ protected:
                 const QString& date = QStringLiteral("2017/03/01")) {
         if (!Module().tblSqr.IsOpen())
             OpenZones(date);
-        Work().Image.SetInt16(loc::FrontCode, qint16(searchedStreet));
+        Work().Image.Set(LocationLayout::FrontCode, qint16(searchedStreet));
         ASSERT_TRUE(FindSqrBlock(94, block));
         BuildFrontageRows();
     }

@@ -9,10 +9,10 @@ namespace {
 
 class ZoneTables : public reftest::RefOffice {
 protected:
-    std::vector<qint16> Sides(int (*offset)(int)) {
+    std::vector<qint16> Sides(Int16Field (*field)(int)) {
         std::vector<qint16> out;
         for (int side = 1; side <= 6; ++side)
-            out.push_back(Work().Image.Int16(offset(side)));
+            out.push_back(Work().Image.Get(field(side)));
         return out;
     }
 };
@@ -25,39 +25,39 @@ TEST_F(ZoneTables, ABlockIsReadWithEverySide) {
     OpenZones(QStringLiteral("2017/03/01"));
     ASSERT_TRUE(FindSqrBlock(94, 102));
     const RecordImage& w = Work().Image;
-    EXPECT_EQ(w.Int16(loc::SqrDimos), 94);
-    EXPECT_EQ(w.Int16(loc::SqrBlock), 102);
-    EXPECT_EQ(w.Int16(loc::BlockZone), 9402);
-    EXPECT_EQ(Sides(&loc::SideStreet), (V{3, 4, 5, 6, 7, 0}));
-    EXPECT_EQ(Sides(&loc::SideZone), (V{0, 0, 9406, 0, 0, 0}));
-    EXPECT_EQ(Sides(&loc::SideSE), (V{0, -1520, 0, 0, 0, 0}));
-    EXPECT_EQ(Sides(&loc::SideSAO), (V{9401, 9401, 9401, 9401, 9401, 0}));
-    EXPECT_EQ(Sides(&loc::SideSAO2), (V{9402, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(w.Get(LocationLayout::SqrDimos), 94);
+    EXPECT_EQ(w.Get(LocationLayout::SqrBlock), 102);
+    EXPECT_EQ(w.Get(LocationLayout::BlockZone), 9402);
+    EXPECT_EQ(Sides(&LocationLayout::SideStreet), (V{3, 4, 5, 6, 7, 0}));
+    EXPECT_EQ(Sides(&LocationLayout::SideZone), (V{0, 0, 9406, 0, 0, 0}));
+    EXPECT_EQ(Sides(&LocationLayout::SideSE), (V{0, -1520, 0, 0, 0, 0}));
+    EXPECT_EQ(Sides(&LocationLayout::SideSAO), (V{9401, 9401, 9401, 9401, 9401, 0}));
+    EXPECT_EQ(Sides(&LocationLayout::SideSAO2), (V{9402, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(ZoneTables, ABlockNotFoundLeavesNothingOfThePreviousOne) {
     OpenZones(QStringLiteral("2017/03/01"));
     ASSERT_TRUE(FindSqrBlock(94, 102));
     EXPECT_FALSE(FindSqrBlock(94, 0)); // no block: nothing happens
-    EXPECT_EQ(Work().Image.Int16(loc::SqrBlock), 102);
+    EXPECT_EQ(Work().Image.Get(LocationLayout::SqrBlock), 102);
 
-    Work().Image.SetInt16(loc::ZoneKey, 77);
+    Work().Image.Set(At(LocationLayout::ZoneKey.offset, ZoneKeyLayout::DimCode), 77);
     EXPECT_FALSE(FindSqrBlock(94, 999));
-    EXPECT_EQ(Work().Image.Int16(loc::SqrDimos), 94);
-    EXPECT_EQ(Work().Image.Int16(loc::SqrBlock), 999);
-    EXPECT_EQ(Work().Image.Slice(302, 62), QByteArray(62, '\0'));
-    EXPECT_EQ(Work().Image.Int16(loc::ZoneKey), 77);
+    EXPECT_EQ(Work().Image.Get(LocationLayout::SqrDimos), 94);
+    EXPECT_EQ(Work().Image.Get(LocationLayout::SqrBlock), 999);
+    EXPECT_EQ(Work().Image.Get(LocationLayout::SqrData), QByteArray(62, '\0'));
+    EXPECT_EQ(Work().Image.Get(At(LocationLayout::ZoneKey.offset, ZoneKeyLayout::DimCode)), 77);
 }
 
 TEST_F(ZoneTables, TheEditionsHoldTheirOwnBlocks) {
     OpenZones(QStringLiteral("2015/01/10"));
     ASSERT_TRUE(FindSqrBlock(94, 101));
-    EXPECT_EQ(Work().Image.Int16(loc::BlockZone), 9402);
+    EXPECT_EQ(Work().Image.Get(LocationLayout::BlockZone), 9402);
     EXPECT_FALSE(FindSqrBlock(94, 104));
     Module().CloseZoneTables();
     OpenZones(QStringLiteral("2017/03/01"));
     ASSERT_TRUE(FindSqrBlock(94, 101));
-    EXPECT_EQ(Work().Image.Int16(loc::BlockZone), 9401);
+    EXPECT_EQ(Work().Image.Get(LocationLayout::BlockZone), 9401);
     EXPECT_TRUE(FindSqrBlock(94, 104));
 }
 
