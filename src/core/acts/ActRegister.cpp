@@ -1,16 +1,16 @@
 #include "ActRegister.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
+#include <set>
 
 #include "core/acts/Praxi.h"
 #include "core/common/Common.h"
 #include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "platform/base/Paths.h"
+#include "platform/base/SafeWrite.h"
 #include "platform/services/Clock.h"
 #include "platform/table/Table.h"
 
@@ -81,12 +81,7 @@ private:
 };
 
 bool WriteNotes(const QString& systemName, const QString& notes, QString* error) {
-    QSaveFile f(OfficePathForWrite(systemName));
-    if (!f.open(QIODevice::WriteOnly) || f.write(notes.toUtf8()) < 0 || !f.commit()) {
-        SetError(error, u"Δεν ήταν δυνατό να γραφτούν οι παρατηρήσεις της πράξης."_s);
-        return false;
-    }
-    return true;
+    return WriteFileSafely(OfficePathForWrite(systemName), notes.toUtf8(), error);
 }
 
 } // namespace
@@ -248,12 +243,9 @@ bool MarkActDeleted(Table& praxeis, QString* error) {
     return true;
 }
 
-bool SaveLastAct(const QString& crDate, const QString& id) {
-    QSaveFile f(OfficePathForWrite(u"LastPraxi.ini"_s));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write((crDate + u'\n' + id + u'\n').toUtf8());
-    return f.commit();
+bool SaveLastAct(const QString& crDate, const QString& id, QString* error) {
+    return WriteFileSafely(OfficePathForWrite(u"LastPraxi.ini"_s),
+                           (crDate + u'\n' + id + u'\n').toUtf8(), error);
 }
 
 QString CalcDateCaption() {

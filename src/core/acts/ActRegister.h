@@ -76,8 +76,9 @@ bool FindActByKey(const QString& crDate, const QString& id);
 // False with a Greek message when the row cannot be written.
 bool MarkActDeleted(Table& praxeis, QString* error);
 
-// Rewrites "LastPraxi.ini": the creation date and the id, one a line.
-bool SaveLastAct(const QString& crDate, const QString& id);
+// Rewrites "LastPraxi.ini": the creation date and the id, one a line. False, with a Greek
+// message naming the file, when it cannot be written (the old file stays as it was).
+bool SaveLastAct(const QString& crDate, const QString& id, QString* error = nullptr);
 
 // The text of the main window's status panel for the open act.
 QString CalcDateCaption();

@@ -6,6 +6,7 @@
 
 #include "core/common/CoreState.h"
 #include "platform/base/Paths.h"
+#include "platform/base/SafeWrite.h"
 #include "platform/record/Cp1253.h"
 
 namespace {
@@ -21,13 +22,8 @@ void LoadNotaryRecord() {
         image.SetSlice(0, f.read(TNotaryRec::Size));
 }
 
-bool SaveNotaryRecord() {
-    // Written aside and moved into place, so a failed write never leaves half a record.
-    QSaveFile f(OfficePathForWrite(kSymbFile));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(Core().NotaryRecord.image.bytes());
-    return f.commit();
+bool SaveNotaryRecord(QString* error) {
+    return WriteFileSafely(OfficePathForWrite(kSymbFile), Core().NotaryRecord.image.bytes(), error);
 }
 
 void LoadTemplatesFolder() {

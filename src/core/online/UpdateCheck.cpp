@@ -3,13 +3,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QSaveFile>
+#include <algorithm>
 
 #include "core/online/NewVer.h"
 #include "core/online/NoConnection.h"
 #include "core/online/OnlineSettings.h"
 #include "core/online/TransferInfo.h"
 #include "platform/base/Paths.h"
+#include "platform/base/SafeWrite.h"
 #include "platform/services/Http.h"
 #include "platform/services/Prompts.h"
 #include "platform/services/Shell.h"
@@ -30,10 +31,9 @@ const QString kInstallerReady =
 // Saved whole or not at all; then handed to the desktop only on the user's yes.
 bool OfferInstaller(const QByteArray& bytes) {
     const QString path = OfficePathForWrite(QStringLiteral("Upgrade\\Setup.exe"));
-    QSaveFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
-        ShowMessage(kNotSaved, PromptKind::Error);
+    QString error;
+    if (!WriteFileSafely(path, bytes, &error)) {
+        ShowMessage(kNotSaved + u'\n' + error, PromptKind::Error);
         return false;
     }
     if (!AskYesNo(kInstallerReady))

@@ -11,13 +11,15 @@ struct TActGeneral {
     qint32 SymbNo = 0;
     QString SymbDate; // empty when the deed has no date
     QString Notes;
+    bool NotesEdited = true; // the notes file is rewritten only then
 };
 
 struct TActGeneralSave {
     // The valuation date the row held before this save: the sheets were last valued at it.
     QString StoredCalcDate;
     bool NotesWritten = false;
-    QString Error; // why nothing was saved
+    QString NotesError; // why the notes file was not written
+    QString Error;      // why nothing was saved
 };
 
 // Writes the open act's row (found by CurPraxi's creation date and id) and then its notes

@@ -134,9 +134,10 @@ void TActGeneralPage::btSaveGenikaClick() {
                     PromptKind::Error);
         return;
     }
-    if (!saved.NotesWritten)
-        ShowMessage(u"Δεν ήταν δυνατό να γραφτούν οι παρατηρήσεις της πράξης."_s,
-                    PromptKind::Error);
+    if (saved.NotesWritten)
+        mmIlvaroDetails->document()->setModified(false);
+    else
+        ShowMessage(saved.NotesError, PromptKind::Error);
     IMainHost* host = MainHost();
     if (host) {
         host->ShowActTitle();

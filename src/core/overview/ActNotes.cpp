@@ -6,6 +6,7 @@
 
 #include "core/acts/Praxi.h"
 #include "platform/base/Paths.h"
+#include "platform/base/SafeWrite.h"
 #include "platform/record/Cp1253.h"
 
 namespace {

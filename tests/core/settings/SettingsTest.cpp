@@ -170,8 +170,11 @@ TEST_F(SettingsTest, ANotaryFileThatCannotBeWrittenIsReported) {
     Open();
     form->edBigName1->setText(u"ΝΕΟ"_s);
     form->btSaveSymb->click();
-    EXPECT_EQ(prompts.texts(),
-              QStringList{u"Δεν ήταν δυνατή η αποθήκευση των στοιχείων του συμβολαιογράφου."_s});
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts()[0].startsWith(
+        u"Δεν ήταν δυνατή η αποθήκευση των στοιχείων του συμβολαιογράφου.\n"
+        u"Δεν ήταν δυνατή η αποθήκευση του αρχείου %1/PARAM/Symb.Prm."_s.arg(office.path())))
+        << prompts.texts()[0].toStdString();
     EXPECT_TRUE(Core().NotaryRecord.BigName().isEmpty()); // memory holds what the file holds
 }
 
