@@ -17,7 +17,7 @@
 
 namespace {
 
-const THttpTimeouts kTimeouts{5000, 3000};
+const THttpLimits kLimits{5000, 3000};
 
 const QString kNoServer =
     QStringLiteral("Δεν έχει οριστεί η διεύθυνση του server για τον έλεγχο νέας έκδοσης "
@@ -93,9 +93,10 @@ bool TUpdateCheck::Check(TfiNewVer* window) {
 
 bool TUpdateCheck::Fetch(const QUrl& server, const std::function<void()>& showProgress,
                          std::optional<QByteArray>* installer) {
-    const auto transfer = [&](const QUrl& url) -> std::optional<QByteArray> {
+    const auto transfer = [&](const QUrl& url,
+                              const THttpLimits& limits) -> std::optional<QByteArray> {
         const THttpReply reply =
-            Http().Get(url, kTimeouts, [this](qint64 received) { progress_.Work(received); });
+            Http().Get(url, limits, [this](qint64 received) { progress_.Work(received); });
         if (!reply.Error.isEmpty())
             return std::nullopt;
         progress_.Work(reply.Body.size());
@@ -107,7 +108,7 @@ bool TUpdateCheck::Fetch(const QUrl& server, const std::function<void()>& showPr
     };
 
     const std::optional<QByteArray> list =
-        transfer(ServerPage(server, kUpdateListPath, kUpdateListQuery));
+        transfer(ServerPage(server, kUpdateListPath, kUpdateListQuery), kLimits);
     if (!list)
         return false;
     const std::optional<qint64> total = ParseFileList(*list);
@@ -115,8 +116,11 @@ bool TUpdateCheck::Fetch(const QUrl& server, const std::function<void()>& showPr
         return false;
     progress_.TotalBytes = *total;
 
+    // Never more than the list announced (or the short "nothing newer" answer).
+    THttpLimits downloadLimits = kLimits;
+    downloadLimits.MaxBytes = std::max<qint64>(*total, kNoUpdateMaxBytes);
     const std::optional<QByteArray> download =
-        transfer(ServerPage(server, kUpdateDownloadPath, QString()));
+        transfer(ServerPage(server, kUpdateDownloadPath, QString()), downloadLimits);
     if (!download)
         return false;
     switch (ClassifyDownload(download->size(), *total)) {

@@ -37,7 +37,7 @@ std::optional<qint64> ParseFileList(const QByteArray& reply) {
 }
 
 TDownloadKind ClassifyDownload(qint64 length, qint64 announced) {
-    if (length <= 1000)
+    if (length <= kNoUpdateMaxBytes)
         return TDownloadKind::NoUpdate;
     return length == announced ? TDownloadKind::Installer : TDownloadKind::WrongSize;
 }
