@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 
+#include <QMap>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -46,6 +47,37 @@ std::optional<QString> RunWithFileSizeLimit(long maxFileBytes,
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return QString::fromUtf8(out);
+}
+
+} // namespace test
+
+namespace test {
+
+namespace {
+
+QMap<QString, ChildMode>& Modes() {
+    static QMap<QString, ChildMode> modes;
+    return modes;
+}
+
+const QString kChildFlag = QStringLiteral("--child=");
+
+} // namespace
+
+bool RegisterChildMode(const QString& name, ChildMode mode) {
+    Modes().insert(name, std::move(mode));
+    return true;
+}
+
+std::optional<int> RunChildModeIfAsked(const QStringList& args) {
+    if (args.size() < 2 || !args[1].startsWith(kChildFlag))
+        return std::nullopt;
+    const ChildMode mode = Modes().value(args[1].mid(kChildFlag.size()));
+    return mode ? mode(args.mid(2)) : 2;
+}
+
+QStringList ChildModeArguments(const QString& name, const QStringList& args) {
+    return QStringList{kChildFlag + name} + args;
 }
 
 } // namespace test

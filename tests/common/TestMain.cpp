@@ -2,6 +2,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include "common/ChildProcess.h"
 #include "common/TestSupport.h"
 #include "platform/services/Prompts.h"
 
@@ -9,6 +10,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    if (const std::optional<int> code = test::RunChildModeIfAsked(QCoreApplication::arguments()))
+        return *code;
     ::testing::InitGoogleTest(&argc, argv);
     // No test may ever block on a real dialog.
     ::testing::AddGlobalTestEnvironment(new test::ScriptedPromptsEnvironment);

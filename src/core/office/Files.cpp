@@ -1,5 +1,6 @@
 #include "Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,14 +17,17 @@ TfiFiles* g_files = nullptr;
 
 const QString kClrData = u"ClrData\\"_s;
 const QString kTables = u"Tables\\"_s;
+const QString kCopySuffix = u".copy"_s;
 
 void SetError(QString* error, const QString& message) {
     if (error)
         *error = message;
 }
 
-// One empty copy into folder, replacing a file of the same name in any case.
-bool CopyClean(const QString& fileName, const QString& folder, QString* error) {
+} // namespace
+
+// One empty copy into folder; a file of the same name (in any case) is never replaced.
+bool TfiFiles::CopyCleanFile(const QString& fileName, const QString& folder, QString* error) {
     const QString source = OfficePath(kClrData + fileName);
     if (source.isEmpty() || !QFileInfo(source).isFile()) {
         SetError(error, u"Λείπει το κενό αρχείο %1 από το φάκελο ClrData."_s.arg(fileName));
@@ -34,23 +38,30 @@ bool CopyClean(const QString& fileName, const QString& folder, QString* error) {
         SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1."_s.arg(folder));
         return false;
     }
-    // Copied aside first, so that a failed copy never leaves half a table under the name.
-    const QString aside = target + u".copy"_s;
+    if (QFileInfo::exists(target)) {
+        SetError(error, u"Το αρχείο %1 υπάρχει ήδη και δεν αντικαταστάθηκε."_s.arg(
+                            QDir::toNativeSeparators(target)));
+        return false;
+    }
+    // Copied aside first, under a name of this run's own, so that a failed copy never leaves
+    // half a table under the name; the move into place fails rather than replace a file another
+    // copy of the program put there meanwhile.
+    const QString aside = target + u".%1"_s.arg(QCoreApplication::applicationPid()) + kCopySuffix;
     QFile::remove(aside);
-    const bool ok = QFile::copy(source, aside) &&
-                    (!QFileInfo::exists(target) || QFile::remove(target)) &&
-                    QFile::rename(aside, target);
+    const bool ok = QFile::copy(source, aside) && QFile::rename(aside, target);
     if (!ok) {
         QFile::remove(aside);
-        SetError(error, u"Δεν ήταν δυνατή η αντιγραφή του αρχείου %1 στο φάκελο %2."_s.arg(fileName,
-                                                                                           folder));
+        SetError(error, u"Δεν ήταν δυνατή η αντιγραφή του αρχείου %1 στο φάκελο %2."_s.arg(
+                            fileName, QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
     }
     return ok;
 }
 
+namespace {
+
 bool CopyFamily(const QStringList& files, const QString& folder, QString* error) {
     for (const QString& f : files) {
-        if (!CopyClean(f, folder, error))
+        if (!TfiFiles::CopyCleanFile(f, folder, error))
             return false;
     }
     return true;
@@ -59,7 +70,12 @@ bool CopyFamily(const QStringList& files, const QString& folder, QString* error)
 bool EnsureRegister(const OfficeTable& table, const QString& fileName, QString* error) {
     if (table.Exists())
         return true;
-    return CopyClean(fileName, kTables, error);
+    QString why;
+    // Another copy of the program may have made it meanwhile: then it is there all the same.
+    if (TfiFiles::CopyCleanFile(fileName, kTables, &why) || table.Exists())
+        return true;
+    SetError(error, why);
+    return false;
 }
 
 } // namespace
@@ -95,19 +111,19 @@ void TfiFiles::SetActTables(const QString& folder) {
 }
 
 bool TfiFiles::CopyCleanFyaa(const QString& folder, QString* error) {
-    return CopyClean(u"FYAA.DB"_s, folder, error);
+    return CopyCleanFile(u"FYAA.DB"_s, folder, error);
 }
 
 bool TfiFiles::CopyCleanKapa(const QString& folder, QString* error) {
-    return CopyClean(u"Kapa.DB"_s, folder, error);
+    return CopyCleanFile(u"Kapa.DB"_s, folder, error);
 }
 
 bool TfiFiles::CopyCleanAaghs(const QString& folder, QString* error) {
-    return CopyClean(u"AAGHS.DB"_s, folder, error);
+    return CopyCleanFile(u"AAGHS.DB"_s, folder, error);
 }
 
 bool TfiFiles::CopyCleanFma(const QString& folder, QString* error) {
-    return CopyClean(u"fma.DB"_s, folder, error);
+    return CopyCleanFile(u"fma.DB"_s, folder, error);
 }
 
 bool TfiFiles::CopyCleanKlir(const QString& folder, QString* error) {

@@ -55,17 +55,21 @@ TEST_F(FilesTest, PreparingMakesTheFolderTreeAndTheEmptyCopiesAndKeepsWhatExists
 
 TEST_F(FilesTest, ANewActFolderGetsTheEightActTablesEmptyAndTheyOpen) {
     const QString folder = u"DATA\\000000007\\TABLES\\"_s;
-    // A leftover of the same name in another case is replaced, not kept beside the copy.
-    OfficeTable old(FyaaDef(), folder + u"fyaa.db"_s);
+    // A file of the same name in another case is never replaced, nor kept beside a copy.
+    OfficeTable old(FyaaDef(), u"DATA\\000000008\\TABLES\\fyaa.db"_s);
     ASSERT_TRUE(CreateTableFile(OfficePathForWrite(old.TableName()), FyaaDef()));
     AddRow(old);
-
     QString error;
+    EXPECT_FALSE(TfiFiles::CopyCleanFyaa(u"DATA\\000000008\\TABLES\\"_s, &error));
+    EXPECT_EQ(error, u"Το αρχείο %1 υπάρχει ήδη και δεν αντικαταστάθηκε."_s.arg(
+                         office.path() + u"/DATA/000000008/TABLES/fyaa.db"_s));
+    EXPECT_EQ(FilesIn(u"DATA/000000008/TABLES"_s), QStringList{u"fyaa.db"_s});
+    EXPECT_EQ(RowCount(old), 1);
+
     ASSERT_TRUE(TfiFiles::CopyCleanTables(folder, &error)) << error.toStdString();
     EXPECT_EQ(FilesIn(u"DATA/000000007/TABLES"_s),
-              (QStringList{u"AAGHS.DB"_s, u"Gonik.DB"_s, u"GonikDet.DB"_s, u"Kapa.DB"_s,
-                           u"Klir.DB"_s, u"KlirDet.DB"_s, u"fma.DB"_s, u"fyaa.db"_s}));
-    EXPECT_EQ(RowCount(old), 0);
+              (QStringList{u"AAGHS.DB"_s, u"FYAA.DB"_s, u"Gonik.DB"_s, u"GonikDet.DB"_s,
+                           u"Kapa.DB"_s, u"Klir.DB"_s, u"KlirDet.DB"_s, u"fma.DB"_s}));
 
     Files().SetActTables(folder);
     for (OfficeTable* t :
