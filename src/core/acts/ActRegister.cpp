@@ -265,8 +265,8 @@ bool CreateAct(const NewActData& data, QString* error) {
     return true;
 }
 
-bool OpenActAtCurrentRow() {
-    if (!LoadCurPraxi())
+bool OpenActAtCurrentRow(QString* why) {
+    if (!LoadCurPraxi(why))
         return false;
     Files().SetActTables(Core().CurPraxi.Folder() + u"TABLES\\"_s);
     return true;

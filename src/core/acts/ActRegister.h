@@ -67,8 +67,9 @@ std::optional<QString> NextActId(QString* error);
 bool CreateAct(const NewActData& data, QString* error);
 
 // The core's steps of opening an act, the acts table standing on its row: CurPraxi filled and
-// the act tables pointed at the act's "TABLES\" folder. False when the row's id is no act id.
-bool OpenActAtCurrentRow();
+// the act tables pointed at the act's "TABLES\" folder. False, with the Greek reason in *why,
+// when the row cannot be opened (LoadCurPraxi).
+bool OpenActAtCurrentRow(QString* why = nullptr);
 
 // Start-up's reopening: looks the act up among the active ones by its creation date and id
 // and, when found, opens it as OpenActAtCurrentRow does. "LastPraxi.ini" is not written.

@@ -7,7 +7,10 @@
 #include <QStringList>
 
 #include "core/office/TableDefs.h"
+#include "platform/base/Leftovers.h"
 #include "platform/base/Paths.h"
+#include "platform/services/Prompts.h"
+#include "platform/table/Table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +27,36 @@ void SetError(QString* error, const QString& message) {
         *error = message;
 }
 
+// A damaged or wrong empty copy is never copied into an act: it is made again from its
+// definition, and the user is told.
+bool CheckCleanCopy(const QString& fileName, const QString& source, QString* error) {
+    const CleanTable* clean = nullptr;
+    for (const CleanTable& t : CleanTables()) {
+        if (t.fileName.compare(fileName, Qt::CaseInsensitive) == 0)
+            clean = &t;
+    }
+    if (!clean)
+        return true;
+    QString why;
+    if (CheckTableFile(source, *clean->def, &why)) {
+        Table t;
+        if (t.Open(source, *clean->def) && t.RecordCount() == 0)
+            return true;
+        why = u"Το κενό αρχείο %1 δεν είναι κενό."_s.arg(QDir::toNativeSeparators(source));
+    }
+    QString rebuilt;
+    if (!QFile::remove(source) || !CreateTableFile(source, *clean->def, &rebuilt)) {
+        SetError(error, why + u'\n' + rebuilt);
+        return false;
+    }
+    ShowMessage(
+        u"Το κενό αρχείο %1 ήταν κατεστραμμένο και δημιουργήθηκε ξανά από τον ορισμό του."_s.arg(
+            QDir::toNativeSeparators(source)) +
+            u'\n' + why,
+        PromptKind::Warning);
+    return true;
+}
+
 } // namespace
 
 // One empty copy into folder; a file of the same name (in any case) is never replaced.
@@ -33,6 +66,8 @@ bool TfiFiles::CopyCleanFile(const QString& fileName, const QString& folder, QSt
         SetError(error, u"Λείπει το κενό αρχείο %1 από το φάκελο ClrData."_s.arg(fileName));
         return false;
     }
+    if (!CheckCleanCopy(fileName, source, error))
+        return false;
     const QString target = OfficePathForWrite(folder + fileName);
     if (target.isEmpty()) {
         SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1."_s.arg(folder));
@@ -160,7 +195,30 @@ bool EnsureCustsTable(QString* error) {
     return EnsureRegister(Files().tblCust, u"Custs.DB"_s, error);
 }
 
+void RemoveLeftovers() {
+    RemoveDeadScratchFolders();
+    // Older than this, a temporary file is no other running copy's save in progress.
+    constexpr int kMinAgeSecs = 10 * 60;
+    const QString saved = u"[A-Za-z0-9]{6}"_s; // what QSaveFile adds to a name
+    const struct {
+        const char* folder;
+        QStringList patterns;
+    } places[] = {
+        {"", {u"(LastPraxi\\.ini|OpenPraxi\\.ini|Autocheck17\\.ini|doys\\.txt)\\."_s + saved}},
+        {"PARAM", {u"Symb\\.Prm\\."_s + saved}},
+        {"Tables", {saved + u"\\.tmp"_s, u".+\\.\\d+"_s + kCopySuffix}},
+        {"ClrData", {saved + u"\\.tmp"_s}},
+    };
+    for (const auto& p : places) {
+        const QString folder =
+            *p.folder ? OfficePath(QString::fromLatin1(p.folder)) : OfficeFolder();
+        if (!folder.isEmpty())
+            RemoveLeftoverFiles(folder, p.patterns, kMinAgeSecs);
+    }
+}
+
 bool PrepareOfficeFolder(QString* error) {
+    RemoveLeftovers();
     for (const char* folder : {"Tables", "ClrData", "DATA", "DBCnst11", "DBCnst16", "DBConst\\Maps",
                                "PARAM", "Temp", "Upgrade"}) {
         if (EnsureOfficeFolder(QString::fromLatin1(folder)).isEmpty()) {

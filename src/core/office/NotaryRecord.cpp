@@ -1,8 +1,6 @@
 #include "NotaryRecord.h"
 
 #include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
 
 #include "core/common/CoreState.h"
 #include "platform/base/Paths.h"
@@ -36,7 +34,5 @@ void LoadTemplatesFolder() {
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
     // The file may come from the old office machine in code page 1253.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(line);
-    folder = utf8.hasError() ? FromCp1253(line) : text;
+    folder = FromUtf8OrCp1253(line);
 }

@@ -25,5 +25,6 @@ struct TActGeneralSave {
 // Writes the open act's row (found by CurPraxi's creation date and id) and then its notes
 // file; CurPraxi takes the description, valuation date, deed number and deed date. False,
 // with Error set and nothing changed anywhere, when the row is missing or cannot be written.
-// A notes file that cannot be written leaves the saved row and says so in NotesWritten.
+// A notes file that cannot be written leaves the saved row and says so in NotesWritten; notes
+// not edited are not written (NotesWritten is true).
 bool SaveActGeneral(const TActGeneral& values, TActGeneralSave* result);

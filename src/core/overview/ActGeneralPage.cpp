@@ -1,6 +1,7 @@
 #include "ActGeneralPage.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -78,7 +79,13 @@ TActGeneralPage::TActGeneralPage(QWidget* parent) : QWidget(parent) {
     auto* notes = new QGroupBox(u"Παρατηρήσεις  - Σχόλια"_s, content);
     mmIlvaroDetails = new QPlainTextEdit(notes);
     mmIlvaroDetails->setObjectName(u"mmIlvaroDetails"_s);
+    auto* notesCut = new QLabel(notes);
+    notesCut->setObjectName(u"lbNotesCut"_s);
+    notesCut->setTextFormat(Qt::PlainText);
+    notesCut->setWordWrap(true);
+    notesCut->hide();
     auto* notesLayout = new QVBoxLayout(notes);
+    notesLayout->addWidget(notesCut);
     notesLayout->addWidget(mmIlvaroDetails);
 
     btSaveGenika = new QPushButton(u"Αποθήκευση / Ενημέρωση των Γενικών στοιχείων"_s, content);
@@ -112,7 +119,18 @@ void TActGeneralPage::Load() {
     edAxiesCalcDate->SetDate(act.AxiesCalcDate());
     edSymbNo->SetValue(act.SymbNo());
     edSymbDate->SetDate(act.SymbDate());
-    mmIlvaroDetails->setPlainText(ReadActNotes(act.IlvaroID()));
+    const TActNotes notes = ReadActNotes(act.IlvaroID());
+    mmIlvaroDetails->setPlainText(notes.Text);
+    // Saved from its start, a longer file would lose the rest: it is shown, not edited.
+    mmIlvaroDetails->setReadOnly(notes.Cut);
+    mmIlvaroDetails->document()->setModified(false);
+    auto* notesCut = findChild<QLabel*>(u"lbNotesCut"_s);
+    notesCut->setVisible(notes.Cut);
+    notesCut->setText(
+        notes.Cut ? u"Το αρχείο %1 είναι μεγαλύτερο από %2 KB: εμφανίζεται μόνο η "
+                    u"αρχή του και δεν αλλάζει από εδώ."_s.arg(QDir::toNativeSeparators(notes.Path))
+                        .arg(kMaxNotesBytes / 1024)
+                  : QString());
 }
 
 void TActGeneralPage::btSaveGenikaClick() {
@@ -127,6 +145,7 @@ void TActGeneralPage::btSaveGenikaClick() {
     values.SymbNo = edSymbNo->Value;
     values.SymbDate = edSymbDate->ShownDateText();
     values.Notes = mmIlvaroDetails->toPlainText();
+    values.NotesEdited = mmIlvaroDetails->document()->isModified();
 
     TActGeneralSave saved;
     if (!SaveActGeneral(values, &saved)) {

@@ -4,6 +4,7 @@
 #include <QTemporaryFile>
 
 #include "platform/table/AutoIncCounters.h"
+#include "platform/table/Table.h"
 #include "platform/table/TableSql.h"
 
 namespace {
@@ -152,4 +153,26 @@ bool CreateTableFile(const QString& path, const TableDef& def, QString* error) {
     }
     file.setAutoRemove(false);
     return true;
+}
+
+bool CheckTableFile(const QString& path, const TableDef& def, QString* error) {
+    QString why;
+    {
+        TableConnection c;
+        if (c.Open(path, &why)) {
+            QSqlQuery q(c.Db());
+            if (c.Exec(q, QStringLiteral("PRAGMA quick_check"), {}, &why) && q.next() &&
+                q.value(0).toString() != QStringLiteral("ok"))
+                why = QStringLiteral("Ο πίνακας %1 είναι κατεστραμμένος (%2).")
+                          .arg(ShownPath(path), q.value(0).toString());
+        }
+    }
+    if (why.isEmpty()) {
+        Table t;
+        if (!t.Open(path, def))
+            why = t.LastError();
+    }
+    if (error)
+        *error = why;
+    return why.isEmpty();
 }

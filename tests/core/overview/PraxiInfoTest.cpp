@@ -228,7 +228,8 @@ TEST_F(PraxiInfoTest, SavingTheGeneralPage) {
 
     // The same date: saved, not recalculated.
     form->General->edPraxiDescr->setText(u"ΝΕΑ ΠΕΡΙΓΡΑΦΗ"_s);
-    form->General->mmIlvaroDetails->setPlainText(u"σχόλιο"_s);
+    form->General->mmIlvaroDetails->selectAll();
+    form->General->mmIlvaroDetails->insertPlainText(u"σχόλιο"_s); // as typed
     Save(u"31/12/2018"_s);
     EXPECT_EQ(host.calls, (QStringList{u"Title:ΝΕΑ ΠΕΡΙΓΡΑΦΗ"_s, u"CalcDate:2018/12/31"_s}));
     EXPECT_TRUE(State().log.isEmpty());
@@ -262,7 +263,8 @@ TEST_F(PraxiInfoTest, ASaveWithoutTheActsRowSaysSoAndChangesNothing) {
     const QByteArray act = Core().CurPraxi.image.bytes();
 
     form->General->edPraxiDescr->setText(u"ΑΛΛΗ"_s);
-    form->General->mmIlvaroDetails->setPlainText(u"σχόλιο"_s);
+    form->General->mmIlvaroDetails->selectAll();
+    form->General->mmIlvaroDetails->insertPlainText(u"σχόλιο"_s); // as typed
     Save(u"01/01/2019"_s);
     ASSERT_EQ(prompts.texts().size(), 1);
     EXPECT_TRUE(prompts.texts()[0].startsWith(u"Πρόβλημα με την αποθήκευση των στοιχείων"_s));
