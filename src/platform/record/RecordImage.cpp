@@ -57,9 +57,9 @@ double RecordImage::Real48(int offset) const {
                : 0.0;
 }
 
-void RecordImage::SetReal48(int offset, double value) {
-    if (Fits(offset, 6))
-        WriteReal48(value, reinterpret_cast<uint8_t*>(bytes_.data()) + offset);
+bool RecordImage::SetReal48(int offset, double value) {
+    return Fits(offset, 6) &&
+           WriteReal48(value, reinterpret_cast<uint8_t*>(bytes_.data()) + offset);
 }
 
 QString RecordImage::String(int offset, int capacity) const {

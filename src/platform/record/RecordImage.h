@@ -26,7 +26,8 @@ public:
     qint32 Int32(int offset) const;
     void SetInt32(int offset, qint32 value);
     double Real48(int offset) const;
-    void SetReal48(int offset, double value);
+    // False, the bytes untouched, for an infinite or NaN value (and outside the image).
+    bool SetReal48(int offset, double value);
 
     // A short string of the given capacity: a length byte, then up to capacity bytes of code
     // page 1253. A length byte beyond the capacity reads as the capacity. Writing cuts the
