@@ -9,6 +9,7 @@
 #include "core/office/TableDefs.h"
 #include "platform/base/Leftovers.h"
 #include "platform/base/Paths.h"
+#include "platform/base/SafeWrite.h"
 #include "platform/services/Prompts.h"
 #include "platform/table/Table.h"
 
@@ -83,7 +84,9 @@ bool TfiFiles::CopyCleanFile(const QString& fileName, const QString& folder, QSt
     // copy of the program put there meanwhile.
     const QString aside = target + u".%1"_s.arg(QCoreApplication::applicationPid()) + kCopySuffix;
     QFile::remove(aside);
-    const bool ok = QFile::copy(source, aside) && QFile::rename(aside, target);
+    // A copy keeps its source's modes; the act's table gets a new file's.
+    const bool ok =
+        QFile::copy(source, aside) && GiveNewFileModes(aside) && QFile::rename(aside, target);
     if (!ok) {
         QFile::remove(aside);
         SetError(error, u"Δεν ήταν δυνατή η αντιγραφή του αρχείου %1 στο φάκελο %2."_s.arg(

@@ -1,7 +1,9 @@
 #include "SafeWrite.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
+#include <sys/stat.h>
 
 #include "platform/services/Prompts.h"
 
@@ -45,4 +47,12 @@ bool WriteFileOrSay(const QString& path, const QByteArray& bytes) {
         return true;
     ShowMessage(error, PromptKind::Error);
     return false;
+}
+
+bool GiveNewFileModes(const QString& path) {
+    // The umask can only be read by setting it; set straight back.
+    const mode_t mask = umask(0);
+    umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    return chmod(QFile::encodeName(path).constData(), mode) == 0;
 }

@@ -19,3 +19,7 @@ bool WriteFileOrSay(const QString& path, const QByteArray& bytes);
 // The Greek message for a file that could not be written; why is the system's own text.
 QString FileNotWrittenText(const QString& path, const QString& why);
 
+// Gives a file the program has just created the modes the user's umask gives a new file
+// (0644 with the usual 022, 0664 with 002 for an office shared by a group). For files made by
+// a route that does not (a temporary file moved into place, a copy that keeps its source's).
+bool GiveNewFileModes(const QString& path);

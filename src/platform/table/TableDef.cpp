@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include "platform/base/SafeWrite.h"
 #include "platform/table/AutoIncCounters.h"
 #include "platform/table/Table.h"
 #include "platform/table/TableSql.h"
@@ -152,6 +153,8 @@ bool CreateTableFile(const QString& path, const TableDef& def, QString* error) {
         return false;
     }
     file.setAutoRemove(false);
+    // The temporary file was private to the user; the table gets a new file's modes.
+    GiveNewFileModes(path);
     return true;
 }
 
