@@ -1,6 +1,7 @@
 #include "LocalHttpServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
@@ -66,11 +67,27 @@ void LocalHttpServer::Answer(QTcpSocket* socket, const Request& request) {
     const QByteArray head =
         "HTTP/1.1 " + QByteArray::number(reply.Status) + (reply.Status == 200 ? " OK" : " Other") +
         (reply.Location.isEmpty() ? QByteArray() : "\r\nLocation: " + reply.Location) +
-        "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-        QByteArray::number(reply.Body.size() + (reply.CutShort ? 10 : 0)) +
+        "\r\nContent-Type: text/html; charset=utf-8" +
+        (reply.NoLength ? QByteArray()
+                        : "\r\nContent-Length: " +
+                              QByteArray::number(reply.Body.size() + (reply.CutShort ? 10 : 0))) +
         "\r\nConnection: close\r\n\r\n";
-    socket->write(head + reply.Body);
-    socket->disconnectFromHost();
+    if (reply.DripMs <= 0) {
+        socket->write(head + reply.Body);
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write(head);
+    auto* drip = new QTimer(socket);
+    connect(drip, &QTimer::timeout, socket, [socket, drip, body = reply.Body, sent = 0]() mutable {
+        if (sent >= body.size()) {
+            drip->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid(sent++, 1));
+    });
+    drip->start(reply.DripMs);
 }
 
 void ConfigureServers(const TempOffice& office, const QUrl& update, const QUrl& videos) {

@@ -21,6 +21,8 @@ public:
         bool Silent = false;   // reads the request and never answers
         QByteArray Location;   // a redirect's target
         bool CutShort = false; // announces more than the body and closes after it
+        int DripMs = 0;        // sends the body one byte every so many milliseconds
+        bool NoLength = false; // announces no length: the body ends when the connection does
     };
     struct Request {
         QByteArray Target; // path and query, as sent

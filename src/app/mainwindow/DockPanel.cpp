@@ -15,6 +15,7 @@ QLabel* StatusPanel(const char* name, int width, QWidget* parent) {
     auto* panel = new QLabel(parent);
     panel->setObjectName(QLatin1String(name));
     panel->setFixedWidth(width);
+    panel->setTextFormat(Qt::PlainText);
     panel->setStyleSheet(QStringLiteral("QLabel { padding-left: 6px; color: rgb(24,70,130);"
                                         " border-right: 1px solid rgb(128,166,212); }"));
     return panel;

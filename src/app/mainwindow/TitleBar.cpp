@@ -38,6 +38,7 @@ TitleBar::TitleBar(QWidget* parent)
     logo->setGeometry(16, 6, 48, 48);
 
     lbMainTitle_->setObjectName(QStringLiteral("lbMainTitle"));
+    lbMainTitle_->setTextFormat(Qt::PlainText); // the act's description
     QPalette title = lbMainTitle_->palette();
     title.setColor(QPalette::WindowText, MenuColors::Title);
     lbMainTitle_->setPalette(title);

@@ -1,16 +1,16 @@
 #include "ActRegister.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
+#include <set>
 
 #include "core/acts/Praxi.h"
 #include "core/common/Common.h"
 #include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "platform/base/Paths.h"
+#include "platform/base/SafeWrite.h"
 #include "platform/services/Clock.h"
 #include "platform/table/Table.h"
 
@@ -30,17 +30,54 @@ QString IdOf(qint64 number) {
     return u"%1"_s.arg(number, 9, 10, QLatin1Char('0'));
 }
 
-// A folder that holds a file anywhere below it belongs to some act already.
-bool HoldsFiles(const QString& systemFolder) {
-    const QString path = OfficePath(systemFolder);
-    if (path.isEmpty() || !QFileInfo(path).isDir())
-        return false;
-    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    return it.hasNext();
+// How many taken ids CreateAct passes over before it gives up: another copy of the program
+// creating acts on the same office takes a few at most.
+constexpr int kClaimAttempts = 1000;
+
+// The ids the register ever gave, deleted acts included; nothing when it cannot be read.
+std::optional<std::set<qint64>> GivenIds(QString* error) {
+    OfficeTable& t = Files().tblPraxeis;
+    t.Close();
+    t.ClearFilter();
+    t.SetIndex({});
+    if (!t.Open()) {
+        SetError(error, t.LastError());
+        return std::nullopt;
+    }
+    std::set<qint64> ids;
+    const ConstTableField id = t.FieldByName(u"IlvaroID"_s);
+    for (t.First(); !t.Eof(); t.Next()) {
+        const QString text = id.AsString();
+        if (IsActId(text))
+            ids.insert(text.toLongLong());
+    }
+    t.Close();
+    return ids;
 }
 
-// What CreateAct made on disk, removed again when the act cannot be registered. Folders go
-// only when they were made here and are empty again.
+// The first id from `from` on that the register never gave and that has no folder, going round
+// to the lowest once the nine digits run out; nothing when every id is taken.
+std::optional<qint64> FreeIdFrom(qint64 from, const std::set<qint64>& given) {
+    for (qint64 n = 0, id = from; n < kLastActNumber; ++n, id = id % kLastActNumber + 1) {
+        if (given.contains(id))
+            continue;
+        const QString folder = OfficePath(ActFolder(IdOf(id)));
+        if (!folder.isEmpty() && !QFileInfo::exists(folder))
+            return id;
+    }
+    return std::nullopt;
+}
+
+// The first id after the highest ever given (a clock set back must not give an id again).
+std::optional<qint64> NextFreeId(const std::set<qint64>& given) {
+    const qint64 highest = given.empty() ? 0 : *given.rbegin();
+    return FreeIdFrom(highest % kLastActNumber + 1, given);
+}
+
+const QString kNoIdLeft = u"Δεν απομένει κωδικός για νέα πράξη: οι κωδικοί έχουν εννέα ψηφία."_s;
+
+// What CreateAct made on disk, removed again when the act cannot be registered: only what this
+// run made, files first, then its folders when they are empty again.
 class ActFolderWork {
 public:
     ~ActFolderWork() {
@@ -52,20 +89,46 @@ public:
             QDir().rmdir(*it);
     }
 
+    // Takes the act's folder for this run alone: it is created here, with a create that fails
+    // when the folder exists, so that two copies of the program (on one machine or two) never
+    // take the same id. An id whose folder exists is passed over.
+    std::optional<QString> ClaimActFolder(const std::set<qint64>& given, QString* error) {
+        std::optional<qint64> id = NextFreeId(given);
+        for (int attempt = 0; id && attempt < kClaimAttempts; ++attempt) {
+            const QString path = OfficePathForWrite(u"DATA\\"_s + IdOf(*id));
+            if (path.isEmpty()) {
+                SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1."_s.arg(
+                                    ActFolder(IdOf(*id))));
+                return std::nullopt;
+            }
+            if (QDir().mkdir(path)) {
+                folders_ << path;
+                return IdOf(*id);
+            }
+            if (!QFileInfo::exists(path)) {
+                SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1."_s.arg(
+                                    QDir::toNativeSeparators(path)));
+                return std::nullopt;
+            }
+            id = FreeIdFrom(*id % kLastActNumber + 1, given);
+        }
+        SetError(error, kNoIdLeft);
+        return std::nullopt;
+    }
+
+    // A folder inside the claimed one.
     bool MakeFolder(const QString& systemName, QString* error) {
-        const QString existing = OfficePath(systemName);
-        const bool existed = !existing.isEmpty() && QFileInfo(existing).isDir();
-        const QString path = EnsureOfficeFolder(systemName);
-        if (path.isEmpty()) {
-            SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1."_s.arg(systemName));
+        const QString path = OfficePathForWrite(systemName);
+        if (path.isEmpty() || !QDir().mkdir(path)) {
+            SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1."_s.arg(
+                                path.isEmpty() ? systemName : QDir::toNativeSeparators(path)));
             return false;
         }
-        if (!existed)
-            folders_ << path;
+        folders_ << path;
         return true;
     }
 
-    // Files named by their system names, whether or not they came to exist.
+    // A file this run has just made.
     void Made(const QString& systemName) {
         const QString path = OfficePath(systemName);
         if (!path.isEmpty())
@@ -81,12 +144,7 @@ private:
 };
 
 bool WriteNotes(const QString& systemName, const QString& notes, QString* error) {
-    QSaveFile f(OfficePathForWrite(systemName));
-    if (!f.open(QIODevice::WriteOnly) || f.write(notes.toUtf8()) < 0 || !f.commit()) {
-        SetError(error, u"Δεν ήταν δυνατό να γραφτούν οι παρατηρήσεις της πράξης."_s);
-        return false;
-    }
-    return true;
+    return WriteFileSafely(OfficePathForWrite(systemName), notes.toUtf8(), error);
 }
 
 } // namespace
@@ -125,31 +183,15 @@ std::vector<ActListRow> ReadActList(Table& praxeis) {
 }
 
 std::optional<QString> NextActId(QString* error) {
-    OfficeTable& t = Files().tblPraxeis;
-    t.Close();
-    t.ClearFilter();
-    t.SetIndex({});
-    if (!t.Open()) {
-        SetError(error, t.LastError());
+    const std::optional<std::set<qint64>> given = GivenIds(error);
+    if (!given)
+        return std::nullopt;
+    const std::optional<qint64> id = NextFreeId(*given);
+    if (!id) {
+        SetError(error, kNoIdLeft);
         return std::nullopt;
     }
-    // The highest, not the last in date order: a clock set back must not give an id again.
-    qint64 highest = 0;
-    const ConstTableField id = t.FieldByName(u"IlvaroID"_s);
-    for (t.First(); !t.Eof(); t.Next()) {
-        const QString text = id.AsString();
-        if (IsActId(text))
-            highest = std::max(highest, text.toLongLong());
-    }
-    t.Close();
-    qint64 next = highest + 1;
-    while (next <= kLastActNumber && HoldsFiles(ActFolder(IdOf(next))))
-        ++next;
-    if (next > kLastActNumber) {
-        SetError(error, u"Δεν απομένει κωδικός για νέα πράξη: οι κωδικοί έχουν εννέα ψηφία."_s);
-        return std::nullopt;
-    }
-    return IdOf(next);
+    return IdOf(*id);
 }
 
 bool CreateAct(const NewActData& data, QString* error) {
@@ -160,26 +202,29 @@ bool CreateAct(const NewActData& data, QString* error) {
     };
     if (!EnsurePraxeisTable(&why))
         return fail();
-    const std::optional<QString> id = NextActId(&why);
+    const std::optional<std::set<qint64>> given = GivenIds(&why);
+    if (!given)
+        return fail();
+    ActFolderWork work;
+    const std::optional<QString> id = work.ClaimActFolder(*given, &why);
     if (!id)
         return fail();
     const QString folder = ActFolder(*id);
     const QString tables = folder + u"TABLES\\"_s;
-
-    ActFolderWork work;
-    for (const QString& f : {folder, tables, folder + u"DOCS\\"_s, folder + u"PRINTS\\"_s}) {
+    for (const QString& f : {tables, folder + u"DOCS\\"_s, folder + u"PRINTS\\"_s}) {
         if (!work.MakeFolder(f, &why))
             return fail();
     }
-    for (const QString& f : TfiFiles::ActTableFiles())
+    for (const QString& f : TfiFiles::ActTableFiles()) {
+        if (!TfiFiles::CopyCleanFile(f, tables, &why))
+            return fail();
         work.Made(tables + f);
-    if (!TfiFiles::CopyCleanTables(tables, &why))
-        return fail();
+    }
     const QString notesFile = tables + u"Details.txt"_s;
     if (!data.notes.isEmpty()) {
-        work.Made(notesFile);
         if (!WriteNotes(notesFile, data.notes, &why))
             return fail();
+        work.Made(notesFile);
     }
 
     const QString today = Today().toString(u"yyyy/MM/dd"_s);
@@ -220,8 +265,8 @@ bool CreateAct(const NewActData& data, QString* error) {
     return true;
 }
 
-bool OpenActAtCurrentRow() {
-    if (!LoadCurPraxi())
+bool OpenActAtCurrentRow(QString* why) {
+    if (!LoadCurPraxi(why))
         return false;
     Files().SetActTables(Core().CurPraxi.Folder() + u"TABLES\\"_s);
     return true;
@@ -248,12 +293,9 @@ bool MarkActDeleted(Table& praxeis, QString* error) {
     return true;
 }
 
-bool SaveLastAct(const QString& crDate, const QString& id) {
-    QSaveFile f(OfficePathForWrite(u"LastPraxi.ini"_s));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write((crDate + u'\n' + id + u'\n').toUtf8());
-    return f.commit();
+bool SaveLastAct(const QString& crDate, const QString& id, QString* error) {
+    return WriteFileSafely(OfficePathForWrite(u"LastPraxi.ini"_s),
+                           (crDate + u'\n' + id + u'\n').toUtf8(), error);
 }
 
 QString CalcDateCaption() {

@@ -51,22 +51,25 @@ private:
 // backwards from the last row. The table is left on its first row.
 std::vector<ActListRow> ReadActList(Table& praxeis);
 
-// The id the next act gets: one above the highest id the register ever gave, deleted acts
-// included, passing over any id whose folder already holds files, so that no act's tables are
-// ever overwritten. Empty, with a Greek message, when the register cannot be read or no
-// nine-digit id is left.
+// The id the next act would get: the first after the highest id the register ever gave (deleted
+// acts included) that the register never gave and that has no folder, going round to the
+// lowest once the nine digits run out. Empty, with a Greek message, when the register cannot be
+// read or no id is left. CreateAct claims the id by creating its folder, and takes the next one
+// when another copy of the program was first.
 std::optional<QString> NextActId(QString* error);
 
-// Creates an act: the register made when missing, the act's folder with "TABLES\", "DOCS\"
-// and "PRINTS\", its empty tables (and notes), then its row; CurPraxi and the act tables of
-// Files() then name it. The row is written last, so an act whose folder or tables could not be
-// made is never registered; what was made for it is removed again. False with a Greek message
-// otherwise.
+// Creates an act: the register made when missing, the act's folder claimed (created by this
+// run, never one that exists), "TABLES\", "DOCS\" and "PRINTS\", its empty tables (and
+// notes), then its row; CurPraxi and the act tables of Files() then name it. No existing file
+// is ever replaced. The row is written last, so an act whose folder or tables could not be made
+// is never registered; what this run made for it, and only that, is removed again. False with
+// a Greek message otherwise.
 bool CreateAct(const NewActData& data, QString* error);
 
 // The core's steps of opening an act, the acts table standing on its row: CurPraxi filled and
-// the act tables pointed at the act's "TABLES\" folder. False when the row's id is no act id.
-bool OpenActAtCurrentRow();
+// the act tables pointed at the act's "TABLES\" folder. False, with the Greek reason in *why,
+// when the row cannot be opened (LoadCurPraxi).
+bool OpenActAtCurrentRow(QString* why = nullptr);
 
 // Start-up's reopening: looks the act up among the active ones by its creation date and id
 // and, when found, opens it as OpenActAtCurrentRow does. "LastPraxi.ini" is not written.
@@ -76,8 +79,9 @@ bool FindActByKey(const QString& crDate, const QString& id);
 // False with a Greek message when the row cannot be written.
 bool MarkActDeleted(Table& praxeis, QString* error);
 
-// Rewrites "LastPraxi.ini": the creation date and the id, one a line.
-bool SaveLastAct(const QString& crDate, const QString& id);
+// Rewrites "LastPraxi.ini": the creation date and the id, one a line. False, with a Greek
+// message naming the file, when it cannot be written (the old file stays as it was).
+bool SaveLastAct(const QString& crDate, const QString& id, QString* error = nullptr);
 
 // The text of the main window's status panel for the open act.
 QString CalcDateCaption();

@@ -60,13 +60,15 @@ bool OpenAct(QWidget* parent) {
     const std::optional<ActListRow> act = ChooseAct(acts, list);
     if (!act)
         return false;
-    if (!OpenActAtCurrentRow()) {
-        ShowMessage(u"Η πράξη δεν μπορεί να ανοίξει: ο κωδικός της \"%1\" δεν είναι έγκυρος."_s.arg(
-                        act->id),
-                    PromptKind::Error);
+    QString why;
+    if (!OpenActAtCurrentRow(&why)) {
+        ShowMessage(u"Η πράξη δεν μπορεί να ανοίξει: "_s + why, PromptKind::Error);
         return false;
     }
-    SaveLastAct(act->crDate, act->id);
+    // The act is open all the same; only reopening it at the next start is lost.
+    QString error;
+    if (!SaveLastAct(act->crDate, act->id, &error))
+        ShowMessage(error, PromptKind::Warning);
     return true;
 }
 

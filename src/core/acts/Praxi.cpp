@@ -1,5 +1,7 @@
 #include "Praxi.h"
 
+#include <QDate>
+
 #include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "platform/services/Clock.h"
@@ -20,11 +22,33 @@ QString ActFolder(const QString& id) {
     return IsActId(id) ? u"DATA\\"_s + id + u'\\' : QString();
 }
 
-bool LoadCurPraxi() {
+bool LoadCurPraxi(QString* why) {
     const Table& t = Files().tblPraxeis;
     const QString id = t.FieldByName(u"IlvaroID"_s).AsString();
-    if (!IsActId(id))
+    const auto refuse = [why](const QString& reason) {
+        if (why)
+            *why = reason;
         return false;
+    };
+    if (!IsActId(id))
+        return refuse(u"ο κωδικός της \"%1\" δεν είναι έγκυρος (εννέα ψηφία)."_s.arg(id));
+    const auto isDate = [](const QString& s) {
+        return QDate::fromString(s, u"yyyy/MM/dd"_s).isValid();
+    };
+    const struct {
+        const char* field;
+        bool mayBeEmpty;
+        QString what;
+    } dates[] = {
+        {"IlvaroCrDate", false, u"η ημερομηνία δημιουργίας της"_s},
+        {"AxiesCalcDate", true, u"η ημερομηνία υπολογισμού αξιών της"_s},
+        {"SymbDate", true, u"η ημερομηνία του συμβολαίου της"_s},
+    };
+    for (const auto& d : dates) {
+        const QString value = t.FieldByName(QLatin1String(d.field)).AsString();
+        if (!(d.mayBeEmpty && value.isEmpty()) && !isDate(value))
+            return refuse(u"%1 \"%2\" δεν είναι έγκυρη ημερομηνία."_s.arg(d.what, value));
+    }
     TPraxiRec& p = Core().CurPraxi;
     p.Clear();
     p.SetCrDate(t.FieldByName(u"IlvaroCrDate"_s).AsString());

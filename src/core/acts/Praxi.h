@@ -12,5 +12,7 @@ QString ActFolder(const QString& id);
 
 // Fills CurPraxi from the current row of the acts table (Files().tblPraxeis; the caller has
 // found the row). An act whose valuation date follows the day gets today's date; nothing is
-// written back. False, leaving CurPraxi as it was, when the row's id is no act id.
-bool LoadCurPraxi();
+// written back. False, leaving CurPraxi as it was and with the Greek reason in *why, when the
+// row's id is no act id or one of its dates is no date ("yyyy/mm/dd"; the valuation and deed
+// dates may be empty).
+bool LoadCurPraxi(QString* why = nullptr);

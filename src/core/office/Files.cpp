@@ -1,12 +1,17 @@
 #include "Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
 #include "core/office/TableDefs.h"
+#include "platform/base/Leftovers.h"
 #include "platform/base/Paths.h"
+#include "platform/base/SafeWrite.h"
+#include "platform/services/Prompts.h"
+#include "platform/table/Table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,41 +21,85 @@ TfiFiles* g_files = nullptr;
 
 const QString kClrData = u"ClrData\\"_s;
 const QString kTables = u"Tables\\"_s;
+const QString kCopySuffix = u".copy"_s;
 
 void SetError(QString* error, const QString& message) {
     if (error)
         *error = message;
 }
 
-// One empty copy into folder, replacing a file of the same name in any case.
-bool CopyClean(const QString& fileName, const QString& folder, QString* error) {
+// A damaged or wrong empty copy is never copied into an act: it is made again from its
+// definition, and the user is told.
+bool CheckCleanCopy(const QString& fileName, const QString& source, QString* error) {
+    const CleanTable* clean = nullptr;
+    for (const CleanTable& t : CleanTables()) {
+        if (t.fileName.compare(fileName, Qt::CaseInsensitive) == 0)
+            clean = &t;
+    }
+    if (!clean)
+        return true;
+    QString why;
+    if (CheckTableFile(source, *clean->def, &why)) {
+        Table t;
+        if (t.Open(source, *clean->def) && t.RecordCount() == 0)
+            return true;
+        why = u"Το κενό αρχείο %1 δεν είναι κενό."_s.arg(QDir::toNativeSeparators(source));
+    }
+    QString rebuilt;
+    if (!QFile::remove(source) || !CreateTableFile(source, *clean->def, &rebuilt)) {
+        SetError(error, why + u'\n' + rebuilt);
+        return false;
+    }
+    ShowMessage(
+        u"Το κενό αρχείο %1 ήταν κατεστραμμένο και δημιουργήθηκε ξανά από τον ορισμό του."_s.arg(
+            QDir::toNativeSeparators(source)) +
+            u'\n' + why,
+        PromptKind::Warning);
+    return true;
+}
+
+} // namespace
+
+// One empty copy into folder; a file of the same name (in any case) is never replaced.
+bool TfiFiles::CopyCleanFile(const QString& fileName, const QString& folder, QString* error) {
     const QString source = OfficePath(kClrData + fileName);
     if (source.isEmpty() || !QFileInfo(source).isFile()) {
         SetError(error, u"Λείπει το κενό αρχείο %1 από το φάκελο ClrData."_s.arg(fileName));
         return false;
     }
+    if (!CheckCleanCopy(fileName, source, error))
+        return false;
     const QString target = OfficePathForWrite(folder + fileName);
     if (target.isEmpty()) {
         SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1."_s.arg(folder));
         return false;
     }
-    // Copied aside first, so that a failed copy never leaves half a table under the name.
-    const QString aside = target + u".copy"_s;
+    if (QFileInfo::exists(target)) {
+        SetError(error, u"Το αρχείο %1 υπάρχει ήδη και δεν αντικαταστάθηκε."_s.arg(
+                            QDir::toNativeSeparators(target)));
+        return false;
+    }
+    // Copied aside first, under a name of this run's own, so that a failed copy never leaves
+    // half a table under the name; the move into place fails rather than replace a file another
+    // copy of the program put there meanwhile.
+    const QString aside = target + u".%1"_s.arg(QCoreApplication::applicationPid()) + kCopySuffix;
     QFile::remove(aside);
-    const bool ok = QFile::copy(source, aside) &&
-                    (!QFileInfo::exists(target) || QFile::remove(target)) &&
-                    QFile::rename(aside, target);
+    // A copy keeps its source's modes; the act's table gets a new file's.
+    const bool ok =
+        QFile::copy(source, aside) && GiveNewFileModes(aside) && QFile::rename(aside, target);
     if (!ok) {
         QFile::remove(aside);
-        SetError(error, u"Δεν ήταν δυνατή η αντιγραφή του αρχείου %1 στο φάκελο %2."_s.arg(fileName,
-                                                                                           folder));
+        SetError(error, u"Δεν ήταν δυνατή η αντιγραφή του αρχείου %1 στο φάκελο %2."_s.arg(
+                            fileName, QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
     }
     return ok;
 }
 
+namespace {
+
 bool CopyFamily(const QStringList& files, const QString& folder, QString* error) {
     for (const QString& f : files) {
-        if (!CopyClean(f, folder, error))
+        if (!TfiFiles::CopyCleanFile(f, folder, error))
             return false;
     }
     return true;
@@ -59,7 +108,12 @@ bool CopyFamily(const QStringList& files, const QString& folder, QString* error)
 bool EnsureRegister(const OfficeTable& table, const QString& fileName, QString* error) {
     if (table.Exists())
         return true;
-    return CopyClean(fileName, kTables, error);
+    QString why;
+    // Another copy of the program may have made it meanwhile: then it is there all the same.
+    if (TfiFiles::CopyCleanFile(fileName, kTables, &why) || table.Exists())
+        return true;
+    SetError(error, why);
+    return false;
 }
 
 } // namespace
@@ -95,19 +149,19 @@ void TfiFiles::SetActTables(const QString& folder) {
 }
 
 bool TfiFiles::CopyCleanFyaa(const QString& folder, QString* error) {
-    return CopyClean(u"FYAA.DB"_s, folder, error);
+    return CopyCleanFile(u"FYAA.DB"_s, folder, error);
 }
 
 bool TfiFiles::CopyCleanKapa(const QString& folder, QString* error) {
-    return CopyClean(u"Kapa.DB"_s, folder, error);
+    return CopyCleanFile(u"Kapa.DB"_s, folder, error);
 }
 
 bool TfiFiles::CopyCleanAaghs(const QString& folder, QString* error) {
-    return CopyClean(u"AAGHS.DB"_s, folder, error);
+    return CopyCleanFile(u"AAGHS.DB"_s, folder, error);
 }
 
 bool TfiFiles::CopyCleanFma(const QString& folder, QString* error) {
-    return CopyClean(u"fma.DB"_s, folder, error);
+    return CopyCleanFile(u"fma.DB"_s, folder, error);
 }
 
 bool TfiFiles::CopyCleanKlir(const QString& folder, QString* error) {
@@ -144,7 +198,30 @@ bool EnsureCustsTable(QString* error) {
     return EnsureRegister(Files().tblCust, u"Custs.DB"_s, error);
 }
 
+void RemoveLeftovers() {
+    RemoveDeadScratchFolders();
+    // Older than this, a temporary file is no other running copy's save in progress.
+    constexpr int kMinAgeSecs = 10 * 60;
+    const QString saved = u"[A-Za-z0-9]{6}"_s; // what QSaveFile adds to a name
+    const struct {
+        const char* folder;
+        QStringList patterns;
+    } places[] = {
+        {"", {u"(LastPraxi\\.ini|OpenPraxi\\.ini|Autocheck17\\.ini|doys\\.txt)\\."_s + saved}},
+        {"PARAM", {u"Symb\\.Prm\\."_s + saved}},
+        {"Tables", {saved + u"\\.tmp"_s, u".+\\.\\d+"_s + kCopySuffix}},
+        {"ClrData", {saved + u"\\.tmp"_s}},
+    };
+    for (const auto& p : places) {
+        const QString folder =
+            *p.folder ? OfficePath(QString::fromLatin1(p.folder)) : OfficeFolder();
+        if (!folder.isEmpty())
+            RemoveLeftoverFiles(folder, p.patterns, kMinAgeSecs);
+    }
+}
+
 bool PrepareOfficeFolder(QString* error) {
+    RemoveLeftovers();
     for (const QString& folder : OfficeFolders()) {
         if (EnsureOfficeFolder(folder).isEmpty()) {
             SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1 στο φάκελο %2."_s.arg(

@@ -39,8 +39,11 @@ public:
     // be closed.
     void SetActTables(const QString& folder);
 
-    // Each copies its family's empty tables from "ClrData\" into folder, replacing files of
-    // the same name. False, with a Greek message, when a copy is missing or cannot be made.
+    // One empty table from "ClrData\" into folder. A file of the same name is never replaced:
+    // false, with a Greek message, when one exists or the copy is missing or cannot be made.
+    static bool CopyCleanFile(const QString& fileName, const QString& folder,
+                              QString* error = nullptr);
+    // Each copies its family's empty tables as CopyCleanFile does.
     static bool CopyCleanFyaa(const QString& folder, QString* error = nullptr);
     static bool CopyCleanKapa(const QString& folder, QString* error = nullptr);
     static bool CopyCleanAaghs(const QString& folder, QString* error = nullptr);
@@ -62,5 +65,7 @@ bool EnsurePraxeisTable(QString* error = nullptr);
 bool EnsureCustsTable(QString* error = nullptr);
 
 // Lays out the office folder: the folders the program expects, and in "ClrData\" every empty
-// copy that is missing, made from the table definitions. Nothing existing is touched.
+// copy that is missing, made from the table definitions. Nothing existing is touched, but for
+// what a killed run left behind: its scratch folder, and temporary files of its saves (beside
+// "Param\Symb.Prm", "LastPraxi.ini" and the tables) untouched for ten minutes.
 bool PrepareOfficeFolder(QString* error = nullptr);

@@ -1,19 +1,26 @@
 #include "Markers.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include "platform/base/Paths.h"
+#include "platform/base/SafeWrite.h"
+
+using namespace Qt::StringLiterals;
 
 bool MarkerExists(const QString& name) {
     return OfficeFileExists(name);
 }
 
-bool SetMarker(const QString& name, bool present) {
+bool SetMarker(const QString& name, bool present, QString* error) {
     if (!present) {
         const QString path = OfficePath(name);
-        return path.isEmpty() || !QFile::exists(path) || QFile::remove(path);
+        if (path.isEmpty() || !QFile::exists(path) || QFile::remove(path))
+            return true;
+        if (error)
+            *error =
+                u"Δεν ήταν δυνατή η διαγραφή του αρχείου %1."_s.arg(QDir::toNativeSeparators(path));
+        return false;
     }
-    QSaveFile f(OfficePathForWrite(name));
-    return f.open(QIODevice::WriteOnly) && f.write("Not OK\n") >= 0 && f.commit();
+    return WriteFileSafely(OfficePathForWrite(name), "Not OK\n", error);
 }

@@ -9,5 +9,5 @@ inline const QString OpenPraxiMarker = QStringLiteral("OpenPraxi.ini");   // reo
 
 bool MarkerExists(const QString& name);
 // present: the file is created or overwritten with the line "Not OK"; otherwise it is deleted
-// when it exists. False when that could not be done.
-bool SetMarker(const QString& name, bool present);
+// when it exists. False, with a Greek message naming the file, when that could not be done.
+bool SetMarker(const QString& name, bool present, QString* error = nullptr);

@@ -1,11 +1,10 @@
 #include "NotaryRecord.h"
 
 #include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
 
 #include "core/common/CoreState.h"
 #include "platform/base/Paths.h"
+#include "platform/base/SafeWrite.h"
 #include "platform/record/Cp1253.h"
 
 namespace {
@@ -21,13 +20,8 @@ void LoadNotaryRecord() {
         image.Assign(f.read(NotaryLayout::Size)); // a short file fills only its prefix
 }
 
-bool SaveNotaryRecord() {
-    // Written aside and moved into place, so a failed write never leaves half a record.
-    QSaveFile f(OfficePathForWrite(kSymbFile));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(Core().NotaryRecord.image.bytes());
-    return f.commit();
+bool SaveNotaryRecord(QString* error) {
+    return WriteFileSafely(OfficePathForWrite(kSymbFile), Core().NotaryRecord.image.bytes(), error);
 }
 
 void LoadTemplatesFolder() {
@@ -40,7 +34,5 @@ void LoadTemplatesFolder() {
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
     // The file may come from the old office machine in code page 1253.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(line);
-    folder = utf8.hasError() ? FromCp1253(line) : text;
+    folder = FromUtf8OrCp1253(line);
 }

@@ -40,7 +40,8 @@ public:
 
 // Reads "Param\Symb.Prm" into the notary record; all zero when the file is missing.
 void LoadNotaryRecord();
-// Writes the notary record whole; false when the file cannot be written.
-bool SaveNotaryRecord();
+// Writes the notary record whole; false, with a Greek message naming the file, when it cannot
+// be written (the old file stays as it was).
+bool SaveNotaryRecord(QString* error = nullptr);
 // The first line of "Param\Follder.Prm", or empty.
 void LoadTemplatesFolder();

@@ -11,7 +11,7 @@
 namespace {
 
 // The update check's connect time-out bounds the list's too, so start-up never waits long.
-const HttpTimeouts kTimeouts{5000, 2000};
+const HttpLimits kLimits{5000, 2000};
 
 // "<line>-<text>-Πρόβλημα με την εισαγωγή των στοιχείων"; line 0 and the list's address when
 // the request itself failed.
@@ -29,7 +29,7 @@ bool ServerHelpVideos::LoadHelpVideos(QWidget* videoPanel) {
     if (const std::optional<QUrl> server = VideoServer()) {
         panel->SetServer(*server);
         const QUrl url = VideoListUrl(*server);
-        const HttpReply reply = Http().Get(url, kTimeouts);
+        const HttpReply reply = Http().Get(url, kLimits);
         if (reply.Ok()) {
             list = ReadVideoList(QString::fromUtf8(reply.Body));
             for (const HelpVideo& video : list.Videos)

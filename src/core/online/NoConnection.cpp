@@ -1,7 +1,6 @@
 #include "NoConnection.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -9,6 +8,7 @@
 #include "core/online/TransferInfo.h"
 #include "core/widgets/MenuPictures.h"
 #include "platform/base/Paths.h"
+#include "platform/base/SafeWrite.h"
 #include "platform/services/Prompts.h"
 
 namespace {
@@ -25,9 +25,7 @@ const QString kNotCheckWarning =
                    "Έκδοσης.");
 
 void WriteNoAutoCheckMarker() {
-    QFile marker(OfficePathForWrite(QStringLiteral("Autocheck17.ini")));
-    if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        marker.write("NOT OK\n");
+    WriteFileOrSay(OfficePathForWrite(QStringLiteral("Autocheck17.ini")), "NOT OK\n");
 }
 
 } // namespace

@@ -2,19 +2,22 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "core/online/NewVer.h"
 #include "core/online/NoConnection.h"
 #include "core/online/OnlineSettings.h"
 #include "platform/base/Paths.h"
+#include "platform/base/SafeWrite.h"
 #include "platform/services/Http.h"
 #include "platform/services/Prompts.h"
 #include "platform/services/Shell.h"
 
 namespace {
 
-const HttpTimeouts kTimeouts{5000, 3000};
+const HttpLimits kLimits{5000, 3000};
 
 const QString kNoServer =
     QStringLiteral("Δεν έχει οριστεί η διεύθυνση του server για τον έλεγχο νέας έκδοσης "
@@ -28,10 +31,9 @@ const QString kInstallerReady =
 // Saved whole or not at all; then handed to the desktop only on the user's yes.
 bool OfferInstaller(const QByteArray& bytes) {
     const QString path = OfficePathForWrite(QStringLiteral("Upgrade\\Setup.exe"));
-    QSaveFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
-        ShowMessage(kNotSaved, PromptKind::Error);
+    QString error;
+    if (!WriteFileSafely(path, bytes, &error)) {
+        ShowMessage(kNotSaved + u'\n' + error, PromptKind::Error);
         return false;
     }
     if (!AskYesNo(kInstallerReady))
@@ -91,9 +93,10 @@ bool ServerUpdateCheck::Check(TfiNewVer* window) {
 
 bool ServerUpdateCheck::Fetch(const QUrl& server, const std::function<void()>& showProgress,
                               std::optional<QByteArray>* installer) {
-    const auto transfer = [&](const QUrl& url) -> std::optional<QByteArray> {
+    const auto transfer = [&](const QUrl& url,
+                              const HttpLimits& limits) -> std::optional<QByteArray> {
         const HttpReply reply =
-            Http().Get(url, kTimeouts, [this](qint64 received) { progress_.Work(received); });
+            Http().Get(url, limits, [this](qint64 received) { progress_.Work(received); });
         if (!reply.Error.isEmpty())
             return std::nullopt;
         progress_.Work(reply.Body.size());
@@ -105,7 +108,7 @@ bool ServerUpdateCheck::Fetch(const QUrl& server, const std::function<void()>& s
     };
 
     const std::optional<QByteArray> list =
-        transfer(ServerPage(server, kUpdateListPath, kUpdateListQuery));
+        transfer(ServerPage(server, kUpdateListPath, kUpdateListQuery), kLimits);
     if (!list)
         return false;
     const std::optional<qint64> total = ParseFileList(*list);
@@ -113,8 +116,11 @@ bool ServerUpdateCheck::Fetch(const QUrl& server, const std::function<void()>& s
         return false;
     progress_.TotalBytes = *total;
 
+    // Never more than the list announced (or the short "nothing newer" answer).
+    HttpLimits downloadLimits = kLimits;
+    downloadLimits.MaxBytes = std::max<qint64>(*total, kNoUpdateMaxBytes);
     const std::optional<QByteArray> download =
-        transfer(ServerPage(server, kUpdateDownloadPath, QString()));
+        transfer(ServerPage(server, kUpdateDownloadPath, QString()), downloadLimits);
     if (!download)
         return false;
     switch (ClassifyDownload(download->size(), *total)) {

@@ -37,7 +37,7 @@ std::optional<qint64> ParseFileList(const QByteArray& reply) {
 }
 
 DownloadKind ClassifyDownload(qint64 length, qint64 announced) {
-    if (length <= 1000)
+    if (length <= kNoUpdateMaxBytes)
         return DownloadKind::NoUpdate;
     return length == announced ? DownloadKind::Installer : DownloadKind::WrongSize;
 }

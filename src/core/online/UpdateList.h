@@ -19,6 +19,7 @@ std::optional<qint64> ParseFileList(const QByteArray& reply);
 
 // A download of up to 1000 bytes is the server's word that there is nothing newer; a longer
 // one is the installer, used only when it is exactly as long as the file list announced.
+inline constexpr qint64 kNoUpdateMaxBytes = 1000;
 enum class DownloadKind { NoUpdate, Installer, WrongSize };
 DownloadKind ClassifyDownload(qint64 length, qint64 announced);
 

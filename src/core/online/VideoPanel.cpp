@@ -32,6 +32,8 @@ VideoPanel::VideoPanel(QWidget* panel)
         auto* caption = new QLabel(panel);
         caption->setObjectName(QStringLiteral("pnVideo%1").arg(n));
         caption->setProperty("Tag", n);
+        // The title comes from the server: shown as text, never as markup.
+        caption->setTextFormat(Qt::PlainText);
         caption->setGeometry(5, kTitleHeight + 5 + (n - 1) * kCaptionHeight, panel->width() - 10,
                              kCaptionHeight);
         caption->setStyleSheet(QStringLiteral("background: white; color: rgb(%1,%2,%3);")

@@ -38,7 +38,8 @@ bool SaveActGeneral(const ActGeneral& values, ActGeneralSave* result) {
     }
     praxeis.Close();
 
-    result->NotesWritten = WriteActNotes(act.IlvaroID(), values.Notes);
+    result->NotesWritten =
+        !values.NotesEdited || WriteActNotes(act.IlvaroID(), values.Notes, &result->NotesError);
     act.SetDescr(values.Descr);
     act.SetAxiesCalcDate(values.AxiesCalcDate);
     act.SetSymbNo(values.SymbNo);

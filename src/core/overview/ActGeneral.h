@@ -11,17 +11,20 @@ struct ActGeneral {
     qint32 SymbNo = 0;
     QString SymbDate; // empty when the deed has no date
     QString Notes;
+    bool NotesEdited = true; // the notes file is rewritten only then
 };
 
 struct ActGeneralSave {
     // The valuation date the row held before this save: the sheets were last valued at it.
     QString StoredCalcDate;
     bool NotesWritten = false;
-    QString Error; // why nothing was saved
+    QString NotesError; // why the notes file was not written
+    QString Error;      // why nothing was saved
 };
 
 // Writes the open act's row (found by CurPraxi's creation date and id) and then its notes
 // file; CurPraxi takes the description, valuation date, deed number and deed date. False,
 // with Error set and nothing changed anywhere, when the row is missing or cannot be written.
-// A notes file that cannot be written leaves the saved row and says so in NotesWritten.
+// A notes file that cannot be written leaves the saved row and says so in NotesWritten; notes
+// not edited are not written (NotesWritten is true).
 bool SaveActGeneral(const ActGeneral& values, ActGeneralSave* result);

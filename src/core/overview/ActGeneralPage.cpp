@@ -1,6 +1,8 @@
 #include "ActGeneralPage.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,6 +45,14 @@ ActGeneralPage::ActGeneralPage(QWidget* parent) : QWidget(parent) {
     edSymbNo = boxes.edSymbNo;
     edSymbDate = boxes.edSymbDate;
     mmIlvaroDetails = boxes.notesMemo;
+    // Says when a notes file too long to show whole was cut.
+    auto* notesCut = new QLabel(boxes.notes);
+    notesCut->setObjectName(u"lbNotesCut"_s);
+    notesCut->setTextFormat(Qt::PlainText);
+    notesCut->setWordWrap(true);
+    notesCut->hide();
+    if (auto* notesLayout = qobject_cast<QBoxLayout*>(boxes.notes->layout()))
+        notesLayout->insertWidget(0, notesCut);
     for (QWidget* box : {static_cast<QWidget*>(edAxiesCalcDate), static_cast<QWidget*>(edSymbNo),
                          static_cast<QWidget*>(edSymbDate)})
         box->setFixedWidth(110);
@@ -83,7 +93,18 @@ void ActGeneralPage::Load() {
     edAxiesCalcDate->SetDate(act.AxiesCalcDate());
     edSymbNo->SetValue(act.SymbNo());
     edSymbDate->SetDate(act.SymbDate());
-    mmIlvaroDetails->setPlainText(ReadActNotes(act.IlvaroID()));
+    const TActNotes notes = ReadActNotes(act.IlvaroID());
+    mmIlvaroDetails->setPlainText(notes.Text);
+    // Saved from its start, a longer file would lose the rest: it is shown, not edited.
+    mmIlvaroDetails->setReadOnly(notes.Cut);
+    mmIlvaroDetails->document()->setModified(false);
+    auto* notesCut = findChild<QLabel*>(u"lbNotesCut"_s);
+    notesCut->setVisible(notes.Cut);
+    notesCut->setText(
+        notes.Cut ? u"Το αρχείο %1 είναι μεγαλύτερο από %2 KB: εμφανίζεται μόνο η "
+                    u"αρχή του και δεν αλλάζει από εδώ."_s.arg(QDir::toNativeSeparators(notes.Path))
+                        .arg(kMaxNotesBytes / 1024)
+                  : QString());
 }
 
 void ActGeneralPage::btSaveGenikaClick() {
@@ -98,6 +119,7 @@ void ActGeneralPage::btSaveGenikaClick() {
     values.SymbNo = edSymbNo->Value;
     values.SymbDate = edSymbDate->ShownDateText();
     values.Notes = mmIlvaroDetails->toPlainText();
+    values.NotesEdited = mmIlvaroDetails->document()->isModified();
 
     ActGeneralSave saved;
     if (!SaveActGeneral(values, &saved)) {
@@ -105,9 +127,10 @@ void ActGeneralPage::btSaveGenikaClick() {
                     PromptKind::Error);
         return;
     }
-    if (!saved.NotesWritten)
-        ShowMessage(u"Δεν ήταν δυνατό να γραφτούν οι παρατηρήσεις της πράξης."_s,
-                    PromptKind::Error);
+    if (saved.NotesWritten)
+        mmIlvaroDetails->document()->setModified(false);
+    else
+        ShowMessage(saved.NotesError, PromptKind::Error);
     IMainHost* host = MainHost();
     if (host) {
         host->ShowActTitle();

@@ -1,11 +1,10 @@
 #include "ActNotes.h"
 
 #include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
 
 #include "core/acts/Praxi.h"
 #include "platform/base/Paths.h"
+#include "platform/base/SafeWrite.h"
 #include "platform/record/Cp1253.h"
 
 namespace {
@@ -17,28 +16,27 @@ QString NotesFile(const QString& actId) {
 
 } // namespace
 
-QString ReadActNotes(const QString& actId) {
+TActNotes ReadActNotes(const QString& actId) {
     const QString name = NotesFile(actId);
     if (name.isEmpty())
         return {};
     QFile f(OfficePath(name));
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = f.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        text = FromCp1253(bytes);
+    TActNotes notes;
+    notes.Path = f.fileName();
+    const QByteArray bytes = f.read(kMaxNotesBytes);
+    notes.Cut = f.size() > kMaxNotesBytes;
+    QString& text = notes.Text;
+    text = FromUtf8OrCp1253(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
+    return notes;
 }
 
-bool WriteActNotes(const QString& actId, const QString& notes) {
+bool WriteActNotes(const QString& actId, const QString& notes, QString* error) {
     const QString name = NotesFile(actId);
-    if (name.isEmpty())
-        return false;
-    QSaveFile f(OfficePathForWrite(name));
-    return f.open(QIODevice::WriteOnly) && f.write(notes.toUtf8()) >= 0 && f.commit();
+    return WriteFileSafely(name.isEmpty() ? QString() : OfficePathForWrite(name), notes.toUtf8(),
+                           error);
 }

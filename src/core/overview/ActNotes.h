@@ -6,7 +6,19 @@
 // create form writes them. A file brought from the old office machine, in code page 1253,
 // reads as well. The act is named by its id, so that no path comes from anything else.
 
+// Far more than any notes; a larger file (padded with zero bytes, say) is read only this far.
+inline constexpr qint64 kMaxNotesBytes = 256 * 1024;
+
+struct TActNotes {
+    QString Text;
+    // The file is longer than kMaxNotesBytes: Text is its start, and the notes must not be
+    // saved from it.
+    bool Cut = false;
+    QString Path; // the file's real path, for the note that says so
+};
+
 // Empty when the file is missing or the id is no act id.
-QString ReadActNotes(const QString& actId);
-// Creates or replaces the file; false when it cannot be written (nothing half-written stays).
-bool WriteActNotes(const QString& actId, const QString& notes);
+TActNotes ReadActNotes(const QString& actId);
+// Creates or replaces the file; false, with a Greek message naming it, when it cannot be
+// written (the old file stays as it was).
+bool WriteActNotes(const QString& actId, const QString& notes, QString* error = nullptr);

@@ -17,6 +17,8 @@ void SetTextColor(QLabel* label, const QColor& color) {
 } // namespace
 
 void StyleTitle(QLabel* label) {
+    // Titles and values carry a record's text: shown as written, never as markup.
+    label->setTextFormat(Qt::PlainText);
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);
@@ -28,6 +30,7 @@ void StyleCaption(QLabel* label) {
 }
 
 void StyleValue(QLabel* label) {
+    label->setTextFormat(Qt::PlainText);
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);

@@ -176,6 +176,7 @@ QFrame* TfiCustList::BuildDetails() {
         value->setObjectName(u"db"_s + QLatin1String(d.field));
         value->setProperty("field", QLatin1String(d.field));
         value->setFont(bold);
+        value->setTextFormat(Qt::PlainText);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setMinimumWidth(280); // 40 capitals in bold
         layout->addWidget(caption, row, 0, Qt::AlignRight);

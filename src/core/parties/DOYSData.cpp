@@ -1,12 +1,12 @@
 #include "DOYSData.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <mutex>
 
 #include "core/office/OfficeTable.h"
 #include "core/office/TableDefs.h"
 #include "platform/base/Paths.h"
+#include "platform/base/SafeWrite.h"
 
 using namespace Qt::StringLiterals;
 
@@ -111,13 +111,5 @@ QByteArray DOYSExportText(const QList<DOYSRow>& rows) {
 }
 
 bool ExportDOYS(const QList<DOYSRow>& rows, QString* error) {
-    const QString path = OfficePathForWrite(u"doys.txt"_s);
-    QSaveFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly) ||
-        file.write(DOYSExportText(rows)) < 0 || !file.commit()) {
-        SetError(error,
-                 u"Δεν ήταν δυνατή η εγγραφή του αρχείου doys.txt: %1"_s.arg(file.errorString()));
-        return false;
-    }
-    return true;
+    return WriteFileSafely(OfficePathForWrite(u"doys.txt"_s), DOYSExportText(rows), error);
 }

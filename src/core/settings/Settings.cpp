@@ -187,18 +187,19 @@ void TfiSettings::btSaveSymbClick() {
     r.SetAdress(edAdress1->text());
     r.SetPhone(edphone1->text());
     r.SetAutoUpdateSymb(cbAutoUpdateSymb->isChecked());
-    if (!SaveNotaryRecord())
-        ShowMessage(u"Δεν ήταν δυνατή η αποθήκευση των στοιχείων του συμβολαιογράφου."_s,
+    QString error;
+    if (!SaveNotaryRecord(&error))
+        ShowMessage(u"Δεν ήταν δυνατή η αποθήκευση των στοιχείων του συμβολαιογράφου.\n"_s + error,
                     PromptKind::Error);
     // Memory holds exactly what the file holds.
     LoadNotaryRecord();
 }
 
 void TfiSettings::MarkerClicked(QCheckBox* box, const QString& marker, bool present) {
-    if (SetMarker(marker, present))
+    QString error;
+    if (SetMarker(marker, present, &error))
         return;
-    ShowMessage(u"Δεν ήταν δυνατή η αποθήκευση της ρύθμισης στο αρχείο %1."_s.arg(marker),
-                PromptKind::Error);
+    ShowMessage(error, PromptKind::Error);
     // The file is as it was: so is the box.
     const QSignalBlocker block(box);
     box->setChecked(!box->isChecked());

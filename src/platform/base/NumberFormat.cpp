@@ -23,9 +23,15 @@ Digits SignificantDigits(double a) {
     if (a == 0.0) // exact: only a true zero has no digits
         return out;
     // 'e' with 14 decimals gives the value correctly rounded to 15 significant digits.
-    const QString s = QString::number(a, 'e', 14);
+    QString s = QString::number(a, 'e', 14);
+    // Rounded up past the largest double (1,79769313486232E+308), the text would read back as
+    // nothing: such a value is cut to its 15 digits instead.
+    const bool past = !std::isfinite(s.toDouble());
+    if (past)
+        s = QString::number(a, 'e', 16);
     const qsizetype e = s.indexOf(QLatin1Char('e'));
-    for (qsizetype i = 0; i < e; ++i) {
+    const size_t keep = past ? 15 : size_t(e);
+    for (qsizetype i = 0; i < e && out.d.size() < keep; ++i) {
         if (s[i].isDigit())
             out.d.push_back(s[i].digitValue());
     }

@@ -1,6 +1,7 @@
 #include "Cp1253.h"
 
 #include <QHash>
+#include <QStringDecoder>
 #include <array>
 #include <iconv.h>
 
@@ -64,4 +65,20 @@ QString FromCp1253(const char* data, int size) {
 
 QString FromCp1253(const QByteArray& bytes) {
     return FromCp1253(bytes.constData(), int(bytes.size()));
+}
+
+QString FromUtf8OrCp1253(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    qsizetype replaced = 0;
+    qsizetype letters = 0; // decoded beyond ASCII
+    for (const QChar c : text) {
+        if (c == QChar::ReplacementCharacter)
+            ++replaced;
+        else if (c.unicode() >= 0x80)
+            ++letters;
+    }
+    return letters > replaced ? text : FromCp1253(bytes);
 }

@@ -8,3 +8,8 @@
 QByteArray ToCp1253(const QString& text);
 QString FromCp1253(const QByteArray& bytes);
 QString FromCp1253(const char* data, int size);
+
+// A text file of ours (UTF-8) or one brought from the old office machine (code page 1253). A
+// UTF-8 file with a damaged byte, or cut in the middle of a letter, still reads as UTF-8 with
+// that character replaced by U+FFFD; code page 1253 Greek is never UTF-8 letter after letter.
+QString FromUtf8OrCp1253(const QByteArray& bytes);

@@ -16,10 +16,12 @@ double ReadReal48(const uint8_t* b) {
     return negative ? -v : v;
 }
 
-void WriteReal48(double value, uint8_t* b) {
+bool WriteReal48(double value, uint8_t* b) {
+    if (!std::isfinite(value))
+        return false;
     std::memset(b, 0, 6);
-    if (value == 0.0 || std::isnan(value)) // exact: zero has its own encoding
-        return;
+    if (value == 0.0) // exact: zero has its own encoding
+        return true;
     const bool negative = value < 0;
     double a = std::fabs(value);
     int exp = 0;
@@ -32,12 +34,12 @@ void WriteReal48(double value, uint8_t* b) {
         mant = 0;
         ++e;
     }
-    if (std::isinf(a) || e > 255) {
+    if (e > 255) {
         e = 255;
         mant = (uint64_t(1) << 39) - 1;
     }
     if (e < 1)
-        return;
+        return true;
     if (negative)
         mant |= uint64_t(1) << 39;
     b[0] = uint8_t(e);
@@ -45,4 +47,5 @@ void WriteReal48(double value, uint8_t* b) {
         b[i] = uint8_t(mant & 0xFF);
         mant >>= 8;
     }
+    return true;
 }

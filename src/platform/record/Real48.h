@@ -6,5 +6,5 @@
 // bytes 1 to 5 a 39-bit mantissa without its leading one, the sign in the top bit of byte 5.
 double ReadReal48(const uint8_t* bytes);
 // Rounds to the nearest 39-bit mantissa; values beyond the type's range saturate, tiny ones
-// become zero, NaN becomes zero.
-void WriteReal48(double value, uint8_t* bytes);
+// become zero. An infinite or NaN value has no 6-byte form: refused, false, bytes untouched.
+bool WriteReal48(double value, uint8_t* bytes);

@@ -57,9 +57,9 @@ double RecordImage::Get(Real48Field f) const {
                : 0.0;
 }
 
-void RecordImage::Set(Real48Field f, double value) {
-    if (Fits(f.offset, 6))
-        WriteReal48(value, reinterpret_cast<uint8_t*>(bytes_.data()) + f.offset);
+bool RecordImage::Set(Real48Field f, double value) {
+    return Fits(f.offset, 6) &&
+           WriteReal48(value, reinterpret_cast<uint8_t*>(bytes_.data()) + f.offset);
 }
 
 QString RecordImage::Text(int offset, int capacity) const {

@@ -33,7 +33,8 @@ public:
     void Set(BoolField f, bool value) { Set(ByteField{f.offset}, value ? 1 : 0); }
     void Set(Int16Field f, qint16 value);
     void Set(Int32Field f, qint32 value);
-    void Set(Real48Field f, double value);
+    // False, the bytes untouched, for an infinite or NaN value (and outside the image).
+    bool Set(Real48Field f, double value);
     // A text is cut to the field's capacity; the bytes after it keep what they held.
     void Set(TextField f, const QString& text) { SetText(f.offset, f.capacity, text); }
     void Set(NumberTextField f, const QString& text) { SetText(f.offset, f.capacity, text); }

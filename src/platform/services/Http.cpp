@@ -34,7 +34,7 @@ bool IsAllowedServerUrl(const QUrl& url) {
     return scheme == QLatin1String("http") && QHostAddress(url.host()).isLoopback();
 }
 
-HttpReply QtHttp::Get(const QUrl& url, const HttpTimeouts& timeouts, const Progress& progress) {
+HttpReply QtHttp::Get(const QUrl& url, const HttpLimits& limits, const Progress& progress) {
     HttpReply out;
     if (!IsAllowedServerUrl(url)) {
         out.Error = QStringLiteral("Η διεύθυνση δεν επιτρέπεται (μόνο https)");
@@ -52,23 +52,42 @@ HttpReply QtHttp::Get(const QUrl& url, const HttpTimeouts& timeouts, const Progr
     QEventLoop loop;
     QTimer watchdog;
     watchdog.setSingleShot(true);
+    QTimer deadline;
+    deadline.setSingleShot(true);
     bool timedOut = false;
-    QObject::connect(&watchdog, &QTimer::timeout, &loop, [&] {
+    bool tooLong = false;
+    const auto giveUp = [&] {
         timedOut = true;
         reply->abort();
-    });
+    };
+    QObject::connect(&watchdog, &QTimer::timeout, &loop, giveUp);
+    // A server dripping a byte now and then keeps the read time-out from ever running out.
+    QObject::connect(&deadline, &QTimer::timeout, &loop, giveUp);
     // The connect time-out runs until the request has gone out; then the read time-out,
     // started again by every piece of the reply.
-    const auto reading = [&] { watchdog.start(timeouts.ReadMs); };
+    const auto reading = [&] { watchdog.start(limits.ReadMs); };
     QObject::connect(reply, &QNetworkReply::requestSent, &loop, reading);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, reading);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        reading();
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid() && announced.toLongLong() > limits.MaxBytes) {
+            tooLong = true;
+            reply->abort();
+        }
+    });
     QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
+        if (received > limits.MaxBytes) {
+            tooLong = true;
+            reply->abort();
+            return;
+        }
         reading();
         if (progress)
             progress(received);
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    watchdog.start(timeouts.ConnectMs);
+    watchdog.start(limits.ConnectMs);
+    deadline.start(limits.ConnectMs + limits.ReadMs);
     // Paints go on while the request waits; clicks and keys wait for its end, so nothing
     // starts a second request meanwhile.
     if (!reply->isFinished())
@@ -80,7 +99,9 @@ HttpReply QtHttp::Get(const QUrl& url, const HttpTimeouts& timeouts, const Progr
     // reset, cut short) is an error whatever status came first.
     const int error = reply->error();
     const bool statusError = (error >= 201 && error < 300) || (error >= 401 && error < 500);
-    if (timedOut)
+    if (tooLong)
+        out.Error = QStringLiteral("Η απάντηση ξεπερνά τα %1 bytes").arg(limits.MaxBytes);
+    else if (timedOut)
         out.Error = QStringLiteral("Λήξη χρόνου αναμονής");
     else if (error != QNetworkReply::NoError && !statusError)
         out.Error = reply->errorString();

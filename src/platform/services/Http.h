@@ -8,9 +8,15 @@
 // GET requests to the maker's web server. The request waits on the user-interface thread, as
 // the program's steps expect a reply before they go on, but never past its time-outs.
 
-struct HttpTimeouts {
+// Far above any list the server sends; a reply past it is no list.
+inline constexpr qint64 kHttpListMaxBytes = 1 << 20;
+
+// A request fails when a limit is passed, as when the server cannot be reached. Besides the two
+// time-outs, the whole exchange never takes longer than their sum, however the reply trickles.
+struct HttpLimits {
     int ConnectMs = 5000; // until the request is on its way (connection and TLS)
     int ReadMs = 3000;    // from then on, the longest silence between two pieces of the reply
+    qint64 MaxBytes = kHttpListMaxBytes; // the longest body taken; stopped as soon as passed
 };
 
 struct HttpReply {
@@ -26,7 +32,7 @@ public:
     virtual ~IHttp() = default;
     // Bytes of the reply's body received so far, reported as they arrive.
     using Progress = std::function<void(qint64 received)>;
-    virtual HttpReply Get(const QUrl& url, const HttpTimeouts& timeouts,
+    virtual HttpReply Get(const QUrl& url, const HttpLimits& limits,
                           const Progress& progress = {}) = 0;
 };
 
@@ -42,6 +48,6 @@ bool IsAllowedServerUrl(const QUrl& url);
 // 200 and so not used), the accept header and agent text the maker's server expects.
 class QtHttp : public IHttp {
 public:
-    HttpReply Get(const QUrl& url, const HttpTimeouts& timeouts,
+    HttpReply Get(const QUrl& url, const HttpLimits& limits,
                   const Progress& progress = {}) override;
 };

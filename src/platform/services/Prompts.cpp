@@ -8,6 +8,7 @@
 namespace {
 
 IPrompts* g_override = nullptr;
+int g_markup = 0;
 
 QString DefaultCaption(PromptKind kind) {
     switch (kind) {
@@ -48,6 +49,18 @@ void SetPrompts(IPrompts* prompts) {
     g_override = prompts;
 }
 
+PromptMarkup::PromptMarkup() {
+    ++g_markup;
+}
+
+PromptMarkup::~PromptMarkup() {
+    --g_markup;
+}
+
+bool PromptMarkup::Active() {
+    return g_markup > 0;
+}
+
 void ShowMessage(const QString& text, PromptKind kind) {
     Prompts().Ask(kind, text, PromptButtons::Ok, QString());
 }
@@ -65,6 +78,7 @@ PromptResult QtPrompts::Ask(PromptKind kind, const QString& text, PromptButtons 
                             const QString& caption) {
     QMessageBox box(IconOf(kind), caption.isEmpty() ? DefaultCaption(kind) : caption, text,
                     QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(PromptMarkup::Active() ? Qt::RichText : Qt::PlainText);
     QAbstractButton* ok = nullptr;
     QAbstractButton* cancel = nullptr;
     QAbstractButton* yes = nullptr;

@@ -26,6 +26,18 @@ IPrompts& Prompts();
 // Replaces the service (tests); nullptr puts the real one back. The caller keeps ownership.
 void SetPrompts(IPrompts* prompts);
 
+// Texts are shown as plain text, so that a name, a file's line or a server's reply inside a
+// message shows as written. A caller whose own text is markup shows it while a PromptMarkup
+// lives; never with text from outside in it.
+class PromptMarkup {
+public:
+    PromptMarkup();
+    ~PromptMarkup();
+    PromptMarkup(const PromptMarkup&) = delete;
+    PromptMarkup& operator=(const PromptMarkup&) = delete;
+    static bool Active();
+};
+
 // The usual calls.
 void ShowMessage(const QString& text, PromptKind kind = PromptKind::Information);
 bool AskYesNo(const QString& text);

@@ -3,7 +3,9 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include "platform/base/SafeWrite.h"
 #include "platform/table/AutoIncCounters.h"
+#include "platform/table/Table.h"
 #include "platform/table/TableSql.h"
 
 namespace {
@@ -151,5 +153,29 @@ bool CreateTableFile(const QString& path, const TableDef& def, QString* error) {
         return false;
     }
     file.setAutoRemove(false);
+    // The temporary file was private to the user; the table gets a new file's modes.
+    GiveNewFileModes(path);
     return true;
+}
+
+bool CheckTableFile(const QString& path, const TableDef& def, QString* error) {
+    QString why;
+    {
+        TableConnection c;
+        if (c.Open(path, &why)) {
+            QSqlQuery q(c.Db());
+            if (c.Exec(q, QStringLiteral("PRAGMA quick_check"), {}, &why) && q.next() &&
+                q.value(0).toString() != QStringLiteral("ok"))
+                why = QStringLiteral("Ο πίνακας %1 είναι κατεστραμμένος (%2).")
+                          .arg(ShownPath(path), q.value(0).toString());
+        }
+    }
+    if (why.isEmpty()) {
+        Table t;
+        if (!t.Open(path, def))
+            why = t.LastError();
+    }
+    if (error)
+        *error = why;
+    return why.isEmpty();
 }

@@ -59,3 +59,8 @@ struct TableDef {
 // to replace an existing file. On failure returns false and, when error is given, a Greek
 // message naming the file.
 bool CreateTableFile(const QString& path, const TableDef& def, QString* error = nullptr);
+
+// Whether the file at path is a sound database (SQLite's own check of its pages) holding the
+// table with every field of its definition. On failure false and, when error is given, a
+// Greek message naming the file, with the engine's text.
+bool CheckTableFile(const QString& path, const TableDef& def, QString* error = nullptr);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/base/Leftovers.h"
 #include "platform/base/Paths.h"
 #include "platform/services/Prompts.h"
 #include "refdata/store/Editions.h"
@@ -87,7 +88,7 @@ void TfiDBFiles::FormClose() {
 // A folder of this run only, readable by this user only; the office's "Temp" folder when the
 // system gives none.
 QString TfiDBFiles::MakeTempSqrFolder() {
-    scratch_ = std::make_unique<QTemporaryDir>();
+    scratch_ = std::make_unique<QTemporaryDir>(ScratchFolderTemplate());
     if (scratch_->isValid())
         return scratch_->path();
     scratch_.reset();

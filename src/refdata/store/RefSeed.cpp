@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/base/SafeWrite.h"
 #include "platform/record/Cp1253.h"
 #include "platform/table/Table.h"
 #include "refdata/store/Csv.h"
@@ -95,13 +96,11 @@ bool WriteText(const QString& source, const QString& target, QString* error) {
     const QByteArray bytes = ToCp1253(text);
     if (FromCp1253(bytes) != text)
         return Fail(error, QStringLiteral("%1: a character outside code page 1253").arg(source));
-    QFile out(target);
-    if (out.exists())
+    if (QFileInfo::exists(target))
         return Fail(error, QStringLiteral("%1 exists already").arg(target));
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !out.open(QIODevice::WriteOnly) ||
-        out.write(bytes) != bytes.size() || !out.flush())
-        return Fail(error, QStringLiteral("%1: %2").arg(target, out.errorString()));
-    return true;
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        return Fail(error, QStringLiteral("%1: cannot create its folder").arg(target));
+    return WriteFileSafely(target, bytes, error);
 }
 
 } // namespace

@@ -190,18 +190,19 @@ TEST_F(ActsTest, IdsFollowTheHighestEverGivenAcrossDeletionAndAClockSetBack) {
     fyaa.Close();
 }
 
-TEST_F(ActsTest, AFolderThatAlreadyHoldsFilesIsNeverTakenForANewAct) {
+TEST_F(ActsTest, AnExistingFolderIsNeverTakenForANewAct) {
     ASSERT_TRUE(Create(u"Α"_s));
-    // Left behind by an older register: act 2's tables, and a print of act 3.
+    // Left behind by an older register: act 2's tables, and a print of act 3; an empty folder
+    // may be another copy of the program's act in the making.
     office.WriteFile(u"DATA/000000002/TABLES/FYAA.DB"_s, "old sheets");
     office.WriteFile(u"DATA/000000003/PRINTS/FYAA1.Pdf"_s, "old print");
-    // An empty folder holds nothing and may be used.
-    QDir().mkpath(office.path() + u"/DATA/000000004/DOCS"_s);
+    QDir().mkpath(office.path() + u"/DATA/000000004"_s);
     ASSERT_TRUE(Create(u"Β"_s));
-    EXPECT_EQ(Core().CurPraxi.IlvaroID(), u"000000004"_s);
+    EXPECT_EQ(Core().CurPraxi.IlvaroID(), u"000000005"_s);
     EXPECT_EQ(office.ReadFile(u"DATA/000000002/TABLES/FYAA.DB"_s), "old sheets");
     EXPECT_EQ(FilesIn(u"DATA/000000002/TABLES"_s), QStringList{u"FYAA.DB"_s});
-    EXPECT_EQ(FilesIn(u"DATA/000000004/TABLES"_s).size(), 8);
+    EXPECT_TRUE(QDir(office.path() + u"/DATA/000000004"_s).isEmpty());
+    EXPECT_EQ(FilesIn(u"DATA/000000005/TABLES"_s).size(), 8);
 }
 
 TEST_F(ActsTest, AnActWhoseFolderOrTablesCannotBeMadeIsNotRegistered) {
@@ -251,17 +252,19 @@ TEST_F(ActsTest, AnActWhoseFolderOrTablesCannotBeMadeIsNotRegistered) {
     }
 }
 
-TEST_F(ActsTest, NoActIsCreatedOnceTheNineDigitIdsRunOut) {
-    AddActs({{u"2024/01/10"_s, u"999999998"_s, u"ΠΡΟΤΕΛΕΥΤΑΙΑ"_s}});
+// One row holding the largest id (brought in, or typed by hand) does not stop new acts: past
+// the last id the lowest free one is taken, never one the register gave.
+TEST_F(ActsTest, PastTheLastIdTheLowestFreeOneIsTaken) {
+    AddActs({{u"2024/01/10"_s, u"000000001"_s, u"ΠΡΩΤΗ"_s, 0},
+             {u"2024/01/10"_s, u"999999998"_s, u"ΠΡΟΤΕΛΕΥΤΑΙΑ"_s}});
     ASSERT_TRUE(Create(u"ΤΕΛΕΥΤΑΙΑ"_s));
     EXPECT_EQ(Core().CurPraxi.IlvaroID(), u"999999999"_s);
     CloseAct();
-    ScriptCreate(u"ΜΙΑ ΑΚΟΜΗ"_s);
-    EXPECT_FALSE(NewAct());
-    EXPECT_EQ(prompts.texts(),
-              QStringList{u"Δεν μπόρεσε να δημιουργηθεί η Πράξη.\n"
-                          u"Δεν απομένει κωδικός για νέα πράξη: οι κωδικοί έχουν εννέα ψηφία."_s});
-    EXPECT_EQ(Ids().size(), 2);
+    office.WriteFile(u"DATA/000000002/DOCS/x.doc"_s, "someone's");
+    ASSERT_TRUE(Create(u"ΜΙΑ ΑΚΟΜΗ"_s));
+    EXPECT_EQ(Core().CurPraxi.IlvaroID(), u"000000003"_s);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(Ids().size(), 4);
 }
 
 TEST_F(ActsTest, TheOpenListShowsActiveActsNewestFirstAndOpeningWritesLastPraxi) {

@@ -60,3 +60,33 @@ TEST_F(PraxiTest, ARowWhoseIdIsNoActIdLoadsNothing) {
     EXPECT_EQ(Core().CurPraxi.image.bytes(), before);
     t.Close();
 }
+
+// A row that cannot be opened says why: its id, or which of its dates is no date.
+TEST_F(PraxiTest, ARowThatCannotBeOpenedSaysWhy) {
+    AddActs({{u"2024/01/10"_s, u"12345"_s, u"Α"_s},
+             {u"junk"_s, u"000000002"_s, u"Β"_s},
+             {u"2024/01/12"_s, u"000000003"_s, u"Γ"_s, 1, 0, u"2024/13/45"_s},
+             {u"2024/01/13"_s, u"000000004"_s, u"Δ"_s, 1, 0, {}, 0, u"31/01/2024"_s},
+             {u"2024/01/14"_s, u"000000005"_s, u"Ε"_s, 1, 0, {}, 0, {}}});
+    const QStringList reasons = {
+        u"ο κωδικός της \"12345\" δεν είναι έγκυρος (εννέα ψηφία)."_s,
+        u"η ημερομηνία δημιουργίας της \"junk\" δεν είναι έγκυρη ημερομηνία."_s,
+        u"η ημερομηνία υπολογισμού αξιών της \"2024/13/45\" δεν είναι έγκυρη ημερομηνία."_s,
+        u"η ημερομηνία του συμβολαίου της \"31/01/2024\" δεν είναι έγκυρη ημερομηνία."_s,
+        QString(), // empty dates are fine
+    };
+    OfficeTable& t = Files().tblPraxeis;
+    ASSERT_TRUE(t.Open());
+    QStringList seen;
+    for (t.First(); !t.Eof(); t.Next()) {
+        QString why;
+        const bool loaded = LoadCurPraxi(&why);
+        EXPECT_EQ(loaded, why.isEmpty()) << why.toStdString();
+        seen << why;
+    }
+    t.Close();
+    seen.sort();
+    QStringList expected = reasons;
+    expected.sort();
+    EXPECT_EQ(seen, expected);
+}

@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -215,6 +216,21 @@ TEST_F(HelpVideosTest, AnUnreachableOrSilentServerIsGivenUpWithinTheTimeOuts) {
         EXPECT_EQ(own.texts(), QStringList{"0-" + c.url.toString() + path + kProblem});
         EXPECT_FALSE(PanelShown());
     }
+}
+
+// A title is text: a picture tag in it (a local file here; "/dev/zero" or a pipe would hang the
+// program or run it out of memory) shows as written and loads nothing.
+TEST_F(HelpVideosTest, TitlesShowAsWrittenNeverAsMarkup) {
+    const QString picture = office.path() + QStringLiteral("/big.png");
+    QImage(400, 400, QImage::Format_RGB32).save(picture);
+    const QString title = QStringLiteral("<img src=\"%1\">").arg(picture);
+    Serve(Record(title, QStringLiteral("c1")) + "\n" +
+          Record(QStringLiteral("Β"), QStringLiteral("c2")) + "\n");
+    ASSERT_TRUE(videos.LoadHelpVideos(panel));
+    ASSERT_NE(Caption(1), nullptr);
+    EXPECT_EQ(Caption(1)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Caption(1)->text(), QStringLiteral("  1.") + title);
+    EXPECT_LT(Caption(1)->sizeHint().height(), 100);
 }
 
 TEST_F(HelpVideosTest, NoServerSetNoRequest) {

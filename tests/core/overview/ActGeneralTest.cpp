@@ -42,15 +42,47 @@ TEST_F(ActGeneralTest, NotesReadInUtf8OrCodePage1253) {
         {"code page 1253", ToCp1253(text), text},
         {"windows lines", ToCp1253(text).replace("\n", "\r\n"), text},
         {"utf-8 with a mark", "\xEF\xBB\xBF" + text.toUtf8(), text},
+        // One damaged byte, or a file cut mid-letter: UTF-8 still, one character replaced.
+        {"utf-8 with bad bytes", text.toUtf8().replace(' ', '\xFF'),
+         QString(text).replace(u' ', QChar(0xFFFD))},
+        {"utf-8 cut mid-letter", text.toUtf8().chopped(1), text.chopped(1) + QChar(0xFFFD)},
+        {"a lone code page 1253 letter", "abc \xE1", u"abc α"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         office.WriteFile(notesFile, c.bytes);
-        EXPECT_EQ(ReadActNotes(u"000000001"_s), c.expected);
+        const TActNotes notes = ReadActNotes(u"000000001"_s);
+        EXPECT_EQ(notes.Text, c.expected);
+        EXPECT_FALSE(notes.Cut);
     }
-    EXPECT_EQ(ReadActNotes(u"000000002"_s), QString()); // no file
-    EXPECT_EQ(ReadActNotes(u"../../etc"_s), QString()); // no act id, no path
+    EXPECT_EQ(ReadActNotes(u"000000002"_s).Text, QString()); // no file
+    EXPECT_EQ(ReadActNotes(u"../../etc"_s).Text, QString()); // no act id, no path
     EXPECT_FALSE(WriteActNotes(u"..\\x"_s, text));
+}
+
+// A notes file of many megabytes (padded with zero bytes) is read only to a sensible length,
+// and says so; the overview then shows it without letting it be saved cut.
+TEST_F(ActGeneralTest, AHugeNotesFileIsReadOnlyToItsLimit) {
+    const QByteArray start = u"Σημείωση\n"_s.toUtf8();
+    office.WriteFile(notesFile, start + QByteArray(8 << 20, '\0'));
+    const TActNotes notes = ReadActNotes(u"000000001"_s);
+    EXPECT_TRUE(notes.Cut);
+    EXPECT_EQ(notes.Text.size(), kMaxNotesBytes - start.size() + u"Σημείωση\n"_s.size());
+    EXPECT_TRUE(notes.Text.startsWith(u"Σημείωση\n"_s));
+    EXPECT_EQ(notes.Path, office.path() + u'/' + notesFile);
+}
+
+// Notes not edited are never rewritten: a code page 1253 file stays byte for byte.
+TEST_F(ActGeneralTest, NotesNotEditedAreNotRewritten) {
+    const QByteArray old = ToCp1253(u"Παλιά σημείωση"_s);
+    office.WriteFile(notesFile, old);
+    ActGeneral values = Values();
+    values.Notes = ReadActNotes(u"000000001"_s).Text;
+    values.NotesEdited = false;
+    ActGeneralSave saved;
+    ASSERT_TRUE(SaveActGeneral(values, &saved)) << saved.Error.toStdString();
+    EXPECT_TRUE(saved.NotesWritten);
+    EXPECT_EQ(office.ReadFile(notesFile), old);
 }
 
 TEST_F(ActGeneralTest, SavingWritesTheRowTheNotesAndCurPraxi) {

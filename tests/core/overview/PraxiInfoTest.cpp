@@ -232,7 +232,9 @@ TEST_F(PraxiInfoTest, SavingTheGeneralPage) {
 
     // The same date: saved, not recalculated.
     W<QLineEdit>(u"edPraxiDescr"_s)->setText(u"ΝΕΑ ΠΕΡΙΓΡΑΦΗ"_s);
-    W<QPlainTextEdit>(u"mmIlvaroDetails"_s)->setPlainText(u"σχόλιο"_s);
+    auto* notes = W<QPlainTextEdit>(u"mmIlvaroDetails"_s);
+    notes->selectAll();
+    notes->insertPlainText(u"σχόλιο"_s); // as typed
     Save(u"31/12/2018"_s);
     EXPECT_EQ(host.calls, (QStringList{u"Title:ΝΕΑ ΠΕΡΙΓΡΑΦΗ"_s, u"CalcDate:2018/12/31"_s}));
     EXPECT_TRUE(State().log.isEmpty());
@@ -266,7 +268,9 @@ TEST_F(PraxiInfoTest, ASaveWithoutTheActsRowSaysSoAndChangesNothing) {
     const QByteArray act = Core().CurPraxi.image.bytes();
 
     W<QLineEdit>(u"edPraxiDescr"_s)->setText(u"ΑΛΛΗ"_s);
-    W<QPlainTextEdit>(u"mmIlvaroDetails"_s)->setPlainText(u"σχόλιο"_s);
+    auto* notes = W<QPlainTextEdit>(u"mmIlvaroDetails"_s);
+    notes->selectAll();
+    notes->insertPlainText(u"σχόλιο"_s); // as typed
     Save(u"01/01/2019"_s);
     ASSERT_EQ(prompts.texts().size(), 1);
     EXPECT_TRUE(prompts.texts()[0].startsWith(u"Πρόβλημα με την αποθήκευση των στοιχείων"_s));

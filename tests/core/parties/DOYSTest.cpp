@@ -105,8 +105,9 @@ TEST_F(DOYSTest, AFailedExportIsReportedNotPassedOver) {
     ASSERT_TRUE(QDir(office.path()).mkdir(u"doys.txt"_s));
     FindByName<QPushButton>(list.get(), u"Button1"_s)->click();
     ASSERT_EQ(prompts.texts().size(), 1);
-    EXPECT_TRUE(
-        prompts.texts().first().startsWith(u"Δεν ήταν δυνατή η εγγραφή του αρχείου doys.txt: "_s));
+    EXPECT_TRUE(prompts.texts().first().startsWith(
+        u"Δεν ήταν δυνατή η αποθήκευση του αρχείου %1/doys.txt."_s.arg(office.path())))
+        << prompts.texts().first().toStdString();
     EXPECT_EQ(prompts.asked().front().kind, PromptKind::Error);
 }
 

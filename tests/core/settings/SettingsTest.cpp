@@ -184,8 +184,11 @@ TEST_F(SettingsTest, ANotaryFileThatCannotBeWrittenIsReported) {
     Open();
     W<QLineEdit>(u"edBigName1"_s)->setText(u"ΝΕΟ"_s);
     Press(u"btSaveSymb"_s);
-    EXPECT_EQ(prompts.texts(),
-              QStringList{u"Δεν ήταν δυνατή η αποθήκευση των στοιχείων του συμβολαιογράφου."_s});
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts()[0].startsWith(
+        u"Δεν ήταν δυνατή η αποθήκευση των στοιχείων του συμβολαιογράφου.\n"
+        u"Δεν ήταν δυνατή η αποθήκευση του αρχείου %1/PARAM/Symb.Prm."_s.arg(office.path())))
+        << prompts.texts()[0].toStdString();
     EXPECT_TRUE(Core().NotaryRecord.BigName().isEmpty()); // memory holds what the file holds
 }
 

@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
@@ -25,9 +26,25 @@ TEST(NumberFormat, FormatsWithThousandsAndRoundsHalfAwayFromZero) {
         {123, 3, "123,000", "123,000"},
         {0.1 + 0.2, 20, "0,300000000000000", "0,300000000000000"}, // never past 15 digits
         {123456789012345678.0, 0, "123.456.789.012.346.000", "123456789012346000"},
+        // Near the largest double: 15 digits rounded up would pass it, so they are cut.
+        {DBL_MAX, 0, nullptr, "179769313486231"},
+        {-DBL_MAX, 2, nullptr, "-179769313486231"},
+        {1.797693134862315e308, 0, nullptr, "179769313486231"},
+        {1.79769313486231e308, 0, nullptr, "179769313486231"},
+        {1e308, 0, nullptr, "1"},
     };
     for (const Case& c : cases) {
         const int d = c.decimals == 20 ? 15 : c.decimals;
+        if (!c.number) { // the huge rows: the digits the text starts with, and it reads back
+            const QString fixed = FormatFixed(c.value, d);
+            EXPECT_TRUE(fixed.startsWith(QString::fromUtf8(c.fixed))) << c.value;
+            double back = 0;
+            EXPECT_TRUE(ParseNumber(fixed, &back)) << c.value;
+            EXPECT_TRUE(ParseNumber(FormatGeneral(c.value), &back)) << c.value;
+            EXPECT_NEAR(back / c.value, 1.0, 1e-14) << c.value;
+            EXPECT_NEAR(RoundTo(c.value, d) / c.value, 1.0, 1e-14) << c.value;
+            continue;
+        }
         EXPECT_EQ(FormatNumber(c.value, d), QString::fromUtf8(c.number)) << c.value;
         EXPECT_EQ(FormatFixed(c.value, d), QString::fromUtf8(c.fixed)) << c.value;
     }

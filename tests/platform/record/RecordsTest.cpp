@@ -1,4 +1,5 @@
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -49,6 +50,27 @@ TEST(Real48, KnownValuesBitExactBothWays) {
         WriteReal48(c.value, out);
         EXPECT_EQ(0, std::memcmp(out, c.bytes.data(), 6)) << c.value;
         EXPECT_EQ(ReadReal48(c.bytes.data()), c.value) << c.value; // exact by construction
+    }
+}
+
+// An infinite or NaN value has no 6-byte form: refused, and the bytes stay; the largest finite
+// values saturate to the type's largest.
+TEST(Real48, NonFiniteValuesAreRefusedHugeOnesSaturate) {
+    for (const double v : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        uint8_t b[6] = {1, 2, 3, 4, 5, 6};
+        EXPECT_FALSE(WriteReal48(v, b)) << v;
+        EXPECT_EQ(b[0], 1) << v;
+        EXPECT_EQ(b[5], 6) << v;
+        RecordImage r(8);
+        EXPECT_FALSE(r.Set(Real48Field{1}, v)) << v;
+        EXPECT_EQ(r.bytes(), QByteArray(8, '\0')) << v;
+    }
+    for (const double v : {DBL_MAX, -DBL_MAX}) {
+        uint8_t b[6];
+        EXPECT_TRUE(WriteReal48(v, b)) << v;
+        const std::array<uint8_t, 6> largest = {0xFF, 0xFF, 0xFF,
+                                                0xFF, 0xFF, uint8_t(v < 0 ? 0xFF : 0x7F)};
+        EXPECT_EQ(0, std::memcmp(b, largest.data(), 6)) << v;
     }
 }
 

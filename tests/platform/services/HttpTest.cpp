@@ -72,6 +72,49 @@ TEST(Http, GivesUpWithinItsTimeOuts) {
     EXPECT_EQ(server.Requests.size(), 1);
 }
 
+// A server that drips a byte at a time inside the read time-out is still given up once the
+// connect and read time-outs together have passed.
+TEST(Http, TheWholeExchangeEndsByTheSumOfItsTimeOuts) {
+    test::LocalHttpServer server;
+    server.Set("/drip", {200, QByteArray(1000, 'd'), false, {}, false, 100});
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const HttpReply reply = QtHttp().Get(At(server, QStringLiteral("/drip")), {500, 300});
+    EXPECT_FALSE(reply.Ok());
+    EXPECT_FALSE(reply.Error.isEmpty());
+    EXPECT_GE(elapsed.elapsed(), 700);
+    EXPECT_LT(elapsed.elapsed(), 3000);
+}
+
+// A reply longer than the request's limit fails like any failed request, and is stopped as soon
+// as it passes the limit, not held whole: by the length it announces, or as it arrives when it
+// announces none.
+TEST(Http, AReplyPastItsSizeLimitFails) {
+    test::LocalHttpServer server;
+    const QByteArray big(3 << 20, 'b');
+    server.Set("/list", {200, big, false, {}});
+    server.Set("/unannounced", {200, big, false, {}, false, 0, true});
+    server.Set("/exact", {200, QByteArray(5000, 'e'), false, {}});
+
+    for (const QString& path : {QStringLiteral("/list"), QStringLiteral("/unannounced")}) {
+        SCOPED_TRACE(path.toStdString());
+        const HttpReply reply = QtHttp().Get(At(server, path), {});
+        EXPECT_FALSE(reply.Ok());
+        EXPECT_FALSE(reply.Error.isEmpty());
+        EXPECT_TRUE(reply.Body.isEmpty());
+    }
+    HttpReply reply;
+
+    HttpLimits limits;
+    limits.MaxBytes = 5000;
+    reply = QtHttp().Get(At(server, QStringLiteral("/exact")), limits);
+    EXPECT_TRUE(reply.Ok()) << reply.Error.toStdString();
+    limits.MaxBytes = 4999;
+    reply = QtHttp().Get(At(server, QStringLiteral("/exact")), limits);
+    EXPECT_FALSE(reply.Ok());
+    EXPECT_FALSE(reply.Error.isEmpty());
+}
+
 TEST(Http, AsksOnlyHttpsOrThisMachine) {
     const struct {
         const char* url;

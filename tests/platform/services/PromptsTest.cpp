@@ -1,4 +1,11 @@
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
@@ -35,4 +42,38 @@ TEST(Shell, OpensThroughTheInstalledService) {
     EXPECT_TRUE(OpenFile(QStringLiteral("/tmp/FYAA1.Pdf")));
     ASSERT_EQ(shell.opened.size(), 1);
     EXPECT_EQ(shell.opened[0].toLocalFile(), QStringLiteral("/tmp/FYAA1.Pdf"));
+}
+
+// Text from a server or a file inside a message shows as written: a picture tag would load any
+// local file (or hang on a pipe, or read /dev/zero until memory runs out). A caller's own markup
+// still works inside a PromptMarkup.
+TEST(Prompts, TheRealServiceShowsTextAsWrittenUnlessAskedForMarkup) {
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("big.png"));
+    QImage(400, 400, QImage::Format_RGB32).save(picture);
+    const QString text = QStringLiteral("2-<img src=\"%1\">-Πρόβλημα").arg(picture);
+    for (const bool markup : {false, true}) {
+        SCOPED_TRACE(markup);
+        Qt::TextFormat format = Qt::AutoText;
+        int labelHeight = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            format = box->textFormat();
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                labelHeight = std::max(labelHeight, label->sizeHint().height());
+            box->buttons().constFirst()->click();
+        });
+        QtPrompts real;
+        std::optional<PromptMarkup> scope;
+        if (markup)
+            scope.emplace();
+        EXPECT_EQ(real.Ask(PromptKind::Error, text, PromptButtons::Ok, QString()),
+                  PromptResult::Ok);
+        EXPECT_EQ(format, markup ? Qt::RichText : Qt::PlainText);
+        if (markup)
+            EXPECT_GT(labelHeight, 400);
+        else
+            EXPECT_LT(labelHeight, 100);
+    }
 }

@@ -1,0 +1,58 @@
+#include "SafeWrite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <sys/stat.h>
+
+#include "platform/services/Prompts.h"
+
+using namespace Qt::StringLiterals;
+
+QString FileNotWrittenText(const QString& path, const QString& why) {
+    QString text =
+        u"Δεν ήταν δυνατή η αποθήκευση του αρχείου %1. Το αρχείο έμεινε όπως ήταν."_s.arg(
+            QDir::toNativeSeparators(path));
+    if (!why.isEmpty())
+        text += u"\n("_s + why + u')';
+    return text;
+}
+
+bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error) {
+    const auto fail = [&](const QString& why) {
+        if (error)
+            *error = FileNotWrittenText(path, why);
+        return false;
+    };
+    if (path.isEmpty())
+        return fail(QString());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    // commit() alone is not enough: it can report success after a flush that failed for
+    // lack of space, and the short temporary file would then replace the real one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+bool WriteFileOrSay(const QString& path, const QByteArray& bytes) {
+    QString error;
+    if (WriteFileSafely(path, bytes, &error))
+        return true;
+    ShowMessage(error, PromptKind::Error);
+    return false;
+}
+
+bool GiveNewFileModes(const QString& path) {
+    // The umask can only be read by setting it; set straight back.
+    const mode_t mask = umask(0);
+    umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    return chmod(QFile::encodeName(path).constData(), mode) == 0;
+}

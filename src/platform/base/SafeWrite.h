@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Every file of ours is written through here: whole or not at all. The bytes go to a temporary
+// file beside the target; only when all of them were written and flushed does it take the
+// target's name. On any failure (a full disk, a size limit, a missing folder) the temporary file
+// is dropped and the old file stays exactly as it was.
+//
+// A new file gets the modes the user's umask gives; a replaced file keeps its own.
+
+// False, with a Greek message naming the real path in *error, when the file was not written.
+bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Like WriteFileSafely, showing the message through the prompts service on failure.
+bool WriteFileOrSay(const QString& path, const QByteArray& bytes);
+
+// The Greek message for a file that could not be written; why is the system's own text.
+QString FileNotWrittenText(const QString& path, const QString& why);
+
+// Gives a file the program has just created the modes the user's umask gives a new file
+// (0644 with the usual 022, 0664 with 002 for an office shared by a group). For files made by
+// a route that does not (a temporary file moved into place, a copy that keeps its source's).
+bool GiveNewFileModes(const QString& path);
