@@ -142,7 +142,7 @@ TEST_F(ActsTest, TheFirstActGetsId1ItsFolderAndTablesAndIsOpen) {
     EXPECT_EQ(p.SymbNo(), 1520);
     EXPECT_EQ(p.SymbDate(), u"2024/03/03"_s);
     EXPECT_EQ(CalcDateCaption(), u"Ημερομηνία υπολογισμού Αξιών Ακινήτων : 01/02/2024"_s);
-    EXPECT_EQ(Files().tblFYAA.TableName(), u"DATA\\000000001\\TABLES\\Fyaa.DB"_s);
+    EXPECT_EQ(Files().tblFYAA.TableName(), u"DATA\\000000001\\TABLES\\FYAA.DB"_s);
     ASSERT_TRUE(Files().tblFYAA.Open()) << Files().tblFYAA.LastError().toStdString();
     Files().tblFYAA.Close();
     EXPECT_FALSE(Exists(u"LastPraxi.ini"_s));
@@ -250,7 +250,7 @@ TEST_F(ActsTest, AnActWhoseFolderOrTablesCannotBeMadeIsNotRegistered) {
         EXPECT_EQ(Ids(), c.registerAfter);
         EXPECT_FALSE(QFileInfo::exists(own.path() + u"/DATA/000000002"_s));
         EXPECT_FALSE(Core().CurPraxi.IsOpen());
-        EXPECT_EQ(Files().tblFYAA.TableName(), u"DATA\\000000001\\TABLES\\Fyaa.DB"_s);
+        EXPECT_EQ(Files().tblFYAA.TableName(), u"DATA\\000000001\\TABLES\\FYAA.DB"_s);
     }
 }
 
@@ -359,7 +359,7 @@ TEST_F(ActsTest, ClosingZeroesTheOpenActAndLeavesTheActTablesWhereTheyWere) {
     ASSERT_TRUE(Create(u"ΠΩΛΗΣΗ"_s));
     CloseAct();
     EXPECT_EQ(Core().CurPraxi.image.bytes(), QByteArray(220, '\0'));
-    EXPECT_EQ(Files().tblFYAA.TableName(), u"DATA\\000000001\\TABLES\\Fyaa.DB"_s);
+    EXPECT_EQ(Files().tblFYAA.TableName(), u"DATA\\000000001\\TABLES\\FYAA.DB"_s);
 }
 
 TEST_F(ActsTest, StartUpFindsTheLastActByDateAndIdWithoutWritingLastPraxi) {
