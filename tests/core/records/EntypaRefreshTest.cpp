@@ -212,7 +212,7 @@ TEST_F(Refresh, ReopenedSheetShowsTheRegisterNowAndKeepsWhatItCannotFind) {
         EXPECT_EQ(rec.image.Slice(slot(n), SheetPerson::Size),
                   saved.mid(slot(n), SheetPerson::Size))
             << "slot " << n;
-    EXPECT_EQ(RegisterConnections(), 1); // kept for the next load
+    EXPECT_EQ(RegisterConnections(), 1);     // kept for the next load
     SetPartyField(5, u"Name"_s, u"ΝΙΚΟΣ"_s); // and holding no lock
     EXPECT_TRUE(prompts.texts().isEmpty());
 }
