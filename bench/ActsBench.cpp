@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -20,6 +20,7 @@
 #include "core/office/Files.h"
 #include "core/records/Entypa.h"
 #include "core/records/PartySlots.h"
+#include "platform/base/ObjectNames.h"
 #include "platform/base/Paths.h"
 #include "platform/services/Prompts.h"
 #include "platform/table/Table.h"
@@ -37,6 +38,14 @@ const QStringList kKinds = {u"ΠΩΛΗΣΗ ΔΙΑΜΕΡΙΣΜΑΤΟΣ"_s, u"ΓΟ
 const QStringList kNames = {u"ΠΑΠΑΔΟΠΟΥΛΟΥ"_s, u"ΓΕΩΡΓΙΟΥ"_s,     u"ΝΙΚΟΛΑΟΥ"_s, u"ΔΗΜΗΤΡΙΟΥ"_s,
                             u"ΙΩΑΝΝΙΔΗ"_s,     u"ΚΩΝΣΤΑΝΤΙΝΟΥ"_s, u"ΑΘΑΝΑΣΙΟΥ"_s};
 
+QTableView* Grid(const TPraxeisListForm& list) {
+    return FindByName<QTableView>(&list, u"sgPraxeis"_s);
+}
+
+void SetCurrentRow(const TPraxeisListForm& list, int row) {
+    Grid(list)->setCurrentIndex(Grid(list)->model()->index(row, 1));
+}
+
 // Answers every list by choosing one row.
 class ChooseRow : public IPrompts {
 public:
@@ -46,7 +55,7 @@ public:
     }
     int Exec(QDialog& dialog) override {
         if (auto* list = qobject_cast<TPraxeisListForm*>(&dialog))
-            list->sgPraxeis->setCurrentCell(row, 1);
+            SetCurrentRow(*list, row);
         return QDialog::Accepted;
     }
 };
@@ -121,7 +130,7 @@ void BM_OpenActList(benchmark::State& state) {
         return state.SkipWithError("the office could not be filled");
     for (auto _ : state) {
         auto list = BuildList();
-        benchmark::DoNotOptimize(list->sgPraxeis->rowCount());
+        benchmark::DoNotOptimize(Grid(*list)->model()->rowCount());
     }
 }
 BENCHMARK(BM_OpenActList)->Unit(benchmark::kMillisecond);
@@ -133,8 +142,8 @@ void BM_SearchStepNext(benchmark::State& state) {
     auto list = BuildList();
     list->edSearchStr->setText(u"ΚΩΝΣΤΑΝΤΙΝΟΥ"_s);
     for (auto _ : state) {
-        if (!list->SearchGrid(list->sgPraxeis->currentRow() + 1, false))
-            list->sgPraxeis->setCurrentCell(0, 1);
+        if (!list->SearchGrid(Grid(*list)->currentIndex().row() + 1, false))
+            SetCurrentRow(*list, 0);
     }
 }
 BENCHMARK(BM_SearchStepNext)->Unit(benchmark::kMillisecond);

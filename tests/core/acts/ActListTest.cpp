@@ -1,17 +1,27 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
 #include "core/acts/DeletePraxeis.h"
 #include "core/acts/PraxeisList.h"
+#include "platform/base/ObjectNames.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The grid of an act list, reached by its name as any component.
+QTableView* Grid(const TPraxeisListForm& list) {
+    return FindByName<QTableView>(&list, u"sgPraxeis"_s);
+}
+
+QString Cell(const TPraxeisListForm& list, int row, int col) {
+    return Grid(list)->model()->index(row, col).data().toString();
+}
 
 // Newest first, as the register gives them.
 const std::vector<ActListRow> kActs = {
@@ -23,15 +33,15 @@ const std::vector<ActListRow> kActs = {
 
 QStringList Column(const TPraxeisListForm& list, int col) {
     QStringList out;
-    for (int r = 0; r < list.sgPraxeis->rowCount(); ++r)
-        out << (list.sgPraxeis->item(r, col) ? list.sgPraxeis->item(r, col)->text() : QString());
+    for (int r = 0; r < Grid(list)->model()->rowCount(); ++r)
+        out << (Cell(list, r, col));
     return out;
 }
 
 // The rows whose description is drawn marked.
 QList<int> MarkedRows(const TPraxeisListForm& list) {
     QList<int> rows;
-    for (int r = 0; r < list.sgPraxeis->rowCount(); ++r) {
+    for (int r = 0; r < Grid(list)->model()->rowCount(); ++r) {
         for (int c = 0; c < 7; ++c) {
             const TPraxeisListForm::CellStyle look = list.CellLook(r, c);
             if (look.bold) {
@@ -65,15 +75,16 @@ TEST_F(ActList, ShowsDateAndDescriptionOnly) {
     EXPECT_EQ(list.windowTitle(), u"Κατάλογος αποθηκευμένων πράξεων / υποθέσεων"_s);
     EXPECT_EQ(Column(list, 1),
               (QStringList{u"05/01/2024"_s, u"20/12/2023"_s, u"10/02/2023"_s, u"10/02/2023"_s}));
-    EXPECT_EQ(list.sgPraxeis->horizontalHeaderItem(1)->text(), u"Ημ/νία Δημιουργίας"_s);
-    EXPECT_EQ(list.sgPraxeis->horizontalHeaderItem(2)->text(), u"Περιγραφή"_s);
+    EXPECT_EQ(Grid(list)->model()->headerData(1, Qt::Horizontal).toString(),
+              u"Ημ/νία Δημιουργίας"_s);
+    EXPECT_EQ(Grid(list)->model()->headerData(2, Qt::Horizontal).toString(), u"Περιγραφή"_s);
     for (int c = 0; c < 7; ++c)
-        EXPECT_EQ(list.sgPraxeis->isColumnHidden(c), c != 1 && c != 2) << c;
-    EXPECT_EQ(list.sgPraxeis->columnWidth(2), 400); // narrow descriptions get the room
-    EXPECT_EQ(list.sgPraxeis->currentRow(), 0);
+        EXPECT_EQ(Grid(list)->isColumnHidden(c), c != 1 && c != 2) << c;
+    EXPECT_EQ(Grid(list)->columnWidth(2), 400); // narrow descriptions get the room
+    EXPECT_EQ(Grid(list)->currentIndex().row(), 0);
     EXPECT_EQ(list.SortCol, 2);
-    EXPECT_EQ(list.sgPraxeis->horizontalHeader()->sortIndicatorSection(), 2);
-    EXPECT_EQ(list.sgPraxeis->verticalHeader()->defaultSectionSize(), 18);
+    EXPECT_EQ(Grid(list)->horizontalHeader()->sortIndicatorSection(), 2);
+    EXPECT_EQ(Grid(list)->verticalHeader()->defaultSectionSize(), 18);
 }
 
 TEST(ActLists, AWideDescriptionGetsItsWholeWidth) {
@@ -84,13 +95,12 @@ TEST(ActLists, AWideDescriptionGetsItsWholeWidth) {
     acts.push_back({u"2022/06/30"_s, wide, u"000000009"_s});
     list.SetActs(acts);
     list.FitColumns();
-    const int exact = QFontMetrics(list.sgPraxeis->font()).horizontalAdvance(wide) + 3 + 10;
+    const int exact = QFontMetrics(Grid(list)->font()).horizontalAdvance(wide) + 3 + 10;
     EXPECT_GT(exact, 400);
-    EXPECT_GE(list.sgPraxeis->columnWidth(2), exact);
-    EXPECT_LE(list.sgPraxeis->columnWidth(2), exact + 3);
-    const int date =
-        QFontMetrics(list.sgPraxeis->font()).horizontalAdvance(u"Ημ/νία Δημιουργίας"_s);
-    EXPECT_GE(list.sgPraxeis->columnWidth(1), date + 13); // the header is the widest there
+    EXPECT_GE(Grid(list)->columnWidth(2), exact);
+    EXPECT_LE(Grid(list)->columnWidth(2), exact + 3);
+    const int date = QFontMetrics(Grid(list)->font()).horizontalAdvance(u"Ημ/νία Δημιουργίας"_s);
+    EXPECT_GE(Grid(list)->columnWidth(1), date + 13); // the header is the widest there
 }
 
 TEST_F(ActList, SearchFindsPartOfADescriptionWithCaseAndMarksOnlyIt) {
@@ -118,12 +128,12 @@ TEST_F(ActList, SearchFindsPartOfADescriptionWithCaseAndMarksOnlyIt) {
         SCOPED_TRACE(s.name);
         Search(s.text);
         EXPECT_EQ(list.SearchGrid(s.from, s.backward), s.found);
-        EXPECT_EQ(list.sgPraxeis->currentRow(), s.row);
+        EXPECT_EQ(Grid(list)->currentIndex().row(), s.row);
         EXPECT_EQ(MarkedRows(list), QList<int>{s.row});
     }
     Search(u"ΚΛΗΡΟΝΟΜΙΑΣ"_s);
     ASSERT_TRUE(list.SearchGrid(0, false));
-    EXPECT_EQ(list.sgPraxeis->item(3, 6)->text(), u"2;8;11"_s);
+    EXPECT_EQ(Cell(list, 3, 6), u"2;8;11"_s);
 }
 
 TEST_F(ActList, TypingSearchesFromTheTopAndTheButtonsStep) {
@@ -131,34 +141,34 @@ TEST_F(ActList, TypingSearchesFromTheTopAndTheButtonsStep) {
     list.edSearchStr->setFocus();
     test::TypeText(list.edSearchStr, u"po"_s); // Latin keys type Greek capitals
     EXPECT_EQ(list.edSearchStr->text(), u"ΠΟ"_s);
-    EXPECT_EQ(list.sgPraxeis->currentRow(), 3);
+    EXPECT_EQ(Grid(list)->currentIndex().row(), 3);
     list.edSearchStr->setText(u"ΟΧΗ"_s);
-    EXPECT_EQ(list.sgPraxeis->currentRow(), 2);
+    EXPECT_EQ(Grid(list)->currentIndex().row(), 2);
     list.btSearchNext->click();
-    EXPECT_EQ(list.sgPraxeis->currentRow(), 3);
+    EXPECT_EQ(Grid(list)->currentIndex().row(), 3);
     list.btSearchNext->click(); // nothing further: stays
-    EXPECT_EQ(list.sgPraxeis->currentRow(), 3);
+    EXPECT_EQ(Grid(list)->currentIndex().row(), 3);
     list.btSearchPrev->click();
-    EXPECT_EQ(list.sgPraxeis->currentRow(), 2);
+    EXPECT_EQ(Grid(list)->currentIndex().row(), 2);
     EXPECT_EQ(MarkedRows(list), QList<int>{2});
 }
 
 TEST_F(ActList, HeaderClicksSortByDescriptionAndByCalendarDate) {
-    list.sgPraxeis->setCurrentCell(3, 1);
-    list.sgPraxeis->horizontalHeader()->sectionClicked(2);
+    Grid(list)->setCurrentIndex(Grid(list)->model()->index(3, 1));
+    Grid(list)->horizontalHeader()->sectionClicked(2);
     EXPECT_EQ(Column(list, 3),
               (QStringList{u"000000001"_s, u"000000002"_s, u"000000003"_s, u"000000004"_s}));
     EXPECT_EQ(list.SortCol, 2);
-    EXPECT_EQ(list.sgPraxeis->currentRow(), 0);
+    EXPECT_EQ(Grid(list)->currentIndex().row(), 0);
 
-    list.sgPraxeis->horizontalHeader()->sectionClicked(1);
+    Grid(list)->horizontalHeader()->sectionClicked(1);
     // As text "05/01/2024" would come first.
     EXPECT_EQ(Column(list, 1),
               (QStringList{u"10/02/2023"_s, u"10/02/2023"_s, u"20/12/2023"_s, u"05/01/2024"_s}));
     EXPECT_EQ(list.SortCol, 1);
-    EXPECT_EQ(list.sgPraxeis->horizontalHeader()->sortIndicatorSection(), 1);
+    EXPECT_EQ(Grid(list)->horizontalHeader()->sortIndicatorSection(), 1);
     // The chosen act still carries its own date and id.
-    list.sgPraxeis->setCurrentCell(3, 1);
+    Grid(list)->setCurrentIndex(Grid(list)->model()->index(3, 1));
     const std::optional<ActListRow> act = list.CurrentAct();
     ASSERT_TRUE(act);
     EXPECT_EQ(act->crDate, u"2024/01/05"_s);
@@ -174,7 +184,7 @@ TEST(ActLists, HowEachListIsChosen) {
 
     TfiPraxeisList twice;
     twice.SetActs(kActs);
-    Q_EMIT twice.sgPraxeis->cellDoubleClicked(1, 2);
+    Q_EMIT Grid(twice)->doubleClicked(Grid(twice)->model()->index(1, 2));
     EXPECT_EQ(twice.result(), QDialog::Accepted);
 
     TfiDeletePraxeis del;

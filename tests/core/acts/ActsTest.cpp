@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,11 +12,21 @@
 #include "core/acts/PraxeisList.h"
 #include "core/office/OfficeFixture.h"
 #include "core/widgets/KVEdits.h"
+#include "platform/base/ObjectNames.h"
 #include "platform/table/Table.h"
 
 // The act commands as the main window runs them, answered through the scripted prompts.
 
 namespace {
+
+// The grid of an act list, reached by its name as any component.
+QTableView* Grid(const TPraxeisListForm& list) {
+    return FindByName<QTableView>(&list, u"sgPraxeis"_s);
+}
+
+QString Cell(const TPraxeisListForm& list, int row, int col) {
+    return Grid(list)->model()->index(row, col).data().toString();
+}
 
 struct Act {
     QString crDate;
@@ -48,10 +58,10 @@ QStringList Ids() {
 // The list's rows as shown: date, description, id.
 QStringList Rows(const TPraxeisListForm& list) {
     QStringList out;
-    for (int r = 0; r < list.sgPraxeis->rowCount(); ++r) {
+    for (int r = 0; r < Grid(list)->model()->rowCount(); ++r) {
         QStringList cells;
         for (int c : {1, 2, 3})
-            cells << (list.sgPraxeis->item(r, c) ? list.sgPraxeis->item(r, c)->text() : QString());
+            cells << (Cell(list, r, c));
         out << cells.join(u'|');
     }
     return out;
@@ -90,8 +100,8 @@ protected:
                 *shown = Rows(list);
             if (row < 0)
                 return int(QDialog::Rejected);
-            if (row < list.sgPraxeis->rowCount())
-                list.sgPraxeis->setCurrentCell(row, 1);
+            if (row < Grid(list)->model()->rowCount())
+                Grid(list)->setCurrentIndex(Grid(list)->model()->index(row, 1));
             if (auto* open = dynamic_cast<TfiPraxeisList*>(&d))
                 open->btSelectPraxi->click();
             else
