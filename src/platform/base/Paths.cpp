@@ -96,6 +96,11 @@ QString Resolve(const QString& systemName, int createFolders) {
     const QStringList segs = Segments(systemName, &ok);
     if (!ok)
         return {};
+    // Spelled as it exists, the whole path is its own answer: one look at the disk.
+    const QString spelled = officeFolder() + QLatin1Char('/') + segs.join(QLatin1Char('/'));
+    const QFileInfo whole(spelled);
+    if (!segs.isEmpty() && (createFolders == 2 ? whole.isDir() : whole.exists()))
+        return spelled;
     QString path = officeFolder();
     for (int i = 0; i < segs.size(); ++i) {
         path = path + QLatin1Char('/') + MatchSegment(path, segs[i], i == 0);
