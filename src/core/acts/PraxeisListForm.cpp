@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/common/Common.h"
 #include "core/pickers/PickerWidgets.h"
@@ -31,17 +32,28 @@ constexpr int kColumns = 7;
 // widest by it is laid out to make sure it fits whole.
 int WidestText(const QFont& font, const QStringList& texts) {
     const QFontMetricsF fm(font);
-    QHash<char16_t, qreal> advance;
+    // The advances of the alphabets the lists hold, in a table; others by look-up.
+    std::vector<qreal> near(0x500, -1);
+    QHash<char16_t, qreal> far;
+    const auto advance = [&](QChar c) {
+        const char16_t u = c.unicode();
+        if (u < near.size()) {
+            qreal& a = near[u];
+            if (a < 0)
+                a = fm.horizontalAdvance(c);
+            return a;
+        }
+        auto it = far.constFind(u);
+        if (it == far.constEnd())
+            it = far.insert(u, fm.horizontalAdvance(c));
+        return *it;
+    };
     qreal widest = 0;
     qsizetype at = -1;
     for (qsizetype i = 0; i < texts.size(); ++i) {
         qreal w = 0;
-        for (const QChar c : texts[i]) {
-            auto it = advance.constFind(c.unicode());
-            if (it == advance.constEnd())
-                it = advance.insert(c.unicode(), fm.horizontalAdvance(c));
-            w += *it;
-        }
+        for (const QChar c : texts[i])
+            w += advance(c);
         if (w > widest) {
             widest = w;
             at = i;

@@ -77,6 +77,10 @@ public:
     // Goes to the first row whose leading index fields are equal to or follow values; with no
     // such row, Eof is set on the last row.
     bool FindNearest(const QVariantList& values);
+    // The fields named of every row that passes the filter, in index order (backwards when
+    // told), in one query: what a list shows. The cursor stays where it is.
+    std::vector<QVariantList> ReadColumns(const QStringList& fields, bool backwards = false) const;
+
     // Reads the current row again and drops what was read ahead (writes of others), staying
     // on the current row where it still is.
     bool Refresh();
@@ -103,7 +107,8 @@ public:
 
     // Before Open: the connection stays open after Close, for the next Open of the same file
     // (a register read again and again). Scratch: a table of this run only, whose writes need
-    // not reach the disk before the call returns.
+    // not reach the disk before the call returns. Fixed: a file nothing writes while the run
+    // reads it, read without taking locks; a write fails.
     void SetKeepOpen(bool keep) { keepOpen_ = keep; }
     void SetDurability(Durability durability) { durability_ = durability; }
 

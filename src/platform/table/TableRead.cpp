@@ -323,3 +323,47 @@ bool Table::PlaceAfterRemoval(const Row& gone) {
     }
     return false;
 }
+
+std::vector<QVariantList> Table::ReadColumns(const QStringList& fields, bool backwards) const {
+    std::vector<QVariantList> out;
+    if (!IsOpen())
+        return out;
+    std::vector<int> places;
+    for (const QString& name : fields)
+        places.push_back(FieldNumber(name));
+    const QString order = backwards ? orderDown_ : orderUp_;
+    if (filter_.accept) {
+        // The test reads whole rows.
+        std::vector<Row> rows;
+        if (!Select({select_ + Condition({}) + order, where_.binds}, &rows))
+            return out;
+        for (const Row& r : rows) {
+            if (!Accepts(r))
+                continue;
+            QVariantList values;
+            for (const int i : places)
+                values << r.values[i];
+            out.push_back(std::move(values));
+        }
+        return out;
+    }
+    QStringList columns;
+    for (const int i : places)
+        columns << SqlName(def_.fields[i].name);
+    QSqlQuery* q =
+        connection_->Run(QStringLiteral("SELECT %1 FROM %2")
+                                 .arg(columns.join(QStringLiteral(", ")), SqlName(def_.name)) +
+                             Condition({}) + order,
+                         where_.binds, &error_);
+    if (!q)
+        return out;
+    while (q->next()) {
+        QVariantList values;
+        values.reserve(qsizetype(places.size()));
+        for (int c = 0; c < int(places.size()); ++c)
+            values << FromSql(q->value(c));
+        out.push_back(std::move(values));
+    }
+    q->finish();
+    return out;
+}
