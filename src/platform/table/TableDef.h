@@ -57,7 +57,8 @@ struct TableDef {
 
 // How a table file is written: Full waits for the disk on every commit; Scratch (a table that
 // lives for one run only) leaves that to the system.
-enum class Durability { Full, Scratch };
+// Fixed: a file the run never writes (reference data), read without locks or change checks.
+enum class Durability { Full, Scratch, Fixed };
 
 // Creates the table file at path: the table with its fields, primary key and indexes. Refuses
 // to replace an existing file. On failure returns false and, when error is given, a Greek

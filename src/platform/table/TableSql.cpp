@@ -108,7 +108,8 @@ bool TableConnection::Open(const QString& path, QString* error, Durability durab
     db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
     db_.setDatabaseName(
         QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-        QStringLiteral("?mode=rw"));
+        (durability == Durability::Fixed ? QStringLiteral("?mode=ro&immutable=1")
+                                         : QStringLiteral("?mode=rw")));
     sqlite3* handle = nullptr;
     if (db_.open())
         handle = Handle(db_);
