@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
+#include "BenchRefData.h"
 #include "platform/base/Paths.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/RefDataState.h"
@@ -16,30 +17,11 @@
 
 namespace {
 
-// Zones of other municipalities, as many as a country-wide zones table holds.
-bool AddZones(int count) {
-    RefTable zones(reftables::Zones(), QStringLiteral("DBCnst16\\Zones.DB"));
-    if (!zones.Open())
-        return false;
-    TableTransaction transaction(zones);
-    for (int i = 0; i < count; ++i) {
-        zones.Insert();
-        zones.FieldByName(QStringLiteral("DimCode")).SetInteger(1000 + i / 20);
-        zones.FieldByName(QStringLiteral("Zone")).SetString(QString::number(i % 20));
-        zones.FieldByName(QStringLiteral("Code")).SetInteger(10000 + i);
-        zones.FieldByName(QStringLiteral("ZonePrice")).SetFloat(1000);
-        if (!zones.Post())
-            return false;
-    }
-    return transaction.Commit();
-}
-
 // state.range(0): zones added to the sample's.
 void BlockLookUp(benchmark::State& state) {
     QTemporaryDir office;
     QString error;
-    if (!WriteReferenceData(QStringLiteral(ILVARO_SOURCE_DIR "/data/refdata"), office.path(),
-                            &error)) {
+    if (!WriteSampleReferenceData(office.path(), &error)) {
         state.SkipWithError(qPrintable(error));
         return;
     }

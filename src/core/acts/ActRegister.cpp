@@ -171,13 +171,13 @@ bool ActiveActs::Find(const QString& crDate, const QString& id) {
 }
 
 std::vector<ActListRow> ReadActList(Table& praxeis) {
+    // Newest first: the register's order backwards.
+    const std::vector<QVariantList> read =
+        praxeis.ReadColumns({u"IlvaroCrDate"_s, u"IlvaroDescr"_s, u"IlvaroID"_s}, true);
     std::vector<ActListRow> rows;
-    rows.reserve(praxeis.RecordCount());
-    const ConstTableField crDate = praxeis.FieldByName(u"IlvaroCrDate"_s);
-    const ConstTableField descr = praxeis.FieldByName(u"IlvaroDescr"_s);
-    const ConstTableField id = praxeis.FieldByName(u"IlvaroID"_s);
-    for (praxeis.Last(); !praxeis.Bof(); praxeis.Prior())
-        rows.push_back({crDate.AsString(), descr.AsString(), id.AsString()});
+    rows.reserve(read.size());
+    for (const QVariantList& r : read)
+        rows.push_back({r[0].toString(), r[1].toString(), r[2].toString()});
     praxeis.First();
     return rows;
 }

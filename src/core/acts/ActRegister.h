@@ -7,7 +7,7 @@
 class OfficeTable;
 class Table;
 
-// The register of acts ("Tables\Praxeis.db") and what the act commands do to it and to the
+// The register of acts ("Tables\Praxeis.DB") and what the act commands do to it and to the
 // acts' folders, without windows. Dates are stored as "yyyy/mm/dd".
 
 // An act as the lists show it.

@@ -1,6 +1,9 @@
 #include "PraxeisList.h"
 
 #include <QPushButton>
+#include <QTableView>
+
+#include "platform/base/ObjectNames.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,6 @@
 #include "PraxeisListForm.h"
 
+#include <QCollator>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,13 +10,16 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/common/Common.h"
-#include "core/pickers/GridProcs.h"
+#include "core/pickers/PickerWidgets.h"
 #include "core/widgets/GreekKeyEdit.h"
+#include "platform/base/WaitCursor.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,17 +32,28 @@ constexpr int kColumns = 7;
 // widest by it is laid out to make sure it fits whole.
 int WidestText(const QFont& font, const QStringList& texts) {
     const QFontMetricsF fm(font);
-    QHash<char16_t, qreal> advance;
+    // The advances of the alphabets the lists hold, in a table; others by look-up.
+    std::vector<qreal> near(0x500, -1);
+    QHash<char16_t, qreal> far;
+    const auto advance = [&](QChar c) {
+        const char16_t u = c.unicode();
+        if (u < near.size()) {
+            qreal& a = near[u];
+            if (a < 0)
+                a = fm.horizontalAdvance(c);
+            return a;
+        }
+        auto it = far.constFind(u);
+        if (it == far.constEnd())
+            it = far.insert(u, fm.horizontalAdvance(c));
+        return *it;
+    };
     qreal widest = 0;
     qsizetype at = -1;
     for (qsizetype i = 0; i < texts.size(); ++i) {
         qreal w = 0;
-        for (const QChar c : texts[i]) {
-            auto it = advance.constFind(c.unicode());
-            if (it == advance.constEnd())
-                it = advance.insert(c.unicode(), fm.horizontalAdvance(c));
-            w += *it;
-        }
+        for (const QChar c : texts[i])
+            w += advance(c);
         if (w > widest) {
             widest = w;
             at = i;
@@ -85,26 +100,32 @@ PraxeisListForm::PraxeisListForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(u"Κατάλογος αποθηκευμένων πράξεων / υποθέσεων"_s);
     resize(760, 520);
 
-    sgPraxeis = new QTableWidget(0, kColumns, this);
-    sgPraxeis->setObjectName(u"sgPraxeis"_s);
-    QFont gridFont = sgPraxeis->font();
+    model_ = new RowsModel(
+        {QString(), u"Ημ/νία Δημιουργίας"_s, u"Περιγραφή"_s, QString(), QString(), QString(),
+         QString()},
+        [this] { return int(rows_.size()); },
+        [this](int row, int col) { return CellText(row, col); }, this);
+    sgPraxeis_ = new QTableView(this);
+    sgPraxeis_->setObjectName(u"sgPraxeis"_s);
+    sgPraxeis_->setModel(model_);
+    QFont gridFont = sgPraxeis_->font();
     gridFont.setPointSize(8);
-    sgPraxeis->setFont(gridFont);
-    sgPraxeis->setHorizontalHeaderLabels({QString(), u"Ημ/νία Δημιουργίας"_s, u"Περιγραφή"_s,
-                                          QString(), QString(), QString(), QString()});
-    sgPraxeis->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    sgPraxeis->horizontalHeader()->setSortIndicatorShown(true);
-    sgPraxeis->horizontalHeader()->setSortIndicator(SortCol, Qt::AscendingOrder);
-    sgPraxeis->horizontalHeader()->setSectionsClickable(true);
-    sgPraxeis->verticalHeader()->hide();
-    sgPraxeis->verticalHeader()->setDefaultSectionSize(18);
-    sgPraxeis->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sgPraxeis->setSelectionMode(QAbstractItemView::SingleSelection);
-    sgPraxeis->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sgPraxeis->setWordWrap(false);
-    sgPraxeis->setItemDelegate(new CellDelegate(this));
-    sgPraxeis->itemDelegate()->setParent(sgPraxeis);
-    connect(sgPraxeis->horizontalHeader(), &QHeaderView::sectionClicked, this,
+    sgPraxeis_->setFont(gridFont);
+    sgPraxeis_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    sgPraxeis_->horizontalHeader()->setSortIndicatorShown(true);
+    sgPraxeis_->horizontalHeader()->setSortIndicator(SortCol, Qt::AscendingOrder);
+    sgPraxeis_->horizontalHeader()->setSectionsClickable(true);
+    sgPraxeis_->verticalHeader()->hide();
+    // Every row one line high: the view then need not measure every row.
+    sgPraxeis_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    sgPraxeis_->verticalHeader()->setDefaultSectionSize(18);
+    sgPraxeis_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sgPraxeis_->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgPraxeis_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgPraxeis_->setWordWrap(false);
+    sgPraxeis_->setItemDelegate(new CellDelegate(this));
+    sgPraxeis_->itemDelegate()->setParent(sgPraxeis_);
+    connect(sgPraxeis_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &PraxeisListForm::SortByColumn);
 
     auto* search = new QGroupBox(u"Αναζητήστε μια παλαιότερη  αποθηκευμένη  πράξη "_s, this);
@@ -127,7 +148,7 @@ PraxeisListForm::PraxeisListForm(QWidget* parent) : QDialog(parent) {
     connect(btSearchPrev, &QPushButton::clicked, this, &PraxeisListForm::SearchPrev);
 
     layout_ = new QVBoxLayout(this);
-    layout_->addWidget(sgPraxeis, 1);
+    layout_->addWidget(sgPraxeis_, 1);
     layout_->addWidget(search);
 }
 
@@ -141,86 +162,141 @@ QPushButton* PraxeisListForm::AddActionButton(const QString& name, const QString
 }
 
 void PraxeisListForm::AcceptOnChoice() {
-    connect(sgPraxeis, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
+    connect(sgPraxeis_, &QTableView::doubleClicked, this, &QDialog::accept);
     connect(edSearchStr, &QLineEdit::returnPressed, this, &QDialog::accept);
 }
 
 void PraxeisListForm::SetActs(const std::vector<ActListRow>& acts) {
-    sgPraxeis->setUpdatesEnabled(false);
-    sgPraxeis->clearContents();
-    sgPraxeis->setRowCount(int(acts.size()));
-    for (int r = 0; r < int(acts.size()); ++r) {
-        const ActListRow& a = acts[size_t(r)];
-        sgPraxeis->setItem(r, colDate, new QTableWidgetItem(SwapDate(a.crDate)));
-        sgPraxeis->setItem(r, colDescr, new QTableWidgetItem(a.descr));
-        sgPraxeis->setItem(r, colId, new QTableWidgetItem(a.id));
-        sgPraxeis->setItem(r, colSortDate, new QTableWidgetItem(a.crDate));
-    }
-    if (!acts.empty())
-        sgPraxeis->setCurrentCell(0, colDate);
-    sgPraxeis->setUpdatesEnabled(true);
+    rows_.clear();
+    rows_.reserve(acts.size());
+    for (const ActListRow& a : acts)
+        rows_.push_back({a, SwapDate(a.crDate), QString(), std::nullopt});
+    markRow_ = -1;
+    model_->Reset();
+    if (!rows_.empty())
+        SetCurrentCell(0, colDate);
 }
 
 void PraxeisListForm::FitColumns() {
-    sgPraxeis->setColumnWidth(0, 50);
+    sgPraxeis_->setColumnWidth(0, 50);
     // Only the shown columns: the others are hidden below whatever their width.
     for (int col : {int(colDate), int(colDescr)}) {
-        QStringList texts = {sgPraxeis->horizontalHeaderItem(col)->text()};
-        texts.reserve(sgPraxeis->rowCount() + 1);
-        for (int r = 0; r < sgPraxeis->rowCount(); ++r)
-            texts << CellText(r, col);
-        int width = WidestText(sgPraxeis->font(), texts) + 3 + 10;
+        QStringList texts = {model_->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString()};
+        texts.reserve(qsizetype(rows_.size()) + 1);
+        for (const Row& r : rows_)
+            texts << (col == colDate ? r.shownDate : r.act.descr);
+        int width = WidestText(sgPraxeis_->font(), texts) + 3 + 10;
         if (col == colDescr && width < 200)
             width = 400;
-        sgPraxeis->setColumnWidth(col, width);
+        sgPraxeis_->setColumnWidth(col, width);
     }
     for (int col : {0, 3, 4, 5, 6})
-        sgPraxeis->setColumnHidden(col, true);
+        sgPraxeis_->setColumnHidden(col, true);
 }
 
 QString PraxeisListForm::CellText(int row, int col) const {
-    const QTableWidgetItem* item = sgPraxeis->item(row, col);
-    return item ? item->text() : QString();
+    return row >= 0 && row < int(rows_.size()) ? Text(rows_[size_t(row)], col) : QString();
+}
+
+QString PraxeisListForm::Text(const Row& r, int col) {
+    switch (col) {
+    case colDate:
+        return r.shownDate;
+    case colDescr:
+        return r.act.descr;
+    case colId:
+        return r.act.id;
+    case colSortDate:
+        return r.act.crDate;
+    case colMark:
+        return r.mark;
+    default:
+        return {};
+    }
+}
+
+int PraxeisListForm::CurrentRow() const {
+    const QModelIndex current = sgPraxeis_->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void PraxeisListForm::SetCurrentCell(int row, int col) {
+    sgPraxeis_->setCurrentIndex(model_->index(row, col));
+}
+
+void PraxeisListForm::RowChanged(int row) {
+    Q_EMIT model_->dataChanged(model_->index(row, 0), model_->index(row, kColumns - 1));
 }
 
 bool PraxeisListForm::SearchGrid(int fromRow, bool backward) {
     const QString text = edSearchStr->text();
-    const int rows = sgPraxeis->rowCount();
+    const int rows = int(rows_.size());
     if (text.isEmpty() || fromRow < 0 || fromRow >= rows)
         return false;
     for (int r = fromRow; backward ? r >= 0 : r < rows; r += backward ? -1 : 1) {
-        const qsizetype at = CellText(r, colDescr).indexOf(text, 0, Qt::CaseSensitive);
+        const qsizetype at = rows_[size_t(r)].act.descr.indexOf(text, 0, Qt::CaseSensitive);
         if (at < 0)
             continue;
-        for (int other = 0; other < rows; ++other) {
-            if (QTableWidgetItem* mark = sgPraxeis->item(other, colMark))
-                mark->setText(QString());
+        // The mark moves from the row that had it to the hit.
+        if (markRow_ >= 0 && markRow_ < rows) {
+            rows_[size_t(markRow_)].mark.clear();
+            RowChanged(markRow_);
         }
-        sgPraxeis->setItem(
-            r, colMark,
-            new QTableWidgetItem(u"%1;%2;%3"_s.arg(int(colDescr)).arg(at).arg(text.size())));
-        sgPraxeis->setCurrentCell(r, std::max(sgPraxeis->currentColumn(), int(colDate)));
-        sgPraxeis->scrollToItem(sgPraxeis->item(r, colDescr));
-        sgPraxeis->viewport()->update();
+        markRow_ = r;
+        rows_[size_t(r)].mark = u"%1;%2;%3"_s.arg(int(colDescr)).arg(at).arg(text.size());
+        RowChanged(r);
+        SetCurrentCell(r, std::max(sgPraxeis_->currentIndex().column(), int(colDate)));
+        sgPraxeis_->scrollTo(model_->index(r, colDescr));
         return true;
     }
     return false;
 }
 
+// A stable sort, ascending, by a key made once per row: the lists' text order (without regard
+// to case, by the user's locale) for the description; the stored date, whose text order is
+// the calendar's, for the date.
 void PraxeisListForm::SortByColumn(int col) {
-    // The shown date "dd/mm/yyyy" is no calendar order; its stored twin is.
-    SortGrid(sgPraxeis, col == colDate ? int(colSortDate) : col, 0, colId, true);
+    WaitCursor wait;
+    if (col == colDate || col == colSortDate) {
+        std::stable_sort(rows_.begin(), rows_.end(),
+                         [](const Row& a, const Row& b) { return a.act.crDate < b.act.crDate; });
+    } else if (col == colDescr) {
+        const QCollator collator;
+        for (Row& r : rows_) {
+            if (!r.descrKey)
+                r.descrKey = collator.sortKey(r.act.descr.toCaseFolded());
+        }
+        std::stable_sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) {
+            return a.descrKey->compare(*b.descrKey) < 0;
+        });
+    } else {
+        const QCollator collator;
+        std::vector<std::pair<QCollatorSortKey, Row>> keyed;
+        keyed.reserve(rows_.size());
+        for (Row& r : rows_)
+            keyed.emplace_back(collator.sortKey(Text(r, col).toCaseFolded()), std::move(r));
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+        for (size_t i = 0; i < keyed.size(); ++i)
+            rows_[i] = std::move(keyed[i].second);
+    }
+    markRow_ = -1;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (!rows_[i].mark.isEmpty())
+            markRow_ = int(i);
+    }
+    model_->Reset();
     SortCol = col;
-    sgPraxeis->horizontalHeader()->setSortIndicator(col, Qt::AscendingOrder);
-    if (sgPraxeis->rowCount() > 0)
-        sgPraxeis->setCurrentCell(0, colDate);
+    sgPraxeis_->horizontalHeader()->setSortIndicator(col, Qt::AscendingOrder);
+    if (!rows_.empty())
+        SetCurrentCell(0, colDate);
 }
 
 std::optional<ActListRow> PraxeisListForm::CurrentAct() const {
-    const int r = sgPraxeis->currentRow();
-    if (r < 0 || r >= sgPraxeis->rowCount())
+    const int r = CurrentRow();
+    if (r < 0 || r >= int(rows_.size()))
         return std::nullopt;
-    return ActListRow{SwapDate(CellText(r, colDate)), CellText(r, colDescr), CellText(r, colId)};
+    return rows_[size_t(r)].act;
 }
 
 PraxeisListForm::CellStyle PraxeisListForm::CellLook(int row, int col) const {
@@ -235,9 +311,9 @@ void PraxeisListForm::SearchChanged() {
 }
 
 void PraxeisListForm::SearchNext() {
-    SearchGrid(sgPraxeis->currentRow() + 1, false);
+    SearchGrid(CurrentRow() + 1, false);
 }
 
 void PraxeisListForm::SearchPrev() {
-    SearchGrid(sgPraxeis->currentRow() - 1, true);
+    SearchGrid(CurrentRow() - 1, true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollatorSortKey>
 #include <QColor>
 #include <QDialog>
 #include <optional>
@@ -9,13 +10,14 @@
 
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QVBoxLayout;
+class RowsModel;
 
 // The one design of the two act lists (open and delete): the active acts newest first in the
 // grid sgPraxeis, a search over the descriptions with next and previous, and a sort by the
-// clicked header. The caller fills the grid before showing the window and reads the chosen
-// row after it closes with OK.
+// clicked header. The caller gives the acts before showing the window and reads the chosen
+// row after it closes with OK. The grid is a view over the form's rows.
 //
 // Grid columns: 0 empty, 1 the creation date "dd/mm/yyyy", 2 the description, 3 the id,
 // 4 the creation date as stored (the key the date column sorts by), 5 empty, 6 the search
@@ -48,6 +50,9 @@ public:
     CellStyle CellLook(int row, int col) const;
 
 protected:
+    QLineEdit* edSearchStr = nullptr;
+    QPushButton* btSearchPrev = nullptr;
+    QPushButton* btSearchNext = nullptr;
     explicit PraxeisListForm(QWidget* parent = nullptr);
     // The window's own button, at the end.
     QPushButton* AddActionButton(const QString& name, const QString& caption);
@@ -55,14 +60,25 @@ protected:
     void AcceptOnChoice();
 
 private:
+    struct Row {
+        ActListRow act;
+        QString shownDate;
+        QString mark; // "column;start;length" of the search hit, on one row at most
+        std::optional<QCollatorSortKey> descrKey; // made at the first sort by description
+    };
+
+    static QString Text(const Row& r, int col);
     QString CellText(int row, int col) const;
+    int CurrentRow() const;
+    void SetCurrentCell(int row, int col);
+    void RowChanged(int row);
     void SearchChanged();
     void SearchNext();
     void SearchPrev();
 
-    QTableWidget* sgPraxeis = nullptr;
-    QLineEdit* edSearchStr = nullptr;
-    QPushButton* btSearchPrev = nullptr;
-    QPushButton* btSearchNext = nullptr;
+    QTableView* sgPraxeis_ = nullptr;
+    RowsModel* model_ = nullptr;
+    std::vector<Row> rows_;
+    int markRow_ = -1;
     QVBoxLayout* layout_ = nullptr;
 };

@@ -23,6 +23,18 @@ const QString kClrData = u"ClrData\\"_s;
 const QString kTables = u"Tables\\"_s;
 const QString kCopySuffix = u".copy"_s;
 
+// Each file in the one spelling it is made in and opened by.
+const QString kFyaa = u"FYAA.DB"_s;
+const QString kKapa = u"Kapa.DB"_s;
+const QString kAaghs = u"AAGHS.DB"_s;
+const QString kFma = u"fma.DB"_s;
+const QString kKlir = u"Klir.DB"_s;
+const QString kKlirDet = u"KlirDet.DB"_s;
+const QString kGonik = u"Gonik.DB"_s;
+const QString kGonikDet = u"GonikDet.DB"_s;
+const QString kPraxeis = u"Praxeis.DB"_s;
+const QString kCusts = u"Custs.DB"_s;
+
 void SetError(QString* error, const QString& message) {
     if (error)
         *error = message;
@@ -119,12 +131,11 @@ bool EnsureRegister(const OfficeTable& table, const QString& fileName, QString* 
 } // namespace
 
 TfiFiles::TfiFiles(QObject* parent)
-    : QObject(parent), tblFYAA(FyaaDef(), u"Tables\\FYAA.db"_s),
-      tblKapa(KapaDef(), u"Tables\\KAPA.db"_s), tblAAGHS(AaghsDef(), u"Tables\\AAGHS.db"_s),
-      tblFMA(FmaDef(), u"Tables\\fma.DB"_s), tblGonikes(GonikDef(), u"Tables\\Gonik.DB"_s),
-      tblGonikesDet(GonikDetDef(), u"Tables\\GonikDet.DB"_s),
-      tblKlir(KlirDef(), u"Tables\\klir.DB"_s), tblKlirDet(KlirDetDef(), u"Tables\\KlirDet.DB"_s),
-      tblPraxeis(PraxeisDef(), u"Tables\\Praxeis.db"_s), tblCust(CustsDef(), u"Tables\\Custs.DB"_s),
+    : QObject(parent), tblFYAA(FyaaDef(), kTables + kFyaa), tblKapa(KapaDef(), kTables + kKapa),
+      tblAAGHS(AaghsDef(), kTables + kAaghs), tblFMA(FmaDef(), kTables + kFma),
+      tblGonikes(GonikDef(), kTables + kGonik), tblGonikesDet(GonikDetDef(), kTables + kGonikDet),
+      tblKlir(KlirDef(), kTables + kKlir), tblKlirDet(KlirDetDef(), kTables + kKlirDet),
+      tblPraxeis(PraxeisDef(), kTables + kPraxeis), tblCust(CustsDef(), kTables + kCusts),
       tblDOYS(DOYSDef(), u"Tables\\DOYS.DB"_s),
       tblKVPraxeis(KVPraxeisDef(), u"Tables\\KVPraxeis.db"_s),
       tblCustPraxeis(CustPraxeisDef(), u"Tables\\CustPraxeis.db"_s) {
@@ -138,38 +149,38 @@ TfiFiles::~TfiFiles() {
 }
 
 void TfiFiles::SetActTables(const QString& folder) {
-    tblFYAA.SetTableName(folder + u"Fyaa.DB"_s);
-    tblKapa.SetTableName(folder + u"Kapa.DB"_s);
-    tblAAGHS.SetTableName(folder + u"AAGHS.DB"_s);
-    tblFMA.SetTableName(folder + u"Fma.DB"_s);
-    tblKlir.SetTableName(folder + u"Klir.DB"_s);
-    tblKlirDet.SetTableName(folder + u"KlirDet.DB"_s);
-    tblGonikes.SetTableName(folder + u"Gonik.DB"_s);
-    tblGonikesDet.SetTableName(folder + u"GonikDet.DB"_s);
+    tblFYAA.SetTableName(folder + kFyaa);
+    tblKapa.SetTableName(folder + kKapa);
+    tblAAGHS.SetTableName(folder + kAaghs);
+    tblFMA.SetTableName(folder + kFma);
+    tblKlir.SetTableName(folder + kKlir);
+    tblKlirDet.SetTableName(folder + kKlirDet);
+    tblGonikes.SetTableName(folder + kGonik);
+    tblGonikesDet.SetTableName(folder + kGonikDet);
 }
 
 bool TfiFiles::CopyCleanFyaa(const QString& folder, QString* error) {
-    return CopyCleanFile(u"FYAA.DB"_s, folder, error);
+    return CopyCleanFile(kFyaa, folder, error);
 }
 
 bool TfiFiles::CopyCleanKapa(const QString& folder, QString* error) {
-    return CopyCleanFile(u"Kapa.DB"_s, folder, error);
+    return CopyCleanFile(kKapa, folder, error);
 }
 
 bool TfiFiles::CopyCleanAaghs(const QString& folder, QString* error) {
-    return CopyCleanFile(u"AAGHS.DB"_s, folder, error);
+    return CopyCleanFile(kAaghs, folder, error);
 }
 
 bool TfiFiles::CopyCleanFma(const QString& folder, QString* error) {
-    return CopyCleanFile(u"fma.DB"_s, folder, error);
+    return CopyCleanFile(kFma, folder, error);
 }
 
 bool TfiFiles::CopyCleanKlir(const QString& folder, QString* error) {
-    return CopyFamily({u"Klir.DB"_s, u"KlirDet.DB"_s}, folder, error);
+    return CopyFamily({kKlir, kKlirDet}, folder, error);
 }
 
 bool TfiFiles::CopyCleanGonik(const QString& folder, QString* error) {
-    return CopyFamily({u"Gonik.DB"_s, u"GonikDet.DB"_s}, folder, error);
+    return CopyFamily({kGonik, kGonikDet}, folder, error);
 }
 
 bool TfiFiles::CopyCleanTables(const QString& folder, QString* error) {
@@ -179,9 +190,8 @@ bool TfiFiles::CopyCleanTables(const QString& folder, QString* error) {
 }
 
 const QStringList& TfiFiles::ActTableFiles() {
-    static const QStringList files = {u"FYAA.DB"_s,     u"Kapa.DB"_s,    u"fma.DB"_s,
-                                      u"Klir.DB"_s,     u"KlirDet.DB"_s, u"Gonik.DB"_s,
-                                      u"GonikDet.DB"_s, u"AAGHS.DB"_s};
+    static const QStringList files = {kFyaa,    kKapa,  kFma,      kKlir,
+                                      kKlirDet, kGonik, kGonikDet, kAaghs};
     return files;
 }
 
@@ -191,11 +201,11 @@ TfiFiles& Files() {
 }
 
 bool EnsurePraxeisTable(QString* error) {
-    return EnsureRegister(Files().tblPraxeis, u"Praxeis.DB"_s, error);
+    return EnsureRegister(Files().tblPraxeis, kPraxeis, error);
 }
 
 bool EnsureCustsTable(QString* error) {
-    return EnsureRegister(Files().tblCust, u"Custs.DB"_s, error);
+    return EnsureRegister(Files().tblCust, kCusts, error);
 }
 
 void RemoveLeftovers() {

@@ -6,7 +6,7 @@
 #include "platform/table/TableDef.h"
 
 // A table component of the modules: a cursor bound to its table's definition and to the
-// system name of its file ("Tables\Praxeis.db"), resolved in the office folder when it opens.
+// system name of its file ("Tables\Praxeis.DB"), resolved in the office folder when it opens.
 // The act tables change that name whenever an act is opened.
 class OfficeTable : public Table {
 public:

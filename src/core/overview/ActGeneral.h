@@ -3,7 +3,7 @@
 #include <QString>
 
 // The act's own data as the overview's general page edits it: the act's row in
-// "Tables\Praxeis.db" and its notes file. Dates are stored as "yyyy/mm/dd".
+// "Tables\Praxeis.DB" and its notes file. Dates are stored as "yyyy/mm/dd".
 struct ActGeneral {
     QString Descr;
     bool AxiesToDate = false;

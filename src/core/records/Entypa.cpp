@@ -60,6 +60,8 @@ void RefreshSlots(RecordImage& image, const std::vector<PartySlot>& slots) {
     if (codes.isEmpty())
         return;
     Table parties;
+    // Every sheet load reads the register: its connection stays open between loads.
+    parties.SetKeepOpen(true);
     parties.SetFilter(TableFilter(codes, TableFilter::Join::Any));
     if (!parties.Open(OfficePath(QStringLiteral("Tables\\Custs.DB")), CustsDef())) {
         // The slots keep what was saved with the sheet.

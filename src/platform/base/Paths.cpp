@@ -1,7 +1,10 @@
 #include "Paths.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 #include <utility>
 
@@ -54,18 +57,46 @@ QStringList Segments(const QString& systemName, bool* ok) {
     return out;
 }
 
+// A folder's entries by their case-folded names, kept while the folder stays unchanged.
+struct Listing {
+    QDateTime modified;
+    QHash<QString, QString> byFolded;
+};
+
+QHash<QString, Listing>& Listings() {
+    static QHash<QString, Listing> listings;
+    return listings;
+}
+
+const Listing* ListingOf(const QString& folder) {
+    const QFileInfo info(folder);
+    if (!info.isDir())
+        return nullptr;
+    const QDateTime modified = info.lastModified();
+    Listing& l = Listings()[folder];
+    if (l.modified.isValid() && l.modified == modified)
+        return &l;
+    l.modified = modified;
+    l.byFolded.clear();
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString name = it.nextFileInfo().fileName();
+        QString& known = l.byFolded[name.toCaseFolded()];
+        // Of several case variants, the first by name, as a sorted listing gives it.
+        if (known.isEmpty() || name < known)
+            known = name;
+    }
+    return &l;
+}
+
+// The exact spelling when it exists; only otherwise is the folder listed.
 QString MatchSegment(const QString& parent, const QString& segment, bool topLevel) {
-    QDir dir(parent);
-    if (dir.exists()) {
-        const QStringList entries =
-            dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        // An exact spelling wins over another case variant that may also exist.
-        if (entries.contains(segment))
-            return segment;
-        for (const QString& e : entries) {
-            if (e.compare(segment, Qt::CaseInsensitive) == 0)
-                return e;
-        }
+    if (QFileInfo::exists(parent + QLatin1Char('/') + segment))
+        return segment;
+    if (const Listing* l = ListingOf(parent)) {
+        const auto it = l->byFolded.constFind(segment.toCaseFolded());
+        if (it != l->byFolded.constEnd())
+            return *it;
     }
     return FixedSpelling(segment, topLevel);
 }
@@ -75,6 +106,11 @@ QString Resolve(const QString& systemName, int createFolders) {
     const QStringList segs = Segments(systemName, &ok);
     if (!ok)
         return {};
+    // Spelled as it exists, the whole path is its own answer: one look at the disk.
+    const QString spelled = officeFolder() + QLatin1Char('/') + segs.join(QLatin1Char('/'));
+    const QFileInfo whole(spelled);
+    if (!segs.isEmpty() && (createFolders == 2 ? whole.isDir() : whole.exists()))
+        return spelled;
     QString path = officeFolder();
     for (int i = 0; i < segs.size(); ++i) {
         path = path + QLatin1Char('/') + MatchSegment(path, segs[i], i == 0);
@@ -98,6 +134,7 @@ const QStringList& OfficeFolders() {
 
 void SetOfficeFolder(const QString& dir) {
     officeFolder() = QDir(dir).absolutePath();
+    Listings().clear();
 }
 
 QString OfficeFolder() {

@@ -14,9 +14,10 @@ const QStringList& OfficeFolders();
 void SetOfficeFolder(const QString& dir);
 QString OfficeFolder();
 
-// The real path of a system name. Each segment is matched case-insensitively against what
-// exists; a segment that does not exist yet takes its fixed spelling (the known folders)
-// or the spelling given. Empty for a name that would leave the office folder.
+// The real path of a system name. Each segment is taken as spelled when that exists, else
+// matched case-insensitively against the folder's entries (a listing kept while the folder
+// is unchanged); a segment that does not exist yet takes its fixed spelling (the known
+// folders) or the spelling given. Empty for a name that would leave the office folder.
 QString OfficePath(const QString& systemName);
 
 bool OfficeFileExists(const QString& systemName);

@@ -42,26 +42,27 @@ std::optional<qint32> TakeAutoInc(TableConnection& c, const TableDef& def, const
                                   QString* error) {
     if (!EnsureSideTable(c, error))
         return std::nullopt;
-    QSqlQuery q(c.Db());
-    if (!c.Exec(q,
-                QStringLiteral("SELECT \"Last\" FROM %1 WHERE \"Field\" = ?")
-                    .arg(SqlName(AutoIncTableName())),
-                {field.name}, error))
+    QSqlQuery* q = c.Run(QStringLiteral("SELECT \"Last\" FROM %1 WHERE \"Field\" = ?")
+                             .arg(SqlName(AutoIncTableName())),
+                         {field.name}, error);
+    if (!q)
         return std::nullopt;
     qint64 last = 0;
-    if (q.next()) {
-        last = q.value(0).toLongLong();
-    } else {
+    const bool counted = q->next();
+    if (counted)
+        last = q->value(0).toLongLong();
+    q->finish();
+    if (!counted) {
         // A file without its counter yet: start above the keys it holds.
-        if (!c.Exec(q,
-                    QStringLiteral("SELECT max(%1) FROM %2")
-                        .arg(SqlName(field.name), SqlName(def.name)),
-                    {}, error))
+        q = c.Run(
+            QStringLiteral("SELECT max(%1) FROM %2").arg(SqlName(field.name), SqlName(def.name)),
+            {}, error);
+        if (!q)
             return std::nullopt;
-        if (q.next())
-            last = q.value(0).toLongLong();
+        if (q->next())
+            last = q->value(0).toLongLong();
+        q->finish();
     }
-    q.finish();
     if (last >= std::numeric_limits<qint32>::max()) {
         if (error)
             *error = QStringLiteral("Εξαντλήθηκαν οι αριθμοί του πεδίου %1 στον πίνακα %2.")

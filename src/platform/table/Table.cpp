@@ -3,10 +3,9 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <algorithm>
-#include <numeric>
 
-// Opening, order, filter, navigation and reading. Writing is in TableEdit.cpp.
+// Opening, order, filter, fields and navigation. The queries that read rows are in
+// TableRead.cpp, writing is in TableEdit.cpp.
 
 Table::Table() = default;
 
@@ -14,7 +13,7 @@ Table::~Table() {
     Close();
 }
 
-bool Table::Fail(const QString& message) {
+bool Table::Fail(const QString& message) const {
     error_ = message;
     return false;
 }
@@ -30,28 +29,41 @@ bool Table::Open(const QString& path, const TableDef& def) {
         return Fail(QStringLiteral("Δεν βρέθηκε ο πίνακας %1.").arg(ShownPath(path)));
     def_ = def;
     path_ = path;
-    if (!connection_.Open(path, &error_))
-        return false;
+    if (keepOpen_)
+        connection_ = TableConnection::TakeKept(path, durability_);
+    if (!connection_) {
+        connection_ = std::make_unique<TableConnection>();
+        if (!connection_->Open(path, &error_, durability_)) {
+            connection_.reset();
+            return false;
+        }
+    }
     state_ = State::Browse;
     for (int i = 0; i < def_.fields.size(); ++i)
         fieldIndex_.insert(def_.fields[i].name.toCaseFolded(), i);
-    if (!CheckSchema() || !ResolveIndex() || !BuildWhere(def_, filter_, &where_, &error_) ||
-        !Load()) {
+    if (!CheckSchema() || !ResolveIndex() || !BuildWhere(def_, filter_, &where_, &error_)) {
         Close();
         return false;
     }
-    First();
+    PrepareSql();
+    // The first row is read when something asks for it: a FindKey after Open reads one row.
+    pendingFirst_ = true;
     return true;
 }
 
 bool Table::CheckSchema() {
-    QSqlQuery q(connection_.Db());
-    if (!connection_.Exec(q, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"),
-                          {def_.name}, &error_))
+    // A connection kept open has checked its table already.
+    const QString checked = def_.name + QLatin1Char('/') + QString::number(def_.fields.size());
+    if (connection_->CheckedTables().contains(checked))
+        return true;
+    QSqlQuery* q = connection_->Run(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"),
+                                    {def_.name}, &error_);
+    if (!q)
         return false;
     QHash<QString, QString> columns;
-    while (q.next())
-        columns.insert(q.value(0).toString().toCaseFolded(), q.value(1).toString());
+    while (q->next())
+        columns.insert(q->value(0).toString().toCaseFolded(), q->value(1).toString());
+    q->finish();
     if (columns.isEmpty())
         return Fail(QStringLiteral("Το αρχείο %1 δεν περιέχει τον πίνακα %2.")
                         .arg(ShownPath(path_), def_.name));
@@ -64,14 +76,17 @@ bool Table::CheckSchema() {
             return Fail(QStringLiteral("Το πεδίο %2 του πίνακα %1 δεν έχει τον αναμενόμενο τύπο.")
                             .arg(ShownPath(path_), f.name));
     }
+    connection_->CheckedTables().insert(checked);
     return true;
 }
 
 void Table::Close() {
-    if (inTransaction_)
-        connection_.Exec(QStringLiteral("ROLLBACK"), {}, nullptr);
+    if (inTransaction_ && connection_)
+        connection_->Exec(QStringLiteral("ROLLBACK"), {}, nullptr);
     inTransaction_ = false;
-    rows_.clear();
+    ClearCurrent();
+    DropAhead();
+    pendingFirst_ = false;
     buffer_.clear();
     changed_.clear();
     invalidValue_.clear();
@@ -80,9 +95,10 @@ void Table::Close() {
     fieldIndex_.clear();
     nameCache_.clear();
     keyFields_.clear();
-    pos_ = -1;
     bof_ = eof_ = true;
-    connection_.Close();
+    if (connection_ && keepOpen_ && state_ != State::Inactive)
+        TableConnection::Keep(std::move(connection_));
+    connection_.reset();
     state_ = State::Inactive;
 }
 
@@ -113,6 +129,30 @@ bool Table::ResolveIndex() {
     return true;
 }
 
+// The SQL every read shares, made again when the index or the filter changes.
+void Table::PrepareSql() {
+    QStringList columns{QStringLiteral("rowid")};
+    for (const FieldDef& f : def_.fields)
+        columns << (f.type == FieldType::Blob ? QStringLiteral("NULL") : SqlName(f.name));
+    select_ = QStringLiteral("SELECT %1 FROM %2")
+                  .arg(columns.join(QStringLiteral(", ")), SqlName(def_.name));
+    keyExpr_.clear();
+    QStringList up;
+    QStringList down;
+    for (const int i : keyFields_) {
+        const FieldDef& f = def_.fields[i];
+        const bool text = f.type == FieldType::Text || f.type == FieldType::Date;
+        keyExpr_ << (keyCaseInsensitive_ && text ? SqlFold(SqlName(f.name)) : SqlName(f.name));
+        up << keyExpr_.last();
+        down << keyExpr_.last() + QStringLiteral(" DESC");
+    }
+    // Rows with equal keys in the order they were written.
+    up << QStringLiteral("rowid");
+    down << QStringLiteral("rowid DESC");
+    orderUp_ = QStringLiteral(" ORDER BY ") + up.join(QStringLiteral(", "));
+    orderDown_ = QStringLiteral(" ORDER BY ") + down.join(QStringLiteral(", "));
+}
+
 void Table::SetIndex(const QStringList& fields) {
     if (!CheckBrowseMode())
         return;
@@ -129,20 +169,17 @@ void Table::SetIndexName(const QString& name) {
     Reorder();
 }
 
+// The current row stays current; what lies around it is read again in the new order.
 void Table::Reorder() {
     if (!IsOpen())
         return;
-    const qint64 current = pos_ >= 0 ? rows_[pos_].rowid : -1;
     if (!ResolveIndex()) {
         indexName_.clear();
         indexFields_.clear();
         ResolveIndex();
     }
-    for (Row& row : rows_)
-        MakeKey(row);
-    Sort();
-    const int p = PositionOf(current);
-    pos_ = p >= 0 ? p : rows_.empty() ? -1 : 0;
+    PrepareSql();
+    DropAhead();
 }
 
 QStringList Table::IndexFields() const {
@@ -150,67 +187,6 @@ QStringList Table::IndexFields() const {
     for (const int i : keyFields_)
         out << def_.fields[i].name;
     return out;
-}
-
-void Table::MakeKey(Row& row) const {
-    row.key.clear();
-    for (const int i : keyFields_)
-        row.key.append(ToSortValue(def_.fields[i].type, row.values[i], keyCaseInsensitive_));
-}
-
-int Table::CompareRows(const Row& a, const Row& b) const {
-    const int c = CompareKeys(a.key, b.key);
-    return c != 0 ? c : (a.rowid > b.rowid) - (a.rowid < b.rowid);
-}
-
-void Table::Sort() {
-    const auto less = [this](const Row& a, const Row& b) { return CompareRows(a, b) < 0; };
-    // SQLite gives most orders already; ours decides.
-    if (std::is_sorted(rows_.begin(), rows_.end(), less))
-        return;
-    // Sorting positions moves less than sorting the rows themselves.
-    std::vector<int> order(rows_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return less(rows_[a], rows_[b]); });
-    std::vector<Row> sorted;
-    sorted.reserve(rows_.size());
-    for (const int i : order)
-        sorted.push_back(std::move(rows_[i]));
-    rows_.swap(sorted);
-}
-
-// ---- Reading the rows ----
-
-QString Table::SelectSql() const {
-    QStringList columns{QStringLiteral("rowid")};
-    for (const FieldDef& f : def_.fields)
-        columns << (f.type == FieldType::Blob ? QStringLiteral("NULL") : SqlName(f.name));
-    return QStringLiteral("SELECT %1 FROM %2")
-        .arg(columns.join(QStringLiteral(", ")), SqlName(def_.name));
-}
-
-// SQLite's order is ours for every index but a case-insensitive one (its NOCASE folds only
-// Latin letters); there the rows come in file order and are sorted here.
-QString Table::OrderSql() const {
-    if (keyCaseInsensitive_)
-        return {};
-    QStringList columns;
-    for (const int i : keyFields_)
-        columns << SqlName(def_.fields[i].name);
-    columns << QStringLiteral("rowid");
-    return QStringLiteral(" ORDER BY ") + columns.join(QStringLiteral(", "));
-}
-
-Table::Row Table::RowFromQuery(const QSqlQuery& q) const {
-    Row row;
-    row.rowid = q.value(0).toLongLong();
-    row.values.resize(def_.fields.size());
-    for (int i = 0; i < def_.fields.size(); ++i) {
-        if (def_.fields[i].type != FieldType::Blob)
-            row.values[i] = FromSql(q.value(i + 1));
-    }
-    MakeKey(row);
-    return row;
 }
 
 bool Table::Accepts(const Row& row) const {
@@ -222,56 +198,6 @@ bool Table::Accepts(const Row& row) const {
     return accepted;
 }
 
-bool Table::Load() {
-    rows_.clear();
-    blobs_.clear();
-    blobRowid_ = -1;
-    pos_ = -1;
-    QSqlQuery q(connection_.Db());
-    q.setForwardOnly(true);
-    const QString where = where_.sql.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where_.sql;
-    // Rows are large; growing the vector step by step would move them all again and again.
-    if (!connection_.Exec(q, QStringLiteral("SELECT count(*) FROM ") + SqlName(def_.name) + where,
-                          where_.binds, &error_))
-        return false;
-    rows_.reserve(q.next() ? q.value(0).toLongLong() : 0);
-    if (!connection_.Exec(q, SelectSql() + where + OrderSql(), where_.binds, &error_))
-        return false;
-    while (q.next()) {
-        Row row = RowFromQuery(q);
-        if (Accepts(row))
-            rows_.push_back(std::move(row));
-    }
-    if (q.lastError().isValid())
-        return Fail(connection_.Message(q.lastError()));
-    Sort();
-    return true;
-}
-
-bool Table::Refresh() {
-    if (!IsOpen())
-        return Fail(QStringLiteral("Ο πίνακας %1 δεν είναι ανοικτός.").arg(ShownPath(path_)));
-    if (!CheckBrowseMode())
-        return false;
-    const qint64 current = pos_ >= 0 ? rows_[pos_].rowid : -1;
-    const int old = pos_;
-    const bool bof = bof_;
-    const bool eof = eof_;
-    if (!Load()) {
-        pos_ = -1;
-        return false;
-    }
-    const int p = PositionOf(current);
-    pos_ = p >= 0 ? p : std::min(old, int(rows_.size()) - 1);
-    if (p < 0 || rows_.empty()) {
-        bof_ = eof_ = rows_.empty();
-    } else {
-        bof_ = bof;
-        eof_ = eof;
-    }
-    return true;
-}
-
 bool Table::SetFilter(const TableFilter& filter) {
     if (!CheckBrowseMode())
         return false;
@@ -281,9 +207,9 @@ bool Table::SetFilter(const TableFilter& filter) {
             return false;
         filter_ = filter;
         where_ = where;
-        const bool loaded = Load();
+        error_.clear();
         First();
-        return loaded;
+        return error_.isEmpty();
     }
     filter_ = filter;
     return true;
@@ -293,6 +219,8 @@ bool Table::ClearFilter() {
     return SetFilter(TableFilter{});
 }
 
+// ---- Fields ----
+
 QVariant Table::FieldValue(int index) const {
     Q_ASSERT(index >= 0 && index < def_.fields.size());
     const bool blob = def_.fields[index].type == FieldType::Blob;
@@ -300,10 +228,10 @@ QVariant Table::FieldValue(int index) const {
         return blob ? ReadBlob(probe_->rowid, index) : probe_->values[index];
     if (state_ == State::Insert || (state_ == State::Edit && changed_[index]))
         return buffer_[index];
-    if (pos_ < 0)
+    Settle();
+    if (!onRow_)
         return {};
-    const Row& row = rows_[pos_];
-    return blob ? ReadBlob(row.rowid, index) : row.values[index];
+    return blob ? ReadBlob(row_.rowid, index) : row_.values[index];
 }
 
 QVariant Table::ReadBlob(qint64 rowid, int index) const {
@@ -314,14 +242,15 @@ QVariant Table::ReadBlob(qint64 rowid, int index) const {
     const auto cached = blobs_.constFind(index);
     if (cached != blobs_.constEnd())
         return *cached;
-    QSqlQuery q(connection_.Db());
     QVariant value;
-    if (connection_.Exec(q,
-                         QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                             .arg(SqlName(def_.fields[index].name), SqlName(def_.name)),
-                         {rowid}, &error_) &&
-        q.next())
-        value = FromSql(q.value(0));
+    if (QSqlQuery* q =
+            connection_->Run(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                 .arg(SqlName(def_.fields[index].name), SqlName(def_.name)),
+                             {rowid}, &error_)) {
+        if (q->next())
+            value = FromSql(q->value(0));
+        q->finish();
+    }
     blobs_.insert(index, value);
     return value;
 }
@@ -347,61 +276,79 @@ ConstTableField Table::FieldByName(const QString& name) const {
     return i >= 0 ? ConstTableField(this, i) : ConstTableField();
 }
 
-// ---- Navigation ----
-
-int Table::PositionOf(qint64 rowid) const {
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        if (rows_[i].rowid == rowid)
-            return int(i);
-    }
-    return -1;
+ConstTableField Table::Field(int index) const {
+    Q_ASSERT_X(index >= 0 && index < def_.fields.size(), "Table::Field", "no such field");
+    return index >= 0 && index < def_.fields.size() ? ConstTableField(this, index)
+                                                    : ConstTableField();
 }
+
+// ---- Navigation ----
 
 void Table::First() {
     if (!IsOpen() || !CheckBrowseMode())
         return;
-    pos_ = rows_.empty() ? -1 : 0;
-    bof_ = true;
-    eof_ = rows_.empty();
+    pendingFirst_ = true;
+    Settle();
 }
 
 void Table::Last() {
     if (!IsOpen() || !CheckBrowseMode())
         return;
-    pos_ = int(rows_.size()) - 1;
-    bof_ = rows_.empty();
+    pendingFirst_ = false;
+    DropAhead();
+    Row row;
+    const bool found = ReadFirst(Dir::Backward, nullptr, &row);
+    found ? SetCurrent(std::move(row)) : ClearCurrent();
+    bof_ = !found;
     eof_ = true;
 }
 
 void Table::Next() {
     if (!IsOpen() || !CheckBrowseMode())
         return;
-    bof_ = rows_.empty();
-    if (pos_ + 1 < int(rows_.size())) {
-        ++pos_;
-        eof_ = false;
-    } else {
-        eof_ = true;
+    Settle();
+    if (!onRow_) {
+        bof_ = eof_ = true;
+        return;
     }
+    bof_ = false;
+    eof_ = !Step(Dir::Forward);
 }
 
 void Table::Prior() {
     if (!IsOpen() || !CheckBrowseMode())
         return;
-    eof_ = rows_.empty();
-    if (pos_ > 0) {
-        --pos_;
-        bof_ = false;
-    } else {
-        bof_ = true;
+    Settle();
+    if (!onRow_) {
+        bof_ = eof_ = true;
+        return;
     }
+    eof_ = false;
+    bof_ = !Step(Dir::Backward);
+}
+
+bool Table::Eof() const {
+    Settle();
+    return eof_;
+}
+
+bool Table::Bof() const {
+    Settle();
+    return bof_;
+}
+
+int Table::RecordCount() const {
+    return IsOpen() ? Count({}) : 0;
 }
 
 int Table::RecNo() const {
-    return state_ == State::Insert || pos_ < 0 ? 0 : pos_ + 1;
+    Settle();
+    if (state_ == State::Insert || !onRow_)
+        return 0;
+    return Count(After(Dir::Backward, row_, 0)) + 1;
 }
 
-bool Table::KeyFromValues(const QVariantList& values, SortKey* key) {
+bool Table::KeyFromValues(const QVariantList& values, QVariantList* key) {
     key->clear();
     Q_ASSERT_X(!values.isEmpty() && values.size() <= qsizetype(keyFields_.size()), "Table::FindKey",
                "more values than index fields, or none");
@@ -414,41 +361,74 @@ bool Table::KeyFromValues(const QVariantList& values, SortKey* key) {
         if (!ok)
             return Fail(QStringLiteral("Η τιμή «%1» δεν ταιριάζει στο πεδίο %2 του πίνακα %3.")
                             .arg(values[k].toString(), f.name, ShownPath(path_)));
-        key->append(ToSortValue(f.type, v, keyCaseInsensitive_));
+        key->append(KeyBind(k, v));
     }
     return true;
 }
 
-int Table::LowerBound(const SortKey& key) const {
-    const auto it = std::partition_point(rows_.begin(), rows_.end(),
-                                         [&](const Row& r) { return CompareKeys(r.key, key) < 0; });
-    return int(it - rows_.begin());
-}
-
 bool Table::FindKey(const QVariantList& values) {
-    SortKey key;
+    QVariantList key;
     if (!IsOpen() || !CheckBrowseMode() || !KeyFromValues(values, &key))
         return false;
-    const int i = LowerBound(key);
-    if (i >= int(rows_.size()) || CompareKeys(rows_[i].key, key) != 0)
+    Row row;
+    // A miss leaves the cursor where it was, also on a first row not read yet.
+    if (!ReadAtKey(key, false, &row))
         return false;
-    pos_ = i;
+    pendingFirst_ = false;
+    DropAhead();
+    SetCurrent(std::move(row));
     bof_ = eof_ = false;
     return true;
 }
 
 bool Table::FindNearest(const QVariantList& values) {
-    SortKey key;
+    QVariantList key;
     if (!IsOpen() || !CheckBrowseMode() || !KeyFromValues(values, &key))
         return false;
-    const int i = LowerBound(key);
-    if (i < int(rows_.size())) {
-        pos_ = i;
+    pendingFirst_ = false;
+    DropAhead();
+    Row row;
+    if (ReadAtKey(key, true, &row)) {
+        SetCurrent(std::move(row));
         bof_ = eof_ = false;
         return true;
     }
-    pos_ = int(rows_.size()) - 1;
-    bof_ = rows_.empty();
+    const bool any = ReadFirst(Dir::Backward, nullptr, &row);
+    any ? SetCurrent(std::move(row)) : ClearCurrent();
+    bof_ = !any;
     eof_ = true;
     return false;
+}
+
+bool Table::Refresh() {
+    if (!IsOpen())
+        return Fail(QStringLiteral("Ο πίνακας %1 δεν είναι ανοικτός.").arg(ShownPath(path_)));
+    if (!CheckBrowseMode())
+        return false;
+    DropAhead();
+    blobs_.clear();
+    blobRowid_ = -1;
+    if (pendingFirst_)
+        return true;
+    error_.clear();
+    Row row;
+    if (onRow_ && ReadRowid(row_.rowid, &row)) {
+        SetCurrent(std::move(row));
+        return true;
+    }
+    if (!error_.isEmpty()) {
+        ClearCurrent();
+        return false;
+    }
+    // The row is gone: the one that followed it, else the one before it.
+    const Row gone = row_;
+    bool any = onRow_ && PlaceAfterRemoval(gone);
+    if (!any && ReadFirst(Dir::Forward, nullptr, &row)) {
+        SetCurrent(std::move(row));
+        any = true;
+    }
+    if (!any)
+        ClearCurrent();
+    bof_ = eof_ = !any;
+    return error_.isEmpty();
 }

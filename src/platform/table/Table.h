@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/table/TableDef.h"
@@ -16,11 +18,15 @@
 // algorithm carries over step by step: open, index order, filter, first/next/eof, find key,
 // find nearest, insert/edit/post/cancel/delete and field by name.
 //
-// The rows that pass the filter are read once, in index order, and kept; the cursor's own
-// writes update that copy in place. Writes made through another Table on the same file show
-// after Refresh. Every call that can fail returns false and leaves a Greek message in
-// LastError; calling a verb in a state where the original raised a programming error (a field
-// written while browsing, an unknown field name) asserts.
+// States: Inactive (closed), Browse (on a row, or on none when no row passes the filter), Edit
+// and Insert (a record buffer that Post writes and Cancel drops). The cursor holds its current
+// row and reads the rows around it as it moves, in index order, with the filter's conditions
+// in the query's WHERE: an open reads no rows but the first, a key is found through the
+// file's index, and the rows ahead are read a growing batch at a time. Writes of other
+// Tables on the same file therefore show as the cursor moves to rows it has not read yet, and
+// on the current row after Refresh. Every call that can fail returns false and leaves a Greek
+// message in LastError; calling a verb in a state where the original raised a programming
+// error (a field written while browsing, an unknown field name) asserts.
 class Table {
 public:
     enum class State { Inactive, Browse, Edit, Insert };
@@ -59,9 +65,10 @@ public:
     void Last();
     void Next();
     void Prior();
-    bool Eof() const { return eof_; }
-    bool Bof() const { return bof_; }
-    int RecordCount() const { return int(rows_.size()); }
+    bool Eof() const;
+    bool Bof() const;
+    // Counts the rows that pass the filter, now.
+    int RecordCount() const;
     int RecNo() const; // 1-based position; 0 with no current row or while inserting
 
     // Goes to the first row whose leading index fields equal values; false leaves the cursor
@@ -70,7 +77,12 @@ public:
     // Goes to the first row whose leading index fields are equal to or follow values; with no
     // such row, Eof is set on the last row.
     bool FindNearest(const QVariantList& values);
-    // Reads the rows again (writes of others), staying on the current row where it still is.
+    // The fields named of every row that passes the filter, in index order (backwards when
+    // told), in one query: what a list shows. The cursor stays where it is.
+    std::vector<QVariantList> ReadColumns(const QStringList& fields, bool backwards = false) const;
+
+    // Reads the current row again and drops what was read ahead (writes of others), staying
+    // on the current row where it still is.
     bool Refresh();
 
     // Insert and Append start a blank record; it takes its place in index order when posted.
@@ -86,8 +98,19 @@ public:
     // Deletes every row, also those the filter hides. Counters keep their values.
     bool EmptyTable();
 
+    // The name is looked up once per spelling; keep the accessor to read a field of many rows
+    // without a look-up each time.
     TableField FieldByName(const QString& name);
     ConstTableField FieldByName(const QString& name) const;
+    // The field at its place in the definition (TableDef::FieldIndex), with no look-up at all.
+    ConstTableField Field(int index) const;
+
+    // Before Open: the connection stays open after Close, for the next Open of the same file
+    // (a register read again and again). Scratch: a table of this run only, whose writes need
+    // not reach the disk before the call returns. Fixed: a file nothing writes while the run
+    // reads it, read without taking locks; a write fails.
+    void SetKeepOpen(bool keep) { keepOpen_ = keep; }
+    void SetDurability(Durability durability) { durability_ = durability; }
 
     // Several writes as one: nothing of them reaches the file unless committed. A rollback
     // reads the rows again.
@@ -103,7 +126,11 @@ private:
     struct Row {
         qint64 rowid = 0;
         QVariantList values; // BLOB fields stay blank here: they are read on demand
-        SortKey key;         // the index fields in sort form
+    };
+    enum class Dir { Forward, Backward };
+    struct Query {
+        QString sql;
+        QVariantList binds;
     };
 
     int FieldNumber(const QString& name) const;
@@ -111,31 +138,45 @@ private:
     void SetFieldValue(int index, const QVariant& value);
     QVariant ReadBlob(qint64 rowid, int index) const;
 
-    bool Fail(const QString& message);
+    bool Fail(const QString& message) const;
     bool CheckBrowseMode();
     bool CheckSchema();
     bool ResolveIndex();
     void Reorder();
-    bool Load();
-    void Sort();
+    void PrepareSql();
     bool Accepts(const Row& row) const;
-    QString SelectSql() const; // every field but the BLOBs, from the rowid on
-    QString OrderSql() const;
-    Row RowFromQuery(const QSqlQuery& q) const;
-    void MakeKey(Row& row) const;
-    int CompareRows(const Row& a, const Row& b) const;
-    bool KeyFromValues(const QVariantList& values, SortKey* key);
-    int LowerBound(const SortKey& key) const;
-    int PositionOf(qint64 rowid) const;
-    void Place(qint64 rowid, int fallback);
+
+    // Reading (TableRead.cpp).
+    QVariantList KeyBinds(const Row& row) const;
+    QVariant KeyBind(int k, const QVariant& stored) const;
+    QString Condition(const QString& extra) const;
+    bool Select(const Query& query, std::vector<Row>* rows) const;
+    bool Read(Dir dir, const Row* after, int limit, std::vector<Row>* out, bool* more,
+              const Query& extra = {}) const;
+    bool ReadFirst(Dir dir, const Row* after, Row* row) const;
+    Query After(Dir dir, const Row& row, int limit) const;
+    bool ReadAtKey(const QVariantList& key, bool nearest, Row* row) const;
+    bool ReadRowid(qint64 rowid, Row* row) const;
+    int Count(const Query& query) const;
+    void Settle() const;
+    void SetCurrent(Row row) const;
+    void ClearCurrent() const;
+    void DropAhead() const;
+    bool Step(Dir dir);
+    bool KeyFromValues(const QVariantList& values, QVariantList* key);
+    bool PlaceAfterRemoval(const Row& gone);
+
     bool BeginWrite();
     bool EndWrite(bool ok);
     bool PostInsert();
     bool PostEdit();
+    void Place(qint64 rowid, const Row* fallback);
 
     TableDef def_;
     QString path_;
-    mutable TableConnection connection_;    // BLOBs are read on demand
+    bool keepOpen_ = false;
+    Durability durability_ = Durability::Full;
+    std::unique_ptr<TableConnection> connection_;
     QHash<QString, int> fieldIndex_;        // case-folded names
     mutable QHash<QString, int> nameCache_; // names as the callers spell them
     mutable QString error_;
@@ -150,10 +191,22 @@ private:
     TableFilter filter_;
     SqlWhere where_;
 
-    std::vector<Row> rows_;
-    int pos_ = -1;
-    bool bof_ = true;
-    bool eof_ = true;
+    // SQL made once per open, index and filter.
+    QString select_;      // "SELECT rowid, fields FROM table"
+    QStringList keyExpr_; // the index fields as the order compares them
+    QString orderUp_;
+    QString orderDown_;
+
+    // The current row and what was read beyond it, in the direction last moved.
+    mutable Row row_;
+    mutable bool onRow_ = false;
+    mutable bool pendingFirst_ = false; // Open and SetFilter read the first row when asked
+    mutable bool bof_ = true;
+    mutable bool eof_ = true;
+    mutable std::vector<Row> ahead_; // the next rows, nearest last
+    mutable Dir aheadDir_ = Dir::Forward;
+    mutable bool aheadAll_ = false; // nothing lies beyond them
+    mutable int batch_ = 0;
     mutable const Row* probe_ = nullptr; // the row the filter's test is reading
 
     // The record being edited or inserted.

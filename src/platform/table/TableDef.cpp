@@ -113,7 +113,8 @@ QString TableDef::Problem() const {
     return p.isEmpty() ? p : QStringLiteral("table %1: %2").arg(name, p);
 }
 
-bool CreateTableFile(const QString& path, const TableDef& def, QString* error) {
+bool CreateTableFile(const QString& path, const TableDef& def, QString* error,
+                     Durability durability) {
     const QString problem = def.Problem();
     Q_ASSERT_X(problem.isEmpty(), "CreateTableFile", qPrintable(problem));
     if (!problem.isEmpty()) {
@@ -139,7 +140,7 @@ bool CreateTableFile(const QString& path, const TableDef& def, QString* error) {
     {
         TableConnection c;
         QString why;
-        if (!c.Open(file.fileName(), &why) || !CreateSchema(c, def, &why)) {
+        if (!c.Open(file.fileName(), &why, durability) || !CreateSchema(c, def, &why)) {
             if (error)
                 *error = QStringLiteral("Δεν ήταν δυνατό να δημιουργηθεί ο πίνακας %1 (%2)")
                              .arg(ShownPath(path), why);

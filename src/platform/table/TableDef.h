@@ -55,10 +55,16 @@ struct TableDef {
     QString Problem() const;
 };
 
+// How a table file is written: Full waits for the disk on every commit; Scratch (a table that
+// lives for one run only) leaves that to the system.
+// Fixed: a file the run never writes (reference data), read without locks or change checks.
+enum class Durability { Full, Scratch, Fixed };
+
 // Creates the table file at path: the table with its fields, primary key and indexes. Refuses
 // to replace an existing file. On failure returns false and, when error is given, a Greek
 // message naming the file.
-bool CreateTableFile(const QString& path, const TableDef& def, QString* error = nullptr);
+bool CreateTableFile(const QString& path, const TableDef& def, QString* error = nullptr,
+                     Durability durability = Durability::Full);
 
 // Whether the file at path is a sound database (SQLite's own check of its pages) holding the
 // table with every field of its definition. On failure false and, when error is given, a

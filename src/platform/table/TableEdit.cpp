@@ -52,6 +52,7 @@ bool Table::Insert() {
         return Fail(NotOpen(path_));
     if (!CheckBrowseMode())
         return false;
+    Settle();
     state_ = State::Insert;
     buffer_ = QVariantList(def_.fields.size());
     changed_.assign(def_.fields.size(), false);
@@ -68,7 +69,8 @@ bool Table::Edit() {
         return Fail(NotOpen(path_));
     if (state_ != State::Browse)
         return true;
-    if (pos_ < 0)
+    Settle();
+    if (!onRow_)
         return Fail(
             QStringLiteral("Δεν υπάρχει τρέχουσα εγγραφή στον πίνακα %1.").arg(ShownPath(path_)));
     state_ = State::Edit;
@@ -99,22 +101,23 @@ bool Table::Post() {
 // A post writes its row and its counters together: inside the caller's transaction as a
 // savepoint, otherwise as a transaction of its own.
 bool Table::BeginWrite() {
-    return connection_.Exec(inTransaction_ ? QStringLiteral("SAVEPOINT post")
-                                           : QStringLiteral("BEGIN IMMEDIATE"),
-                            {}, &error_);
+    DropAhead();
+    return connection_->Exec(inTransaction_ ? QStringLiteral("SAVEPOINT post")
+                                            : QStringLiteral("BEGIN IMMEDIATE"),
+                             {}, &error_);
 }
 
 bool Table::EndWrite(bool ok) {
     if (inTransaction_) {
         if (ok)
-            return connection_.Exec(QStringLiteral("RELEASE post"), {}, &error_);
-        connection_.Exec(QStringLiteral("ROLLBACK TO post"), {}, nullptr);
-        connection_.Exec(QStringLiteral("RELEASE post"), {}, nullptr);
+            return connection_->Exec(QStringLiteral("RELEASE post"), {}, &error_);
+        connection_->Exec(QStringLiteral("ROLLBACK TO post"), {}, nullptr);
+        connection_->Exec(QStringLiteral("RELEASE post"), {}, nullptr);
         return false;
     }
-    if (ok && connection_.Exec(QStringLiteral("COMMIT"), {}, &error_))
+    if (ok && connection_->Exec(QStringLiteral("COMMIT"), {}, &error_))
         return true;
-    connection_.Exec(QStringLiteral("ROLLBACK"), {}, nullptr);
+    connection_->Exec(QStringLiteral("ROLLBACK"), {}, nullptr);
     return false;
 }
 
@@ -128,11 +131,11 @@ bool Table::PostInsert() {
         if (f.type != FieldType::AutoInc)
             continue;
         if (values[i].isNull()) {
-            const std::optional<qint32> next = TakeAutoInc(connection_, def_, f, &error_);
+            const std::optional<qint32> next = TakeAutoInc(*connection_, def_, f, &error_);
             ok = next.has_value();
             values[i] = qint64(next.value_or(0));
         } else {
-            ok = RaiseAutoInc(connection_, f, values[i].toLongLong(), &error_);
+            ok = RaiseAutoInc(*connection_, f, values[i].toLongLong(), &error_);
         }
     }
     QStringList columns;
@@ -141,18 +144,23 @@ bool Table::PostInsert() {
         columns << SqlName(f.name);
         marks << QStringLiteral("?");
     }
-    QSqlQuery q(connection_.Db());
-    ok = ok && connection_.Exec(q,
-                                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(SqlName(def_.name), columns.join(QStringLiteral(", ")),
-                                         marks.join(QStringLiteral(", "))),
-                                values, &error_);
-    const qint64 rowid = ok ? q.lastInsertId().toLongLong() : -1;
-    q.finish();
+    qint64 rowid = -1;
+    if (ok) {
+        QSqlQuery* q =
+            connection_->Run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                 .arg(SqlName(def_.name), columns.join(QStringLiteral(", ")),
+                                      marks.join(QStringLiteral(", "))),
+                             values, &error_);
+        ok = q != nullptr;
+        if (q) {
+            rowid = q->lastInsertId().toLongLong();
+            q->finish();
+        }
+    }
     if (!EndWrite(ok))
         return false;
     Cancel();
-    Place(rowid, pos_);
+    Place(rowid, nullptr);
     return true;
 }
 
@@ -169,57 +177,52 @@ bool Table::PostEdit() {
         Cancel();
         return true;
     }
-    const qint64 rowid = rows_[pos_].rowid;
-    binds << rowid;
+    const Row old = row_;
+    binds << old.rowid;
     if (!BeginWrite())
         return false;
     bool ok = true;
     for (int i = 0; ok && i < def_.fields.size(); ++i) {
         const FieldDef& f = def_.fields[i];
         if (f.type == FieldType::AutoInc && changed_[i] && !buffer_[i].isNull())
-            ok = RaiseAutoInc(connection_, f, buffer_[i].toLongLong(), &error_);
+            ok = RaiseAutoInc(*connection_, f, buffer_[i].toLongLong(), &error_);
     }
-    QSqlQuery q(connection_.Db());
-    ok = ok && connection_.Exec(q,
-                                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                    .arg(SqlName(def_.name), sets.join(QStringLiteral(", "))),
-                                binds, &error_);
-    if (ok && q.numRowsAffected() != 1)
-        ok =
-            Fail(QStringLiteral("Η εγγραφή δεν υπάρχει πια στον πίνακα %1.").arg(ShownPath(path_)));
-    q.finish();
+    if (ok) {
+        QSqlQuery* q =
+            connection_->Run(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                 .arg(SqlName(def_.name), sets.join(QStringLiteral(", "))),
+                             binds, &error_);
+        ok = q != nullptr;
+        if (q) {
+            if (q->numRowsAffected() != 1)
+                ok = Fail(QStringLiteral("Η εγγραφή δεν υπάρχει πια στον πίνακα %1.")
+                              .arg(ShownPath(path_)));
+            q->finish();
+        }
+    }
     if (!EndWrite(ok))
         return false;
     Cancel();
-    const int old = pos_;
-    rows_.erase(rows_.begin() + old);
-    Place(rowid, old);
+    Place(old.rowid, &old);
     return true;
 }
 
-// Puts the written row back into the rows in index order and makes it current; when the
-// filter hides it now, the row at fallback becomes current.
-void Table::Place(qint64 rowid, int fallback) {
+// Makes the written row current, in its place in index order. When the filter hides it now,
+// an edited row's follower (else its predecessor) becomes current; after an insert the
+// cursor stays where it was.
+void Table::Place(qint64 rowid, const Row* edited) {
+    DropAhead();
     blobs_.clear();
     blobRowid_ = -1;
-    QSqlQuery q(connection_.Db());
-    const QString sql = SelectSql() + QStringLiteral(" WHERE rowid = ?") +
-                        (where_.sql.isEmpty() ? QString() : QStringLiteral(" AND ") + where_.sql);
-    if (connection_.Exec(q, sql, QVariantList{rowid} + where_.binds, &error_) && q.next()) {
-        Row row = RowFromQuery(q);
-        if (Accepts(row)) {
-            const auto it = std::upper_bound(
-                rows_.begin(), rows_.end(), row,
-                [this](const Row& a, const Row& b) { return CompareRows(a, b) < 0; });
-            const int at = int(it - rows_.begin());
-            rows_.insert(it, std::move(row));
-            pos_ = at;
-            bof_ = eof_ = false;
-            return;
-        }
+    Row row;
+    if (ReadRowid(rowid, &row)) {
+        SetCurrent(std::move(row));
+        bof_ = eof_ = false;
+        return;
     }
-    pos_ = std::min(fallback, int(rows_.size()) - 1);
-    bof_ = eof_ = rows_.empty();
+    if (edited && !PlaceAfterRemoval(*edited))
+        ClearCurrent();
+    bof_ = eof_ = !onRow_;
 }
 
 bool Table::Delete() {
@@ -229,20 +232,29 @@ bool Table::Delete() {
         Cancel();
         return true;
     }
-    if (pos_ < 0)
+    Settle();
+    if (!onRow_)
         return Fail(
             QStringLiteral("Δεν υπάρχει τρέχουσα εγγραφή στον πίνακα %1.").arg(ShownPath(path_)));
-    if (!connection_.Exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(SqlName(def_.name)),
-                          {rows_[pos_].rowid}, &error_))
+    DropAhead();
+    if (!connection_->Exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(SqlName(def_.name)),
+                           {row_.rowid}, &error_))
         return false;
     Cancel();
-    blobs_.clear();
-    blobRowid_ = -1;
-    rows_.erase(rows_.begin() + pos_);
-    const bool wasLast = pos_ >= int(rows_.size());
-    pos_ = std::min(pos_, int(rows_.size()) - 1);
-    bof_ = rows_.empty();
-    eof_ = wasLast;
+    const Row gone = row_;
+    Row row;
+    if (ReadFirst(Dir::Forward, &gone, &row)) {
+        SetCurrent(std::move(row));
+        bof_ = eof_ = false;
+    } else if (ReadFirst(Dir::Backward, &gone, &row)) {
+        // The last row went: its predecessor is current, at Eof.
+        SetCurrent(std::move(row));
+        bof_ = false;
+        eof_ = true;
+    } else {
+        ClearCurrent();
+        bof_ = eof_ = true;
+    }
     return true;
 }
 
@@ -250,12 +262,11 @@ bool Table::EmptyTable() {
     if (!IsOpen())
         return Fail(NotOpen(path_));
     Cancel();
-    if (!connection_.Exec(QStringLiteral("DELETE FROM %1").arg(SqlName(def_.name)), {}, &error_))
+    DropAhead();
+    if (!connection_->Exec(QStringLiteral("DELETE FROM %1").arg(SqlName(def_.name)), {}, &error_))
         return false;
-    rows_.clear();
-    blobs_.clear();
-    blobRowid_ = -1;
-    pos_ = -1;
+    pendingFirst_ = false;
+    ClearCurrent();
     bof_ = eof_ = true;
     return true;
 }
@@ -267,7 +278,8 @@ bool Table::BeginTransaction() {
     if (inTransaction_)
         return Fail(
             QStringLiteral("Υπάρχει ήδη ανοικτή συναλλαγή στον πίνακα %1.").arg(ShownPath(path_)));
-    if (!connection_.Exec(QStringLiteral("BEGIN IMMEDIATE"), {}, &error_))
+    DropAhead();
+    if (!connection_->Exec(QStringLiteral("BEGIN IMMEDIATE"), {}, &error_))
         return false;
     inTransaction_ = true;
     return true;
@@ -275,7 +287,7 @@ bool Table::BeginTransaction() {
 
 bool Table::Commit() {
     Q_ASSERT_X(inTransaction_, "Table::Commit", "no transaction is open");
-    if (!inTransaction_ || !connection_.Exec(QStringLiteral("COMMIT"), {}, &error_))
+    if (!inTransaction_ || !connection_->Exec(QStringLiteral("COMMIT"), {}, &error_))
         return false;
     inTransaction_ = false;
     return true;
@@ -285,7 +297,7 @@ bool Table::Rollback() {
     Q_ASSERT_X(inTransaction_, "Table::Rollback", "no transaction is open");
     if (!inTransaction_)
         return false;
-    const bool ok = connection_.Exec(QStringLiteral("ROLLBACK"), {}, &error_);
+    const bool ok = connection_->Exec(QStringLiteral("ROLLBACK"), {}, &error_);
     inTransaction_ = false;
     Cancel();
     return Refresh() && ok;

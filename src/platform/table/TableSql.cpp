@@ -1,10 +1,16 @@
 #include "TableSql.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
 #include <atomic>
+#include <deque>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -17,6 +23,41 @@ QString NewConnectionName() {
 bool IsUnusableFile(const QSqlError& e) {
     const int code = e.nativeErrorCode().toInt() & 0xff;
     return code == 26 /* SQLITE_NOTADB */ || code == 11 /* SQLITE_CORRUPT */;
+}
+
+void Fold(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const QByteArray folded =
+        QString::fromUtf8(text, sqlite3_value_bytes(argv[0])).toCaseFolded().toUtf8();
+    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
+sqlite3* Handle(const QSqlDatabase& db) {
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+// The file's identity: a file deleted or replaced under the same name has another.
+bool FileId(const QString& path, quint64 (&id)[2]) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    id[0] = quint64(st.st_dev);
+    id[1] = quint64(st.st_ino);
+    return true;
+}
+
+constexpr size_t kMaxKept = 4;
+
+std::deque<std::unique_ptr<TableConnection>>& Kept() {
+    static std::deque<std::unique_ptr<TableConnection>> kept;
+    return kept;
 }
 
 } // namespace
@@ -45,6 +86,10 @@ QString SqlType(FieldType type) {
     return QStringLiteral("BLOB");
 }
 
+QString SqlFold(const QString& expression) {
+    return QStringLiteral("ilvaro_fold(%1)").arg(expression);
+}
+
 QString ShownPath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
@@ -53,33 +98,79 @@ TableConnection::~TableConnection() {
     Close();
 }
 
-bool TableConnection::Open(const QString& path, QString* error) {
+bool TableConnection::Open(const QString& path, QString* error, Durability durability) {
     Close();
     path_ = path;
+    durability_ = durability;
     name_ = NewConnectionName();
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     // The URI form with mode=rw is what keeps SQLite from creating a missing file.
     db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
     db_.setDatabaseName(
         QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-        QStringLiteral("?mode=rw"));
-    if (!db_.open()) {
+        (durability == Durability::Fixed ? QStringLiteral("?mode=ro&immutable=1")
+                                         : QStringLiteral("?mode=rw")));
+    sqlite3* handle = nullptr;
+    if (db_.open())
+        handle = Handle(db_);
+    if (!handle ||
+        sqlite3_create_function_v2(handle, "ilvaro_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                   nullptr, Fold, nullptr, nullptr, nullptr) != SQLITE_OK) {
         if (error)
             *error = QStringLiteral("Δεν ήταν δυνατό να ανοίξει ο πίνακας %1: %2")
                          .arg(ShownPath(path), db_.lastError().text());
         Close();
         return false;
     }
+    if (durability == Durability::Scratch) {
+        Exec(QStringLiteral("PRAGMA synchronous = OFF"), {}, nullptr);
+        Exec(QStringLiteral("PRAGMA journal_mode = MEMORY"), {}, nullptr);
+    }
+    FileId(path, fileId_);
     return true;
 }
 
 void TableConnection::Close() {
+    qDeleteAll(statements_);
+    statements_.clear();
+    checked_.clear();
     if (name_.isEmpty())
         return;
     db_.close();
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(name_);
     name_.clear();
+}
+
+QSqlQuery* TableConnection::Run(const QString& sql, const QVariantList& binds, QString* error) {
+    QSqlQuery*& query = statements_[sql];
+    if (!query) {
+        query = new QSqlQuery(db_);
+        query->setForwardOnly(true);
+        if (!query->prepare(sql)) {
+            if (error)
+                *error = Message(query->lastError());
+            delete query;
+            statements_.remove(sql);
+            return nullptr;
+        }
+    }
+    for (int i = 0; i < binds.size(); ++i)
+        query->bindValue(i, binds[i]);
+    if (!query->exec()) {
+        if (error)
+            *error = Message(query->lastError());
+        query->finish();
+        return nullptr;
+    }
+    return query;
+}
+
+bool TableConnection::Exec(const QString& sql, const QVariantList& binds, QString* error) {
+    QSqlQuery* query = Run(sql, binds, error);
+    if (query)
+        query->finish();
+    return query != nullptr;
 }
 
 bool TableConnection::Exec(QSqlQuery& query, const QString& sql, const QVariantList& binds,
@@ -99,11 +190,6 @@ bool TableConnection::Exec(QSqlQuery& query, const QString& sql, const QVariantL
     return true;
 }
 
-bool TableConnection::Exec(const QString& sql, const QVariantList& binds, QString* error) {
-    QSqlQuery query(db_);
-    return Exec(query, sql, binds, error);
-}
-
 QString TableConnection::Message(const QSqlError& e) const {
     if (IsUnusableFile(e))
         return QStringLiteral("Το αρχείο %1 δεν είναι πίνακας του προγράμματος ή έχει καταστραφεί.")
@@ -116,4 +202,45 @@ QString TableConnection::Message(const QSqlError& e) const {
         return QStringLiteral("Ο πίνακας %1 είναι δεσμευμένος από άλλη εργασία. Δοκιμάστε ξανά.")
             .arg(ShownPath(path_));
     return QStringLiteral("Σφάλμα στον πίνακα %1: %2").arg(ShownPath(path_), e.text());
+}
+
+std::unique_ptr<TableConnection> TableConnection::TakeKept(const QString& path,
+                                                           Durability durability) {
+    auto& kept = Kept();
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if ((*it)->path_ != path)
+            continue;
+        std::unique_ptr<TableConnection> c = std::move(*it);
+        kept.erase(it);
+        quint64 id[2] = {0, 0};
+        // The connection holds the file open, so its identity cannot pass to a new file.
+        if (c->durability_ == durability && FileId(path, id) && id[0] == c->fileId_[0] &&
+            id[1] == c->fileId_[1])
+            return c;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void TableConnection::Keep(std::unique_ptr<TableConnection> connection) {
+    if (!connection || !connection->IsOpen() || !QCoreApplication::instance())
+        return;
+    static bool cleanupAdded = false;
+    if (!cleanupAdded) {
+        // Qt's connections must be gone before the application is.
+        qAddPostRoutine(&TableConnection::CloseKept);
+        cleanupAdded = true;
+    }
+    auto& kept = Kept();
+    kept.push_back(std::move(connection));
+    while (kept.size() > kMaxKept)
+        kept.pop_front();
+}
+
+void TableConnection::CloseKept() {
+    Kept().clear();
+}
+
+int TableConnection::KeptCount() {
+    return int(Kept().size());
 }

@@ -63,6 +63,7 @@ void TfiDBFiles::FormCreate() {
         if (!t->Open())
             missing_ << t->TableName();
     }
+    // An open checks the file and its table's fields; it reads no rows.
     for (const QString& name : CheckedTables(*this)) {
         const TableDef* def = reftables::ForFileName(name.section(QLatin1Char('\\'), -1));
         Q_ASSERT(def);
@@ -102,8 +103,10 @@ bool TfiDBFiles::PrepareTempSqr() {
     const QString path = folder + QStringLiteral("/TempSqr.db");
     // The list is emptied before every use; a copy left by an earlier run holds nothing of value.
     QFile::remove(path);
-    if (!CreateTableFile(path, reftables::TempSqr()))
+    // Rebuilt at every use and gone after the run: nothing of it needs to wait for the disk.
+    if (!CreateTableFile(path, reftables::TempSqr(), nullptr, Durability::Scratch))
         return false;
+    tblTSqr.SetDurability(Durability::Scratch);
     tblTSqr.SetTableName(path);
     return true;
 }

@@ -7,7 +7,10 @@
 #include "refdata/store/RefTables.h"
 
 RefTable::RefTable(const TableDef& def, const QString& tableName)
-    : def_(&def), tableName_(tableName) {}
+    : def_(&def), tableName_(tableName) {
+    // The reference data does not change during a run; the scratch table says otherwise.
+    SetDurability(Durability::Fixed);
+}
 
 QString RefTable::FilePath() const {
     if (tableName_.isEmpty())

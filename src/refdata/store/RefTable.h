@@ -8,7 +8,7 @@
 // A table component of the constant-data module: a cursor with its definition and the name of
 // its file as the system writes it ("DBCnst16\Zones.DB", resolved in the office folder without
 // regard to case) or, for the scratch table, a full path. Several names change at run time
-// with the municipality and the edition.
+// with the municipality and the edition. The files are read as fixed (see Table::SetDurability).
 class RefTable : public Table {
 public:
     explicit RefTable(const TableDef& def, const QString& tableName = {});

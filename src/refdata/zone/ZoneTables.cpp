@@ -1,17 +1,51 @@
 #include "ZoneTables.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/RefDataState.h"
 #include "refdata/store/RefMath.h"
+#include "refdata/store/RefTables.h"
 #include "refdata/store/SqrCodec.h"
 
 namespace {
 
 TZoneWorkRec& Work() {
     return RefData().ZoneWork;
+}
+
+// Field places looked up once in the definitions: a block look-up reads some fifty fields.
+template <size_t N>
+std::array<int, N> Places(const TableDef& def, const std::array<const char*, N>& names) {
+    std::array<int, N> out{};
+    for (size_t i = 0; i < N; ++i)
+        out[i] = def.FieldIndex(QLatin1String(names[i]));
+    return out;
+}
+
+const std::array<int, 33>& SqrPlaces() {
+    static const std::array<int, 33> places = [] {
+        std::array<int, 33> out{};
+        for (int f = 1; f <= 33; ++f)
+            out[size_t(f - 1)] = reftables::Sqr().FieldIndex(QStringLiteral("F%1").arg(f));
+        return out;
+    }();
+    return places;
+}
+
+enum ZoneField { zDimCode, zZone, zCode, zLinear, zZonePrice, zZSE, zZSO, zTSO };
+const std::array<int, 8>& ZonePlaces() {
+    static const auto places = Places<8>(reftables::Zones(), {"DimCode", "Zone", "Code", "Linear",
+                                                              "ZonePrice", "ZSE", "ZSO", "TSO"});
+    return places;
+}
+
+enum SAOField { sDimCode, sSAO, sCode, sSAOPrice };
+const std::array<int, 4>& SAOPlaces() {
+    static const auto places = Places<4>(reftables::SAO(), {"DimCode", "SAO", "Code", "SAOPrice"});
+    return places;
 }
 
 // The original's tables sit on their primary index between look-ups; switching only when
@@ -24,14 +58,14 @@ void UsePrimaryIndex(Table& t) {
 // Finds code in table's code index and leaves table on that row in its primary index, as the
 // original's switch of index did. The second cursor in code order spares the switch, which
 // re-sorts the whole table; without it (a table opened elsewhere) the index is switched.
+// places: the municipality's and the name's field.
 bool FindByCode(Table& table, Table& byCode, const QString& codeIndex, qint16 code,
-                const QString& nameField) {
+                std::array<int, 2> places) {
     if (byCode.IsOpen() && byCode.Path() == table.Path() && table.IsOpen()) {
         if (!byCode.FindKey({code}))
             return false;
         UsePrimaryIndex(table);
-        const QVariantList key{byCode.FieldByName(QStringLiteral("DimCode")).Value(),
-                               byCode.FieldByName(nameField).Value()};
+        const QVariantList key{byCode.Field(places[0]).Value(), byCode.Field(places[1]).Value()};
         if (table.FindKey(key))
             return true;
     }
@@ -78,8 +112,9 @@ void ReadSqrRow() {
     const Table& t = DBFiles().tblSqr;
     RecordImage& w = Work().Image;
     using namespace LocationLayout;
+    const std::array<int, 33>& places = SqrPlaces();
     for (int f = 1; f <= 33; ++f)
-        w.Set(SqrColumn(f), qint16(t.FieldByName(QStringLiteral("F%1").arg(f)).AsInteger()));
+        w.Set(SqrColumn(f), qint16(t.Field(places[size_t(f - 1)]).AsInteger()));
     const qint16 block = w.Get(SqrBlock);
     w.Set(BlockZone, DecodeZoneCode(w.Get(BlockZone), block));
     for (int side = 1; side <= 6; ++side) {
@@ -95,15 +130,16 @@ void ReadSqrRow() {
 
 void ReadZoneRow() {
     const Table& t = DBFiles().tblZones;
+    const std::array<int, 8>& p = ZonePlaces();
     ZoneKeyFields key;
-    key.DimCode = qint16(t.FieldByName(QStringLiteral("DimCode")).AsInteger());
-    key.Zone = t.FieldByName(QStringLiteral("Zone")).AsString();
-    key.Code = qint16(t.FieldByName(QStringLiteral("Code")).AsInteger());
-    key.Linear = t.FieldByName(QStringLiteral("Linear")).AsString();
-    key.ZonePrice = WholePrice(t.FieldByName(QStringLiteral("ZonePrice")).AsFloat());
-    key.ZSE = qint16(t.FieldByName(QStringLiteral("ZSE")).AsInteger());
-    key.ZSO = qint16(t.FieldByName(QStringLiteral("ZSO")).AsInteger());
-    key.TSO = qint16(t.FieldByName(QStringLiteral("TSO")).AsInteger());
+    key.DimCode = qint16(t.Field(p[zDimCode]).AsInteger());
+    key.Zone = t.Field(p[zZone]).AsString();
+    key.Code = qint16(t.Field(p[zCode]).AsInteger());
+    key.Linear = t.Field(p[zLinear]).AsString();
+    key.ZonePrice = WholePrice(t.Field(p[zZonePrice]).AsFloat());
+    key.ZSE = qint16(t.Field(p[zZSE]).AsInteger());
+    key.ZSO = qint16(t.Field(p[zZSO]).AsInteger());
+    key.TSO = qint16(t.Field(p[zTSO]).AsInteger());
     Work().SetZoneKey(key);
 }
 
@@ -122,8 +158,9 @@ bool FindZoneByCode(qint16 code) {
     ZoneKeyFields key = Work().ZoneKey();
     key.Code = code;
     Work().SetZoneKey(key);
-    const bool found = FindByCode(DBFiles().tblZones, DBFiles().tblZonesByCode,
-                                  QStringLiteral("ZoneCodeIdx"), code, QStringLiteral("Zone"));
+    const bool found =
+        FindByCode(DBFiles().tblZones, DBFiles().tblZonesByCode, QStringLiteral("ZoneCodeIdx"),
+                   code, {ZonePlaces()[zDimCode], ZonePlaces()[zZone]});
     if (found)
         ReadZoneRow();
     return found;
@@ -142,11 +179,12 @@ bool ZoneNameOfCode(qint16 code, QString& name) {
 
 void ReadSAORow() {
     const Table& t = DBFiles().tblSAO;
+    const std::array<int, 4>& p = SAOPlaces();
     SAOKeyFields key;
-    key.DimCode = qint16(t.FieldByName(QStringLiteral("DimCode")).AsInteger());
-    key.SAO = t.FieldByName(QStringLiteral("SAO")).AsString();
-    key.Code = qint16(t.FieldByName(QStringLiteral("Code")).AsInteger());
-    key.SAOPrice = qint16(t.FieldByName(QStringLiteral("SAOPrice")).AsInteger());
+    key.DimCode = qint16(t.Field(p[sDimCode]).AsInteger());
+    key.SAO = t.Field(p[sSAO]).AsString();
+    key.Code = qint16(t.Field(p[sCode]).AsInteger());
+    key.SAOPrice = qint16(t.Field(p[sSAOPrice]).AsInteger());
     Work().SetSAOKey(key);
 }
 
@@ -164,8 +202,9 @@ bool FindSAOByCode(qint16 code) {
     SAOKeyFields key = Work().SAOKey();
     key.Code = code;
     Work().SetSAOKey(key);
-    const bool found = FindByCode(DBFiles().tblSAO, DBFiles().tblSAOByCode,
-                                  QStringLiteral("SAOCodeIdx"), code, QStringLiteral("SAO"));
+    const bool found =
+        FindByCode(DBFiles().tblSAO, DBFiles().tblSAOByCode, QStringLiteral("SAOCodeIdx"), code,
+                   {SAOPlaces()[sDimCode], SAOPlaces()[sSAO]});
     if (found)
         ReadSAORow();
     return found;

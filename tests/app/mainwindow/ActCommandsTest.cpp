@@ -1,15 +1,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "app/startup/AppFixture.h"
 #include "core/acts/CreatePraxi.h"
 #include "core/acts/PraxeisList.h"
 #include "core/common/CoreState.h"
 #include "core/widgets/KVEdits.h"
+#include "platform/base/ObjectNames.h"
 
 namespace {
+
+// The grid of an act list, reached by its name as any component.
+QTableView* Grid(const PraxeisListForm& list) {
+    return FindByName<QTableView>(&list, QStringLiteral("sgPraxeis"));
+}
 
 // The act commands as the menu runs them, and what the window shows of their outcome.
 class ActCommands : public test::MainWindowTest {
@@ -28,9 +34,10 @@ protected:
     }
     void ScriptOpen(int row) {
         prompts.OnDialog([=](QDialog& d) {
-            test::Find<QTableWidget>(&d, QStringLiteral("sgPraxeis"))->setCurrentCell(row, 1);
-            test::Click(&d, QStringLiteral("btSelectPraxi"));
-            return d.result();
+            auto& list = dynamic_cast<TfiPraxeisList&>(d);
+            Grid(list)->setCurrentIndex(Grid(list)->model()->index(row, 1));
+            test::Click(&list, QStringLiteral("btSelectPraxi"));
+            return list.result();
         });
     }
     QString Title() const { return static_cast<QLabel*>(Widget("lbMainTitle"))->text(); }

@@ -259,7 +259,7 @@ TEST_F(Startup, TheLastActReopensWhenItIsStillActive) {
         if (c.reopens) {
             EXPECT_EQ(Title(), QStringLiteral("ΚΛΗΡΟΝΟΜΙΑ"));
             EXPECT_EQ(Files().tblFYAA.TableName(),
-                      QStringLiteral("DATA\\000000007\\TABLES\\Fyaa.DB"));
+                      QStringLiteral("DATA\\000000007\\TABLES\\FYAA.DB"));
         }
         EXPECT_TRUE(prompts.asked().empty());
         program.reset();

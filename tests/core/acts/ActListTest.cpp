@@ -1,17 +1,27 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
 #include "core/acts/DeletePraxeis.h"
 #include "core/acts/PraxeisList.h"
+#include "platform/base/ObjectNames.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The grid of an act list, reached by its name as any component.
+QTableView* Grid(const PraxeisListForm& list) {
+    return FindByName<QTableView>(&list, u"sgPraxeis"_s);
+}
+
+QString Cell(const PraxeisListForm& list, int row, int col) {
+    return Grid(list)->model()->index(row, col).data().toString();
+}
 
 // Newest first, as the register gives them.
 const std::vector<ActListRow> kActs = {
@@ -21,26 +31,21 @@ const std::vector<ActListRow> kActs = {
     {u"2023/02/10"_s, u"ΑΠΟΔΟΧΗ ΚΛΗΡΟΝΟΜΙΑΣ"_s, u"000000001"_s},
 };
 
-QTableWidget* Grid(const PraxeisListForm& list) {
-    return test::Find<QTableWidget>(&list, u"sgPraxeis"_s);
-}
-
 QLineEdit* SearchBox(const PraxeisListForm& list) {
     return test::Find<QLineEdit>(&list, u"edSearchStr"_s);
 }
 
 QStringList Column(const PraxeisListForm& list, int col) {
-    const QTableWidget* grid = Grid(list);
     QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        out << (grid->item(r, col) ? grid->item(r, col)->text() : QString());
+    for (int r = 0; r < Grid(list)->model()->rowCount(); ++r)
+        out << (Cell(list, r, col));
     return out;
 }
 
 // The rows whose description is drawn marked.
 QList<int> MarkedRows(const PraxeisListForm& list) {
     QList<int> rows;
-    for (int r = 0; r < Grid(list)->rowCount(); ++r) {
+    for (int r = 0; r < Grid(list)->model()->rowCount(); ++r) {
         for (int c = 0; c < 7; ++c) {
             const PraxeisListForm::CellStyle look = list.CellLook(r, c);
             if (look.bold) {
@@ -74,12 +79,13 @@ TEST_F(ActList, ShowsDateAndDescriptionOnly) {
     EXPECT_EQ(list.windowTitle(), u"Κατάλογος αποθηκευμένων πράξεων / υποθέσεων"_s);
     EXPECT_EQ(Column(list, 1),
               (QStringList{u"05/01/2024"_s, u"20/12/2023"_s, u"10/02/2023"_s, u"10/02/2023"_s}));
-    EXPECT_EQ(Grid(list)->horizontalHeaderItem(1)->text(), u"Ημ/νία Δημιουργίας"_s);
-    EXPECT_EQ(Grid(list)->horizontalHeaderItem(2)->text(), u"Περιγραφή"_s);
+    EXPECT_EQ(Grid(list)->model()->headerData(1, Qt::Horizontal).toString(),
+              u"Ημ/νία Δημιουργίας"_s);
+    EXPECT_EQ(Grid(list)->model()->headerData(2, Qt::Horizontal).toString(), u"Περιγραφή"_s);
     for (int c = 0; c < 7; ++c)
         EXPECT_EQ(Grid(list)->isColumnHidden(c), c != 1 && c != 2) << c;
     EXPECT_EQ(Grid(list)->columnWidth(2), 400); // narrow descriptions get the room
-    EXPECT_EQ(Grid(list)->currentRow(), 0);
+    EXPECT_EQ(Grid(list)->currentIndex().row(), 0);
     EXPECT_EQ(list.SortCol, 2);
     EXPECT_EQ(Grid(list)->horizontalHeader()->sortIndicatorSection(), 2);
     EXPECT_EQ(Grid(list)->verticalHeader()->defaultSectionSize(), 18);
@@ -126,12 +132,12 @@ TEST_F(ActList, SearchFindsPartOfADescriptionWithCaseAndMarksOnlyIt) {
         SCOPED_TRACE(s.name);
         Search(s.text);
         EXPECT_EQ(list.SearchGrid(s.from, s.backward), s.found);
-        EXPECT_EQ(Grid(list)->currentRow(), s.row);
+        EXPECT_EQ(Grid(list)->currentIndex().row(), s.row);
         EXPECT_EQ(MarkedRows(list), QList<int>{s.row});
     }
     Search(u"ΚΛΗΡΟΝΟΜΙΑΣ"_s);
     ASSERT_TRUE(list.SearchGrid(0, false));
-    EXPECT_EQ(Grid(list)->item(3, 6)->text(), u"2;8;11"_s);
+    EXPECT_EQ(Cell(list, 3, 6), u"2;8;11"_s);
 }
 
 TEST_F(ActList, TypingSearchesFromTheTopAndTheButtonsStep) {
@@ -139,25 +145,25 @@ TEST_F(ActList, TypingSearchesFromTheTopAndTheButtonsStep) {
     SearchBox(list)->setFocus();
     test::TypeText(SearchBox(list), u"po"_s); // Latin keys type Greek capitals
     EXPECT_EQ(SearchBox(list)->text(), u"ΠΟ"_s);
-    EXPECT_EQ(Grid(list)->currentRow(), 3);
+    EXPECT_EQ(Grid(list)->currentIndex().row(), 3);
     SearchBox(list)->setText(u"ΟΧΗ"_s);
-    EXPECT_EQ(Grid(list)->currentRow(), 2);
+    EXPECT_EQ(Grid(list)->currentIndex().row(), 2);
     test::Click(&list, u"btSearchNext"_s);
-    EXPECT_EQ(Grid(list)->currentRow(), 3);
+    EXPECT_EQ(Grid(list)->currentIndex().row(), 3);
     test::Click(&list, u"btSearchNext"_s); // nothing further: stays
-    EXPECT_EQ(Grid(list)->currentRow(), 3);
+    EXPECT_EQ(Grid(list)->currentIndex().row(), 3);
     test::Click(&list, u"btSearchPrev"_s);
-    EXPECT_EQ(Grid(list)->currentRow(), 2);
+    EXPECT_EQ(Grid(list)->currentIndex().row(), 2);
     EXPECT_EQ(MarkedRows(list), QList<int>{2});
 }
 
 TEST_F(ActList, HeaderClicksSortByDescriptionAndByCalendarDate) {
-    Grid(list)->setCurrentCell(3, 1);
+    Grid(list)->setCurrentIndex(Grid(list)->model()->index(3, 1));
     Grid(list)->horizontalHeader()->sectionClicked(2);
     EXPECT_EQ(Column(list, 3),
               (QStringList{u"000000001"_s, u"000000002"_s, u"000000003"_s, u"000000004"_s}));
     EXPECT_EQ(list.SortCol, 2);
-    EXPECT_EQ(Grid(list)->currentRow(), 0);
+    EXPECT_EQ(Grid(list)->currentIndex().row(), 0);
 
     Grid(list)->horizontalHeader()->sectionClicked(1);
     // As text "05/01/2024" would come first.
@@ -166,7 +172,7 @@ TEST_F(ActList, HeaderClicksSortByDescriptionAndByCalendarDate) {
     EXPECT_EQ(list.SortCol, 1);
     EXPECT_EQ(Grid(list)->horizontalHeader()->sortIndicatorSection(), 1);
     // The chosen act still carries its own date and id.
-    Grid(list)->setCurrentCell(3, 1);
+    Grid(list)->setCurrentIndex(Grid(list)->model()->index(3, 1));
     const std::optional<ActListRow> act = list.CurrentAct();
     ASSERT_TRUE(act);
     EXPECT_EQ(act->crDate, u"2024/01/05"_s);
@@ -182,7 +188,7 @@ TEST(ActLists, HowEachListIsChosen) {
 
     TfiPraxeisList twice;
     twice.SetActs(kActs);
-    Q_EMIT Grid(twice)->cellDoubleClicked(1, 2);
+    Q_EMIT Grid(twice)->doubleClicked(Grid(twice)->model()->index(1, 2));
     EXPECT_EQ(twice.result(), QDialog::Accepted);
 
     TfiDeletePraxeis del;

@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,11 +11,21 @@
 #include "core/acts/PraxeisList.h"
 #include "core/office/OfficeFixture.h"
 #include "core/widgets/KVEdits.h"
+#include "platform/base/ObjectNames.h"
 #include "platform/table/Table.h"
 
 // The act commands as the main window runs them, answered through the scripted prompts.
 
 namespace {
+
+// The grid of an act list, reached by its name as any component.
+QTableView* Grid(const PraxeisListForm& list) {
+    return FindByName<QTableView>(&list, u"sgPraxeis"_s);
+}
+
+QString Cell(const PraxeisListForm& list, int row, int col) {
+    return Grid(list)->model()->index(row, col).data().toString();
+}
 
 struct Act {
     QString crDate;
@@ -45,13 +55,12 @@ QStringList Ids() {
 }
 
 // The list's rows as shown: date, description, id.
-QStringList Rows(const QDialog& list) {
-    const auto* grid = test::Find<QTableWidget>(&list, u"sgPraxeis"_s);
+QStringList Rows(const PraxeisListForm& list) {
     QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r) {
+    for (int r = 0; r < Grid(list)->model()->rowCount(); ++r) {
         QStringList cells;
         for (int c : {1, 2, 3})
-            cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+            cells << (Cell(list, r, c));
         out << cells.join(u'|');
     }
     return out;
@@ -84,16 +93,16 @@ protected:
     // by the test); -1 leaves the list without choosing.
     void ScriptList(int row, QStringList* shown = nullptr) {
         prompts.OnDialog([=](QDialog& d) {
+            auto& list = dynamic_cast<PraxeisListForm&>(d);
             if (shown)
-                *shown = Rows(d);
+                *shown = Rows(list);
             if (row < 0)
                 return int(QDialog::Rejected);
-            auto* grid = test::Find<QTableWidget>(&d, u"sgPraxeis"_s);
-            if (row < grid->rowCount())
-                grid->setCurrentCell(row, 1);
+            if (row < Grid(list)->model()->rowCount())
+                Grid(list)->setCurrentIndex(Grid(list)->model()->index(row, 1));
             const bool open = dynamic_cast<TfiPraxeisList*>(&d);
             test::Click(&d, open ? u"btSelectPraxi"_s : u"btDeletePraxi"_s);
-            return d.result();
+            return list.result();
         });
     }
     void Delete(int row) {
@@ -139,7 +148,7 @@ TEST_F(ActsTest, TheFirstActGetsId1ItsFolderAndTablesAndIsOpen) {
     EXPECT_EQ(p.SymbNo(), 1520);
     EXPECT_EQ(p.SymbDate(), u"2024/03/03"_s);
     EXPECT_EQ(CalcDateCaption(), u"Ημερομηνία υπολογισμού Αξιών Ακινήτων : 01/02/2024"_s);
-    EXPECT_EQ(Files().tblFYAA.TableName(), u"DATA\\000000001\\TABLES\\Fyaa.DB"_s);
+    EXPECT_EQ(Files().tblFYAA.TableName(), u"DATA\\000000001\\TABLES\\FYAA.DB"_s);
     ASSERT_TRUE(Files().tblFYAA.Open()) << Files().tblFYAA.LastError().toStdString();
     Files().tblFYAA.Close();
     EXPECT_FALSE(Exists(u"LastPraxi.ini"_s));
@@ -248,7 +257,7 @@ TEST_F(ActsTest, AnActWhoseFolderOrTablesCannotBeMadeIsNotRegistered) {
         EXPECT_EQ(Ids(), c.registerAfter);
         EXPECT_FALSE(QFileInfo::exists(own.path() + u"/DATA/000000002"_s));
         EXPECT_FALSE(Core().CurPraxi.IsOpen());
-        EXPECT_EQ(Files().tblFYAA.TableName(), u"DATA\\000000001\\TABLES\\Fyaa.DB"_s);
+        EXPECT_EQ(Files().tblFYAA.TableName(), u"DATA\\000000001\\TABLES\\FYAA.DB"_s);
     }
 }
 
@@ -359,7 +368,7 @@ TEST_F(ActsTest, ClosingZeroesTheOpenActAndLeavesTheActTablesWhereTheyWere) {
     ASSERT_TRUE(Create(u"ΠΩΛΗΣΗ"_s));
     CloseAct();
     EXPECT_EQ(Core().CurPraxi.image.bytes(), QByteArray(220, '\0'));
-    EXPECT_EQ(Files().tblFYAA.TableName(), u"DATA\\000000001\\TABLES\\Fyaa.DB"_s);
+    EXPECT_EQ(Files().tblFYAA.TableName(), u"DATA\\000000001\\TABLES\\FYAA.DB"_s);
 }
 
 TEST_F(ActsTest, StartUpFindsTheLastActByDateAndIdWithoutWritingLastPraxi) {

@@ -87,12 +87,12 @@ TEST_F(FilesTest, ANewActFolderGetsTheEightActTablesEmptyAndTheyOpen) {
 TEST_F(FilesTest, SettingTheActTablesRenamesOnlyTheEight) {
     TfiFiles& f = Files();
     EXPECT_EQ(f.objectName(), u"fiFiles"_s);
-    EXPECT_EQ(f.tblFYAA.TableName(), u"Tables\\FYAA.db"_s);
+    EXPECT_EQ(f.tblFYAA.TableName(), u"Tables\\FYAA.DB"_s);
     f.SetActTables(u"DATA\\000000007\\TABLES\\"_s);
-    EXPECT_EQ(f.tblFYAA.TableName(), u"DATA\\000000007\\TABLES\\Fyaa.DB"_s);
+    EXPECT_EQ(f.tblFYAA.TableName(), u"DATA\\000000007\\TABLES\\FYAA.DB"_s);
     EXPECT_EQ(f.tblKlirDet.TableName(), u"DATA\\000000007\\TABLES\\KlirDet.DB"_s);
     EXPECT_EQ(f.tblGonikesDet.TableName(), u"DATA\\000000007\\TABLES\\GonikDet.DB"_s);
-    EXPECT_EQ(f.tblPraxeis.TableName(), u"Tables\\Praxeis.db"_s);
+    EXPECT_EQ(f.tblPraxeis.TableName(), u"Tables\\Praxeis.DB"_s);
     EXPECT_EQ(f.tblCust.TableName(), u"Tables\\Custs.DB"_s);
     EXPECT_EQ(f.tblDOYS.TableName(), u"Tables\\DOYS.DB"_s);
 }

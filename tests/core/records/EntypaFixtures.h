@@ -164,17 +164,19 @@ protected:
     }
 
     // Whether any database connection still holds the register's file.
-    bool RegisterHeld() {
+    // The connections open on the register. A load keeps one open, idle, for the next load.
+    int RegisterConnections() {
         const QString path = QFileInfo(RegisterPath()).canonicalFilePath();
+        int open = 0;
         for (const QString& name : QSqlDatabase::connectionNames()) {
             const QSqlDatabase db = QSqlDatabase::database(name, false);
             // The table layer opens its files by URI.
             const QUrl url(db.databaseName());
             const QString file = url.isLocalFile() ? url.toLocalFile() : db.databaseName();
             if (db.isOpen() && QFileInfo(file).canonicalFilePath() == path)
-                return true;
+                ++open;
         }
-        return false;
+        return open;
     }
 
     test::TempOffice office;

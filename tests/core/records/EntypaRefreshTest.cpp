@@ -182,7 +182,7 @@ TEST_F(Refresh, EverySlotLayoutTakesTheRegisterFieldsIntoTheirPlaces) {
 
 // A party renamed in the register shows renamed when the sheet is opened again, also after it
 // was deleted from the register; a slot with code 0 or with a code the register no longer
-// holds keeps what was saved. The register is not held open afterwards.
+// holds keeps what was saved. The register stays open afterwards, idle, for the next load.
 TEST_F(Refresh, ReopenedSheetShowsTheRegisterNowAndKeepsWhatItCannotFind) {
     AddParty(5, {{u"BigName"_s, u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s}, {u"Name"_s, u"ΓΙΩΡΓΟΣ"_s}});
     FyaaRecord& rec = Core().CurFyaa;
@@ -212,7 +212,8 @@ TEST_F(Refresh, ReopenedSheetShowsTheRegisterNowAndKeepsWhatItCannotFind) {
         EXPECT_EQ(rec.image.Get(BytesField{slot(n), SheetPerson::Size}),
                   saved.mid(slot(n), SheetPerson::Size))
             << "slot " << n;
-    EXPECT_FALSE(RegisterHeld());
+    EXPECT_EQ(RegisterConnections(), 1);     // kept for the next load
+    SetPartyField(5, u"Name"_s, u"ΝΙΚΟΣ"_s); // and holding no lock
     EXPECT_TRUE(prompts.texts().isEmpty());
 }
 
@@ -298,10 +299,9 @@ TEST_F(Refresh, OnlyTheNamedSlotChanges) {
     Table other; // a register open elsewhere, on another index
     other.SetIndexName(u"BigNameIdx"_s);
     ASSERT_TRUE(other.Open(RegisterPath(), CustsDef()));
-    ASSERT_TRUE(RegisterHeld());
     ASSERT_TRUE(Load(KindNamed("fma"), key));
     other.Close();
-    EXPECT_FALSE(RegisterHeld());
+    EXPECT_EQ(RegisterConnections(), 1); // the one kept for the next load
 
     EXPECT_EQ(image.Get(At(FmaLayout::Buyer(3), FmaParty::BigName)), u"ΑΓΟΡΑΣΤΗΣ"_s);
     EXPECT_EQ(image.Get(At(FmaLayout::Buyer(3), FmaParty::AFM)), u"123456789"_s);

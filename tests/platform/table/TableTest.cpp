@@ -256,7 +256,7 @@ TEST_F(TableTest, FiltersSelectRowsWithBoundValues) {
     EXPECT_EQ(t.RecordCount(), 6);
 }
 
-TEST_F(TableTest, EachTableHasItsOwnConnectionAndSeesOthersAfterRefresh) {
+TEST_F(TableTest, EachTableHasItsOwnConnectionAndSeesOthersAsItReads) {
     const int before = int(QSqlDatabase::connectionNames().size());
     Table reader;
     const QString path = CreateParties(reader);
@@ -264,15 +264,44 @@ TEST_F(TableTest, EachTableHasItsOwnConnectionAndSeesOthersAfterRefresh) {
         Table writer;
         ASSERT_TRUE(writer.Open(path, Parties()));
         EXPECT_EQ(QSqlDatabase::connectionNames().size(), before + 2);
-        AddParty(writer, {7, u"777"_s, u"Ζαχαρίου"_s, 1});
         ASSERT_TRUE(reader.FindKey({3}));
-        EXPECT_EQ(reader.RecordCount(), 6);
-        ASSERT_TRUE(reader.Refresh());
+        AddParty(writer, {7, u"777"_s, u"Ζαχαρίου"_s, 1});
+        ASSERT_TRUE(writer.FindKey({3}));
+        ASSERT_TRUE(writer.Edit());
+        writer.FieldByName(u"BigName"_s).SetString(u"Βασιλειάδης"_s);
+        ASSERT_TRUE(writer.Post());
+        // The current row as it was read; the rows not read yet as they are now.
+        EXPECT_EQ(reader.FieldByName(u"BigName"_s).AsString(), u"Βασιλείου"_s);
         EXPECT_EQ(reader.RecordCount(), 7);
+        ASSERT_TRUE(reader.Refresh());
         EXPECT_EQ(Code(reader), 3); // still on its row
+        EXPECT_EQ(reader.FieldByName(u"BigName"_s).AsString(), u"Βασιλειάδης"_s);
+        reader.Last();
+        EXPECT_EQ(Code(reader), 7);
     }
     EXPECT_EQ(QSqlDatabase::connectionNames().size(), before + 1);
     reader.Close();
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), before);
+}
+
+TEST_F(TableTest, AKeptConnectionServesTheNextOpenOfTheSameFileOnly) {
+    const int before = int(QSqlDatabase::connectionNames().size());
+    Table t;
+    t.SetKeepOpen(true);
+    const QString path = CreateParties(t);
+    t.Close();
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), before + 1);
+    ASSERT_TRUE(t.Open(path, Parties()));
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), before + 1); // the same one
+    EXPECT_EQ(t.RecordCount(), 6);
+    t.Close();
+    // A new file under the same name is opened anew, never read through the old connection.
+    ASSERT_TRUE(QFile::remove(path));
+    Create(Parties());
+    ASSERT_TRUE(t.Open(path, Parties()));
+    EXPECT_EQ(t.RecordCount(), 0);
+    t.Close();
+    TableConnection::CloseKept();
     EXPECT_EQ(QSqlDatabase::connectionNames().size(), before);
 }
 

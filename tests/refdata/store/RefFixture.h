@@ -17,6 +17,7 @@ namespace reftest {
 inline void AddRows(const QString& tableName, const TableDef& def, const QStringList& fields,
                     const QList<QVariantList>& rows) {
     RefTable t(def, tableName);
+    t.SetDurability(Durability::Full); // the program only reads these files; the fixture writes
     ASSERT_TRUE(t.Open()) << t.LastError().toStdString();
     for (const QVariantList& row : rows) {
         ASSERT_TRUE(t.Insert());
