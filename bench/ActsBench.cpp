@@ -23,6 +23,7 @@
 #include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "core/records/Entypa.h"
+#include "core/records/FyaaLayout.h"
 #include "core/records/PartySlots.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/base/Paths.h"
@@ -375,7 +376,7 @@ struct FloorLoad {
     Statement row{sheets, "SELECT EntypoDescr, Details FROM FYAA WHERE EntType = 1 AND AA = ?"};
     Statement party{parties, "SELECT BigName, Name, FName, AFM, HPhone, ArT, Job, DOY, HOdos, "
                              "HNum, HDimDiam, HZip FROM Custs WHERE Code = ?"};
-    RecordImage image{FyaaRecord::ImageSize};
+    RecordImage image{FyaaLayout::Size};
     QString descr;
 
     bool Load(qint64 aa) {
@@ -385,18 +386,18 @@ struct FloorLoad {
             return false;
         descr = row.Text(0);
         image.Assign(row.Blob(1));
-        for (int n = 0; n < FyaaRecord::PersonCount; ++n) {
-            const int slot = FyaaRecord::ofPersons + n * SheetPerson::Size;
+        for (int n = 0; n < FyaaLayout::PersonCount; ++n) {
+            const int slot = FyaaLayout::Persons + n * SheetPerson::Size;
             party.Reset();
-            party.Bind(1, GetInt(image, slot, SheetPerson::Code));
+            party.Bind(1, image.Get(At(slot, SheetPerson::Code)));
             if (!party.Step())
                 continue;
             using namespace SheetPerson;
             const TextField texts[] = {BigName, Name, FName, AFM, Phone, TaytNum, Job, DOYEisod};
             for (int i = 0; i < 8; ++i)
-                PutText(image, slot, texts[i], party.Text(i));
-            PutText(image, slot, Adress, party.Text(8) + u' ' + party.Text(9));
-            PutText(image, slot, ZipCity, party.Text(10) + u' ' + party.Text(11));
+                image.Set(At(slot, texts[i]), party.Text(i));
+            image.Set(At(slot, Adress), party.Text(8) + u' ' + party.Text(9));
+            image.Set(At(slot, ZipCity), party.Text(10) + u' ' + party.Text(11));
         }
         row.Reset();
         party.Reset();
