@@ -29,7 +29,9 @@ QColor TMenuLabel::BackgroundColor() const {
 
 void TMenuLabel::enterEvent(QEnterEvent* event) {
     QLabel::enterEvent(event);
-    Q_EMIT MouseEntered();
+    // A faded item stays as it is under the mouse: it answers nothing.
+    if (isEnabled())
+        Q_EMIT MouseEntered();
 }
 
 void TMenuLabel::leaveEvent(QEvent* event) {

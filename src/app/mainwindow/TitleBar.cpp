@@ -7,6 +7,7 @@
 #include "app/mainwindow/MenuWidgets.h"
 #include "core/widgets/KVImage.h"
 #include "core/widgets/MenuPictures.h"
+#include "platform/base/Fonts.h"
 
 namespace {
 
@@ -62,9 +63,7 @@ TTitleBar::TTitleBar(QWidget* parent)
 
 void TTitleBar::SetTitle(const QString& text) {
     lbMainTitle_->setText(text);
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSize(TitleFontSize(text));
-    lbMainTitle_->setFont(font);
+    lbMainTitle_->setFont(ScreenFont(QStringLiteral("Comic Sans MS"), TitleFontSize(text)));
     lbMainTitle_->adjustSize();
     PlaceTitle();
 }

@@ -10,6 +10,7 @@
 #include "core/office/Files.h"
 #include "core/online/OnlineServices.h"
 #include "core/parties/DOYSData.h"
+#include "platform/base/Fonts.h"
 #include "platform/base/Paths.h"
 #include "platform/services/Prompts.h"
 
@@ -17,6 +18,7 @@ using namespace Qt::StringLiterals;
 
 std::unique_ptr<TProgram> StartUp(const TModuleFactories& modules) {
     QCoreApplication::setApplicationName(kApplicationTitle);
+    InstallFontSubstitutions();
     // The folders and the empty tables of "ClrData\" that a new act copies; nothing that
     // exists is touched. Without them the program still runs, and says why acts cannot be made.
     QString error;
