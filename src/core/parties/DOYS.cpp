@@ -43,7 +43,7 @@ void TfiDOYS::BuildWindow() {
     edFastEdit->installEventFilter(this);
     connect(edFastEdit, &QLineEdit::textChanged, this, &TfiDOYS::QuickSearch);
 
-    rgIndexSelect = new TRadioGroup(u"Ταξινόμιση"_s, {u"Κωδικός"_s, u"Περιγραφή"_s}, 2, this);
+    rgIndexSelect = new TRadioGroup(u"Ταξινόμηση"_s, {u"Κωδικός"_s, u"Περιγραφή"_s}, 2, this);
     rgIndexSelect->setObjectName(u"rgIndexSelect"_s);
     connect(rgIndexSelect, &TRadioGroup::Clicked, this, &TfiDOYS::SetOrder);
 

@@ -36,7 +36,7 @@ public:
     QLineEdit* edphone1 = nullptr;
     QCheckBox* cbAutoUpdateSymb = nullptr;
     QPushButton* btSaveSymb = nullptr;
-    // "Παραμετροποίση πράξεων".
+    // "Παραμετροποίηση πράξεων".
     TActTypesPage* ActTypes = nullptr;
     QPushButton* btClose = nullptr;
 

@@ -57,6 +57,11 @@ bool AskYesNo(const QString& text) {
            PromptResult::Yes;
 }
 
+bool AskYesNoDefaultNo(const QString& text) {
+    return Prompts().Ask(PromptKind::Question, text, PromptButtons::YesNoDefaultNo, QString()) ==
+           PromptResult::Yes;
+}
+
 PromptResult AskYesNoCancel(const QString& text) {
     return Prompts().Ask(PromptKind::Question, text, PromptButtons::YesNoCancel, QString());
 }
@@ -78,6 +83,7 @@ PromptResult QtPrompts::Ask(PromptKind kind, const QString& text, PromptButtons 
         cancel = box.addButton(QStringLiteral("Άκυρο"), QMessageBox::RejectRole);
         break;
     case PromptButtons::YesNo:
+    case PromptButtons::YesNoDefaultNo:
         yes = box.addButton(QStringLiteral("Ναι"), QMessageBox::YesRole);
         no = box.addButton(QStringLiteral("Όχι"), QMessageBox::NoRole);
         break;
@@ -87,6 +93,8 @@ PromptResult QtPrompts::Ask(PromptKind kind, const QString& text, PromptButtons 
         cancel = box.addButton(QStringLiteral("Άκυρο"), QMessageBox::RejectRole);
         break;
     }
+    QAbstractButton* byDefault = buttons == PromptButtons::YesNoDefaultNo ? no : (yes ? yes : ok);
+    box.setDefaultButton(qobject_cast<QPushButton*>(byDefault));
     if (cancel)
         box.setEscapeButton(cancel);
     else if (no)

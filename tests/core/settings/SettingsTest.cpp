@@ -126,7 +126,7 @@ TEST_F(SettingsTest, MarkerFilesFollowTheStartUpBoxes) {
 TEST_F(SettingsTest, CategoriesShowTheirPageAlone) {
     Open();
     EXPECT_EQ(form->lbSettings->count(), 3);
-    EXPECT_TRUE(form->lbSettings->item(2)->text().isEmpty());
+    EXPECT_EQ(form->lbSettings->item(2)->text(), u"Παραμετροποίηση πράξεων"_s);
     for (int row : {1, 2, 0}) {
         form->lbSettings->setCurrentRow(row);
         EXPECT_EQ(form->pgSettings->currentIndex(), row);
@@ -202,8 +202,8 @@ TEST_F(SettingsTest, ActTypesListedSortedWithTheirFlags) {
     Types().Flags[6]->setFocus();
     EXPECT_FALSE(Types().mmHelp->isHidden());
     EXPECT_EQ(Types().mmHelp->toPlainText(),
-              u"Επιλέγοντας αυτό το χαρακτηριστικό σημάίνει ότι σε κάθε πράξη αυτού του τύπου "
-              u"που δημιουργείτε, \nΤο ποσό των δικαιωμάτων υπόκειται σε Φ.Π.Α"_s);
+              u"Επιλέγοντας αυτό το χαρακτηριστικό σημαίνει ότι σε κάθε πράξη αυτού του τύπου "
+              u"που δημιουργείτε, \nΤο ποσό των δικαιωμάτων υπόκειται σε Φ.Π.Α."_s);
 }
 
 TEST_F(SettingsTest, NewTypesGoWhereTheirDeleteChoiceSays) {
@@ -253,7 +253,7 @@ TEST_F(SettingsTest, OnlyTheUsersTypesCanBeDeleted) {
     Choose(u"ΑΝΤΑΛΛΑΓΗ"_s);
     prompts.Answer(PromptResult::No);
     Types().btDeletePraxi->click();
-    EXPECT_EQ(prompts.texts().last(), u"Να διαγραφούν οι ρυθμίσεις της πράξης ΑΝΤΑΛΛΑΓΗ"_s);
+    EXPECT_EQ(prompts.texts().last(), u"Να διαγραφούν οι ρυθμίσεις της πράξης ΑΝΤΑΛΛΑΓΗ;"_s);
     EXPECT_EQ(Stored(CustPraxeisDef()).size(), 1);
     prompts.Answer(PromptResult::Yes);
     Types().btDeletePraxi->click();

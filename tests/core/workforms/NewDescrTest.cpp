@@ -56,7 +56,7 @@ TEST(AskCopyDescr, GivesWhatTheUserTypedOrNothingOnCancel) {
 
 TEST(TfiNewDescr, CarriesItsTextsAndLimitsTheDescription) {
     TfiNewDescr d;
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("Αντιγραφο δήλωσης"));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Αντίγραφο δήλωσης"));
     EXPECT_EQ(d.btOK->text(), QStringLiteral("Αποδοχή"));
     EXPECT_EQ(d.btCancel->text(), QStringLiteral("Ακύρωση"));
     d.edNewDescr->setText(QString(70, QChar(0x0391)));

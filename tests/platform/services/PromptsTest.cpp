@@ -1,4 +1,9 @@
+#include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
@@ -35,4 +40,31 @@ TEST(Shell, OpensThroughTheInstalledService) {
     EXPECT_TRUE(OpenFile(QStringLiteral("/tmp/FYAA1.Pdf")));
     ASSERT_EQ(shell.opened.size(), 1);
     EXPECT_EQ(shell.opened[0].toLocalFile(), QStringLiteral("/tmp/FYAA1.Pdf"));
+}
+
+// The real message box: Enter takes the default button, which for a question that deletes is
+// "Όχι", and for an ordinary question "Ναι".
+TEST(Prompts, EnterAnswersNoToADeletingQuestion) {
+    struct Row {
+        PromptButtons buttons;
+        const char* defaultCaption;
+        PromptResult onEnter;
+    };
+    for (const Row& row : {Row{PromptButtons::YesNoDefaultNo, "Όχι", PromptResult::No},
+                           Row{PromptButtons::YesNo, "Ναι", PromptResult::Yes}}) {
+        QString shownDefault;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            if (box->defaultButton())
+                shownDefault = box->defaultButton()->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QtPrompts real;
+        EXPECT_EQ(real.Ask(PromptKind::Question, QStringLiteral("Να γίνει η διαγραφή;"),
+                           row.buttons, QString()),
+                  row.onEnter)
+            << row.defaultCaption;
+        EXPECT_EQ(shownDefault, QString::fromUtf8(row.defaultCaption));
+    }
 }
