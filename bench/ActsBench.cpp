@@ -45,7 +45,7 @@ public:
         return PromptResult::Yes;
     }
     int Exec(QDialog& dialog) override {
-        if (auto* list = qobject_cast<TPraxeisListForm*>(&dialog))
+        if (auto* list = qobject_cast<PraxeisListForm*>(&dialog))
             list->sgPraxeis->setCurrentCell(row, 1);
         return QDialog::Accepted;
     }
@@ -161,7 +161,7 @@ void BM_SortByDate(benchmark::State& state) {
         return state.SkipWithError("the office could not be filled");
     auto list = BuildList();
     for (auto _ : state)
-        list->SortByColumn(TPraxeisListForm::colDate);
+        list->SortByColumn(PraxeisListForm::colDate);
 }
 BENCHMARK(BM_SortByDate)->Unit(benchmark::kMillisecond);
 

@@ -95,7 +95,7 @@ void BM_TypeAheadStep(benchmark::State& state) {
     list.show();
     if (!QTest::qWaitForWindowExposed(&list))
         return state.SkipWithError("not shown");
-    auto* grid = FindByName<TPickerGrid>(&list, u"grCustomers"_s);
+    auto* grid = FindByName<PickerGrid>(&list, u"grCustomers"_s);
     auto* box = FindByName<QLineEdit>(&list, u"edFastEdit"_s);
     const QString typed = u"ψαρρασ 5"_s;
     int k = 0;
@@ -118,7 +118,7 @@ void BM_OrderChange(benchmark::State& state) {
     if (!TheOffice().ready)
         return state.SkipWithError("the office could not be filled");
     TfiCustList list;
-    auto* order = FindByName<TRadioGroup>(&list, u"rgIndexSelect"_s);
+    auto* order = FindByName<RadioGroup>(&list, u"rgIndexSelect"_s);
     int item = 1;
     for (auto _ : state) {
         Q_EMIT order->Clicked(item);

@@ -3,22 +3,16 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/startup_bench
 // or under a real X server (xvfb-run -a build/bench/startup_bench).
 #include <QApplication>
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
 #include "app/startup/Startup.h"
+#include "core/office/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/services/Prompts.h"
 
 namespace {
-
-void PrepareOffice(const QString& dir) {
-    for (const char* folder : {"Tables", "ClrData", "DATA", "DBCnst11", "DBCnst16", "DBConst/Maps",
-                               "PARAM", "Temp", "Upgrade"})
-        QDir(dir).mkpath(QLatin1String(folder));
-}
 
 // The empty office lacks the reference files: start-up's warning is answered at once.
 class Silent : public IPrompts {
@@ -33,10 +27,15 @@ void StartUpToFirstShownWindow(benchmark::State& state) {
     Silent silent;
     SetPrompts(&silent);
     QTemporaryDir office;
-    PrepareOffice(office.path());
     SetOfficeFolder(office.path());
+    // Made before the first round, so that every round finds the same office.
+    if (!PrepareOfficeFolder()) {
+        state.SkipWithError("the office folder could not be prepared");
+        SetPrompts(nullptr);
+        return;
+    }
     for (auto _ : state) {
-        std::unique_ptr<TProgram> program = StartUp();
+        std::unique_ptr<Program> program = StartUp();
         program->fiAAMain->show();
         if (!QTest::qWaitForWindowExposed(program->fiAAMain.get()))
             state.SkipWithError("the main window was never shown");

@@ -14,7 +14,7 @@ public:
     CountingHttp() : previous_(&Http()) { SetHttp(this); }
     ~CountingHttp() override { SetHttp(previous_ == this ? nullptr : previous_); }
 
-    THttpReply Get(const QUrl& url, const THttpTimeouts&, const Progress&) override {
+    HttpReply Get(const QUrl& url, const HttpTimeouts&, const Progress&) override {
         asked << url;
         return {0, {}, QStringLiteral("no network in this test")};
     }

@@ -9,7 +9,7 @@
 namespace test {
 
 TestWorkForm::TestWorkForm(QWidget* parent)
-    : TWorkForm(parent), edEntypoDescr(new QLineEdit(this)), edField1(new QLineEdit(this)),
+    : WorkForm(parent), edEntypoDescr(new QLineEdit(this)), edField1(new QLineEdit(this)),
       lbAxiesCalcDate(new QLabel(QStringLiteral("--"), this)), pgKlironomoi(new QTabWidget(this)) {
     setWindowTitle(QStringLiteral("Έντυπο δοκιμής"));
     edEntypoDescr->setObjectName(QStringLiteral("edEntypoDescr"));

@@ -38,14 +38,14 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Kelvatra ΣΥΜΒΟΛΑΙΟΓΡΑΦΙΚΕΣ ILVARO 2020 (ver 01.00)");
+const QString kCaption = kApplicationTitle + QStringLiteral(" 2020 (ver 01.00)");
 const QColor kSideColor(214, 220, 228);
 
 } // namespace
 
 TfiAAMain::TfiAAMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("fiAAMain"));
-    setWindowTitle(QStringLiteral("Kelvatra ΣΥΜΒΟΛΑΙΟΓΡΑΦΙΚΕΣ ILVARO"));
+    setWindowTitle(kApplicationTitle);
     setWindowIcon(QIcon(MenuPicture(QStringLiteral("logo"))));
     BuildActions();
 
@@ -60,14 +60,14 @@ TfiAAMain::TfiAAMain(QWidget* parent) : QMainWindow(parent) {
     }
     setCentralWidget(central);
 
-    menu_ = new TImageMenu(this);
-    connect(menu_, &TImageMenu::ItemClicked, this, &TfiAAMain::MenuItemClicked);
+    menu_ = new ImageMenu(this);
+    connect(menu_, &ImageMenu::ItemClicked, this, &TfiAAMain::MenuItemClicked);
     auto* rows = new QVBoxLayout(panels_[1]);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    titleBar_ = new TTitleBar(panels_[1]);
+    titleBar_ = new TitleBar(panels_[1]);
     ConnectTitleBar();
-    dock_ = new TDockPanel(panels_[1]);
+    dock_ = new DockPanel(panels_[1]);
     rows->addWidget(titleBar_);
     rows->addWidget(menu_->MainMenu());
     for (QWidget* subMenu : menu_->SubMenus())
@@ -102,7 +102,7 @@ QAction* TfiAAMain::AddAction(const char* name) {
 }
 
 void TfiAAMain::BuildActions() {
-    for (const TWorkFormKind& kind : WorkFormKinds()) {
+    for (const WorkFormKind& kind : WorkFormKinds()) {
         QAction* open = AddAction(kind.Action.toLatin1().constData());
         open->setEnabled(HasWorkForm(kind.Action));
         const QString action = kind.Action;
@@ -164,7 +164,7 @@ void TfiAAMain::InitMainWindow() {
 }
 
 void TfiAAMain::OpenLastAct() {
-    const std::optional<TLastAct> last = ReadLastAct();
+    const std::optional<LastAct> last = ReadLastAct();
     if (!last)
         return;
     // Looked up among the active acts by its creation date and id; an act that is not there
@@ -186,7 +186,7 @@ void TfiAAMain::OpenLastAct() {
 }
 
 void TfiAAMain::LayoutMainWindow() {
-    const TMainPanelWidths widths = MainPanelWidths(width());
+    const PanelWidths widths = MainPanelWidths(width());
     panels_[0]->setFixedWidth(widths.Left);
     panels_[2]->setFixedWidth(widths.Right);
     panels_[0]->setVisible(widths.Left > 0);
@@ -241,20 +241,20 @@ void TfiAAMain::CloseDockedEpiskopisi() {
     delete overview;
 }
 
-TWorkForm* TfiAAMain::OpenWorkForm(const QString& action) {
-    const TWorkFormKind* kind = FindWorkFormKind(action);
+WorkForm* TfiAAMain::OpenWorkForm(const QString& action) {
+    const WorkFormKind* kind = FindWorkFormKind(action);
     if (!kind || !HasWorkForm(kind->Action))
         return nullptr;
     CloseDockedEpiskopisi();
     if (Core().DockedSheet)
         return nullptr; // one work form at a time
     SetMenuState(2, 0, 0);
-    TWorkForm* form = CreateWorkForm(kind->Action, dock_);
+    WorkForm* form = CreateWorkForm(kind->Action, dock_);
     if (!form)
         return nullptr;
     Core().DockedSheet = form;
-    connect(form, &TWorkForm::ModifiedChanged, this, &TfiAAMain::ShowSaveNotice);
-    connect(form, &TWorkForm::Closed, this, [this, form] { DockedFormClosed(form); });
+    connect(form, &WorkForm::ModifiedChanged, this, &TfiAAMain::ShowSaveNotice);
+    connect(form, &WorkForm::Closed, this, [this, form] { DockedFormClosed(form); });
     SetSxolia(form->windowTitle());
     ShowSaveNotice(false);
     if (kind->DateLabel) {
@@ -283,7 +283,7 @@ void TfiAAMain::Undock(QWidget* form) {
     ShowSaveNotice(false);
 }
 
-void TfiAAMain::DockedFormClosed(TWorkForm* form) {
+void TfiAAMain::DockedFormClosed(WorkForm* form) {
     if (Core().DockedSheet != form)
         return;
     Undock(form);
@@ -382,7 +382,7 @@ bool TfiAAMain::SelectDOY(QString& name) {
 }
 
 void TfiAAMain::closeEvent(QCloseEvent* event) {
-    auto* form = qobject_cast<TWorkForm*>(Core().DockedSheet.data());
+    auto* form = qobject_cast<WorkForm*>(Core().DockedSheet.data());
     if (form && !form->CloseQuery()) {
         event->ignore();
         return;

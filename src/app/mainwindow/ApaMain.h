@@ -2,14 +2,18 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QString>
 
 #include "core/workforms/MainHost.h"
 
 class QAction;
-class TDockPanel;
-class TImageMenu;
-class TTitleBar;
-class TWorkForm;
+class DockPanel;
+class ImageMenu;
+class TitleBar;
+class WorkForm;
+
+// The program's title; the main window's caption adds the year and version once it has started.
+inline const QString kApplicationTitle = QStringLiteral("Kelvatra ΣΥΜΒΟΛΑΙΟΓΡΑΦΙΚΕΣ ILVARO");
 
 // The one main window: a title bar, the image menu, the sub-menu rows, and the dock panel
 // where one work form (or the act overview) is shown at a time, with the status bar at its
@@ -31,7 +35,7 @@ public:
     void ResetMainMenu();
 
     void SetMenuState(int level, int item, int kind) override;
-    TWorkForm* OpenWorkForm(const QString& action) override;
+    WorkForm* OpenWorkForm(const QString& action) override;
     void SetSxolia(const QString& text) override;
     void ShowCalcDate() override;
     void ShowSaveNotice(bool on) override;
@@ -45,7 +49,7 @@ public:
     // Closes and frees a docked act overview.
     void CloseDockedEpiskopisi();
 
-    TImageMenu* Menu() const { return menu_; }
+    ImageMenu* Menu() const { return menu_; }
 
 protected:
     // Closing with unsaved changes in the docked form asks the form's own question first.
@@ -62,7 +66,7 @@ private:
     void RouteToDocked(const QString& item);
     void SaveDocked();
     void Undock(QWidget* form);
-    void DockedFormClosed(TWorkForm* form);
+    void DockedFormClosed(WorkForm* form);
     void NewActClick();
     void OpenActClick();
     void DeleteActClick();
@@ -74,9 +78,9 @@ private:
     // The parties button: the party entry form.
     void acNewCustomerExecute();
 
-    TImageMenu* menu_ = nullptr;
-    TTitleBar* titleBar_ = nullptr;
-    TDockPanel* dock_ = nullptr;
+    ImageMenu* menu_ = nullptr;
+    TitleBar* titleBar_ = nullptr;
+    DockPanel* dock_ = nullptr;
     QWidget* panels_[3] = {};
     QPointer<QWidget> overview_;
 };

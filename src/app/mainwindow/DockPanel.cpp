@@ -23,7 +23,7 @@ QLabel* StatusPanel(const char* name, int width, QWidget* parent) {
 
 } // namespace
 
-TDockPanel::TDockPanel(QWidget* parent)
+DockPanel::DockPanel(QWidget* parent)
     : QWidget(parent), layout_(new QVBoxLayout(this)), empty_(new QWidget(this)) {
     setObjectName(QStringLiteral("pnDockPanel"));
     setAutoFillBackground(true);
@@ -40,7 +40,7 @@ TDockPanel::TDockPanel(QWidget* parent)
     pnVideoHelp_->hide();
 }
 
-QWidget* TDockPanel::BuildStatusBar() {
+QWidget* DockPanel::BuildStatusBar() {
     QWidget* bar = MakePanel(QStringLiteral("pnStatusBar"), MenuColors::StatusBar, this);
     bar->setFixedHeight(21);
     bar->setFont(ScreenFont(QStringLiteral("Arial"), kMinScreenPointSize));
@@ -75,48 +75,48 @@ QWidget* TDockPanel::BuildStatusBar() {
     return bar;
 }
 
-void TDockPanel::Dock(QWidget* form) {
+void DockPanel::Dock(QWidget* form) {
     empty_->hide();
     layout_->insertWidget(0, form, 1);
     form->show();
     PlaceVideoPanel();
 }
 
-void TDockPanel::Undock(QWidget* form) {
+void DockPanel::Undock(QWidget* form) {
     form->hide();
     layout_->removeWidget(form);
     empty_->show();
 }
 
-void TDockPanel::SetSxolia(const QString& text) {
+void DockPanel::SetSxolia(const QString& text) {
     pnSxolia_->setText(text);
 }
 
-void TDockPanel::ShowCalcDate(const QString& text) {
+void DockPanel::ShowCalcDate(const QString& text) {
     pnCalcDate_->setText(text);
     pnCalcDate_->show();
 }
 
-void TDockPanel::HideCalcDate() {
+void DockPanel::HideCalcDate() {
     pnCalcDate_->hide();
     pnCalcDate_->clear();
 }
 
-void TDockPanel::ShowSaveNotice(bool on) {
+void DockPanel::ShowSaveNotice(bool on) {
     pnSave_->setVisible(on);
 }
 
-void TDockPanel::ToggleVideoPanel() {
+void DockPanel::ToggleVideoPanel() {
     pnVideoHelp_->setVisible(!pnVideoHelp_->isVisible());
     PlaceVideoPanel();
 }
 
-void TDockPanel::PlaceVideoPanel() {
+void DockPanel::PlaceVideoPanel() {
     pnVideoHelp_->move(width() - pnVideoHelp_->width() - 8, 8);
     pnVideoHelp_->raise(); // over the docked form
 }
 
-void TDockPanel::resizeEvent(QResizeEvent* event) {
+void DockPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     PlaceVideoPanel();
 }

@@ -8,10 +8,10 @@ class QVBoxLayout;
 // pnDockPanel: the docked form fills it, the help-video panel (pnVideoHelp) floats at its top
 // right, and the status bar stands at its foot with the valuation date (pnCalcDate), the
 // docked form's caption (pnSxolia) and the unsaved-changes notice (pnSave).
-class TDockPanel : public QWidget {
+class DockPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit TDockPanel(QWidget* parent);
+    explicit DockPanel(QWidget* parent);
 
     void Dock(QWidget* form);
     void Undock(QWidget* form);

@@ -40,8 +40,8 @@ QWidget* Column(QWidget* row, int width) {
     return column;
 }
 
-TMenuLabel* Caption(const QString& name, const QString& text, QWidget* column, int width) {
-    auto* caption = new TMenuLabel(text, column);
+MenuLabel* Caption(const QString& name, const QString& text, QWidget* column, int width) {
+    auto* caption = new MenuLabel(text, column);
     caption->setObjectName(name);
     caption->setFont(CaptionFont());
     caption->setAlignment(Qt::AlignCenter);
@@ -60,7 +60,7 @@ QWidget* Row(const QString& name, QWidget* menu) {
 
 } // namespace
 
-TImageMenu::TImageMenu(QWidget* window) : QObject(window), window_(window) {
+ImageMenu::ImageMenu(QWidget* window) : QObject(window), window_(window) {
     mainMenu_ = MakePanel(QStringLiteral("pnMainMenu"), MenuColors::Menu, window);
     mainMenu_->setFixedHeight(kMenuHeight);
     auto* layout = new QHBoxLayout(mainMenu_);
@@ -71,7 +71,7 @@ TImageMenu::TImageMenu(QWidget* window) : QObject(window), window_(window) {
         layout->addWidget(rows_[level], 1);
     }
 
-    for (const TSubMenuDef& def : SubMenuRows())
+    for (const SubMenuDef& def : SubMenuRows())
         subMenus_ << BuildSubMenu(def);
 
     BuildTopRow(rows_[0]);
@@ -80,7 +80,7 @@ TImageMenu::TImageMenu(QWidget* window) : QObject(window), window_(window) {
     BuildRightSide(mainMenu_);
 }
 
-TImageMenu::Item TImageMenu::MakeItem(int level, int n, const TMenuItemDef& def) {
+ImageMenu::Item ImageMenu::MakeItem(int level, int n, const MenuItemDef& def) {
     const QString picture = QLatin1String(def.Picture);
     const int width = ColumnWidth(def.Width, def.Caption);
     QWidget* row = rows_[level];
@@ -110,31 +110,30 @@ TImageMenu::Item TImageMenu::MakeItem(int level, int n, const TMenuItemDef& def)
         item.Indicator->setGeometry((width - 15) / 2, 0, 15, 15);
         item.Indicator->hide();
     }
-    item.Pictures = new TImageList(QStringLiteral("imlState%1%2").arg(level).arg(n),
-                                   {MenuPicture(picture, PictureState::Normal),
-                                    MenuPicture(picture, PictureState::Hover),
-                                    MenuPicture(picture, PictureState::Pressed)},
-                                   this);
+    item.Pictures = new ImageList(QStringLiteral("imlState%1%2").arg(level).arg(n),
+                                  {MenuPicture(picture, PictureState::Normal),
+                                   MenuPicture(picture, PictureState::Hover),
+                                   MenuPicture(picture, PictureState::Pressed)},
+                                  this);
     item.Picture->SetPicture(item.Pictures->Picture(0));
 
     connect(item.Picture, &TImageX::OnMouseEnter, this, [=, this] { SetMenuState(level, n, 1); });
     connect(item.Picture, &TImageX::OnMouseLeave, this, [=, this] { SetMenuState(level, n, 0); });
     connect(item.Picture, &TImageX::OnClick, this, [=, this] { Q_EMIT ItemClicked(level, n); });
-    connect(item.Caption, &TMenuLabel::MouseEntered, this,
-            [=, this] { SetMenuState(level, n, 1); });
-    connect(item.Caption, &TMenuLabel::MouseLeft, this, [=, this] { SetMenuState(level, n, 0); });
-    connect(item.Caption, &TMenuLabel::Clicked, this, [=, this] { Q_EMIT ItemClicked(level, n); });
+    connect(item.Caption, &MenuLabel::MouseEntered, this, [=, this] { SetMenuState(level, n, 1); });
+    connect(item.Caption, &MenuLabel::MouseLeft, this, [=, this] { SetMenuState(level, n, 0); });
+    connect(item.Caption, &MenuLabel::Clicked, this, [=, this] { Q_EMIT ItemClicked(level, n); });
     return item;
 }
 
-void TImageMenu::BuildTopRow(QWidget* row) {
+void ImageMenu::BuildTopRow(QWidget* row) {
     Item acts = MakeItem(0, 1, TopRowItems()[0]);
     acts.SubMenu = subMenus_[0];
     top_ << acts;
     static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
 }
 
-void TImageMenu::BuildActRow(QWidget* row) {
+void ImageMenu::BuildActRow(QWidget* row) {
     for (int n = 1; n <= ActRowItems().size(); ++n) {
         Item item = MakeItem(1, n, ActRowItems()[n - 1]);
         if (n >= 2)
@@ -145,26 +144,26 @@ void TImageMenu::BuildActRow(QWidget* row) {
     MakeButtonColumn(row, ActRowClose());
 }
 
-void TImageMenu::BuildSheetRow(QWidget* row) {
-    for (const TMenuButtonDef& def : SheetRowButtons())
+void ImageMenu::BuildSheetRow(QWidget* row) {
+    for (const MenuButtonDef& def : SheetRowButtons())
         MakeButtonColumn(row, def);
     static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
     MakeButtonColumn(row, SheetRowClose());
 }
 
 // The parties and help buttons stand at the right end whatever row shows.
-void TImageMenu::BuildRightSide(QWidget* menu) {
+void ImageMenu::BuildRightSide(QWidget* menu) {
     auto* side = new QWidget(menu);
     side->setObjectName(QStringLiteral("pnMainMenuRight"));
     auto* layout = new QHBoxLayout(side);
     layout->setContentsMargins(28, 0, 8, 0);
     layout->setSpacing(6);
     menu->layout()->addWidget(side);
-    for (const TMenuButtonDef& def : RightSideButtons())
+    for (const MenuButtonDef& def : RightSideButtons())
         MakeButtonColumn(side, def);
 }
 
-QWidget* TImageMenu::MakeButtonColumn(QWidget* row, const TMenuButtonDef& def) {
+QWidget* ImageMenu::MakeButtonColumn(QWidget* row, const MenuButtonDef& def) {
     const QString picture = QLatin1String(def.Picture);
     const int width = ColumnWidth(def.Width, def.Caption);
     const QString hint = QString::fromUtf8(def.Hint);
@@ -179,7 +178,7 @@ QWidget* TImageMenu::MakeButtonColumn(QWidget* row, const TMenuButtonDef& def) {
     image->SetHoverEnabled(true);
     image->SetChangeOnClick(true);
     image->setCursor(Qt::PointingHandCursor);
-    TMenuLabel* label =
+    MenuLabel* label =
         Caption(QLatin1String(def.Label), QString::fromUtf8(def.Caption), column, width);
     if (!hint.isEmpty()) {
         image->setToolTip(hint);
@@ -190,7 +189,7 @@ QWidget* TImageMenu::MakeButtonColumn(QWidget* row, const TMenuButtonDef& def) {
     return column;
 }
 
-QWidget* TImageMenu::BuildSubMenu(const TSubMenuDef& def) {
+QWidget* ImageMenu::BuildSubMenu(const SubMenuDef& def) {
     QWidget* panel = MakePanel(QLatin1String(def.Name), MenuColors::Selected, window_);
     panel->setFixedHeight(40);
     auto* layout = new QHBoxLayout(panel);
@@ -198,14 +197,14 @@ QWidget* TImageMenu::BuildSubMenu(const TSubMenuDef& def) {
     layout->setSpacing(22);
     // A narrow window cuts the row short rather than growing to hold it.
     panel->setMinimumWidth(1);
-    for (const TSubMenuLabelDef& entry : def.Labels) {
-        auto* label = new TMenuLabel(QString::fromUtf8(entry.Caption), panel);
+    for (const SubMenuLabelDef& entry : def.Labels) {
+        auto* label = new MenuLabel(QString::fromUtf8(entry.Caption), panel);
         label->setObjectName(QLatin1String(entry.Name));
         label->setFont(SubMenuFont());
         label->SetColors(MenuColors::Selected, MenuColors::Caption);
-        connect(label, &TMenuLabel::MouseEntered, label,
+        connect(label, &MenuLabel::MouseEntered, label,
                 [label] { label->SetColors(MenuColors::Selected, MenuColors::Hover); });
-        connect(label, &TMenuLabel::MouseLeft, label,
+        connect(label, &MenuLabel::MouseLeft, label,
                 [label] { label->SetColors(MenuColors::Selected, MenuColors::Caption); });
         BindToAction(label, QLatin1String(entry.Action));
         layout->addWidget(label);
@@ -215,18 +214,18 @@ QWidget* TImageMenu::BuildSubMenu(const TSubMenuDef& def) {
     return panel;
 }
 
-void TImageMenu::BindToAction(TMenuLabel* label, const QString& name) {
+void ImageMenu::BindToAction(MenuLabel* label, const QString& name) {
     QAction* action = FindByName<QAction>(window_, name);
     if (!action) {
         label->setEnabled(false);
         return;
     }
-    connect(label, &TMenuLabel::Clicked, action, &QAction::trigger);
+    connect(label, &MenuLabel::Clicked, action, &QAction::trigger);
     label->setEnabled(action->isEnabled());
     connect(action, &QAction::enabledChanged, label, &QWidget::setEnabled);
 }
 
-void TImageMenu::BindToAction(TImageX* image, const QString& name) {
+void ImageMenu::BindToAction(TImageX* image, const QString& name) {
     QAction* action = FindByName<QAction>(window_, name);
     if (!action) {
         image->setEnabled(false);
@@ -240,16 +239,16 @@ void TImageMenu::BindToAction(TImageX* image, const QString& name) {
     });
 }
 
-TImageMenu::Item* TImageMenu::ItemAt(int level, int n) {
+ImageMenu::Item* ImageMenu::ItemAt(int level, int n) {
     QList<Item>& row = level == 0 ? top_ : act_;
     return n >= 1 && n <= row.size() ? &row[n - 1] : nullptr;
 }
 
-void TImageMenu::ShowPicture(Item& item, int index) {
+void ImageMenu::ShowPicture(Item& item, int index) {
     item.Picture->SetPicture(item.Pictures->Picture(index));
 }
 
-void TImageMenu::DrawNormal(int level, Item& item) {
+void ImageMenu::DrawNormal(int level, Item& item) {
     ShowPicture(item, 0);
     item.Caption->SetColors(MenuColors::Menu, MenuColors::Caption);
     SetPanelColor(item.StripTop, MenuColors::Menu);
@@ -264,7 +263,7 @@ void TImageMenu::DrawNormal(int level, Item& item) {
     }
 }
 
-void TImageMenu::DrawSelected(int level, Item& item) {
+void ImageMenu::DrawSelected(int level, Item& item) {
     ShowPicture(item, 2);
     item.Caption->SetColors(MenuColors::Selected, MenuColors::Hover);
     SetPanelColor(item.StripTop, MenuColors::Selected);
@@ -279,7 +278,7 @@ void TImageMenu::DrawSelected(int level, Item& item) {
         item.SubMenu->show();
 }
 
-void TImageMenu::SetMenuState(int level, int item, int kind) {
+void ImageMenu::SetMenuState(int level, int item, int kind) {
     if (level == -1) {
         Reset();
         return;
@@ -311,7 +310,7 @@ void TImageMenu::SetMenuState(int level, int item, int kind) {
     }
 }
 
-void TImageMenu::Reset() {
+void ImageMenu::Reset() {
     rows_[0]->show();
     rows_[1]->hide();
     rows_[2]->hide();
@@ -337,7 +336,7 @@ void TImageMenu::Reset() {
         ShowPicture(item, 0);
 }
 
-void TImageMenu::EnterActRow() {
+void ImageMenu::EnterActRow() {
     rows_[0]->hide();
     subMenus_[0]->hide();
     rows_[2]->hide();
@@ -346,7 +345,7 @@ void TImageMenu::EnterActRow() {
     ShowPicture(top_[0], 0);
 }
 
-void TImageMenu::EnterSheetRow() {
+void ImageMenu::EnterSheetRow() {
     rows_[0]->hide();
     subMenus_[0]->hide();
     rows_[1]->hide();

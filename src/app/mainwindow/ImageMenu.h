@@ -7,12 +7,12 @@
 class QAction;
 class QLabel;
 class QWidget;
-class TImageList;
+class ImageList;
 class TImageX;
-class TMenuLabel;
-struct TMenuButtonDef;
-struct TMenuItemDef;
-struct TSubMenuDef;
+class MenuLabel;
+struct MenuButtonDef;
+struct MenuItemDef;
+struct SubMenuDef;
 
 // The main window's image menu: three rows of pictures with captions, one row shown at a time
 // (the top row while no act is open, the act row while one is, the sheet row while a work
@@ -20,11 +20,11 @@ struct TSubMenuDef;
 //
 // Every label and picture runs the main window's action of its name (found on the window when
 // the menu is built); a label follows its action's enabled state.
-class TImageMenu : public QObject {
+class ImageMenu : public QObject {
     Q_OBJECT
 public:
     // Builds the menu panel and the sub-menu rows; the window places them.
-    explicit TImageMenu(QWidget* window);
+    explicit ImageMenu(QWidget* window);
 
     QWidget* MainMenu() const { return mainMenu_; }
     // pnSubMenuLevel0 and pnSubMenuLevel12 to pnSubMenuLevel15, top to bottom.
@@ -45,10 +45,10 @@ private:
     struct Item {
         QWidget* StripTop = nullptr;
         TImageX* Picture = nullptr;
-        TMenuLabel* Caption = nullptr;
+        MenuLabel* Caption = nullptr;
         QWidget* StripBottom = nullptr;
         QLabel* Indicator = nullptr; // act row only
-        TImageList* Pictures = nullptr;
+        ImageList* Pictures = nullptr;
         QWidget* SubMenu = nullptr;
     };
 
@@ -56,10 +56,10 @@ private:
     void BuildActRow(QWidget* row);
     void BuildSheetRow(QWidget* row);
     void BuildRightSide(QWidget* menu);
-    QWidget* BuildSubMenu(const TSubMenuDef& def);
-    Item MakeItem(int level, int n, const TMenuItemDef& def);
-    QWidget* MakeButtonColumn(QWidget* row, const TMenuButtonDef& def);
-    void BindToAction(TMenuLabel* label, const QString& action);
+    QWidget* BuildSubMenu(const SubMenuDef& def);
+    Item MakeItem(int level, int n, const MenuItemDef& def);
+    QWidget* MakeButtonColumn(QWidget* row, const MenuButtonDef& def);
+    void BindToAction(MenuLabel* label, const QString& action);
     void BindToAction(TImageX* image, const QString& action);
 
     Item* ItemAt(int level, int n);

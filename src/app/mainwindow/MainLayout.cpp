@@ -1,7 +1,7 @@
 #include "MainLayout.h"
 
-TMainPanelWidths MainPanelWidths(int windowWidth) {
-    TMainPanelWidths w;
+PanelWidths MainPanelWidths(int windowWidth) {
+    PanelWidths w;
     if (windowWidth < 1280) {
         w.Center = windowWidth;
         return w;

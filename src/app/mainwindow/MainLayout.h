@@ -7,12 +7,12 @@
 // The widths of the three main panels for a window of the given width: below 1280 pixels the
 // side panels vanish and the centre takes everything; from 1280 on the centre keeps 1280 and
 // the sides share the rest (each half of it, truncated; the centre takes an odd pixel).
-struct TMainPanelWidths {
+struct PanelWidths {
     int Left = 0;
     int Center = 0;
     int Right = 0;
 };
-TMainPanelWidths MainPanelWidths(int windowWidth);
+PanelWidths MainPanelWidths(int windowWidth);
 
 // The title's font size: 20 for the program's name "IlVaro", 13 for an act's description.
 int TitleFontSize(const QString& caption);

@@ -1,27 +1,27 @@
 #include "MenuItems.h"
 
-const QList<TMenuItemDef>& TopRowItems() {
-    static const QList<TMenuItemDef> items = {{"acts", 71, "Πράξεις"}};
+const QList<MenuItemDef>& TopRowItems() {
+    static const QList<MenuItemDef> items = {{"acts", 71, "Πράξεις"}};
     return items;
 }
 
-const QList<TMenuItemDef>& ActRowItems() {
-    static const QList<TMenuItemDef> items = {{"overview", 71, "Επισκόπηση"},
-                                              {"valuesheets", 61, "Φ.Υ.Α.Α."},
-                                              {"buildingsheets", 61, "Κ1..Κ9"},
-                                              {"landsheet", 61, "ΑΑ-ΓΗΣ"},
-                                              {"tax", 61, "Φορολογία"}};
+const QList<MenuItemDef>& ActRowItems() {
+    static const QList<MenuItemDef> items = {{"overview", 71, "Επισκόπηση"},
+                                             {"valuesheets", 61, "Φ.Υ.Α.Α."},
+                                             {"buildingsheets", 61, "Κ1..Κ9"},
+                                             {"landsheet", 61, "ΑΑ-ΓΗΣ"},
+                                             {"tax", 61, "Φορολογία"}};
     return items;
 }
 
-const TMenuButtonDef& ActRowClose() {
-    static const TMenuButtonDef close = {"mn1im8",          "Label5", "closeact",     88,
-                                         "Κλείσιμο Πράξης", "",       "acCloseIlvaro"};
+const MenuButtonDef& ActRowClose() {
+    static const MenuButtonDef close = {"mn1im8",          "Label5", "closeact",     88,
+                                        "Κλείσιμο Πράξης", "",       "acCloseIlvaro"};
     return close;
 }
 
-const QList<TMenuButtonDef>& SheetRowButtons() {
-    static const QList<TMenuButtonDef> buttons = {
+const QList<MenuButtonDef>& SheetRowButtons() {
+    static const QList<MenuButtonDef> buttons = {
         {"mn2im11", "mn2lb11", "save", 71, "Αποθήκευση", "", "AcSave"},
         {"mn2im21", "mn2lb21", "saveas", 88, "Αντίγραφο", "Αποθήκευση Ως...", "acSaveAs"},
         {"mn2im31", "mn2lb31", "print", 61, "Εκτύπωση", "", "AcPrint"},
@@ -31,21 +31,21 @@ const QList<TMenuButtonDef>& SheetRowButtons() {
     return buttons;
 }
 
-const TMenuButtonDef& SheetRowClose() {
-    static const TMenuButtonDef close = {"mn2im81",          "Label4", "closeform", 88,
-                                         "Κλείσιμο Εντύπου", "",       "acClose"};
+const MenuButtonDef& SheetRowClose() {
+    static const MenuButtonDef close = {"mn2im81",          "Label4", "closeform", 88,
+                                        "Κλείσιμο Εντύπου", "",       "acClose"};
     return close;
 }
 
-const QList<TMenuButtonDef>& RightSideButtons() {
-    static const QList<TMenuButtonDef> buttons = {
+const QList<MenuButtonDef>& RightSideButtons() {
+    static const QList<MenuButtonDef> buttons = {
         {"imCusts", "lbCusts", "parties", 88, "Συναλλασσόμενοι", "", "acNewCustomer"},
         {"Image2", "lbSearch", "help", 88, "Οδηγίες Χρήσης", "", "acVideoHelp"}};
     return buttons;
 }
 
-const QList<TSubMenuDef>& SubMenuRows() {
-    static const QList<TSubMenuDef> rows = {
+const QList<SubMenuDef>& SubMenuRows() {
+    static const QList<SubMenuDef> rows = {
         {"pnSubMenuLevel0",
          {{"lbCreatePraxi", "Δημιουργία νέας πράξης", "acNewIlvaro"},
           {"lbSelectPraxi", "Επιλογή πράξης και μεταβολή", "acOpenIlvaro"},

@@ -6,14 +6,14 @@
 // UTF-8.
 
 // Item n of the top row or the act row, drawn by the menu's state machine.
-struct TMenuItemDef {
+struct MenuItemDef {
     const char* Picture; // the picture set of MenuPictures
     int Width;
     const char* Caption;
 };
 
 // A picture with its caption that runs one of the main window's actions.
-struct TMenuButtonDef {
+struct MenuButtonDef {
     const char* Image;
     const char* Label;
     const char* Picture;
@@ -23,28 +23,28 @@ struct TMenuButtonDef {
     const char* Action;
 };
 
-struct TSubMenuLabelDef {
+struct SubMenuLabelDef {
     const char* Name;
     const char* Caption;
     const char* Action;
 };
 
-struct TSubMenuDef {
+struct SubMenuDef {
     const char* Name;
-    QList<TSubMenuLabelDef> Labels;
+    QList<SubMenuLabelDef> Labels;
 };
 
 // "Πράξεις".
-const QList<TMenuItemDef>& TopRowItems();
+const QList<MenuItemDef>& TopRowItems();
 // "Επισκόπηση", "Φ.Υ.Α.Α.", "Κ1..Κ9", "ΑΑ-ΓΗΣ", "Φορολογία".
-const QList<TMenuItemDef>& ActRowItems();
+const QList<MenuItemDef>& ActRowItems();
 // "Κλείσιμο Πράξης", at the act row's right end.
-const TMenuButtonDef& ActRowClose();
+const MenuButtonDef& ActRowClose();
 // Save, copy, print, PDF, summary, value; then "Κλείσιμο Εντύπου" at the right end.
-const QList<TMenuButtonDef>& SheetRowButtons();
-const TMenuButtonDef& SheetRowClose();
+const QList<MenuButtonDef>& SheetRowButtons();
+const MenuButtonDef& SheetRowClose();
 // The parties and help buttons, at the right of every row.
-const QList<TMenuButtonDef>& RightSideButtons();
+const QList<MenuButtonDef>& RightSideButtons();
 // pnSubMenuLevel0 (under "Πράξεις"), then pnSubMenuLevel12 to pnSubMenuLevel15 (under act-row
 // items 2 to 5).
-const QList<TSubMenuDef>& SubMenuRows();
+const QList<SubMenuDef>& SubMenuRows();

@@ -2,12 +2,12 @@
 
 #include <QMouseEvent>
 
-TMenuLabel::TMenuLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+MenuLabel::MenuLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
 }
 
-void TMenuLabel::SetColors(const QColor& background, const QColor& text) {
+void MenuLabel::SetColors(const QColor& background, const QColor& text) {
     QPalette p = palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(group, QPalette::Window, background);
@@ -19,32 +19,32 @@ void TMenuLabel::SetColors(const QColor& background, const QColor& text) {
     setPalette(p);
 }
 
-QColor TMenuLabel::TextColor() const {
+QColor MenuLabel::TextColor() const {
     return palette().color(QPalette::Active, QPalette::WindowText);
 }
 
-QColor TMenuLabel::BackgroundColor() const {
+QColor MenuLabel::BackgroundColor() const {
     return palette().color(QPalette::Active, QPalette::Window);
 }
 
-void TMenuLabel::enterEvent(QEnterEvent* event) {
+void MenuLabel::enterEvent(QEnterEvent* event) {
     QLabel::enterEvent(event);
     // A faded item stays as it is under the mouse: it answers nothing.
     if (isEnabled())
         Q_EMIT MouseEntered();
 }
 
-void TMenuLabel::leaveEvent(QEvent* event) {
+void MenuLabel::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
     Q_EMIT MouseLeft();
 }
 
-void TMenuLabel::mousePressEvent(QMouseEvent* event) {
+void MenuLabel::mousePressEvent(QMouseEvent* event) {
     armed_ = event->button() == Qt::LeftButton;
     QLabel::mousePressEvent(event);
 }
 
-void TMenuLabel::mouseReleaseEvent(QMouseEvent* event) {
+void MenuLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool click =
         armed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     armed_ = false;
@@ -53,7 +53,7 @@ void TMenuLabel::mouseReleaseEvent(QMouseEvent* event) {
         Q_EMIT Clicked();
 }
 
-TImageList::TImageList(const QString& name, QList<QPixmap> pictures, QObject* parent)
+ImageList::ImageList(const QString& name, QList<QPixmap> pictures, QObject* parent)
     : QObject(parent), pictures_(std::move(pictures)) {
     setObjectName(name);
 }

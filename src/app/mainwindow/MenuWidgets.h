@@ -18,10 +18,10 @@ inline const QColor Title(24, 70, 130); // the title text
 } // namespace MenuColors
 
 // A caption that answers the mouse: it reports entering, leaving and clicks.
-class TMenuLabel : public QLabel {
+class MenuLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit TMenuLabel(const QString& text, QWidget* parent = nullptr);
+    explicit MenuLabel(const QString& text, QWidget* parent = nullptr);
 
     // Background and text colour; a disabled label shows its text faded.
     void SetColors(const QColor& background, const QColor& text);
@@ -44,10 +44,10 @@ private:
 };
 
 // The three pictures of a menu item, in the order normal, mouse over, selected.
-class TImageList : public QObject {
+class ImageList : public QObject {
     Q_OBJECT
 public:
-    TImageList(const QString& name, QList<QPixmap> pictures, QObject* parent);
+    ImageList(const QString& name, QList<QPixmap> pictures, QObject* parent);
     QPixmap Picture(int index) const { return pictures_.value(index); }
 
 private:

@@ -28,7 +28,7 @@ TImageX* TitleButton(const char* name, const QString& picture, const QString& hi
 
 } // namespace
 
-TTitleBar::TTitleBar(QWidget* parent)
+TitleBar::TitleBar(QWidget* parent)
     : QWidget(parent), lbMainTitle_(new QLabel(this)), pnSettings_(new QWidget(this)) {
     setObjectName(QStringLiteral("pnTitle"));
     setAutoFillBackground(true);
@@ -61,21 +61,21 @@ TTitleBar::TTitleBar(QWidget* parent)
     SetTitle(kNoActTitle);
 }
 
-void TTitleBar::SetTitle(const QString& text) {
+void TitleBar::SetTitle(const QString& text) {
     lbMainTitle_->setText(text);
     lbMainTitle_->setFont(ScreenFont(QStringLiteral("Comic Sans MS"), TitleFontSize(text)));
     lbMainTitle_->adjustSize();
     PlaceTitle();
 }
 
-void TTitleBar::PlaceTitle() {
+void TitleBar::PlaceTitle() {
     lbMainTitle_->move(CenteredStart(width(), lbMainTitle_->width()),
                        CenteredStart(height(), lbMainTitle_->height()));
     pnSettings_->move(width() - pnSettings_->width() - 16,
                       CenteredStart(height(), pnSettings_->height()));
 }
 
-void TTitleBar::resizeEvent(QResizeEvent* event) {
+void TitleBar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     PlaceTitle();
 }

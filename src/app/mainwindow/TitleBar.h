@@ -7,10 +7,10 @@ class TImageX;
 
 // The main window's white title bar: the logo, the title centred (lbMainTitle: the program's
 // name, or the open act's description) and the four buttons on the right (pnSettings).
-class TTitleBar : public QWidget {
+class TitleBar : public QWidget {
     Q_OBJECT
 public:
-    explicit TTitleBar(QWidget* parent);
+    explicit TitleBar(QWidget* parent);
 
     // Takes the size that goes with the text and centres the title again.
     void SetTitle(const QString& text);

@@ -4,11 +4,11 @@
 
 #include "platform/base/Paths.h"
 
-std::optional<TLastAct> ReadLastAct() {
+std::optional<LastAct> ReadLastAct() {
     QFile f(OfficePath(QStringLiteral("LastPraxi.ini")));
     if (!f.exists())
         return std::nullopt;
-    TLastAct last;
+    LastAct last;
     if (!f.open(QIODevice::ReadOnly))
         return last;
     const auto line = [&f] {

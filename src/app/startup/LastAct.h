@@ -5,10 +5,10 @@
 
 // "LastPraxi.ini" in the office folder names the act last opened through the open command:
 // its creation date as stored ("yyyy/mm/dd") on the first line, its id on the second.
-struct TLastAct {
+struct LastAct {
     QString CrDate;
     QString IlvaroID;
 };
 
 // Empty when the file does not exist; a missing line reads as an empty text.
-std::optional<TLastAct> ReadLastAct();
+std::optional<LastAct> ReadLastAct();

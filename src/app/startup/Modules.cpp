@@ -12,8 +12,8 @@ std::unique_ptr<QObject> MakeStandIn(const QString& name) {
     return module;
 }
 
-TModuleFactories DefaultModules() {
-    TModuleFactories m;
+ModuleFactories DefaultModules() {
+    ModuleFactories m;
     m.Files = [] { return std::make_unique<TfiFiles>(); };
     m.DBFiles = [] {
         // A loaded value sheet's location becomes the zone engine's working location.

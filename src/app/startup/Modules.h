@@ -7,7 +7,7 @@
 // The long-lived modules that start-up creates after the main window, in this order: the
 // program's own tables (fiFiles), the reference data (fiDBFiles), the program parameters
 // (fiParams) and the map print (fiPrintMap). Tests give their own.
-struct TModuleFactories {
+struct ModuleFactories {
     using Factory = std::function<std::unique_ptr<QObject>()>;
     Factory Files;
     Factory DBFiles;
@@ -15,7 +15,7 @@ struct TModuleFactories {
     Factory PrintMap;
 };
 
-TModuleFactories DefaultModules();
+ModuleFactories DefaultModules();
 
 // An empty module of that name, standing for a module whose library does not provide it yet.
 std::unique_ptr<QObject> MakeStandIn(const QString& name);

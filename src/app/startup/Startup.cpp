@@ -16,7 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-std::unique_ptr<TProgram> StartUp(const TModuleFactories& modules) {
+std::unique_ptr<Program> StartUp(const ModuleFactories& modules) {
     QCoreApplication::setApplicationName(kApplicationTitle);
     InstallFontSubstitutions();
     // The folders and the empty tables of "ClrData\" that a new act copies; nothing that
@@ -34,7 +34,7 @@ std::unique_ptr<TProgram> StartUp(const TModuleFactories& modules) {
         ShowMessage(error, PromptKind::Error);
 
     RegisterForms();
-    auto program = std::make_unique<TProgram>();
+    auto program = std::make_unique<Program>();
     program->fiAAMain = std::make_unique<TfiAAMain>();
     program->fiFiles = modules.Files();
     program->fiDBFiles = modules.DBFiles();
@@ -52,7 +52,7 @@ std::unique_ptr<TProgram> StartUp(const TModuleFactories& modules) {
     return program;
 }
 
-int RunProgram(TProgram& program) {
+int RunProgram(Program& program) {
     program.fiAAMain->show();
     if (program.EndAtOnce)
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -61,7 +61,7 @@ int RunProgram(TProgram& program) {
     return result;
 }
 
-void ShutDown(TProgram& program) {
+void ShutDown(Program& program) {
     program.fiDBFiles.reset();
     program.fiFiles.reset();
     program.fiAAMain.reset();

@@ -7,10 +7,8 @@
 #include "app/mainwindow/ApaMain.h"
 #include "app/startup/Modules.h"
 
-inline const QString kApplicationTitle = QStringLiteral("Kelvatra ΣΥΜΒΟΛΑΙΟΓΡΑΦΙΚΕΣ ILVARO");
-
 // The long-lived windows and modules of a run.
-struct TProgram {
+struct Program {
     std::unique_ptr<TfiAAMain> fiAAMain;
     std::unique_ptr<QObject> fiFiles;
     std::unique_ptr<QObject> fiDBFiles;
@@ -25,12 +23,12 @@ struct TProgram {
 // parameters and help videos, the update check (unless "Autocheck17.ini" exists) and the
 // reopening of the last act (when "OpenPraxi.ini" exists). Needs a QApplication and the office
 // folder set.
-std::unique_ptr<TProgram> StartUp(const TModuleFactories& modules = DefaultModules());
+std::unique_ptr<Program> StartUp(const ModuleFactories& modules = DefaultModules());
 
 // Shows the main window, runs the event loop until it closes, then frees the run's windows and
 // modules. Returns the event loop's result.
-int RunProgram(TProgram& program);
+int RunProgram(Program& program);
 
 // Frees the reference data, the program's tables and the main window, in that order, then the
 // rest.
-void ShutDown(TProgram& program);
+void ShutDown(Program& program);

@@ -33,6 +33,6 @@ int main(int argc, char** argv) {
     if (OfficeFolderWritable(office) && !LayMissingSeedFiles(BuiltSeedFolder(), office, &error))
         ShowMessage(error, PromptKind::Warning);
     SetOfficeFolder(office);
-    const std::unique_ptr<TProgram> program = StartUp();
+    const std::unique_ptr<Program> program = StartUp();
     return RunProgram(*program);
 }

@@ -19,7 +19,7 @@ const QString kNoActs = u"Δεν υπάρχουν αποθηκευμένες π�
 
 // Shows the list over the active acts and gives the chosen one, with the acts table standing
 // on its row; none when the list was left or the act is not there any more.
-std::optional<ActListRow> ChooseAct(ActiveActs& acts, TPraxeisListForm& list) {
+std::optional<ActListRow> ChooseAct(ActiveActs& acts, PraxeisListForm& list) {
     list.SetActs(ReadActList(acts.Cursor()));
     list.FitColumns();
     if (Prompts().Exec(list) != QDialog::Accepted)

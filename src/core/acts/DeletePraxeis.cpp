@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-TfiDeletePraxeis::TfiDeletePraxeis(QWidget* parent) : TPraxeisListForm(parent) {
+TfiDeletePraxeis::TfiDeletePraxeis(QWidget* parent) : PraxeisListForm(parent) {
     setObjectName(u"fiDeletePraxeis"_s);
     btDeletePraxi = AddActionButton(u"btDeletePraxi"_s, u"Διαγραφή της τρέχουσας πράξης"_s);
     connect(btDeletePraxi, &QPushButton::clicked, this, &TfiDeletePraxeis::btDeletePraxiClick);

@@ -5,7 +5,7 @@
 class QPushButton;
 
 // The delete list: closes with OK only after its two questions are answered Yes.
-class TfiDeletePraxeis : public TPraxeisListForm {
+class TfiDeletePraxeis : public PraxeisListForm {
     Q_OBJECT
 public:
     explicit TfiDeletePraxeis(QWidget* parent = nullptr);

@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-TfiPraxeisList::TfiPraxeisList(QWidget* parent) : TPraxeisListForm(parent) {
+TfiPraxeisList::TfiPraxeisList(QWidget* parent) : PraxeisListForm(parent) {
     setObjectName(u"fiPraxeisList"_s);
     btSelectPraxi = AddActionButton(u"btSelectPraxi"_s, u"Άνοιγμα της τρέχουσας πράξης"_s);
     connect(btSelectPraxi, &QPushButton::clicked, this, &QDialog::accept);

@@ -6,7 +6,7 @@ class QPushButton;
 
 // The open list: closes with OK on its button, a double click on the grid or Enter in the
 // search box.
-class TfiPraxeisList : public TPraxeisListForm {
+class TfiPraxeisList : public PraxeisListForm {
     Q_OBJECT
 public:
     explicit TfiPraxeisList(QWidget* parent = nullptr);

@@ -52,12 +52,12 @@ int WidestText(const QFont& font, const QStringList& texts) {
 // Data cells: a frame, then the text one pixel in, in the cell's style.
 class CellDelegate : public QStyledItemDelegate {
 public:
-    explicit CellDelegate(const TPraxeisListForm* form)
+    explicit CellDelegate(const PraxeisListForm* form)
         : QStyledItemDelegate(nullptr), form_(form) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        const TPraxeisListForm::CellStyle look = form_->CellLook(index.row(), index.column());
+        const PraxeisListForm::CellStyle look = form_->CellLook(index.row(), index.column());
         const QRect r = option.rect;
         const bool selected = option.state & QStyle::State_Selected;
         p->save();
@@ -76,12 +76,12 @@ public:
     }
 
 private:
-    const TPraxeisListForm* form_;
+    const PraxeisListForm* form_;
 };
 
 } // namespace
 
-TPraxeisListForm::TPraxeisListForm(QWidget* parent) : QDialog(parent) {
+PraxeisListForm::PraxeisListForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(u"Κατάλογος αποθηκευμένων πράξεων / υποθέσεων"_s);
     resize(760, 520);
 
@@ -105,11 +105,11 @@ TPraxeisListForm::TPraxeisListForm(QWidget* parent) : QDialog(parent) {
     sgPraxeis->setItemDelegate(new CellDelegate(this));
     sgPraxeis->itemDelegate()->setParent(sgPraxeis);
     connect(sgPraxeis->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &TPraxeisListForm::SortByColumn);
+            &PraxeisListForm::SortByColumn);
 
     auto* search = new QGroupBox(u"Αναζητήστε μια παλαιότερη  αποθηκευμένη  πράξη "_s, this);
     auto* note = new QLabel(u"Γράψτε μέρος της λέξης που ψάχνετε"_s, search);
-    edSearchStr = new TGreekKeyEdit(search);
+    edSearchStr = new GreekKeyEdit(search);
     edSearchStr->setObjectName(u"edSearchStr"_s);
     btSearchPrev = new QPushButton(u"Προηγ. εύρεση"_s, search);
     btSearchPrev->setObjectName(u"btSearchPrev"_s);
@@ -122,16 +122,16 @@ TPraxeisListForm::TPraxeisListForm(QWidget* parent) : QDialog(parent) {
     row->addWidget(edSearchStr, 1);
     row->addWidget(btSearchPrev);
     row->addWidget(btSearchNext);
-    connect(edSearchStr, &QLineEdit::textChanged, this, &TPraxeisListForm::SearchChanged);
-    connect(btSearchNext, &QPushButton::clicked, this, &TPraxeisListForm::SearchNext);
-    connect(btSearchPrev, &QPushButton::clicked, this, &TPraxeisListForm::SearchPrev);
+    connect(edSearchStr, &QLineEdit::textChanged, this, &PraxeisListForm::SearchChanged);
+    connect(btSearchNext, &QPushButton::clicked, this, &PraxeisListForm::SearchNext);
+    connect(btSearchPrev, &QPushButton::clicked, this, &PraxeisListForm::SearchPrev);
 
     layout_ = new QVBoxLayout(this);
     layout_->addWidget(sgPraxeis, 1);
     layout_->addWidget(search);
 }
 
-QPushButton* TPraxeisListForm::AddActionButton(const QString& name, const QString& caption) {
+QPushButton* PraxeisListForm::AddActionButton(const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
     // Enter in the search box must press nothing by itself.
@@ -140,7 +140,7 @@ QPushButton* TPraxeisListForm::AddActionButton(const QString& name, const QStrin
     return b;
 }
 
-void TPraxeisListForm::SetActs(const std::vector<ActListRow>& acts) {
+void PraxeisListForm::SetActs(const std::vector<ActListRow>& acts) {
     sgPraxeis->setUpdatesEnabled(false);
     sgPraxeis->clearContents();
     sgPraxeis->setRowCount(int(acts.size()));
@@ -156,7 +156,7 @@ void TPraxeisListForm::SetActs(const std::vector<ActListRow>& acts) {
     sgPraxeis->setUpdatesEnabled(true);
 }
 
-void TPraxeisListForm::FitColumns() {
+void PraxeisListForm::FitColumns() {
     sgPraxeis->setColumnWidth(0, 50);
     // Only the shown columns: the others are hidden below whatever their width.
     for (int col : {int(colDate), int(colDescr)}) {
@@ -173,12 +173,12 @@ void TPraxeisListForm::FitColumns() {
         sgPraxeis->setColumnHidden(col, true);
 }
 
-QString TPraxeisListForm::CellText(int row, int col) const {
+QString PraxeisListForm::CellText(int row, int col) const {
     const QTableWidgetItem* item = sgPraxeis->item(row, col);
     return item ? item->text() : QString();
 }
 
-bool TPraxeisListForm::SearchGrid(int fromRow, bool backward) {
+bool PraxeisListForm::SearchGrid(int fromRow, bool backward) {
     const QString text = edSearchStr->text();
     const int rows = sgPraxeis->rowCount();
     if (text.isEmpty() || fromRow < 0 || fromRow >= rows)
@@ -202,7 +202,7 @@ bool TPraxeisListForm::SearchGrid(int fromRow, bool backward) {
     return false;
 }
 
-void TPraxeisListForm::SortByColumn(int col) {
+void PraxeisListForm::SortByColumn(int col) {
     // The shown date "dd/mm/yyyy" is no calendar order; its stored twin is.
     SortGrid(sgPraxeis, col == colDate ? int(colSortDate) : col, 0, colId, true);
     SortCol = col;
@@ -211,28 +211,28 @@ void TPraxeisListForm::SortByColumn(int col) {
         sgPraxeis->setCurrentCell(0, colDate);
 }
 
-std::optional<ActListRow> TPraxeisListForm::CurrentAct() const {
+std::optional<ActListRow> PraxeisListForm::CurrentAct() const {
     const int r = sgPraxeis->currentRow();
     if (r < 0 || r >= sgPraxeis->rowCount())
         return std::nullopt;
     return ActListRow{SwapDate(CellText(r, colDate)), CellText(r, colDescr), CellText(r, colId)};
 }
 
-TPraxeisListForm::CellStyle TPraxeisListForm::CellLook(int row, int col) const {
+PraxeisListForm::CellStyle PraxeisListForm::CellLook(int row, int col) const {
     const QString mark = CellText(row, colMark);
     if (!mark.isEmpty() && mark.startsWith(QString::number(col)))
         return {true, Qt::blue, 9};
     return {};
 }
 
-void TPraxeisListForm::SearchChanged() {
+void PraxeisListForm::SearchChanged() {
     SearchGrid(0, false);
 }
 
-void TPraxeisListForm::SearchNext() {
+void PraxeisListForm::SearchNext() {
     SearchGrid(sgPraxeis->currentRow() + 1, false);
 }
 
-void TPraxeisListForm::SearchPrev() {
+void PraxeisListForm::SearchPrev() {
     SearchGrid(sgPraxeis->currentRow() - 1, true);
 }

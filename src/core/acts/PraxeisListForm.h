@@ -20,7 +20,7 @@ class QVBoxLayout;
 // Grid columns: 0 empty, 1 the creation date "dd/mm/yyyy", 2 the description, 3 the id,
 // 4 the creation date as stored (the key the date column sorts by), 5 empty, 6 the search
 // marker; all but 1 and 2 hidden. Rows count from 0, below the header.
-class TPraxeisListForm : public QDialog {
+class PraxeisListForm : public QDialog {
     Q_OBJECT
 public:
     enum Column { colDate = 1, colDescr = 2, colId = 3, colSortDate = 4, colMark = 6 };
@@ -52,7 +52,7 @@ public:
     CellStyle CellLook(int row, int col) const;
 
 protected:
-    explicit TPraxeisListForm(QWidget* parent = nullptr);
+    explicit PraxeisListForm(QWidget* parent = nullptr);
     // The window's own button, at the end.
     QPushButton* AddActionButton(const QString& name, const QString& caption);
 

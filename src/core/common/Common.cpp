@@ -97,8 +97,8 @@ QString RemoveThousandSep(const QString& s) {
     return out;
 }
 
-TShare ParseShare(QString& s) {
-    TShare share;
+Share ParseShare(QString& s) {
+    Share share;
     const qsizetype slash = s.indexOf(QLatin1Char('/'));
     if (slash >= 0) {
         share.Numerator = ReadNumber(s.left(slash).left(10));
@@ -108,7 +108,7 @@ TShare ParseShare(QString& s) {
         share.Denominator = 100;
     }
     if (share.Denominator == 0) { // an exact zero, as typed
-        share = TShare{0, 1};
+        share = Share{0, 1};
         s.clear();
     }
     return share;
@@ -118,7 +118,7 @@ bool CheckShare(QString& s) {
     const qsizetype comma = s.indexOf(QLatin1Char(','));
     if (comma >= 0)
         s[comma] = QLatin1Char('.');
-    const TShare share = ParseShare(s);
+    const Share share = ParseShare(s);
     if (share.Numerator / share.Denominator > 1) {
         ShowMessage(QStringLiteral("Δεν έχετε δηλώσει σωστά τα ποσοστά"));
         s.clear();

@@ -8,7 +8,7 @@
 // Number texts use the run's format: "," decimals, "." thousands.
 
 // An ownership share: numerator over denominator.
-struct TShare {
+struct Share {
     double Numerator = 0;
     double Denominator = 1;
 };
@@ -27,7 +27,7 @@ QString RemoveThousandSep(const QString& s);
 
 // Reads "n/d" (or a percentage "p", read as p/100) with "." as the decimal point. A zero
 // denominator gives 0/1 and empties the text.
-TShare ParseShare(QString& s);
+Share ParseShare(QString& s);
 // Accepts a share up to 1; a larger one is reported to the user and emptied. A zero share is
 // emptied too.
 bool CheckShare(QString& s);

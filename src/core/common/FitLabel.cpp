@@ -22,8 +22,7 @@ double CentredTop(const QRectF& box, double pointSize) {
 
 } // namespace
 
-TQRLabelFit FitQRLabel(const QFont& font, const QString& caption, const QRectF& box,
-                       bool autoSize) {
+QRLabelFit FitQRLabel(const QFont& font, const QString& caption, const QRectF& box, bool autoSize) {
     const double size = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
     if (autoSize)
         return {size, box.top(), false};

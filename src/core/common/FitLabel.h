@@ -5,7 +5,7 @@
 #include <QString>
 
 // What FitQRLabel decides for one fixed-size, word-wrapping label of a print page.
-struct TQRLabelFit {
+struct QRLabelFit {
     double PointSize = 0;  // the font size to print with
     double Top = 0;        // the label's new top, in page units
     bool TwoLines = false; // the caption wraps into two lines
@@ -18,4 +18,4 @@ inline constexpr double kMinFitPointSize = 6;
 // lines when the caption can break (at a blank or "-") and that beats the largest size on one
 // line; a single line is centred vertically. A label that sizes itself is left as it is.
 // Needs a QGuiApplication for the font metrics.
-TQRLabelFit FitQRLabel(const QFont& font, const QString& caption, const QRectF& box, bool autoSize);
+QRLabelFit FitQRLabel(const QFont& font, const QString& caption, const QRectF& box, bool autoSize);

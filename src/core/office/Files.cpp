@@ -145,12 +145,10 @@ bool EnsureCustsTable(QString* error) {
 }
 
 bool PrepareOfficeFolder(QString* error) {
-    for (const char* folder : {"Tables", "ClrData", "DATA", "DBCnst11", "DBCnst16", "DBConst\\Maps",
-                               "PARAM", "Temp", "Upgrade"}) {
-        if (EnsureOfficeFolder(QString::fromLatin1(folder)).isEmpty()) {
-            SetError(error,
-                     u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1 στο φάκελο %2."_s.arg(
-                         QString::fromLatin1(folder), QDir::toNativeSeparators(OfficeFolder())));
+    for (const QString& folder : OfficeFolders()) {
+        if (EnsureOfficeFolder(folder).isEmpty()) {
+            SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1 στο φάκελο %2."_s.arg(
+                                folder, QDir::toNativeSeparators(OfficeFolder())));
             return false;
         }
     }

@@ -15,7 +15,7 @@ QStringList VideoListLines(const QString& reply) {
     return lines;
 }
 
-std::optional<THelpVideo> ParseVideoLine(const QString& line) {
+std::optional<HelpVideo> ParseVideoLine(const QString& line) {
     static const QString code = QStringLiteral("<CODE>");
     static const QString descr = QStringLiteral("<DESCR>");
     static const QString link = QStringLiteral("<LINK>");
@@ -30,16 +30,16 @@ std::optional<THelpVideo> ParseVideoLine(const QString& line) {
         return std::nullopt;
     const qsizetype titleFrom = atCode + code.size();
     const qsizetype codeFrom = atDescr + descr.size();
-    return THelpVideo{line.mid(titleFrom, atDescr - titleFrom),
-                      line.mid(codeFrom, atLink - codeFrom)};
+    return HelpVideo{line.mid(titleFrom, atDescr - titleFrom),
+                     line.mid(codeFrom, atLink - codeFrom)};
 }
 
-TVideoList ReadVideoList(const QString& reply) {
-    TVideoList list;
+VideoList ReadVideoList(const QString& reply) {
+    VideoList list;
     const QStringList lines = VideoListLines(reply);
     list.LineCount = int(lines.size());
     for (int i = 0; i < lines.size() && list.Videos.size() < kMaxHelpVideos; ++i) {
-        const std::optional<THelpVideo> video = ParseVideoLine(lines[i]);
+        const std::optional<HelpVideo> video = ParseVideoLine(lines[i]);
         if (!video) {
             list.BadLine = i + 1;
             list.BadText = lines[i];

@@ -11,7 +11,7 @@
 
 inline constexpr int kMaxHelpVideos = 4; // the panels the main window has
 
-struct THelpVideo {
+struct HelpVideo {
     QString Title;
     QString Code;
 };
@@ -21,17 +21,17 @@ struct THelpVideo {
 QStringList VideoListLines(const QString& reply);
 
 // A line's title and code; nothing when a marker is missing or they are out of order.
-std::optional<THelpVideo> ParseVideoLine(const QString& line);
+std::optional<HelpVideo> ParseVideoLine(const QString& line);
 
-struct TVideoList {
-    QList<THelpVideo> Videos; // the first four
-    int LineCount = 0;        // the reply's lines that are not blank
-    int BadLine = 0;          // the first line that does not read, from 1; 0 when none
-    QString BadText;          // that line
+struct VideoList {
+    QList<HelpVideo> Videos; // the first four
+    int LineCount = 0;       // the reply's lines that are not blank
+    int BadLine = 0;         // the first line that does not read, from 1; 0 when none
+    QString BadText;         // that line
 };
 
 // Reads lines until four videos are found or a line does not read.
-TVideoList ReadVideoList(const QString& reply);
+VideoList ReadVideoList(const QString& reply);
 
 // The list's page, and a video's page with its code percent-encoded into the query.
 QUrl VideoListUrl(const QUrl& server);

@@ -11,7 +11,7 @@
 namespace {
 
 // The update check's connect time-out bounds the list's too, so start-up never waits long.
-const THttpTimeouts kTimeouts{5000, 2000};
+const HttpTimeouts kTimeouts{5000, 2000};
 
 // "<line>-<text>-Πρόβλημα με την εισαγωγή των στοιχείων"; line 0 and the list's address when
 // the request itself failed.
@@ -22,17 +22,17 @@ void SayProblem(int line, const QString& text) {
 
 } // namespace
 
-bool TServerHelpVideos::LoadHelpVideos(QWidget* videoPanel) {
-    TVideoPanel* panel = TVideoPanel::Of(videoPanel);
+bool ServerHelpVideos::LoadHelpVideos(QWidget* videoPanel) {
+    VideoPanel* panel = VideoPanel::Of(videoPanel);
     panel->Clear();
-    TVideoList list;
+    VideoList list;
     if (const std::optional<QUrl> server = VideoServer()) {
         panel->SetServer(*server);
         const QUrl url = VideoListUrl(*server);
-        const THttpReply reply = Http().Get(url, kTimeouts);
+        const HttpReply reply = Http().Get(url, kTimeouts);
         if (reply.Ok()) {
             list = ReadVideoList(QString::fromUtf8(reply.Body));
-            for (const THelpVideo& video : list.Videos)
+            for (const HelpVideo& video : list.Videos)
                 panel->AddVideo(video);
             if (list.BadLine > 0)
                 SayProblem(list.BadLine, list.BadText);

@@ -9,7 +9,7 @@
 
 TfiNewVer::TfiNewVer(QWidget* parent)
     : QDialog(parent), btNewVersion(new QPushButton(QStringLiteral("Ενημέρωση"), this)),
-      btExit(new QPushButton(QStringLiteral("Έξοδος"), this)), Info(new TTransferInfo(this)) {
+      btExit(new QPushButton(QStringLiteral("Έξοδος"), this)), Info(new TransferInfo(this)) {
     setObjectName(QStringLiteral("fiNewVer"));
     setWindowTitle(QStringLiteral("Έλεγχος για νέα έκδοση της εφαρμογής"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 class QPushButton;
-class TTransferInfo;
+class TransferInfo;
 
 // "Έλεγχος για νέα έκδοση της εφαρμογής": the update window of the main window's button.
 // "Ενημέρωση" asks for the check (whoever shows the window connects it), "Έξοδος" closes.
@@ -14,5 +14,5 @@ public:
 
     QPushButton* const btNewVersion;
     QPushButton* const btExit;
-    TTransferInfo* const Info;
+    TransferInfo* const Info;
 };

@@ -40,7 +40,7 @@ TfiNoConnection::TfiNoConnection(QWidget* parent)
           this)),
       cbNotCheck(new QCheckBox(QStringLiteral("Να μην γίνεται έλεγχος νέων εκδόσεων με την έναρξη"),
                                this)),
-      btNotCheck(new QPushButton(QStringLiteral("Συνέχεια"), this)), Info(new TTransferInfo(this)) {
+      btNotCheck(new QPushButton(QStringLiteral("Συνέχεια"), this)), Info(new TransferInfo(this)) {
     setObjectName(QStringLiteral("fiNoConnection"));
     setWindowTitle(QStringLiteral("Ελεγχος νέων εκδόσεων "));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -5,7 +5,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class TTransferInfo;
+class TransferInfo;
 
 // "Ελεγχος νέων εκδόσεων ": shown without waiting while the update check asks the server
 // ("Παρακαλώ περιμένετε ..."); when the check fails it becomes the dialog that offers to stop
@@ -22,7 +22,7 @@ public:
     QLabel* const lbNotCheck;
     QCheckBox* const cbNotCheck;
     QPushButton* const btNotCheck;
-    TTransferInfo* const Info;
+    TransferInfo* const Info;
 
 private:
     // With the box ticked: the warning, and "Autocheck17.ini" so that the next start skips the

@@ -11,13 +11,13 @@ IUpdateCheck* g_update = nullptr;
 } // namespace
 
 IHelpVideos& HelpVideos() {
-    static TServerHelpVideos server;
+    static ServerHelpVideos server;
     return g_videos ? *g_videos : server;
 }
 
 IUpdateCheck& UpdateCheck() {
     // One for the run: its byte counters go on from one check to the next.
-    static TUpdateCheck server;
+    static ServerUpdateCheck server;
     return g_update ? *g_update : server;
 }
 

@@ -5,7 +5,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-TTransferInfo::TTransferInfo(QWidget* parent)
+TransferInfo::TransferInfo(QWidget* parent)
     : QWidget(parent), sbInfo(new QStatusBar(this)), pbInfo(new QProgressBar(this)) {
     sbInfo->setObjectName(QStringLiteral("sbInfo"));
     sbInfo->setSizeGripEnabled(false);
@@ -28,13 +28,13 @@ TTransferInfo::TTransferInfo(QWidget* parent)
     layout->addWidget(pbInfo);
 }
 
-void TTransferInfo::Show(const TUpdateProgress& progress) {
+void TransferInfo::Show(const UpdateProgress& progress) {
     panels_[0]->setText(progress.ReceivedText());
     panels_[1]->setText(progress.TotalText());
     if (const std::optional<int> percent = progress.Percent())
         pbInfo->setValue(qBound(0, *percent, 100));
 }
 
-QString TTransferInfo::PanelText(int index) const {
+QString TransferInfo::PanelText(int index) const {
     return panels_[index]->text();
 }

@@ -10,12 +10,12 @@ class QStatusBar;
 
 // The foot of both update windows: the status bar sbInfo with its two panels of 220 pixels
 // (bytes received, total bytes) and the gauge pbInfo along the bottom.
-class TTransferInfo : public QWidget {
+class TransferInfo : public QWidget {
     Q_OBJECT
 public:
-    explicit TTransferInfo(QWidget* parent);
+    explicit TransferInfo(QWidget* parent);
 
-    void Show(const TUpdateProgress& progress);
+    void Show(const UpdateProgress& progress);
     QString PanelText(int index) const;
 
     QStatusBar* const sbInfo;

@@ -16,7 +16,7 @@
 
 namespace {
 
-const THttpTimeouts kTimeouts{5000, 3000};
+const HttpTimeouts kTimeouts{5000, 3000};
 
 const QString kNoServer =
     QStringLiteral("Δεν έχει οριστεί η διεύθυνση του server για τον έλεγχο νέας έκδοσης "
@@ -44,11 +44,11 @@ bool OfferInstaller(const QByteArray& bytes) {
 
 } // namespace
 
-bool TUpdateCheck::CheckNewVersion() {
+bool ServerUpdateCheck::CheckNewVersion() {
     return Check(nullptr);
 }
 
-bool TUpdateCheck::ShowNewVersion(QWidget* parent) {
+bool ServerUpdateCheck::ShowNewVersion(QWidget* parent) {
     TfiNewVer window(parent);
     bool started = false;
     QObject::connect(window.btNewVersion, &QPushButton::clicked, &window, [&] {
@@ -61,7 +61,7 @@ bool TUpdateCheck::ShowNewVersion(QWidget* parent) {
     return started;
 }
 
-bool TUpdateCheck::Check(TfiNewVer* window) {
+bool ServerUpdateCheck::Check(TfiNewVer* window) {
     const std::optional<QUrl> server = UpdateServer();
     if (!server) {
         if (window)
@@ -91,10 +91,10 @@ bool TUpdateCheck::Check(TfiNewVer* window) {
     return installer && OfferInstaller(*installer);
 }
 
-bool TUpdateCheck::Fetch(const QUrl& server, const std::function<void()>& showProgress,
-                         std::optional<QByteArray>* installer) {
+bool ServerUpdateCheck::Fetch(const QUrl& server, const std::function<void()>& showProgress,
+                              std::optional<QByteArray>* installer) {
     const auto transfer = [&](const QUrl& url) -> std::optional<QByteArray> {
-        const THttpReply reply =
+        const HttpReply reply =
             Http().Get(url, kTimeouts, [this](qint64 received) { progress_.Work(received); });
         if (!reply.Error.isEmpty())
             return std::nullopt;
@@ -120,11 +120,11 @@ bool TUpdateCheck::Fetch(const QUrl& server, const std::function<void()>& showPr
     if (!download)
         return false;
     switch (ClassifyDownload(download->size(), *total)) {
-    case TDownloadKind::NoUpdate:
+    case DownloadKind::NoUpdate:
         return true;
-    case TDownloadKind::WrongSize:
+    case DownloadKind::WrongSize:
         return false;
-    case TDownloadKind::Installer:
+    case DownloadKind::Installer:
         *installer = *download;
         return true;
     }

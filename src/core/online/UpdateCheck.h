@@ -18,7 +18,7 @@ class TfiNewVer;
 // list announced, and nothing is started without the user's yes. Then the desktop opens the
 // "Upgrade" folder (a Windows installer cannot be run here, and a downloaded program is never
 // run by us) and the program ends, so that the installer can replace it.
-class TUpdateCheck : public IUpdateCheck {
+class ServerUpdateCheck : public IUpdateCheck {
 public:
     bool CheckNewVersion() override;
     bool ShowNewVersion(QWidget* parent) override;
@@ -26,13 +26,13 @@ public:
     // The check; its progress shows in the update window too, when one is given.
     bool Check(TfiNewVer* window);
 
-    const TUpdateProgress& Progress() const { return progress_; }
+    const UpdateProgress& Progress() const { return progress_; }
 
 private:
     // The two requests. False on any failure; the installer when one came.
     bool Fetch(const QUrl& server, const std::function<void()>& showProgress,
                std::optional<QByteArray>* installer);
 
-    TUpdateProgress progress_;
+    UpdateProgress progress_;
     bool busy_ = false;
 };

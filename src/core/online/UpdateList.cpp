@@ -36,27 +36,27 @@ std::optional<qint64> ParseFileList(const QByteArray& reply) {
     return sum;
 }
 
-TDownloadKind ClassifyDownload(qint64 length, qint64 announced) {
+DownloadKind ClassifyDownload(qint64 length, qint64 announced) {
     if (length <= 1000)
-        return TDownloadKind::NoUpdate;
-    return length == announced ? TDownloadKind::Installer : TDownloadKind::WrongSize;
+        return DownloadKind::NoUpdate;
+    return length == announced ? DownloadKind::Installer : DownloadKind::WrongSize;
 }
 
-QString TUpdateProgress::ReceivedText() const {
+QString UpdateProgress::ReceivedText() const {
     if (ReceivedBytes > TotalBytes)
         return {};
     return QStringLiteral("Παραλήφθησαν ") + FormatNumber(double(ReceivedBytes), 0) +
            QStringLiteral(" Bytes");
 }
 
-QString TUpdateProgress::TotalText() const {
+QString UpdateProgress::TotalText() const {
     if (ReceivedBytes > TotalBytes)
         return {};
     return QStringLiteral("από σύνολο ") + FormatNumber(double(TotalBytes), 0) +
            QStringLiteral(" Bytes");
 }
 
-std::optional<int> TUpdateProgress::Percent() const {
+std::optional<int> UpdateProgress::Percent() const {
     if (TotalBytes <= 0)
         return std::nullopt;
     return int(std::lround(double(ReceivedBytes) / double(TotalBytes) * 100.0));

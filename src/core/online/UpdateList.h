@@ -19,11 +19,11 @@ std::optional<qint64> ParseFileList(const QByteArray& reply);
 
 // A download of up to 1000 bytes is the server's word that there is nothing newer; a longer
 // one is the installer, used only when it is exactly as long as the file list announced.
-enum class TDownloadKind { NoUpdate, Installer, WrongSize };
-TDownloadKind ClassifyDownload(qint64 length, qint64 announced);
+enum class DownloadKind { NoUpdate, Installer, WrongSize };
+DownloadKind ClassifyDownload(qint64 length, qint64 announced);
 
 // The counters of the whole run; a second check goes on from the bytes already counted.
-struct TUpdateProgress {
+struct UpdateProgress {
     qint64 TotalBytes = 0;    // the sum of the sizes in the last file list
     qint64 ReceivedBytes = 0; // every finished transfer's bytes, never reset
     qint64 LastWorkCount = 0; // the bytes of the current transfer so far

@@ -15,13 +15,13 @@ constexpr int kCaptionHeight = 22;
 
 } // namespace
 
-TVideoPanel* TVideoPanel::Of(QWidget* panel) {
-    if (auto* existing = panel->findChild<TVideoPanel*>(QString(), Qt::FindDirectChildrenOnly))
+VideoPanel* VideoPanel::Of(QWidget* panel) {
+    if (auto* existing = panel->findChild<VideoPanel*>(QString(), Qt::FindDirectChildrenOnly))
         return existing;
-    return new TVideoPanel(panel);
+    return new VideoPanel(panel);
 }
 
-TVideoPanel::TVideoPanel(QWidget* panel)
+VideoPanel::VideoPanel(QWidget* panel)
     : QObject(panel), panel_(panel), title_(new QLabel(QStringLiteral("Βίντεο οδηγιών"), panel)),
       grid_(new QTableWidget(0, 2, panel)) {
     title_->setObjectName(QStringLiteral("pnVideosTitle"));
@@ -47,13 +47,13 @@ TVideoPanel::TVideoPanel(QWidget* panel)
     grid_->hide();
 }
 
-void TVideoPanel::Clear() {
+void VideoPanel::Clear() {
     grid_->setRowCount(0);
     for (QLabel* caption : captions_)
         caption->hide();
 }
 
-void TVideoPanel::AddVideo(const THelpVideo& video) {
+void VideoPanel::AddVideo(const HelpVideo& video) {
     const int row = grid_->rowCount();
     if (row >= captions_.size())
         return;
@@ -64,7 +64,7 @@ void TVideoPanel::AddVideo(const THelpVideo& video) {
     captions_[row]->show();
 }
 
-void TVideoPanel::Finish() {
+void VideoPanel::Finish() {
     int shown = 0;
     for (QLabel* caption : captions_)
         shown += caption->isVisibleTo(panel_) ? 1 : 0;
@@ -74,14 +74,14 @@ void TVideoPanel::Finish() {
     grid_->setColumnWidth(0, panel_->width() - 1);
 }
 
-void TVideoPanel::VideoClick(int tag) {
+void VideoPanel::VideoClick(int tag) {
     const QTableWidgetItem* code = grid_->item(tag - 1, 1);
     if (!code || code->text().isEmpty())
         return;
     Shell().Open(VideoPageUrl(server_, code->text()));
 }
 
-bool TVideoPanel::eventFilter(QObject* watched, QEvent* event) {
+bool VideoPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         auto* caption = static_cast<QWidget*>(watched);

@@ -14,17 +14,17 @@ class QWidget;
 // pnVideosTitle, the captions pnVideo1 to pnVideo4 (Tag 1 to 4) and the hidden grid sgVideos
 // that holds each video's title and code. A click on a caption opens that video's page on the
 // server the list came from.
-class TVideoPanel : public QObject {
+class VideoPanel : public QObject {
     Q_OBJECT
 public:
     // The panel's pieces, built inside it the first time.
-    static TVideoPanel* Of(QWidget* panel);
+    static VideoPanel* Of(QWidget* panel);
 
     // No videos: the grid empty, the captions hidden.
     void Clear();
     void SetServer(const QUrl& server) { server_ = server; }
     // The next row of the grid and the next caption, "  n." and the title.
-    void AddVideo(const THelpVideo& video);
+    void AddVideo(const HelpVideo& video);
     // The panel as high as its shown captions.
     void Finish();
 
@@ -35,7 +35,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit TVideoPanel(QWidget* panel);
+    explicit VideoPanel(QWidget* panel);
 
     QWidget* panel_;
     QWidget* title_;

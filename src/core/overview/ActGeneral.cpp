@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-bool SaveActGeneral(const TActGeneral& values, TActGeneralSave* result) {
+bool SaveActGeneral(const ActGeneral& values, ActGeneralSave* result) {
     TPraxiRec& act = Core().CurPraxi;
     // Any row of the register, deleted or not: the key names the open act alone.
     Table praxeis;

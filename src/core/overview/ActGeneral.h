@@ -4,7 +4,7 @@
 
 // The act's own data as the overview's general page edits it: the act's row in
 // "Tables\Praxeis.db" and its notes file. Dates are stored as "yyyy/mm/dd".
-struct TActGeneral {
+struct ActGeneral {
     QString Descr;
     bool AxiesToDate = false;
     QString AxiesCalcDate;
@@ -13,7 +13,7 @@ struct TActGeneral {
     QString Notes;
 };
 
-struct TActGeneralSave {
+struct ActGeneralSave {
     // The valuation date the row held before this save: the sheets were last valued at it.
     QString StoredCalcDate;
     bool NotesWritten = false;
@@ -24,4 +24,4 @@ struct TActGeneralSave {
 // file; CurPraxi takes the description, valuation date, deed number and deed date. False,
 // with Error set and nothing changed anywhere, when the row is missing or cannot be written.
 // A notes file that cannot be written leaves the saved row and says so in NotesWritten.
-bool SaveActGeneral(const TActGeneral& values, TActGeneralSave* result);
+bool SaveActGeneral(const ActGeneral& values, ActGeneralSave* result);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/acts/ActDataBoxes.h"
 #include "core/common/Common.h"
 #include "core/common/CoreState.h"
 #include "core/overview/ActGeneral.h"
@@ -22,7 +23,7 @@
 
 using namespace Qt::StringLiterals;
 
-TActGeneralPage::TActGeneralPage(QWidget* parent) : QWidget(parent) {
+ActGeneralPage::ActGeneralPage(QWidget* parent) : QWidget(parent) {
     setObjectName(u"tbEpiskopisi1"_s);
     StylePage(this);
     auto* content = new QWidget(this);
@@ -34,52 +35,22 @@ TActGeneralPage::TActGeneralPage(QWidget* parent) : QWidget(parent) {
     lbIlvaroID = new QLabel(content);
     lbIlvaroID->setObjectName(u"lbIlvaroID"_s);
     StyleValue(lbIlvaroID);
-    edPraxiDescr = new QLineEdit(content);
-    edPraxiDescr->setObjectName(u"edPraxiDescr"_s);
-    edPraxiDescr->setMaxLength(70);
+    const ActDataBoxes boxes = BuildActDataBoxes(
+        content, u"Ημερομηνία υπολογισμού Αξιών (για την παλαιότητα κλπ)"_s, u"mmIlvaroDetails"_s);
+    edPraxiDescr = boxes.edPraxiDescr;
+    edAxiesCalcDate = boxes.edAxiesCalcDate;
+    cbAxiesToDate = boxes.cbAxiesToDate;
+    edSymbNo = boxes.edSymbNo;
+    edSymbDate = boxes.edSymbDate;
+    mmIlvaroDetails = boxes.notesMemo;
+    for (QWidget* box : {static_cast<QWidget*>(edAxiesCalcDate), static_cast<QWidget*>(edSymbNo),
+                         static_cast<QWidget*>(edSymbDate)})
+        box->setFixedWidth(110);
     auto* head = new QFormLayout;
     head->setLabelAlignment(Qt::AlignRight);
     head->addRow(u"Ημερομηνία Δημιουργίας :"_s, lbIlvaroCrDate);
     head->addRow(u"Κωδικός Πράξης :"_s, lbIlvaroID);
     head->addRow(u"Περιγραφή Αναζήτησης :"_s, edPraxiDescr);
-
-    auto* dates =
-        new QGroupBox(u"Ημερομηνία υπολογισμού Αξιών (για την παλαιότητα κλπ)"_s, content);
-    auto* note = new QLabel(u"Δώστε την ημερομηνία με βάση την οποία θα υπολογίζονται οι αξίες "
-                            u"των ακινήτων  εντός της πράξης. Τα ήδη αποθηκευμένα ακίνητα θα "
-                            u"επανυπολογιστούν αυτόματα"_s,
-                            dates);
-    note->setWordWrap(true);
-    edAxiesCalcDate = new TMaskEditDate(dates);
-    edAxiesCalcDate->setObjectName(u"edAxiesCalcDate"_s);
-    edAxiesCalcDate->setFixedWidth(110);
-    cbAxiesToDate = new QCheckBox(u"Σημερινή ημερομηνία"_s, dates);
-    cbAxiesToDate->setObjectName(u"cbAxiesToDate"_s);
-    cbAxiesToDate->hide();
-    auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(edAxiesCalcDate);
-    dateRow->addWidget(cbAxiesToDate);
-    dateRow->addStretch(1);
-    auto* datesLayout = new QVBoxLayout(dates);
-    datesLayout->addWidget(note);
-    datesLayout->addLayout(dateRow);
-
-    auto* deed = new QGroupBox(u"Συμβόλαιo"_s, content);
-    edSymbNo = new TEditInt(deed);
-    edSymbNo->setObjectName(u"edSymbNo"_s);
-    edSymbNo->setFixedWidth(110);
-    edSymbDate = new TMaskEditDate(deed);
-    edSymbDate->setObjectName(u"edSymbDate"_s);
-    edSymbDate->setFixedWidth(110);
-    auto* deedLayout = new QFormLayout(deed);
-    deedLayout->addRow(u"Αρ. Συμβολαίου :"_s, edSymbNo);
-    deedLayout->addRow(u"Ημερομηνία συμβολαίου :"_s, edSymbDate);
-
-    auto* notes = new QGroupBox(u"Παρατηρήσεις  - Σχόλια"_s, content);
-    mmIlvaroDetails = new QPlainTextEdit(notes);
-    mmIlvaroDetails->setObjectName(u"mmIlvaroDetails"_s);
-    auto* notesLayout = new QVBoxLayout(notes);
-    notesLayout->addWidget(mmIlvaroDetails);
 
     btSaveGenika = new QPushButton(u"Αποθήκευση / Ενημέρωση των Γενικών στοιχείων"_s, content);
     btSaveGenika->setObjectName(u"btSaveGenika"_s);
@@ -91,19 +62,19 @@ TActGeneralPage::TActGeneralPage(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     column->addLayout(head);
-    column->addWidget(dates);
-    column->addWidget(deed);
-    column->addWidget(notes, 1);
+    column->addWidget(boxes.dates);
+    column->addWidget(boxes.deed);
+    column->addWidget(boxes.notes, 1);
     column->addLayout(buttons);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->addWidget(content, 1);
     layout->addStretch(0);
-    connect(btSaveGenika, &QPushButton::clicked, this, &TActGeneralPage::btSaveGenikaClick);
+    connect(btSaveGenika, &QPushButton::clicked, this, &ActGeneralPage::btSaveGenikaClick);
 }
 
-void TActGeneralPage::Load() {
+void ActGeneralPage::Load() {
     const TPraxiRec& act = Core().CurPraxi;
     lbIlvaroCrDate->setText(SwapDate(act.CrDate()));
     lbIlvaroID->setText(act.IlvaroID());
@@ -115,8 +86,8 @@ void TActGeneralPage::Load() {
     mmIlvaroDetails->setPlainText(ReadActNotes(act.IlvaroID()));
 }
 
-void TActGeneralPage::btSaveGenikaClick() {
-    TActGeneral values;
+void ActGeneralPage::btSaveGenikaClick() {
+    ActGeneral values;
     values.AxiesCalcDate = edAxiesCalcDate->ShownDateText();
     if (values.AxiesCalcDate.isEmpty()) {
         ShowMessage(u"Η ημερομηνία υπολογισμού αξιών δεν μπορεί να είναι κενή "_s);
@@ -128,7 +99,7 @@ void TActGeneralPage::btSaveGenikaClick() {
     values.SymbDate = edSymbDate->ShownDateText();
     values.Notes = mmIlvaroDetails->toPlainText();
 
-    TActGeneralSave saved;
+    ActGeneralSave saved;
     if (!SaveActGeneral(values, &saved)) {
         ShowMessage(u"Πρόβλημα με την αποθήκευση των στοιχείων"_s + u'\n' + saved.Error,
                     PromptKind::Error);

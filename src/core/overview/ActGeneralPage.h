@@ -13,10 +13,10 @@ class TMaskEditDate;
 // The act overview's general page: the act's own data and its notes, saved by
 // "Αποθήκευση / Ενημέρωση των Γενικών στοιχείων". A save that changes the valuation date
 // recalculates the act's saved sheets.
-class TActGeneralPage : public QWidget {
+class ActGeneralPage : public QWidget {
     Q_OBJECT
 public:
-    explicit TActGeneralPage(QWidget* parent = nullptr);
+    explicit ActGeneralPage(QWidget* parent = nullptr);
 
     // The boxes from CurPraxi, the notes from the act's file.
     void Load();

@@ -18,32 +18,32 @@ struct SourceTable {
     bool (*load)(const Table&);
 };
 
-SourceTable TableOf(TEntypoSource source) {
+SourceTable TableOf(EntypoSource source) {
     TfiFiles& f = Files();
     switch (source) {
-    case TEntypoSource::Fyaa:
+    case EntypoSource::Fyaa:
         return {f.tblFYAA, FyaaDef(), true, u"AA"_s, LoadFyaaEntypo};
-    case TEntypoSource::Kapa:
+    case EntypoSource::Kapa:
         return {f.tblKapa, KapaDef(), true, u"AA"_s, LoadKapaEntypo};
-    case TEntypoSource::Aaghs:
+    case EntypoSource::Aaghs:
         return {f.tblAAGHS, AaghsDef(), false, u"AA"_s, LoadAaghsEntypo};
-    case TEntypoSource::Fma:
+    case EntypoSource::Fma:
         return {f.tblFMA, FmaDef(), false, u"InCode"_s, LoadFmaEntypo};
-    case TEntypoSource::Gonik:
+    case EntypoSource::Gonik:
         return {f.tblGonikes, GonikDef(), false, u"InCode"_s, LoadGonikEntypo};
-    case TEntypoSource::Klir:
+    case EntypoSource::Klir:
         break;
     }
     return {f.tblKlir, KlirDef(), false, u"InCode"_s, LoadKlirEntypo};
 }
 
 // The table of the open act, at the name its module component gives, opened on its own.
-bool OpenSource(Table& t, TEntypoSource source) {
+bool OpenSource(Table& t, EntypoSource source) {
     const SourceTable s = TableOf(source);
     return t.Open(OfficePath(s.component.TableName()), s.def);
 }
 
-void ReadRows(TEntypoSource source, const QString& index, std::vector<TOverviewItem>& items,
+void ReadRows(EntypoSource source, const QString& index, std::vector<OverviewItem>& items,
               QStringList& errors) {
     const SourceTable s = TableOf(source);
     Table t;
@@ -55,11 +55,11 @@ void ReadRows(TEntypoSource source, const QString& index, std::vector<TOverviewI
     const ConstTableField key = t.FieldByName(s.keyField);
     const ConstTableField descr = t.FieldByName(u"EntypoDescr"_s);
     for (t.First(); !t.Eof(); t.Next()) {
-        TOverviewItem item;
+        OverviewItem item;
         item.Source = source;
-        item.EntType = s.hasKind                        ? t.FieldByName(u"EntType"_s).AsInteger()
-                       : source == TEntypoSource::Aaghs ? AaghsRecord::Kind
-                                                        : 0;
+        item.EntType = s.hasKind                       ? t.FieldByName(u"EntType"_s).AsInteger()
+                       : source == EntypoSource::Aaghs ? AaghsRecord::Kind
+                                                       : 0;
         item.Key = key.AsInteger();
         item.Caption = descr.AsString();
         item.Picture = OverviewPicture(source, item.EntType);
@@ -69,46 +69,46 @@ void ReadRows(TEntypoSource source, const QString& index, std::vector<TOverviewI
 
 } // namespace
 
-int OverviewPicture(TEntypoSource source, qint32 entType) {
+int OverviewPicture(EntypoSource source, qint32 entType) {
     switch (source) {
-    case TEntypoSource::Fyaa:
+    case EntypoSource::Fyaa:
         return entType >= 1 && entType <= 5 ? entType - 1 : -1;
-    case TEntypoSource::Kapa:
+    case EntypoSource::Kapa:
         return entType >= 11 && entType <= 19 ? entType - 6 : -1;
-    case TEntypoSource::Aaghs:
+    case EntypoSource::Aaghs:
         return 14;
-    case TEntypoSource::Fma:
+    case EntypoSource::Fma:
         return 15;
-    case TEntypoSource::Gonik:
+    case EntypoSource::Gonik:
         return 16;
-    case TEntypoSource::Klir:
+    case EntypoSource::Klir:
         return 17;
     }
     return -1;
 }
 
-TOverviewLists ReadOverviewLists(const std::function<void(int)>& progress) {
+OverviewLists ReadOverviewLists(const std::function<void(int)>& progress) {
     const auto step = [&progress](int percent) {
         if (progress)
             progress(percent);
     };
-    TOverviewLists lists;
-    ReadRows(TEntypoSource::Fyaa, {}, lists.Properties, lists.Errors);
+    OverviewLists lists;
+    ReadRows(EntypoSource::Fyaa, {}, lists.Properties, lists.Errors);
     step(16);
-    ReadRows(TEntypoSource::Kapa, {}, lists.Properties, lists.Errors);
+    ReadRows(EntypoSource::Kapa, {}, lists.Properties, lists.Errors);
     step(33);
-    ReadRows(TEntypoSource::Aaghs, u"EntypoDescrIdx"_s, lists.Properties, lists.Errors);
+    ReadRows(EntypoSource::Aaghs, u"EntypoDescrIdx"_s, lists.Properties, lists.Errors);
     step(49);
-    ReadRows(TEntypoSource::Fma, {}, lists.TaxForms, lists.Errors);
+    ReadRows(EntypoSource::Fma, {}, lists.TaxForms, lists.Errors);
     step(65);
-    ReadRows(TEntypoSource::Gonik, {}, lists.TaxForms, lists.Errors);
+    ReadRows(EntypoSource::Gonik, {}, lists.TaxForms, lists.Errors);
     step(81);
-    ReadRows(TEntypoSource::Klir, {}, lists.TaxForms, lists.Errors);
+    ReadRows(EntypoSource::Klir, {}, lists.TaxForms, lists.Errors);
     step(100);
     return lists;
 }
 
-bool LoadOverviewItem(const TOverviewItem& item) {
+bool LoadOverviewItem(const OverviewItem& item) {
     const SourceTable s = TableOf(item.Source);
     Table t;
     if (!OpenSource(t, item.Source))

@@ -197,8 +197,8 @@ constexpr NameFields kKlirDeceased{KlirDeceased::AFM, KlirDeceased::BigName, Kli
                                    KlirDeceased::FName};
 constexpr NameFields kKlirHeir{KlirHeir::AFM, KlirHeir::BigName, KlirHeir::Name, KlirHeir::FName};
 
-TTaxParty PartyOf(const RecordImage& image, int slot, const NameFields& f, int n,
-                  const QString& title) {
+TaxParty PartyOf(const RecordImage& image, int slot, const NameFields& f, int n,
+                 const QString& title) {
     return {n,
             title,
             GetText(image, slot, f.AFM),
@@ -209,10 +209,10 @@ TTaxParty PartyOf(const RecordImage& image, int slot, const NameFields& f, int n
 
 } // namespace
 
-TPropertyDetails FyaaDetails(const FyaaRecord& rec) {
+PropertyDetails FyaaDetails(const FyaaRecord& rec) {
     const RecordImage& image = rec.image;
     const qint32 kind = rec.EntType;
-    TPropertyDetails d;
+    PropertyDetails d;
     d[0] = rec.EntypoDescr;
     d[1] = FyaaKindName(kind);
     d[3] = image.String(FyaaAt::Dimos, kPlace);
@@ -227,10 +227,10 @@ TPropertyDetails FyaaDetails(const FyaaRecord& rec) {
     return d;
 }
 
-TPropertyDetails KapaDetails(const KapaRecord& rec) {
+PropertyDetails KapaDetails(const KapaRecord& rec) {
     const RecordImage& image = rec.image;
     const qint32 kind = rec.EntType;
-    TPropertyDetails d;
+    PropertyDetails d;
     d[0] = rec.EntypoDescr;
     d[1] = KapaKindName(kind);
     d[2] = image.String(KapaAt::Nomarxia, kPlace);
@@ -245,9 +245,9 @@ TPropertyDetails KapaDetails(const KapaRecord& rec) {
     return d;
 }
 
-TPropertyDetails AaghsDetails(const AaghsRecord& rec) {
+PropertyDetails AaghsDetails(const AaghsRecord& rec) {
     const RecordImage& image = rec.image;
-    TPropertyDetails d;
+    PropertyDetails d;
     d[0] = rec.EntypoDescr;
     d[1] = u"Αγροτεμάχιο"_s;
     d[2] = image.String(AaghsAt::Nomarxia, kPlace);
@@ -259,9 +259,9 @@ TPropertyDetails AaghsDetails(const AaghsRecord& rec) {
     return d;
 }
 
-TTaxFormDetails FmaDetails(const FmaRecord& rec) {
+TaxFormDetails FmaDetails(const FmaRecord& rec) {
     const RecordImage& image = rec.image;
-    TTaxFormDetails d;
+    TaxFormDetails d;
     d.AxiaCaption = u"Συνολική αξία δήλωσης :"_s;
     d.Axia = image.String(FmaAt::AxiaPosost, 20);
     d.FirstGroup = u"Πωλητές"_s;
@@ -279,9 +279,9 @@ TTaxFormDetails FmaDetails(const FmaRecord& rec) {
     return d;
 }
 
-TTaxFormDetails GonikesDetails(const GonikesRecord& rec) {
+TaxFormDetails GonikesDetails(const GonikesRecord& rec) {
     const RecordImage& image = rec.image;
-    TTaxFormDetails d;
+    TaxFormDetails d;
     d.AxiaCaption = u"Συνολική αξία δήλωσης :"_s;
     d.Axia = image.String(GonikesAt::Axia, 10);
     d.FirstGroup = u"Δωρητής"_s;
@@ -293,9 +293,9 @@ TTaxFormDetails GonikesDetails(const GonikesRecord& rec) {
     return d;
 }
 
-TTaxFormDetails KlirDetails(const KlirRecord& rec) {
+TaxFormDetails KlirDetails(const KlirRecord& rec) {
     const RecordImage& image = rec.image;
-    TTaxFormDetails d;
+    TaxFormDetails d;
     d.AxiaCaption = u"Συνολική Αξία Ενεργητικού :"_s;
     d.Axia = FormatNumber(image.Real48(KlirAt::EnergSynolo), 2);
     d.FirstGroup = u"Κληρονομούμενος"_s;

@@ -11,14 +11,14 @@
 
 // lb0 to lb9: description, kind, prefecture, municipality, municipal district, street or
 // locality, area, floor, special conditions, value of the first person.
-using TPropertyDetails = std::array<QString, 10>;
+using PropertyDetails = std::array<QString, 10>;
 
-TPropertyDetails FyaaDetails(const FyaaRecord& rec);
-TPropertyDetails KapaDetails(const KapaRecord& rec);
-TPropertyDetails AaghsDetails(const AaghsRecord& rec);
+PropertyDetails FyaaDetails(const FyaaRecord& rec);
+PropertyDetails KapaDetails(const KapaRecord& rec);
+PropertyDetails AaghsDetails(const AaghsRecord& rec);
 
 // One party panel: its number in its group (1 to 5), its title and the four texts.
-struct TTaxParty {
+struct TaxParty {
     int Slot = 0;
     QString Title;
     QString AFM;
@@ -27,16 +27,16 @@ struct TTaxParty {
     QString FName;
 };
 
-struct TTaxFormDetails {
+struct TaxFormDetails {
     QString AxiaCaption; // lbAxia
     QString Axia;        // lbTAxia
     QString FirstGroup;  // gbPolites: sellers, the donor, the deceased
     QString SecondGroup; // gbAgorastes: buyers, the donee, the heirs
-    std::vector<TTaxParty> First;
-    std::vector<TTaxParty> Second;
+    std::vector<TaxParty> First;
+    std::vector<TaxParty> Second;
 };
 
 // Only the slots whose customer code is above 0 give a panel.
-TTaxFormDetails FmaDetails(const FmaRecord& rec);
-TTaxFormDetails GonikesDetails(const GonikesRecord& rec);
-TTaxFormDetails KlirDetails(const KlirRecord& rec);
+TaxFormDetails FmaDetails(const FmaRecord& rec);
+TaxFormDetails GonikesDetails(const GonikesRecord& rec);
+TaxFormDetails KlirDetails(const KlirRecord& rec);

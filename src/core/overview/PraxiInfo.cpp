@@ -72,7 +72,7 @@ TfiPraxiInfo::TfiPraxiInfo(QWidget* parent) : QWidget(parent) {
     pgEpiskopisi = new QTabWidget(this);
     pgEpiskopisi->setObjectName(u"pgEpiskopisi"_s);
     pgEpiskopisi->setDocumentMode(true);
-    General = new TActGeneralPage;
+    General = new ActGeneralPage;
     pgEpiskopisi->addTab(General, u"Γενικά"_s);
     pgEpiskopisi->addTab(BuildPropertiesPage(), u"Ακίνητα"_s);
     pgEpiskopisi->addTab(BuildTaxFormsPage(), u"Έντυπα φορολογίας"_s);
@@ -94,8 +94,7 @@ TfiPraxiInfo::TfiPraxiInfo(QWidget* parent) : QWidget(parent) {
     connect(lvAkinita, &QListWidget::currentRowChanged, this, &TfiPraxiInfo::ShowPropertyDetails);
     connect(lvEntypaforologias, &QListWidget::currentRowChanged, this,
             &TfiPraxiInfo::ShowTaxFormDetails);
-    connect(General, &TActGeneralPage::SheetsRecalculated, this,
-            &TfiPraxiInfo::ShowPropertyDetails);
+    connect(General, &ActGeneralPage::SheetsRecalculated, this, &TfiPraxiInfo::ShowPropertyDetails);
 
     ChoosePage(pgGeneral);
     pnAkinitaDetails->Clear();
@@ -108,7 +107,7 @@ QWidget* TfiPraxiInfo::BuildPropertiesPage() {
     StylePage(page);
     pnAkinita = EmptyNotice(u"pnAkinita"_s, page);
     lvAkinita = ItemList(u"lvAkinita"_s, page);
-    pnAkinitaDetails = new TPropertyDetailsPane(page);
+    pnAkinitaDetails = new PropertyDetailsPane(page);
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
     row->addWidget(lvAkinita, 2);
@@ -126,7 +125,7 @@ QWidget* TfiPraxiInfo::BuildTaxFormsPage() {
     StylePage(page);
     pnTaxDetails = EmptyNotice(u"pnTaxDetails"_s, page);
     lvEntypaforologias = ItemList(u"lvEntypaforologias"_s, page);
-    sbTaxDetails = new TTaxDetailsPane(page);
+    sbTaxDetails = new TaxDetailsPane(page);
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
     row->addWidget(lvEntypaforologias, 2);
@@ -166,17 +165,17 @@ void TfiPraxiInfo::PageChanged() {
         ShowTaxFormDetails();
 }
 
-void TfiPraxiInfo::FillList(QListWidget* list, const std::vector<TOverviewItem>& items) {
+void TfiPraxiInfo::FillList(QListWidget* list, const std::vector<OverviewItem>& items) {
     const QSignalBlocker block(list);
     list->clear();
-    for (const TOverviewItem& item : items)
+    for (const OverviewItem& item : items)
         list->addItem(new QListWidgetItem(OverviewIcon(item.Picture), item.Caption));
     if (list->count() > 0)
         list->setCurrentRow(0);
 }
 
-const TOverviewItem* TfiPraxiInfo::Chosen(const QListWidget* list,
-                                          const std::vector<TOverviewItem>& items) const {
+const OverviewItem* TfiPraxiInfo::Chosen(const QListWidget* list,
+                                         const std::vector<OverviewItem>& items) const {
     const int row = list->currentRow();
     return row >= 0 && row < int(items.size()) ? &items[row] : nullptr;
 }
@@ -188,7 +187,7 @@ void TfiPraxiInfo::LoadOverview() {
 
     General->Load();
 
-    TOverviewLists lists = ReadOverviewLists([&wait](int percent) { wait.SetProgress(percent); });
+    OverviewLists lists = ReadOverviewLists([&wait](int percent) { wait.SetProgress(percent); });
     if (!lists.Errors.isEmpty())
         ShowMessage(lists.Errors.join(u'\n'), PromptKind::Error);
     properties_ = std::move(lists.Properties);
@@ -215,18 +214,18 @@ void TfiPraxiInfo::LoadOverview() {
 }
 
 void TfiPraxiInfo::ShowPropertyDetails() {
-    const TOverviewItem* item = Chosen(lvAkinita, properties_);
+    const OverviewItem* item = Chosen(lvAkinita, properties_);
     // A row that is gone, or cannot be read, leaves the pane as it was.
     if (!item || !LoadOverviewItem(*item))
         return;
     switch (item->Source) {
-    case TEntypoSource::Fyaa:
+    case EntypoSource::Fyaa:
         pnAkinitaDetails->Show(FyaaDetails(Core().CurFyaa));
         break;
-    case TEntypoSource::Kapa:
+    case EntypoSource::Kapa:
         pnAkinitaDetails->Show(KapaDetails(Core().CurKapa));
         break;
-    case TEntypoSource::Aaghs:
+    case EntypoSource::Aaghs:
         pnAkinitaDetails->Show(AaghsDetails(Core().CurAaghs));
         break;
     default:
@@ -236,20 +235,20 @@ void TfiPraxiInfo::ShowPropertyDetails() {
 
 void TfiPraxiInfo::ShowTaxFormDetails() {
     sbTaxDetails->Reset();
-    const TOverviewItem* item = Chosen(lvEntypaforologias, taxForms_);
+    const OverviewItem* item = Chosen(lvEntypaforologias, taxForms_);
     if (!item)
         return;
     sbTaxDetails->SetTitle(item->Caption);
     if (!LoadOverviewItem(*item))
         return;
     switch (item->Source) {
-    case TEntypoSource::Fma:
+    case EntypoSource::Fma:
         sbTaxDetails->Show(FmaDetails(Core().CurFma));
         break;
-    case TEntypoSource::Gonik:
+    case EntypoSource::Gonik:
         sbTaxDetails->Show(GonikesDetails(Core().CurGonikes));
         break;
-    case TEntypoSource::Klir:
+    case EntypoSource::Klir:
         sbTaxDetails->Show(KlirDetails(Core().CurKlir));
         break;
     default:

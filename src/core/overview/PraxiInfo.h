@@ -8,9 +8,9 @@
 class QLabel;
 class QListWidget;
 class QTabWidget;
-class TActGeneralPage;
-class TPropertyDetailsPane;
-class TTaxDetailsPane;
+class ActGeneralPage;
+class PropertyDetailsPane;
+class TaxDetailsPane;
 
 // The act overview ("Επισκόπηση Πράξης"), docked in the main window without leaving the act
 // row. Its general page edits the act's own data and notes; its properties and tax-forms
@@ -27,29 +27,29 @@ public:
     void ShowPropertyDetails();
     void ShowTaxFormDetails();
 
-    const std::vector<TOverviewItem>& Properties() const { return properties_; }
-    const std::vector<TOverviewItem>& TaxForms() const { return taxForms_; }
+    const std::vector<OverviewItem>& Properties() const { return properties_; }
+    const std::vector<OverviewItem>& TaxForms() const { return taxForms_; }
 
     QListWidget* lbEpiskopisi = nullptr;
     QTabWidget* pgEpiskopisi = nullptr;
-    TActGeneralPage* General = nullptr;
+    ActGeneralPage* General = nullptr;
     // Properties page.
     QListWidget* lvAkinita = nullptr;
     QLabel* pnAkinita = nullptr;
-    TPropertyDetailsPane* pnAkinitaDetails = nullptr;
+    PropertyDetailsPane* pnAkinitaDetails = nullptr;
     // Tax-forms page.
     QListWidget* lvEntypaforologias = nullptr;
     QLabel* pnTaxDetails = nullptr;
-    TTaxDetailsPane* sbTaxDetails = nullptr;
+    TaxDetailsPane* sbTaxDetails = nullptr;
 
 private:
     QWidget* BuildPropertiesPage();
     QWidget* BuildTaxFormsPage();
     void PageChanged();
-    static void FillList(QListWidget* list, const std::vector<TOverviewItem>& items);
-    const TOverviewItem* Chosen(const QListWidget* list,
-                                const std::vector<TOverviewItem>& items) const;
+    static void FillList(QListWidget* list, const std::vector<OverviewItem>& items);
+    const OverviewItem* Chosen(const QListWidget* list,
+                               const std::vector<OverviewItem>& items) const;
 
-    std::vector<TOverviewItem> properties_;
-    std::vector<TOverviewItem> taxForms_;
+    std::vector<OverviewItem> properties_;
+    std::vector<OverviewItem> taxForms_;
 };

@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-TPropertyDetailsPane::TPropertyDetailsPane(QWidget* parent) : QFrame(parent) {
+PropertyDetailsPane::PropertyDetailsPane(QWidget* parent) : QFrame(parent) {
     setObjectName(u"pnAkinitaDetails"_s);
     StyleDetailPane(this);
 
@@ -54,16 +54,16 @@ TPropertyDetailsPane::TPropertyDetailsPane(QWidget* parent) : QFrame(parent) {
     layout->addStretch(1);
 }
 
-void TPropertyDetailsPane::Show(const TPropertyDetails& details) {
+void PropertyDetailsPane::Show(const PropertyDetails& details) {
     for (int n = 0; n < 10; ++n)
         labels_[n]->setText(details[n]);
 }
 
-void TPropertyDetailsPane::Clear() {
+void PropertyDetailsPane::Clear() {
     for (QLabel* label : labels_)
         label->clear();
 }
 
-QString TPropertyDetailsPane::Text(int n) const {
+QString PropertyDetailsPane::Text(int n) const {
     return n >= 0 && n < 10 ? labels_[n]->text() : QString();
 }

@@ -9,12 +9,12 @@ class QLabel;
 
 // The act overview's detail pane of a saved sheet (pnAkinitaDetails): its title with the
 // sheet's description (lb0) and nine captioned values (lb1 to lb9).
-class TPropertyDetailsPane : public QFrame {
+class PropertyDetailsPane : public QFrame {
     Q_OBJECT
 public:
-    explicit TPropertyDetailsPane(QWidget* parent = nullptr);
+    explicit PropertyDetailsPane(QWidget* parent = nullptr);
 
-    void Show(const TPropertyDetails& details);
+    void Show(const PropertyDetails& details);
     void Clear();
     QString Text(int n) const;
 

@@ -24,7 +24,7 @@ QLabel* ValueLabel(const QString& name, QWidget* parent) {
 
 } // namespace
 
-TTaxDetailsPane::TTaxDetailsPane(QWidget* parent) : QScrollArea(parent) {
+TaxDetailsPane::TaxDetailsPane(QWidget* parent) : QScrollArea(parent) {
     setObjectName(u"sbTaxDetails"_s);
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
@@ -71,9 +71,8 @@ TTaxDetailsPane::TTaxDetailsPane(QWidget* parent) : QScrollArea(parent) {
     Reset();
 }
 
-QGroupBox* TTaxDetailsPane::MakeGroup(const QString& name, const QString& panelName,
-                                      const QString& titleName, int group,
-                                      PartyPanel (&panels)[5]) {
+QGroupBox* TaxDetailsPane::MakeGroup(const QString& name, const QString& panelName,
+                                     const QString& titleName, int group, PartyPanel (&panels)[5]) {
     auto* box = new QGroupBox;
     box->setObjectName(name);
     auto* layout = new QVBoxLayout(box);
@@ -111,7 +110,7 @@ QGroupBox* TTaxDetailsPane::MakeGroup(const QString& name, const QString& panelN
     return box;
 }
 
-void TTaxDetailsPane::Reset() {
+void TaxDetailsPane::Reset() {
     for (PartyPanel* group : {polites_, agorastes_}) {
         for (int i = 0; i < 5; ++i)
             group[i].panel->hide();
@@ -121,11 +120,11 @@ void TTaxDetailsPane::Reset() {
     pnAxia_->show();
 }
 
-void TTaxDetailsPane::SetTitle(const QString& description) {
+void TaxDetailsPane::SetTitle(const QString& description) {
     lbForTitle_->setText(description);
 }
 
-void TTaxDetailsPane::Show(const TTaxFormDetails& details) {
+void TaxDetailsPane::Show(const TaxFormDetails& details) {
     lbAxia_->setText(details.AxiaCaption);
     lbTAxia_->setText(details.Axia);
     gbPolites_->setTitle(details.FirstGroup);
@@ -134,8 +133,8 @@ void TTaxDetailsPane::Show(const TTaxFormDetails& details) {
     Fill(agorastes_, details.Second);
 }
 
-void TTaxDetailsPane::Fill(PartyPanel (&panels)[5], const std::vector<TTaxParty>& parties) {
-    for (const TTaxParty& party : parties) {
+void TaxDetailsPane::Fill(PartyPanel (&panels)[5], const std::vector<TaxParty>& parties) {
+    for (const TaxParty& party : parties) {
         if (party.Slot < 1 || party.Slot > 5)
             continue;
         PartyPanel& p = panels[party.Slot - 1];

@@ -12,15 +12,15 @@ class QLabel;
 // description and value (pnAxia), and two groups of five party panels each: gbPolites
 // (pnPolites1 to 5: sellers, the donor, the deceased) and gbAgorastes (pnAgorastes1 to 5:
 // buyers, the donee, the heirs). A panel shows only when its party is there.
-class TTaxDetailsPane : public QScrollArea {
+class TaxDetailsPane : public QScrollArea {
     Q_OBJECT
 public:
-    explicit TTaxDetailsPane(QWidget* parent = nullptr);
+    explicit TaxDetailsPane(QWidget* parent = nullptr);
 
     // Every party panel hidden, the description and the value emptied, pnAxia shown.
     void Reset();
     void SetTitle(const QString& description);
-    void Show(const TTaxFormDetails& details);
+    void Show(const TaxFormDetails& details);
 
 private:
     struct PartyPanel {
@@ -33,7 +33,7 @@ private:
     };
     QGroupBox* MakeGroup(const QString& name, const QString& panelName, const QString& titleName,
                          int group, PartyPanel (&panels)[5]);
-    static void Fill(PartyPanel (&panels)[5], const std::vector<TTaxParty>& parties);
+    static void Fill(PartyPanel (&panels)[5], const std::vector<TaxParty>& parties);
 
     QFrame* pnAxia_ = nullptr;
     QLabel* lbForTitle_ = nullptr;

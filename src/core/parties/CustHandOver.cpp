@@ -14,7 +14,7 @@ namespace {
 
 class Filler {
 public:
-    Filler(const TCustRow& cust, QWidget* form) : cust_(cust), form_(form) {}
+    Filler(const CustRow& cust, QWidget* form) : cust_(cust), form_(form) {}
 
     void Text(const QString& box, const QString& text) const {
         if (auto* edit = FindByName<QLineEdit>(form_, box))
@@ -35,7 +35,7 @@ public:
         return pages ? pages->currentIndex() : -1;
     }
 
-    const TCustRow& cust_;
+    const CustRow& cust_;
     QWidget* form_;
 };
 
@@ -44,7 +44,7 @@ void ValueSheet(const Filler& f) {
     if (tab < 0)
         return;
     const QString n = QString::number(tab + 1);
-    const TCustRow& c = f.cust_;
+    const CustRow& c = f.cust_;
     f.Code(u"edCustCode"_s + n);
     f.Field(u"edBigName"_s + n, u"BigName"_s);
     f.Field(u"edName"_s + n, u"Name"_s);
@@ -77,7 +77,7 @@ void Transfer(const Filler& f) {
         return;
     const QString n = QString::number(tab + 1);
     const auto box = [&](const char* part) { return u"ed"_s + prefix + QLatin1String(part) + n; };
-    const TCustRow& c = f.cust_;
+    const CustRow& c = f.cust_;
     f.Code(box("Code"));
     for (const char* part : {"AFM", "BigName", "Name", "FName", "SName"})
         f.Field(box(part), QLatin1String(part));
@@ -136,7 +136,7 @@ void Heir(const Filler& f, int index) {
 
 } // namespace
 
-void PutCustToForm(const TCustRow& cust, QWidget* form, int index) {
+void PutCustToForm(const CustRow& cust, QWidget* form, int index) {
     if (!form)
         return;
     const Filler f(cust, form);

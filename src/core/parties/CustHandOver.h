@@ -1,7 +1,7 @@
 #pragma once
 
 class QWidget;
-class TCustRow;
+class CustRow;
 
 // Copies a party of the register into the party boxes of a work form. The form's name (its
 // global name: "fiFYAA1", "fiK3", "fiFMA", "fiGonikes", "fiklironomies") chooses the family,
@@ -14,4 +14,4 @@ class TCustRow;
 // Page controls are QTabWidgets; boxes are found by name without regard to case. A box or
 // page control the form lacks is passed over, so a form in another state gets nothing rather
 // than a failure. Nothing happens without a form.
-void PutCustToForm(const TCustRow& cust, QWidget* form, int index);
+void PutCustToForm(const CustRow& cust, QWidget* form, int index);

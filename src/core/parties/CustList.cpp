@@ -86,18 +86,18 @@ void TfiCustList::BuildWindow() {
         QuickSearch();
     });
 
-    rgIndexSelect = new TRadioGroup(u"Ταξινόμηση"_s, {u"ΑΦΜ"_s, u"Επώνυμο-ία"_s}, 2, this);
+    rgIndexSelect = new RadioGroup(u"Ταξινόμηση"_s, {u"ΑΦΜ"_s, u"Επώνυμο-ία"_s}, 2, this);
     rgIndexSelect->setObjectName(u"rgIndexSelect"_s);
-    connect(rgIndexSelect, &TRadioGroup::Clicked, this, &TfiCustList::OrderClick);
+    connect(rgIndexSelect, &RadioGroup::Clicked, this, &TfiCustList::OrderClick);
 
-    model_ = new TRowsModel(
+    model_ = new RowsModel(
         {u"Α.Φ.Μ."_s, u"Επώνυμο - ία"_s, u"Όνομα"_s}, [this] { return list_.Count(); },
         [this](int row, int column) {
-            const TCustListEntry& e = list_.At(row);
+            const CustListEntry& e = list_.At(row);
             return column == 0 ? e.AFM : column == 1 ? e.BigName : e.Name;
         },
         this);
-    grCustomers = new TPickerGrid(this);
+    grCustomers = new PickerGrid(this);
     grCustomers->setObjectName(u"grCustomers"_s);
     grCustomers->setModel(model_);
     // The original's widths, widened for today's fonts.
@@ -107,7 +107,7 @@ void TfiCustList::BuildWindow() {
                                  grCustomers->verticalScrollBar()->sizeHint().width() +
                                  2 * grCustomers->frameWidth());
     grCustomers->installEventFilter(this);
-    connect(grCustomers, &TPickerGrid::CurrentRowChanged, this, &TfiCustList::RowChanged);
+    connect(grCustomers, &PickerGrid::CurrentRowChanged, this, &TfiCustList::RowChanged);
     connect(grCustomers, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
 
     btDelete = new QPushButton(u"Διαγραφή Πελάτη"_s, this);
@@ -205,7 +205,7 @@ qint32 TfiCustList::ChosenCode() const {
 }
 
 void TfiCustList::PutCustToForm(QWidget* form, qint32 index) {
-    ::PutCustToForm(TCustRow::FromTable(Files().tblCust), form, index);
+    ::PutCustToForm(CustRow::FromTable(Files().tblCust), form, index);
 }
 
 void TfiCustList::QuickSearch() {
@@ -226,7 +226,7 @@ void TfiCustList::RowChanged(int row) {
     ShowDetails(ReadCustRow(list_.TableName(), code));
 }
 
-void TfiCustList::ShowDetails(const TCustRow& row) {
+void TfiCustList::ShowDetails(const CustRow& row) {
     for (QLabel* value : detailValues_)
         value->setText(row.Text(value->property("field").toString()));
     // Other kinds leave the pictures as they are.
@@ -238,7 +238,7 @@ void TfiCustList::ShowDetails(const TCustRow& row) {
 
 void TfiCustList::OrderClick(int item) {
     const qint32 code = ChosenCode();
-    list_.SetOrder(item == 1 ? TCustOrder::BigName : TCustOrder::AFM);
+    list_.SetOrder(item == 1 ? CustOrder::BigName : CustOrder::AFM);
     model_->Reset();
     grCustomers->SetCurrentRow(std::max(0, list_.PositionOfCode(code)));
     grCustomers->setFocus();
@@ -248,7 +248,7 @@ void TfiCustList::DeleteClick() {
     const int row = grCustomers->CurrentRow();
     if (row < 0)
         return;
-    const TCustListEntry entry = list_.At(row);
+    const CustListEntry entry = list_.At(row);
     if (!AskYesNoDefaultNo(u"Να γίνει η διαγραφή του συναλλασσόμενου "_s + entry.BigName + u' ' +
                            entry.Name + u';'))
         return;

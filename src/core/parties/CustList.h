@@ -8,9 +8,9 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TPickerGrid;
-class TRadioGroup;
-class TRowsModel;
+class PickerGrid;
+class RadioGroup;
+class RowsModel;
 
 // The parties list ("Κατάλογος Πελατών"): the active parties of the register, searched by tax
 // number or surname, with the chosen one's details and soft delete. Shown modally; it closes
@@ -45,19 +45,19 @@ private:
     void BuildWindow();
     QFrame* BuildDetails();
     void RowChanged(int row);
-    void ShowDetails(const TCustRow& row);
+    void ShowDetails(const CustRow& row);
     void OrderClick(int item);
     void DeleteClick();
     bool GridKey(QKeyEvent* event);
 
-    TCustRegisterList list_;
+    CustRegisterList list_;
     bool loaded_ = false;
     QString loadError_;
 
-    TRowsModel* model_ = nullptr;
-    TPickerGrid* grCustomers = nullptr;
+    RowsModel* model_ = nullptr;
+    PickerGrid* grCustomers = nullptr;
     QLineEdit* edFastEdit = nullptr;
-    TRadioGroup* rgIndexSelect = nullptr;
+    RadioGroup* rgIndexSelect = nullptr;
     QPushButton* btDelete = nullptr;
     QPushButton* btSelectCust = nullptr;
     QLabel* imFysiko = nullptr;

@@ -77,7 +77,7 @@ void EditCust(QWidget* form, qint32 mode, qint32 index, qint32 code) {
     TfiNewCust entry(QApplication::activeWindow());
     const bool found = OpenRegisterOn(code);
     if (found)
-        entry.LoadCust(TCustRow::FromTable(Files().tblCust), true);
+        entry.LoadCust(CustRow::FromTable(Files().tblCust), true);
     // The register is closed while the form is open: its save opens it for itself.
     CloseRegister();
     if (!found || Prompts().Exec(entry) != QDialog::Accepted)

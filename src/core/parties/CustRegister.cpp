@@ -31,12 +31,12 @@ bool OpenRow(OfficeTable& table, qint32 code, QString* error) {
 
 } // namespace
 
-TCustOrder CustOrderOfIndex(const QString& indexName) {
-    return indexName.compare(u"BigNameIdx"_s, Qt::CaseInsensitive) == 0 ? TCustOrder::BigName
-                                                                        : TCustOrder::AFM;
+CustOrder CustOrderOfIndex(const QString& indexName) {
+    return indexName.compare(u"BigNameIdx"_s, Qt::CaseInsensitive) == 0 ? CustOrder::BigName
+                                                                        : CustOrder::AFM;
 }
 
-bool TCustRegisterList::Load(const QString& tableName, QString* error) {
+bool CustRegisterList::Load(const QString& tableName, QString* error) {
     tableName_ = tableName;
     entries_.clear();
     if (!OfficeFileExists(tableName)) {
@@ -54,11 +54,11 @@ bool TCustRegisterList::Load(const QString& tableName, QString* error) {
         const QString sql = u"SELECT %1, %2, %3, %4 FROM %5 WHERE %6 = ? ORDER BY %7, %1"_s.arg(
             SqlName(u"Code"_s), SqlName(u"AFM"_s), SqlName(u"BigName"_s), SqlName(u"Name"_s),
             SqlName(CustsDef().name), SqlName(u"IsActive"_s),
-            SqlName(order_ == TCustOrder::AFM ? u"AFM"_s : u"BigName"_s));
+            SqlName(order_ == CustOrder::AFM ? u"AFM"_s : u"BigName"_s));
         if (!connection.Exec(q, sql, {1}, error))
             return false;
         while (q.next()) {
-            TCustListEntry e;
+            CustListEntry e;
             e.Code = q.value(0).toInt();
             e.AFM = q.value(1).toString();
             e.BigName = q.value(2).toString();
@@ -76,12 +76,12 @@ bool TCustRegisterList::Load(const QString& tableName, QString* error) {
     return true;
 }
 
-void TCustRegisterList::SetOrder(TCustOrder order) {
+void CustRegisterList::SetOrder(CustOrder order) {
     order_ = order;
-    const bool byAfm = order == TCustOrder::AFM;
+    const bool byAfm = order == CustOrder::AFM;
     // Each order's search texts are made the first time the list takes that order.
     if (!keysMade_[byAfm ? 0 : 1]) {
-        for (TCustListEntry& e : entries_) {
+        for (CustListEntry& e : entries_) {
             if (byAfm)
                 e.AFMKey = SearchText(e.AFM);
             else
@@ -90,7 +90,7 @@ void TCustRegisterList::SetOrder(TCustOrder order) {
         keysMade_[byAfm ? 0 : 1] = true;
     }
     // Ties fall back to the code, as the register's indexes keep equal keys in insertion order.
-    const auto less = [byAfm](const TCustListEntry& a, const TCustListEntry& b) {
+    const auto less = [byAfm](const CustListEntry& a, const CustListEntry& b) {
         const int c = byAfm ? a.AFMKey.compare(b.AFMKey) : a.BigNameKey.compare(b.BigNameKey);
         return c != 0 ? c < 0 : a.Code < b.Code;
     };
@@ -98,12 +98,12 @@ void TCustRegisterList::SetOrder(TCustOrder order) {
         std::sort(entries_.begin(), entries_.end(), less);
 }
 
-const QString& TCustRegisterList::KeyAt(int position) const {
-    const TCustListEntry& e = At(position);
-    return order_ == TCustOrder::AFM ? e.AFMKey : e.BigNameKey;
+const QString& CustRegisterList::KeyAt(int position) const {
+    const CustListEntry& e = At(position);
+    return order_ == CustOrder::AFM ? e.AFMKey : e.BigNameKey;
 }
 
-int TCustRegisterList::Nearest(const QString& typed) const {
+int CustRegisterList::Nearest(const QString& typed) const {
     if (entries_.empty())
         return -1;
     const int p = NearestPosition(
@@ -111,22 +111,22 @@ int TCustRegisterList::Nearest(const QString& typed) const {
     return std::min(p, Count() - 1);
 }
 
-int TCustRegisterList::PositionOfCode(qint32 code) const {
+int CustRegisterList::PositionOfCode(qint32 code) const {
     const auto it = std::find_if(entries_.begin(), entries_.end(),
-                                 [code](const TCustListEntry& e) { return e.Code == code; });
+                                 [code](const CustListEntry& e) { return e.Code == code; });
     return it == entries_.end() ? -1 : int(it - entries_.begin());
 }
 
-void TCustRegisterList::Remove(int position) {
+void CustRegisterList::Remove(int position) {
     if (position >= 0 && position < Count())
         entries_.erase(entries_.begin() + position);
 }
 
-TCustRow ReadCustRow(const QString& tableName, qint32 code, QString* error) {
+CustRow ReadCustRow(const QString& tableName, qint32 code, QString* error) {
     OfficeTable table(CustsDef(), tableName);
     if (!OpenRow(table, code, error))
         return {};
-    return TCustRow::FromTable(table);
+    return CustRow::FromTable(table);
 }
 
 bool DeactivateCust(const QString& tableName, qint32 code, QString* error) {

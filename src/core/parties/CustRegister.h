@@ -14,12 +14,12 @@
 // row would take several times as long. Whole rows are read one at a time, when shown.
 
 // The two orders of the picker, after the register's indexes "AFMIdx" and "BigNameIdx".
-enum class TCustOrder { AFM, BigName };
+enum class CustOrder { AFM, BigName };
 
 // "AFMIdx" or "BigNameIdx", without regard to case; any other name gives the AFM order.
-TCustOrder CustOrderOfIndex(const QString& indexName);
+CustOrder CustOrderOfIndex(const QString& indexName);
 
-struct TCustListEntry {
+struct CustListEntry {
     qint32 Code = 0;
     QString AFM;
     QString BigName;
@@ -28,7 +28,7 @@ struct TCustListEntry {
     QString BigNameKey;
 };
 
-class TCustRegisterList {
+class CustRegisterList {
 public:
     // tableName: the system name of the register ("Tables\Custs.DB"). False, with a Greek
     // message, when the register cannot be read.
@@ -36,11 +36,11 @@ public:
     const QString& TableName() const { return tableName_; }
 
     // Rows with equal keys keep the register's order by code.
-    void SetOrder(TCustOrder order);
-    TCustOrder Order() const { return order_; }
+    void SetOrder(CustOrder order);
+    CustOrder Order() const { return order_; }
 
     int Count() const { return int(entries_.size()); }
-    const TCustListEntry& At(int position) const { return entries_[size_t(position)]; }
+    const CustListEntry& At(int position) const { return entries_[size_t(position)]; }
     // The nearest position for a typed text: the first whose key in the current order is equal
     // to or follows it; the last position when none does; -1 for an empty list.
     int Nearest(const QString& typed) const;
@@ -51,13 +51,13 @@ private:
     const QString& KeyAt(int position) const;
 
     QString tableName_;
-    TCustOrder order_ = TCustOrder::AFM;
-    std::vector<TCustListEntry> entries_;
+    CustOrder order_ = CustOrder::AFM;
+    std::vector<CustListEntry> entries_;
     std::array<bool, 2> keysMade_ = {false, false}; // the AFM and the surname order's
 };
 
 // The register's row with that code, inactive rows included; an empty row when there is none.
-TCustRow ReadCustRow(const QString& tableName, qint32 code, QString* error = nullptr);
+CustRow ReadCustRow(const QString& tableName, qint32 code, QString* error = nullptr);
 
 // Soft delete: the row is kept with IsActive 0, so saved sheets still find it.
 bool DeactivateCust(const QString& tableName, qint32 code, QString* error = nullptr);

@@ -2,8 +2,8 @@
 
 #include "platform/table/Table.h"
 
-TCustRow TCustRow::FromTable(const Table& table) {
-    TCustRow row;
+CustRow CustRow::FromTable(const Table& table) {
+    CustRow row;
     if (!table.IsOpen() || table.RecordCount() == 0)
         return row;
     for (const FieldDef& f : table.Def().fields)
@@ -11,14 +11,14 @@ TCustRow TCustRow::FromTable(const Table& table) {
     return row;
 }
 
-QString TCustRow::Text(const QString& field) const {
+QString CustRow::Text(const QString& field) const {
     return fields_.value(field.toCaseFolded());
 }
 
-qint32 TCustRow::Int(const QString& field) const {
+qint32 CustRow::Int(const QString& field) const {
     return Text(field).toInt();
 }
 
-void TCustRow::Set(const QString& field, const QString& value) {
+void CustRow::Set(const QString& field, const QString& value) {
     fields_.insert(field.toCaseFolded(), value);
 }

@@ -8,11 +8,11 @@ class Table;
 // One row of the parties register ("Tables\Custs.DB") as texts by field name, the name
 // compared without regard to case. What the picker's details panel shows and what the
 // hand-over copies into a work form.
-class TCustRow {
+class CustRow {
 public:
-    TCustRow() = default;
+    CustRow() = default;
     // The table's current row; an empty row when the table has none.
-    static TCustRow FromTable(const Table& table);
+    static CustRow FromTable(const Table& table);
 
     bool IsEmpty() const { return fields_.isEmpty(); }
     // Blank and unknown fields read as "".

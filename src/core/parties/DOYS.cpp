@@ -43,25 +43,25 @@ void TfiDOYS::BuildWindow() {
     edFastEdit->installEventFilter(this);
     connect(edFastEdit, &QLineEdit::textChanged, this, &TfiDOYS::QuickSearch);
 
-    rgIndexSelect = new TRadioGroup(u"Ταξινόμηση"_s, {u"Κωδικός"_s, u"Περιγραφή"_s}, 2, this);
+    rgIndexSelect = new RadioGroup(u"Ταξινόμηση"_s, {u"Κωδικός"_s, u"Περιγραφή"_s}, 2, this);
     rgIndexSelect->setObjectName(u"rgIndexSelect"_s);
-    connect(rgIndexSelect, &TRadioGroup::Clicked, this, &TfiDOYS::SetOrder);
+    connect(rgIndexSelect, &RadioGroup::Clicked, this, &TfiDOYS::SetOrder);
 
-    model_ = new TRowsModel(
+    model_ = new RowsModel(
         {u"Ονομασία Δ.Ο.Υ."_s, u"Κωδικός Δ.Ο.Υ."_s}, [this] { return int(entries_.size()); },
         [this](int row, int column) {
-            const TDOYSRow& r = entries_[size_t(row)].Row;
+            const DOYSRow& r = entries_[size_t(row)].Row;
             return column == 0 ? r.Name : r.Code;
         },
         this);
-    grJobs = new TPickerGrid(this);
+    grJobs = new PickerGrid(this);
     grJobs->setObjectName(u"grJobs"_s);
     grJobs->setModel(model_);
     grJobs->SetColumnWidths({400, 100});
     grJobs->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grJobs->horizontalHeader()->setStretchLastSection(true);
     grJobs->installEventFilter(this);
-    connect(grJobs, &TPickerGrid::CurrentRowChanged, this, &TfiDOYS::RowChanged);
+    connect(grJobs, &PickerGrid::CurrentRowChanged, this, &TfiDOYS::RowChanged);
     connect(grJobs, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
 
     // The export keeps the caption it always had.
@@ -113,8 +113,8 @@ void TfiDOYS::SetOrder(int item) {
         grJobs->setFocus();
 }
 
-QList<TDOYSRow> TfiDOYS::Rows() const {
-    QList<TDOYSRow> rows;
+QList<DOYSRow> TfiDOYS::Rows() const {
+    QList<DOYSRow> rows;
     for (const Entry& e : entries_)
         rows << e.Row;
     return rows;

@@ -8,9 +8,9 @@
 class QLineEdit;
 class QPushButton;
 class Table;
-class TPickerGrid;
-class TRadioGroup;
-class TRowsModel;
+class PickerGrid;
+class RadioGroup;
+class RowsModel;
 
 // The tax-office list ("Κατάλογος Δ.Ο.Υ."), over the tax-office table the caller opened: in
 // name or code order, with type-ahead search and the export to "doys.txt". Closing with OK
@@ -21,7 +21,7 @@ public:
     explicit TfiDOYS(Table& table, QWidget* parent = nullptr);
 
     // The offices in the order shown.
-    QList<TDOYSRow> Rows() const;
+    QList<DOYSRow> Rows() const;
     int CurrentRow() const;
 
     // The nearest office for the text of the search box; nothing for an empty text.
@@ -34,7 +34,7 @@ protected:
 
 private:
     struct Entry {
-        TDOYSRow Row;
+        DOYSRow Row;
         QString Key;  // the search text of the order's field
         int TablePos; // the row's place in the table's order
     };
@@ -50,10 +50,10 @@ private:
     Table& table_;
     std::vector<Entry> entries_;
 
-    TRowsModel* model_ = nullptr;
-    TPickerGrid* grJobs = nullptr;
+    RowsModel* model_ = nullptr;
+    PickerGrid* grJobs = nullptr;
     QLineEdit* edFastEdit = nullptr;
-    TRadioGroup* rgIndexSelect = nullptr;
+    RadioGroup* rgIndexSelect = nullptr;
     QPushButton* Button1 = nullptr;
 };
 

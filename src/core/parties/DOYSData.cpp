@@ -31,7 +31,7 @@ int FieldSize(const QString& name) {
 
 } // namespace
 
-bool ParseDOYSText(const QByteArray& text, QList<TDOYSRow>* rows, QString* error) {
+bool ParseDOYSText(const QByteArray& text, QList<DOYSRow>* rows, QString* error) {
     rows->clear();
     const QList<QByteArray> lines = text.split('\n');
     for (int i = 0; i < lines.size(); ++i) {
@@ -39,7 +39,7 @@ bool ParseDOYSText(const QByteArray& text, QList<TDOYSRow>* rows, QString* error
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const qsizetype semicolon = line.indexOf(u';');
-        TDOYSRow row;
+        DOYSRow row;
         if (semicolon >= 0) {
             row.Code = line.left(semicolon).trimmed();
             row.Name = line.mid(semicolon + 1).trimmed();
@@ -56,7 +56,7 @@ bool ParseDOYSText(const QByteArray& text, QList<TDOYSRow>* rows, QString* error
     return true;
 }
 
-bool CreateDOYSTable(const QString& tableName, const QList<TDOYSRow>& rows, QString* error) {
+bool CreateDOYSTable(const QString& tableName, const QList<DOYSRow>& rows, QString* error) {
     const QString path = OfficePathForWrite(tableName);
     if (path.isEmpty() || !CreateTableFile(path, DOYSDef(), error)) {
         if (path.isEmpty())
@@ -67,7 +67,7 @@ bool CreateDOYSTable(const QString& tableName, const QList<TDOYSRow>& rows, QStr
     bool ok = table.Open();
     if (ok) {
         TableTransaction transaction(table);
-        for (const TDOYSRow& r : rows) {
+        for (const DOYSRow& r : rows) {
             ok = table.Append();
             if (!ok)
                 break;
@@ -94,7 +94,7 @@ bool EnsureDOYSTable(QString* error) {
         return true;
     InitShippedList();
     QFile shipped(u":/data/doys.csv"_s);
-    QList<TDOYSRow> rows;
+    QList<DOYSRow> rows;
     if (!shipped.open(QIODevice::ReadOnly)) {
         SetError(error, u"Λείπει ο κατάλογος των Δ.Ο.Υ. από το πρόγραμμα."_s);
         return false;
@@ -103,14 +103,14 @@ bool EnsureDOYSTable(QString* error) {
            CreateDOYSTable(tableName, rows, error);
 }
 
-QByteArray DOYSExportText(const QList<TDOYSRow>& rows) {
+QByteArray DOYSExportText(const QList<DOYSRow>& rows) {
     QByteArray out;
-    for (const TDOYSRow& r : rows)
+    for (const DOYSRow& r : rows)
         out += (r.Name + u';' + r.Code).toUtf8() + "\r\n";
     return out;
 }
 
-bool ExportDOYS(const QList<TDOYSRow>& rows, QString* error) {
+bool ExportDOYS(const QList<DOYSRow>& rows, QString* error) {
     const QString path = OfficePathForWrite(u"doys.txt"_s);
     QSaveFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::WriteOnly) ||

@@ -274,17 +274,17 @@ void TfiNewCust::MarkEditMode() {
     }
 }
 
-void TfiNewCust::LoadCust(const TCustRow& row, bool forEdit) {
+void TfiNewCust::LoadCust(const CustRow& row, bool forEdit) {
     if (forEdit)
         edCustCode->SetValue(row.Code());
     SetNatural(row.CustType() != 2);
     if (row.CustType() == 1) {
-        const QList<TCustBox>& boxes = NaturalBoxes();
+        const QList<CustBox>& boxes = NaturalBoxes();
         // The identifiers come only with the party itself: a copy needs its own.
         for (int i = forEdit ? 0 : 3; i < boxes.size(); ++i)
             Box(boxes[i].Box)->setText(row.Text(boxes[i].Field));
     } else {
-        for (const TCustBox& b : LegalBoxes())
+        for (const CustBox& b : LegalBoxes())
             Box(b.Box)->setText(row.Text(b.Field));
     }
     if (forEdit)
@@ -308,7 +308,7 @@ void TfiNewCust::LoadFromRegister(const QString& indexName, bool forEdit) {
             return;
         code = list.ChosenCode();
     }
-    const TCustRow row = ReadCustRow(Files().tblCust.TableName(), code);
+    const CustRow row = ReadCustRow(Files().tblCust.TableName(), code);
     if (row.IsEmpty())
         return;
     ClearForm();
@@ -331,7 +331,7 @@ void TfiNewCust::SaveClick() {
 bool TfiNewCust::Save() {
     const bool natural = IsNatural();
     const qint32 code = CustCode();
-    const TCustSaveCheck check =
+    const CustSaveCheck check =
         natural ? CheckCustSave(true, code, Box(u"edAFM"_s)->text(), Box(u"edAT"_s)->text(),
                                 Box(u"edPassport"_s)->text())
                 : CheckCustSave(false, code, Box(u"edNAFM"_s)->text(), {}, {});
@@ -346,21 +346,21 @@ bool TfiNewCust::Save() {
         if (!EnsureCustsTable(&error) || !reg.Open()) {
             ShowMessage(error.isEmpty() ? reg.LastError() : error, PromptKind::Error);
         } else {
-            TCustRow fields;
-            for (const TCustBox& b : natural ? NaturalBoxes() : LegalBoxes())
+            CustRow fields;
+            for (const CustBox& b : natural ? NaturalBoxes() : LegalBoxes())
                 fields.Set(b.Field, Box(b.Box)->text());
             qint32 savedCode = 0;
             switch (WriteCust(reg, code, natural, fields, &savedCode)) {
-            case TCustWrite::Saved:
+            case CustWrite::Saved:
                 saved = true;
                 edCustCode->SetValue(savedCode);
                 btSave->setText(kEditCaption);
                 ShowMessage(u"Η αποθήκευση του συναλλασσόμενου ολοκληρώθηκε με επιτυχία."_s);
                 break;
-            case TCustWrite::RowMissing:
+            case CustWrite::RowMissing:
                 ShowMessage(CustRowMissingMessage(), PromptKind::Error);
                 break;
-            case TCustWrite::Failed:
+            case CustWrite::Failed:
                 ShowMessage(reg.LastError(), PromptKind::Error);
                 break;
             }

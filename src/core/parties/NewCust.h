@@ -25,7 +25,7 @@ public:
     // A party of the register into the form. forEdit: the form changes that party (its code
     // and, for a natural person, its identifiers come too); otherwise it is a copy that saves
     // as a new party.
-    void LoadCust(const TCustRow& row, bool forEdit);
+    void LoadCust(const CustRow& row, bool forEdit);
     // The code of the party in the form; 0 for a new one.
     qint32 CustCode() const;
 

@@ -8,8 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<TCustBox> Boxes(std::initializer_list<std::pair<const char*, const char*>> pairs) {
-    QList<TCustBox> out;
+QList<CustBox> Boxes(std::initializer_list<std::pair<const char*, const char*>> pairs) {
+    QList<CustBox> out;
     for (const auto& [box, field] : pairs)
         out.append({QLatin1String(box), QLatin1String(field)});
     return out;
@@ -44,8 +44,8 @@ const QString kLegalAfmTaken =
 
 } // namespace
 
-const QList<TCustBox>& NaturalBoxes() {
-    static const QList<TCustBox> boxes = Boxes({
+const QList<CustBox>& NaturalBoxes() {
+    static const QList<CustBox> boxes = Boxes({
         {"edAFM", "AFM"},
         {"edAT", "ArT"},
         {"edPassport", "Passport"},
@@ -84,8 +84,8 @@ const QList<TCustBox>& NaturalBoxes() {
     return boxes;
 }
 
-const QList<TCustBox>& LegalBoxes() {
-    static const QList<TCustBox> boxes = Boxes({
+const QList<CustBox>& LegalBoxes() {
+    static const QList<CustBox> boxes = Boxes({
         {"edNAFM", "AFM"},
         {"edNBigName", "BigName"},
         {"edNDrast", "Drast"},
@@ -161,9 +161,9 @@ bool CustBoxUnlimited(const QString& box) {
            box == u"edBirthPlace"_s || box == u"edBirthDate"_s;
 }
 
-TCustSaveCheck CheckCustSave(bool natural, qint32 code, const QString& afm, const QString& art,
-                             const QString& passport) {
-    TCustSaveCheck check;
+CustSaveCheck CheckCustSave(bool natural, qint32 code, const QString& afm, const QString& art,
+                            const QString& passport) {
+    CustSaveCheck check;
     // An identifier belongs to another party when it is found under another code; a new
     // party (code 0) owns none yet.
     const auto taken = [code](qint32 found) { return found > 0 && found != code; };
@@ -190,13 +190,13 @@ TCustSaveCheck CheckCustSave(bool natural, qint32 code, const QString& afm, cons
     return check;
 }
 
-TCustWrite WriteCust(Table& reg, qint32 code, bool natural, const TCustRow& fields,
-                     qint32* savedCode) {
+CustWrite WriteCust(Table& reg, qint32 code, bool natural, const CustRow& fields,
+                    qint32* savedCode) {
     if (code > 0) {
         if (!reg.FindKey({code}))
-            return TCustWrite::RowMissing;
+            return CustWrite::RowMissing;
         if (!reg.Edit())
-            return TCustWrite::Failed;
+            return CustWrite::Failed;
     } else {
         // Deleted parties keep their codes: the largest of all rows counts.
         qint32 next = 1;
@@ -205,18 +205,18 @@ TCustWrite WriteCust(Table& reg, qint32 code, bool natural, const TCustRow& fiel
             next = reg.FieldByName(u"Code"_s).AsInteger() + 1;
         }
         if (!reg.Insert())
-            return TCustWrite::Failed;
+            return CustWrite::Failed;
         reg.FieldByName(u"Code"_s).SetInteger(next);
     }
     reg.FieldByName(u"IsActive"_s).SetInteger(1);
     reg.FieldByName(u"NomikiMorfi"_s).SetInteger(0);
     reg.FieldByName(u"CustType"_s).SetInteger(natural ? 1 : 2);
-    for (const TCustBox& b : natural ? NaturalBoxes() : LegalBoxes())
+    for (const CustBox& b : natural ? NaturalBoxes() : LegalBoxes())
         reg.FieldByName(b.Field).SetString(fields.Text(b.Field));
     if (!reg.Post())
-        return TCustWrite::Failed;
+        return CustWrite::Failed;
     *savedCode = reg.FieldByName(u"Code"_s).AsInteger();
-    return TCustWrite::Saved;
+    return CustWrite::Saved;
 }
 
 QString CustRowMissingMessage() {

@@ -12,16 +12,16 @@ class Table;
 // field, what stops a save, and the writing of the row.
 
 // A box of the entry form and the register field it reads and writes.
-struct TCustBox {
+struct CustBox {
     QString Box;
     QString Field;
 };
 
 // The natural person's boxes (groups gbFysiko, gbKatoikia, gbJob, gbDimotologio) in tab order,
 // the tax number, identity card and passport first.
-const QList<TCustBox>& NaturalBoxes();
+const QList<CustBox>& NaturalBoxes();
 // The legal person's boxes (group gbNomiko), the tax number first.
-const QList<TCustBox>& LegalBoxes();
+const QList<CustBox>& LegalBoxes();
 
 // The caption beside a box ("Α.Φ.Μ. :"); the address boxes share their part's captions.
 QString CustBoxCaption(const QString& box);
@@ -38,24 +38,24 @@ qint32 FindCodeByPassport(const QString& text);
 
 // What stops a save: the messages in the order they are shown. MissingId: the tax number box
 // takes the focus (no identifier was given).
-struct TCustSaveCheck {
+struct CustSaveCheck {
     QStringList Messages;
     bool MissingId = false;
     bool Passed() const { return Messages.isEmpty(); }
 };
 // code: the party in the form, 0 for a new one. For a legal person art and passport are not
 // read.
-TCustSaveCheck CheckCustSave(bool natural, qint32 code, const QString& afm, const QString& art,
-                             const QString& passport);
+CustSaveCheck CheckCustSave(bool natural, qint32 code, const QString& afm, const QString& art,
+                            const QString& passport);
 
-enum class TCustWrite { Saved, RowMissing, Failed };
+enum class CustWrite { Saved, RowMissing, Failed };
 
 // Writes the party into the register, which the caller opened unfiltered on its primary index:
 // the row with the code (an existing party) or a new row with the largest code + 1 (1 for an
 // empty register). IsActive 1, NomikiMorfi 0, CustType 1 or 2 and the fields given; the
 // register's other fields keep what the row had. savedCode receives the row's code.
-TCustWrite WriteCust(Table& reg, qint32 code, bool natural, const TCustRow& fields,
-                     qint32* savedCode);
+CustWrite WriteCust(Table& reg, qint32 code, bool natural, const CustRow& fields,
+                    qint32* savedCode);
 
 // The message of a save that found no row to change.
 QString CustRowMissingMessage();

@@ -3,22 +3,22 @@
 #include <QDialog>
 #include <QLineEdit>
 
-bool ApplyGridKey(const TGridKeyAction& action, QDialog& dialog, QLineEdit& search) {
+bool ApplyGridKey(const GridKeyAction& action, QDialog& dialog, QLineEdit& search) {
     switch (action.What) {
-    case TGridKey::Pass:
+    case GridKeyEffect::Pass:
         return false;
-    case TGridKey::Swallow:
+    case GridKeyEffect::Swallow:
         return true;
-    case TGridKey::ClearSearch:
+    case GridKeyEffect::ClearSearch:
         search.clear();
         return false;
-    case TGridKey::Choose:
+    case GridKeyEffect::Choose:
         dialog.accept();
         return true;
-    case TGridKey::Close:
+    case GridKeyEffect::Close:
         dialog.reject();
         return true;
-    case TGridKey::Search:
+    case GridKeyEffect::Search:
         search.setText(search.text() + action.Char);
         return true;
     }

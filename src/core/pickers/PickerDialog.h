@@ -7,4 +7,4 @@ class QLineEdit;
 
 // Carries out a picker grid's key action on its dialog and search box; true when the key
 // was used up.
-bool ApplyGridKey(const TGridKeyAction& action, QDialog& dialog, QLineEdit& search);
+bool ApplyGridKey(const GridKeyAction& action, QDialog& dialog, QLineEdit& search);

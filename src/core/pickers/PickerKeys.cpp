@@ -10,26 +10,26 @@ bool OnlyModifier(Qt::KeyboardModifiers modifiers, Qt::KeyboardModifier held) {
 }
 
 // The keys both pickers treat alike; Pass for the rest.
-TGridKey CommonKey(int key) {
+GridKeyEffect CommonKey(int key) {
     switch (key) {
     case Qt::Key_Insert:
-        return TGridKey::Swallow;
+        return GridKeyEffect::Swallow;
     case Qt::Key_Backspace:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
     case Qt::Key_Home:
     case Qt::Key_Up:
     case Qt::Key_Down:
-        return TGridKey::ClearSearch;
+        return GridKeyEffect::ClearSearch;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return TGridKey::Choose;
+        return GridKeyEffect::Choose;
     case Qt::Key_Escape:
-        return TGridKey::Close;
+        return GridKeyEffect::Close;
     default:
         break;
     }
-    return TGridKey::Pass;
+    return GridKeyEffect::Pass;
 }
 
 bool SearchesAlways(QChar c) {
@@ -44,10 +44,10 @@ QChar Typed(const QString& text) {
 
 } // namespace
 
-TGridKeyAction CustListGridKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+GridKeyAction CustListGridKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     if (OnlyModifier(modifiers, Qt::AltModifier))
         return {};
-    if (const TGridKey k = CommonKey(key); k != TGridKey::Pass)
+    if (const GridKeyEffect k = CommonKey(key); k != GridKeyEffect::Pass)
         return {k, {}};
     const QChar c = Typed(text);
     const char16_t u = c.unicode();
@@ -55,14 +55,14 @@ TGridKeyAction CustListGridKey(int key, Qt::KeyboardModifiers modifiers, const Q
     // Α to Ω and α to ω; the accented letters lie outside both ranges.
     const bool greek = (u >= 0x0391 && u <= 0x03A9) || (u >= 0x03B1 && u <= 0x03C9);
     if (!c.isNull() && (SearchesAlways(c) || latin || greek))
-        return {TGridKey::Search, c.toUpper()};
+        return {GridKeyEffect::Search, c.toUpper()};
     return {};
 }
 
-TGridKeyAction DOYSGridKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+GridKeyAction DOYSGridKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     if (OnlyModifier(modifiers, Qt::ControlModifier))
         return {};
-    if (const TGridKey k = CommonKey(key); k != TGridKey::Pass)
+    if (const GridKeyEffect k = CommonKey(key); k != GridKeyEffect::Pass)
         return {k, {}};
     QChar c = Typed(text);
     if (c.isNull())
@@ -71,6 +71,6 @@ TGridKeyAction DOYSGridKey(int key, Qt::KeyboardModifiers modifiers, const QStri
     const QByteArray coded = ToCp1253(QString(c));
     const int code = coded.size() == 1 ? quint8(coded.at(0)) : 0;
     if (SearchesAlways(c) || (code >= 65 && code <= 217))
-        return {TGridKey::Search, c};
+        return {GridKeyEffect::Search, c};
     return {};
 }

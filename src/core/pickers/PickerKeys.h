@@ -7,7 +7,7 @@
 // What a key pressed in a picker's grid does. The pickers share the pattern: some keys empty
 // the search box before the grid moves as usual, Enter chooses, Esc closes, and typed
 // characters of the list's alphabet go into the search box.
-enum class TGridKey {
+enum class GridKeyEffect {
     Pass,        // the grid handles it as usual
     Swallow,     // nothing happens
     ClearSearch, // the search box is emptied, then the grid handles the key
@@ -16,17 +16,17 @@ enum class TGridKey {
     Search,      // Char is appended to the search box and the search runs
 };
 
-struct TGridKeyAction {
-    TGridKey What = TGridKey::Pass;
+struct GridKeyAction {
+    GridKeyEffect What = GridKeyEffect::Pass;
     QChar Char;
 };
 
 // The parties picker: while Alt alone is held nothing happens here. The space, ".", digits,
 // Latin letters and the unaccented Greek letters search, shown in capitals.
-TGridKeyAction CustListGridKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+GridKeyAction CustListGridKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 // The tax-office picker: while Ctrl alone is held nothing happens here. A typed character
 // becomes the Greek capital of its key (GreekKey); the space, ".", digits and the characters
 // of code page 1253 from 65 to 217 (Latin letters, the signs between them, the Greek
 // capitals) search.
-TGridKeyAction DOYSGridKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+GridKeyAction DOYSGridKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);

@@ -4,38 +4,38 @@
 #include <QHeaderView>
 #include <QRadioButton>
 
-TRowsModel::TRowsModel(QStringList headers, Count count, Cell cell, QObject* parent)
+RowsModel::RowsModel(QStringList headers, Count count, Cell cell, QObject* parent)
     : QAbstractTableModel(parent), headers_(std::move(headers)), count_(std::move(count)),
       cell_(std::move(cell)) {}
 
-int TRowsModel::rowCount(const QModelIndex& parent) const {
+int RowsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count_();
 }
 
-int TRowsModel::columnCount(const QModelIndex& parent) const {
+int RowsModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(headers_.size());
 }
 
-QVariant TRowsModel::data(const QModelIndex& index, int role) const {
+QVariant RowsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
     return cell_(index.row(), index.column());
 }
 
-QVariant TRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant RowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     return headers_.value(section);
 }
 
-void TRowsModel::Reset() {
+void RowsModel::Reset() {
     beginResetModel();
     endResetModel();
 }
 
 // ---------------------------------------------------------------------------------------
 
-TPickerGrid::TPickerGrid(QWidget* parent) : QTableView(parent) {
+PickerGrid::PickerGrid(QWidget* parent) : QTableView(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -50,11 +50,11 @@ TPickerGrid::TPickerGrid(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-int TPickerGrid::CurrentRow() const {
+int PickerGrid::CurrentRow() const {
     return currentIndex().isValid() ? currentIndex().row() : -1;
 }
 
-void TPickerGrid::SetCurrentRow(int row) {
+void PickerGrid::SetCurrentRow(int row) {
     if (!model() || row < 0 || row >= model()->rowCount())
         return;
     const QModelIndex index = model()->index(row, 0);
@@ -63,18 +63,18 @@ void TPickerGrid::SetCurrentRow(int row) {
     scrollTo(index);
 }
 
-void TPickerGrid::SetColumnWidths(const QList<int>& widths) {
+void PickerGrid::SetColumnWidths(const QList<int>& widths) {
     for (int i = 0; i < widths.size(); ++i)
         setColumnWidth(i, widths[i]);
 }
 
-QModelIndex TPickerGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+QModelIndex PickerGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     if (action == MoveHome || action == MoveEnd)
         modifiers |= Qt::ControlModifier; // whole rows: to the first or the last
     return QTableView::moveCursor(action, modifiers);
 }
 
-void TPickerGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+void PickerGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     if (current.row() != previous.row() || !previous.isValid())
         Q_EMIT CurrentRowChanged(current.isValid() ? current.row() : -1);
@@ -82,8 +82,8 @@ void TPickerGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
 
 // ---------------------------------------------------------------------------------------
 
-TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int columns,
-                         QWidget* parent)
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
+                       QWidget* parent)
     : QGroupBox(caption, parent) {
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
@@ -95,7 +95,7 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int c
     }
 }
 
-int TRadioGroup::ItemIndex() const {
+int RadioGroup::ItemIndex() const {
     for (int i = 0; i < buttons_.size(); ++i) {
         if (buttons_[i]->isChecked())
             return i;
@@ -103,7 +103,7 @@ int TRadioGroup::ItemIndex() const {
     return -1;
 }
 
-void TRadioGroup::SetItemIndex(int index) {
+void RadioGroup::SetItemIndex(int index) {
     if (QRadioButton* b = buttons_.value(index))
         b->setChecked(true);
 }

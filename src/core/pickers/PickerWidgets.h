@@ -13,12 +13,12 @@ class QRadioButton;
 // two-item order choice.
 
 // Rows given by functions: the picker owns the data and says when it changed.
-class TRowsModel : public QAbstractTableModel {
+class RowsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using Count = std::function<int()>;
     using Cell = std::function<QString(int row, int column)>;
-    TRowsModel(QStringList headers, Count count, Cell cell, QObject* parent = nullptr);
+    RowsModel(QStringList headers, Count count, Cell cell, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -36,10 +36,10 @@ private:
 
 // Read-only, whole-row selection, one current row. Home and End go to the first and the
 // last row, as in the lists of the original.
-class TPickerGrid : public QTableView {
+class PickerGrid : public QTableView {
     Q_OBJECT
 public:
-    explicit TPickerGrid(QWidget* parent = nullptr);
+    explicit PickerGrid(QWidget* parent = nullptr);
 
     int CurrentRow() const;
     // Makes the row current and shows it; -1 clears nothing.
@@ -57,11 +57,11 @@ protected:
 };
 
 // A framed group of radio buttons in columns, one of them chosen, with its item index.
-class TRadioGroup : public QGroupBox {
+class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    TRadioGroup(const QString& caption, const QStringList& items, int columns,
-                QWidget* parent = nullptr);
+    RadioGroup(const QString& caption, const QStringList& items, int columns,
+               QWidget* parent = nullptr);
 
     int ItemIndex() const;
     // Chooses the item without announcing it.

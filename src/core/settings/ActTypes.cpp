@@ -9,19 +9,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TableDef& DefOf(TActTypeTable table) {
-    return table == TActTypeTable::Builtin ? KVPraxeisDef() : CustPraxeisDef();
+const TableDef& DefOf(ActTypeTable table) {
+    return table == ActTypeTable::Builtin ? KVPraxeisDef() : CustPraxeisDef();
 }
 
-const OfficeTable& ComponentOf(TActTypeTable table) {
-    return table == TActTypeTable::Builtin ? Files().tblKVPraxeis : Files().tblCustPraxeis;
+const OfficeTable& ComponentOf(ActTypeTable table) {
+    return table == ActTypeTable::Builtin ? Files().tblKVPraxeis : Files().tblCustPraxeis;
 }
 
-bool Exists(TActTypeTable table) {
+bool Exists(ActTypeTable table) {
     return ComponentOf(table).Exists();
 }
 
-bool Open(Table& t, TActTypeTable table, QString* error = nullptr) {
+bool Open(Table& t, ActTypeTable table, QString* error = nullptr) {
     if (t.Open(OfficePath(ComponentOf(table).TableName()), DefOf(table)))
         return true;
     if (error)
@@ -34,8 +34,8 @@ QString FlagField(int n) {
 }
 
 // The table that holds the type, opened and standing on its row.
-std::optional<TActTypeTable> Locate(Table& t, const QString& descr) {
-    for (const TActTypeTable table : {TActTypeTable::Builtin, TActTypeTable::Custom}) {
+std::optional<ActTypeTable> Locate(Table& t, const QString& descr) {
+    for (const ActTypeTable table : {ActTypeTable::Builtin, ActTypeTable::Custom}) {
         if (!Exists(table))
             continue;
         t.Close();
@@ -51,7 +51,7 @@ std::optional<TActTypeTable> Locate(Table& t, const QString& descr) {
 QStringList ReadActTypeNames(QString* error) {
     QStringList names;
     QStringList errors;
-    for (const TActTypeTable table : {TActTypeTable::Builtin, TActTypeTable::Custom}) {
+    for (const ActTypeTable table : {ActTypeTable::Builtin, ActTypeTable::Custom}) {
         if (!Exists(table))
             continue;
         Table t;
@@ -69,19 +69,19 @@ QStringList ReadActTypeNames(QString* error) {
     return names;
 }
 
-std::optional<TActType> FindActType(const QString& descr) {
+std::optional<ActType> FindActType(const QString& descr) {
     Table t;
-    const std::optional<TActTypeTable> table = Locate(t, descr);
+    const std::optional<ActTypeTable> table = Locate(t, descr);
     if (!table)
         return std::nullopt;
-    TActType type;
+    ActType type;
     type.Table = *table;
     for (int n = 0; n < 7; ++n)
         type.Flags[n] = t.FieldByName(FlagField(n)).AsInteger() == 1;
     return type;
 }
 
-bool SaveActTypeFlags(const QString& descr, const TActTypeFlags& flags, QString* error) {
+bool SaveActTypeFlags(const QString& descr, const ActTypeFlags& flags, QString* error) {
     Table t;
     if (!Locate(t, descr)) {
         *error = u"Ο τύπος πράξης «%1» δεν βρέθηκε."_s.arg(descr);
@@ -101,37 +101,37 @@ bool SaveActTypeFlags(const QString& descr, const TActTypeFlags& flags, QString*
     return true;
 }
 
-TAddActType AddActType(const QString& descr, TActTypeTable table, QString* error) {
+AddActTypeResult AddActType(const QString& descr, ActTypeTable table, QString* error) {
     const QString name = descr.left(ActTypeDescrSize);
     if (!Exists(table) &&
         !CreateTableFile(OfficePathForWrite(ComponentOf(table).TableName()), DefOf(table), error))
-        return TAddActType::Failed;
+        return AddActTypeResult::Failed;
     Table t;
     if (!Open(t, table, error))
-        return TAddActType::Failed;
+        return AddActTypeResult::Failed;
     if (t.FindKey({name}))
-        return TAddActType::Exists;
+        return AddActTypeResult::Exists;
     if (!t.Insert()) {
         *error = t.LastError();
-        return TAddActType::Failed;
+        return AddActTypeResult::Failed;
     }
     t.FieldByName(u"Descr"_s).SetString(name);
     if (!t.Post()) {
         *error = t.LastError();
         t.Cancel();
-        return TAddActType::Failed;
+        return AddActTypeResult::Failed;
     }
-    return TAddActType::Added;
+    return AddActTypeResult::Added;
 }
 
 bool IsCustomActType(const QString& descr) {
     Table t;
-    return Exists(TActTypeTable::Custom) && Open(t, TActTypeTable::Custom) && t.FindKey({descr});
+    return Exists(ActTypeTable::Custom) && Open(t, ActTypeTable::Custom) && t.FindKey({descr});
 }
 
 bool DeleteCustomActType(const QString& descr, QString* error) {
     Table t;
-    if (!Open(t, TActTypeTable::Custom, error))
+    if (!Open(t, ActTypeTable::Custom, error))
         return false;
     if (!t.FindKey({descr})) {
         *error = u"Ο τύπος πράξης «%1» δεν βρέθηκε."_s.arg(descr);

@@ -10,13 +10,13 @@
 // Both are keyed by Descr; a flag is set when it holds 1. A table that does not exist yet
 // holds no type; it is made by the first type added to it.
 
-using TActTypeFlags = std::array<bool, 7>;
+using ActTypeFlags = std::array<bool, 7>;
 
-enum class TActTypeTable { Builtin, Custom };
+enum class ActTypeTable { Builtin, Custom };
 
-struct TActType {
-    TActTypeTable Table = TActTypeTable::Builtin;
-    TActTypeFlags Flags{};
+struct ActType {
+    ActTypeTable Table = ActTypeTable::Builtin;
+    ActTypeFlags Flags{};
 };
 
 inline constexpr int ActTypeDescrSize = 30;
@@ -26,16 +26,16 @@ inline constexpr int ActTypeDescrSize = 30;
 QStringList ReadActTypeNames(QString* error = nullptr);
 
 // The type by name: in the built-in table, and only when absent there in the user's.
-std::optional<TActType> FindActType(const QString& descr);
+std::optional<ActType> FindActType(const QString& descr);
 
 // Writes the flags into the row where FindActType finds the type. False, with a Greek message,
 // when it is in neither table or cannot be written.
-bool SaveActTypeFlags(const QString& descr, const TActTypeFlags& flags, QString* error);
+bool SaveActTypeFlags(const QString& descr, const ActTypeFlags& flags, QString* error);
 
-enum class TAddActType { Added, Exists, Failed };
+enum class AddActTypeResult { Added, Exists, Failed };
 // A row holding only the name (no flag set), in the chosen table; a name already there adds
 // nothing.
-TAddActType AddActType(const QString& descr, TActTypeTable table, QString* error);
+AddActTypeResult AddActType(const QString& descr, ActTypeTable table, QString* error);
 
 // Whether the type is in the user's table: only those can be deleted.
 bool IsCustomActType(const QString& descr);

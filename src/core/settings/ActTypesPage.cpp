@@ -65,7 +65,7 @@ QPushButton* Button(const QString& name, const QString& caption, QWidget* parent
 
 } // namespace
 
-TActTypesPage::TActTypesPage(QWidget* parent) : QWidget(parent) {
+ActTypesPage::ActTypesPage(QWidget* parent) : QWidget(parent) {
     auto* types = new QGroupBox(u"Πράξεις / Υποθέσεις"_s, this);
     lbPraxeis = new QListWidget(types);
     lbPraxeis->setObjectName(u"lbPraxeis"_s);
@@ -96,10 +96,10 @@ TActTypesPage::TActTypesPage(QWidget* parent) : QWidget(parent) {
     btSavePraxi = Button(u"btSavePraxi"_s, u"Αποθήκευση"_s, this);
     btNewPraxi = Button(u"btNewPraxi"_s, u"Νέα Πράξη / Υπόθεση"_s, this);
     btDeletePraxi = Button(u"btDeletePraxi"_s, u"Διαγραφή Πράξης / Υπόθεσης"_s, this);
-    connect(btSavePraxi, &QPushButton::clicked, this, &TActTypesPage::btSavePraxiClick);
-    connect(btNewPraxi, &QPushButton::clicked, this, &TActTypesPage::btNewPraxiClick);
-    connect(btDeletePraxi, &QPushButton::clicked, this, &TActTypesPage::btDeletePraxiClick);
-    connect(lbPraxeis, &QListWidget::currentRowChanged, this, &TActTypesPage::lbPraxeisClick);
+    connect(btSavePraxi, &QPushButton::clicked, this, &ActTypesPage::btSavePraxiClick);
+    connect(btNewPraxi, &QPushButton::clicked, this, &ActTypesPage::btNewPraxiClick);
+    connect(btDeletePraxi, &QPushButton::clicked, this, &ActTypesPage::btDeletePraxiClick);
+    connect(lbPraxeis, &QListWidget::currentRowChanged, this, &ActTypesPage::lbPraxeisClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btNewPraxi);
@@ -114,11 +114,11 @@ TActTypesPage::TActTypesPage(QWidget* parent) : QWidget(parent) {
     layout->addLayout(buttons);
 }
 
-QString TActTypesPage::HelpLine(int box) {
+QString ActTypesPage::HelpLine(int box) {
     return box >= 1 && box <= 7 ? QString::fromUtf16(kFlagBoxes[box - 1].help) : QString();
 }
 
-void TActTypesPage::FillPraxiTypes() {
+void ActTypesPage::FillPraxiTypes() {
     QString error;
     QStringList names = ReadActTypeNames(&error);
     if (!error.isEmpty())
@@ -131,7 +131,7 @@ void TActTypesPage::FillPraxiTypes() {
     lbPraxeis->addItems(names);
 }
 
-bool TActTypesPage::Selected(QString* name) const {
+bool ActTypesPage::Selected(QString* name) const {
     const QListWidgetItem* item = lbPraxeis->currentItem();
     if (!item)
         return false;
@@ -139,17 +139,17 @@ bool TActTypesPage::Selected(QString* name) const {
     return true;
 }
 
-void TActTypesPage::Select(const QString& name) {
+void ActTypesPage::Select(const QString& name) {
     const QList<QListWidgetItem*> found = lbPraxeis->findItems(name, Qt::MatchExactly);
     if (!found.isEmpty())
         lbPraxeis->setCurrentItem(found.first());
 }
 
-void TActTypesPage::lbPraxeisClick() {
+void ActTypesPage::lbPraxeisClick() {
     QString name;
     if (!Selected(&name))
         return;
-    const std::optional<TActType> type = FindActType(name);
+    const std::optional<ActType> type = FindActType(name);
     if (!type)
         return;
     for (int n = 0; n < 7; ++n)
@@ -157,18 +157,18 @@ void TActTypesPage::lbPraxeisClick() {
 }
 
 // Every act has parties and a main document: those two boxes stay ticked.
-void TActTypesPage::FlagClicked(int box, bool checked) {
+void ActTypesPage::FlagClicked(int box, bool checked) {
     if (!checked && box <= 2)
         Flags[box - 1]->setChecked(true);
 }
 
-void TActTypesPage::btSavePraxiClick() {
+void ActTypesPage::btSavePraxiClick() {
     QString name;
     if (!Selected(&name)) {
         ShowMessage(kNothingChosen);
         return;
     }
-    TActTypeFlags flags{};
+    ActTypeFlags flags{};
     for (int n = 0; n < 7; ++n)
         flags[n] = Flags[n]->isChecked();
     QString error;
@@ -176,22 +176,22 @@ void TActTypesPage::btSavePraxiClick() {
         ShowMessage(error, PromptKind::Error);
 }
 
-void TActTypesPage::btNewPraxiClick() {
+void ActTypesPage::btNewPraxiClick() {
     TfiNewPraxiFutures dialog(this);
     if (Prompts().Exec(dialog) != 1)
         return;
     const QString name = dialog.edPraxiDescr->text();
     // A type that may be deleted later is the user's own; one that may not, a built-in one.
-    const TActTypeTable table =
-        dialog.cbAllowDelete->isChecked() ? TActTypeTable::Custom : TActTypeTable::Builtin;
+    const ActTypeTable table =
+        dialog.cbAllowDelete->isChecked() ? ActTypeTable::Custom : ActTypeTable::Builtin;
     QString error;
-    if (AddActType(name, table, &error) == TAddActType::Failed)
+    if (AddActType(name, table, &error) == AddActTypeResult::Failed)
         ShowMessage(error, PromptKind::Error);
     FillPraxiTypes();
     Select(name.left(ActTypeDescrSize));
 }
 
-void TActTypesPage::btDeletePraxiClick() {
+void ActTypesPage::btDeletePraxiClick() {
     QString name;
     if (!Selected(&name)) {
         ShowMessage(kNothingChosen);
@@ -211,7 +211,7 @@ void TActTypesPage::btDeletePraxiClick() {
     FillPraxiTypes();
 }
 
-bool TActTypesPage::eventFilter(QObject* watched, QEvent* event) {
+bool ActTypesPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         const int box = watched->property("Tag").toInt();
         if (box >= 1 && box <= 7) {

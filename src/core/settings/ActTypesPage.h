@@ -12,10 +12,10 @@ class QPushButton;
 // sorted list, the seven feature boxes of the chosen one with a help text for the box
 // entered, and the buttons that save its boxes, add a type and delete a type of the user's.
 // Every change is written at once by its button.
-class TActTypesPage : public QWidget {
+class ActTypesPage : public QWidget {
     Q_OBJECT
 public:
-    explicit TActTypesPage(QWidget* parent = nullptr);
+    explicit ActTypesPage(QWidget* parent = nullptr);
 
     void FillPraxiTypes();
     void lbPraxeisClick();

@@ -147,8 +147,8 @@ void TfiPrnSettings::SetHasAssetTable(bool hasRows) {
     }
 }
 
-TPrintChoices TfiPrnSettings::Choices() const {
-    TPrintChoices c;
+PrintChoices TfiPrnSettings::Choices() const {
+    PrintChoices c;
     c.Paper = rbA3->isChecked() ? 2 : 1;
     c.TwoSides = rbTwoSides->isChecked();
     c.ReverseBack = cbDupVer->isChecked();
@@ -201,20 +201,20 @@ void TfiPrnSettings::SelectAsset(bool sinimeno, bool tomos) {
 }
 
 namespace {
-std::optional<TPrintChoices> Ask(TfiPrnSettings& dialog) {
+std::optional<PrintChoices> Ask(TfiPrnSettings& dialog) {
     if (Prompts().Exec(dialog) != 1)
         return std::nullopt;
     return dialog.Choices();
 }
 } // namespace
 
-std::optional<TPrintChoices> AskSheetPrintSettings() {
+std::optional<PrintChoices> AskSheetPrintSettings() {
     TfiPrnSettings dialog(QApplication::activeWindow());
     dialog.HideAssetGroup();
     return Ask(dialog);
 }
 
-std::optional<TPrintChoices> AskDeclarationPrintSettings(bool hasAssetRows) {
+std::optional<PrintChoices> AskDeclarationPrintSettings(bool hasAssetRows) {
     TfiPrnSettings dialog(QApplication::activeWindow());
     dialog.SetHasAssetTable(hasAssetRows);
     return Ask(dialog);

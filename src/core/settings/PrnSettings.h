@@ -9,7 +9,7 @@ class QPushButton;
 class QRadioButton;
 
 // What the user chose before a print.
-struct TPrintChoices {
+struct PrintChoices {
     int Paper = 1;            // 1 A4, 2 A3
     bool TwoSides = false;    // both sides of the sheet
     bool ReverseBack = false; // the back side turned over
@@ -31,7 +31,7 @@ public:
     // chooses otherwise; without them there is nothing to choose.
     void SetHasAssetTable(bool hasRows);
 
-    TPrintChoices Choices() const;
+    PrintChoices Choices() const;
 
     bool HasAssetTable = false;
 
@@ -61,5 +61,5 @@ private:
 };
 
 // The whole round for a sheet and for a declaration; empty when the user cancelled.
-std::optional<TPrintChoices> AskSheetPrintSettings();
-std::optional<TPrintChoices> AskDeclarationPrintSettings(bool hasAssetRows);
+std::optional<PrintChoices> AskSheetPrintSettings();
+std::optional<PrintChoices> AskDeclarationPrintSettings(bool hasAssetRows);

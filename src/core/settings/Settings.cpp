@@ -4,7 +4,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -53,7 +52,7 @@ TfiSettings::TfiSettings(QWidget* parent) : QDialog(parent) {
     pgSettings->setObjectName(u"pgSettings"_s);
     pgSettings->addTab(BuildGeneralPage(), u"Γενικά"_s);
     pgSettings->addTab(BuildNotaryPage(), u"Στοιχεία Συμβολαιογράφου"_s);
-    ActTypes = new TActTypesPage;
+    ActTypes = new ActTypesPage;
     ActTypes->setObjectName(u"tbsettings3"_s);
     pgSettings->addTab(ActTypes, u"Παραμετροποίηση πράξεων"_s);
 
@@ -74,12 +73,20 @@ TfiSettings::TfiSettings(QWidget* parent) : QDialog(parent) {
     resize(860, 520);
 
     // Enter and Down lead to the next control, Up to the previous one; Enter presses nothing.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             edBigName1, edName1, edAFM1, edEdra1, edAdress1, edphone1, cbAutoUpdateSymb,
-             btSaveSymb, ActTypes->btSavePraxi, ActTypes->btNewPraxi, ActTypes->btDeletePraxi})
-        w->installEventFilter(this);
+    QList<QWidget*> fields{edBigName1,
+                           edName1,
+                           edAFM1,
+                           edEdra1,
+                           edAdress1,
+                           edphone1,
+                           cbAutoUpdateSymb,
+                           btSaveSymb,
+                           ActTypes->btSavePraxi,
+                           ActTypes->btNewPraxi,
+                           ActTypes->btDeletePraxi};
     for (QCheckBox* box : ActTypes->Flags)
-        box->installEventFilter(this);
+        fields << box;
+    InstallFieldKeysOn(fields, ButtonEnter::MovesOn);
 
     connect(lbSettings, &QListWidget::currentRowChanged, this,
             [this](int row) { ChooseCategory(row + 1); });
@@ -203,24 +210,6 @@ void TfiSettings::MarkerClicked(QCheckBox* box, const QString& marker, bool pres
     // The file is as it was: so is the box.
     const QSignalBlocker block(box);
     box->setChecked(!box->isChecked());
-}
-
-bool TfiSettings::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Down:
-        return MoveToNextField(qobject_cast<QWidget*>(watched), true);
-    case Qt::Key_Up:
-        return MoveToNextField(qobject_cast<QWidget*>(watched), false);
-    default:
-        return false;
-    }
 }
 
 void ShowSettings(QWidget* parent) {

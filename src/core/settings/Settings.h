@@ -7,7 +7,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
-class TActTypesPage;
+class ActTypesPage;
 class TEditAFM;
 
 // The settings ("Ρυθμίσεις"): the start-up options kept as marker files, the notary's
@@ -37,11 +37,8 @@ public:
     QCheckBox* cbAutoUpdateSymb = nullptr;
     QPushButton* btSaveSymb = nullptr;
     // "Παραμετροποίηση πράξεων".
-    TActTypesPage* ActTypes = nullptr;
+    ActTypesPage* ActTypes = nullptr;
     QPushButton* btClose = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* BuildGeneralPage();

@@ -21,7 +21,7 @@ bool IsMultiLine(const QObject* w) {
 
 class FieldKeys : public QObject {
 public:
-    using QObject::QObject;
+    FieldKeys(ButtonEnter enter, QObject* parent) : QObject(parent), enter_(enter) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -36,7 +36,7 @@ protected:
         switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (qobject_cast<QAbstractButton*>(widget))
+            if (enter_ == ButtonEnter::Presses && qobject_cast<QAbstractButton*>(widget))
                 return false;
             return MoveToNextField(widget, true);
         case Qt::Key_Down:
@@ -47,23 +47,36 @@ protected:
             return false;
         }
     }
+
+private:
+    const ButtonEnter enter_;
 };
 
-QObject* SharedFilter() {
-    static QObject* filter = new FieldKeys(qApp);
-    return filter;
+// One filter for each behaviour of Enter, shared by every window.
+QObject* SharedFilter(ButtonEnter enter) {
+    static QObject* const presses = new FieldKeys(ButtonEnter::Presses, qApp);
+    static QObject* const movesOn = new FieldKeys(ButtonEnter::MovesOn, qApp);
+    return enter == ButtonEnter::Presses ? presses : movesOn;
 }
 
 } // namespace
 
-void InstallFieldKeys(QWidget* root) {
+void InstallFieldKeys(QWidget* root, ButtonEnter enter) {
     if (!root)
         return;
-    QObject* filter = SharedFilter();
-    root->installEventFilter(filter);
+    QList<QWidget*> widgets{root};
     for (QWidget* child : root->findChildren<QWidget*>()) {
         if (child->focusPolicy() & Qt::TabFocus)
-            child->installEventFilter(filter);
+            widgets << child;
+    }
+    InstallFieldKeysOn(widgets, enter);
+}
+
+void InstallFieldKeysOn(const QList<QWidget*>& widgets, ButtonEnter enter) {
+    QObject* filter = SharedFilter(enter);
+    for (QWidget* w : widgets) {
+        if (w)
+            w->installEventFilter(filter);
     }
 }
 

@@ -4,9 +4,9 @@
 
 #include "core/common/Common.h"
 
-TGreekKeyEdit::TGreekKeyEdit(QWidget* parent) : QLineEdit(parent) {}
+GreekKeyEdit::GreekKeyEdit(QWidget* parent) : QLineEdit(parent) {}
 
-void TGreekKeyEdit::keyPressEvent(QKeyEvent* e) {
+void GreekKeyEdit::keyPressEvent(QKeyEvent* e) {
     const QString t = e->text();
     const bool typed = t.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (typed && GreekKey(t[0]) != t[0]) {

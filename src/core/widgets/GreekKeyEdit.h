@@ -4,10 +4,10 @@
 
 // A search box whose typed characters pass through GreekKey: Latin keys type Greek capitals,
 // Greek small letters their capitals.
-class TGreekKeyEdit : public QLineEdit {
+class GreekKeyEdit : public QLineEdit {
     Q_OBJECT
 public:
-    explicit TGreekKeyEdit(QWidget* parent = nullptr);
+    explicit GreekKeyEdit(QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class TWorkForm;
+class WorkForm;
 
 // What the core and the libraries above it reach of the main window, which lives in the
 // application layer. The main window installs itself at creation and removes itself when it
@@ -17,7 +17,7 @@ public:
 
     // Runs an open-form action ("acFyaa1", "acK3", "acFMA" ...): the form of that kind is
     // created, docked and focused. Null when the kind has no form registered.
-    virtual TWorkForm* OpenWorkForm(const QString& action) = 0;
+    virtual WorkForm* OpenWorkForm(const QString& action) = 0;
 
     // The status panels: the docked form's caption (pnSxolia), the open act's valuation date
     // (pnCalcDate, from CurPraxi) and the unsaved-changes notice (pnSave).

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <cmath>
+#include <exception>
 #include <memory>
 
 #include "core/common/CoreState.h"
@@ -49,16 +50,17 @@ std::vector<SheetTable> SheetTables() {
 enum class RowResult { Saved, Skipped, Failed };
 
 // One sheet, from its row back into its row. The row is posted only once the form has done
-// all its work, so a failure at any step leaves it as it was.
-RowResult RecalcRow(Table& t, const SheetTable& s) {
+// all its work, so a failure at any step leaves it as it was. A form that gives up says why,
+// into reason.
+RowResult RecalcRow(Table& t, const SheetTable& s, QString& reason) {
     const qint32 kind =
         s.firstKind > 0 ? t.FieldByName(u"EntType"_s).AsInteger() : AaghsRecord::Kind;
     if (s.firstKind > 0 && (kind < s.firstKind || kind > s.lastKind))
         return RowResult::Skipped;
     if (!s.load(t))
         return RowResult::Failed;
-    const TWorkFormKind* formKind = WorkFormKindOfEntType(kind);
-    const std::unique_ptr<TWorkForm> form(formKind ? CreateWorkForm(formKind->Action) : nullptr);
+    const WorkFormKind* formKind = WorkFormKindOfEntType(kind);
+    const std::unique_ptr<WorkForm> form(formKind ? CreateWorkForm(formKind->Action) : nullptr);
     if (!form)
         return RowResult::Failed;
     try {
@@ -67,8 +69,12 @@ RowResult RecalcRow(Table& t, const SheetTable& s) {
             code->setText(QString::number(s.record().AA));
         form->Calculate();
         form->FormToRecord();
-    } catch (...) {
-        // A form that gives up on a sheet throws; the sheet is reported and the rest go on.
+    } catch (const WorkFormFailure& failure) {
+        reason = failure.Message();
+        return RowResult::Failed;
+    } catch (const std::exception& failure) {
+        // Not the form's own words but a library's: shown as the detail it is.
+        reason = QString::fromLocal8Bit(failure.what());
         return RowResult::Failed;
     }
     if (!t.Edit())
@@ -84,8 +90,8 @@ RowResult RecalcRow(Table& t, const SheetTable& s) {
 
 } // namespace
 
-TRecalcOutcome RecalcActSheets(QWidget* parent) {
-    TRecalcOutcome outcome;
+RecalcOutcome RecalcActSheets(QWidget* parent) {
+    RecalcOutcome outcome;
     TfiWait wait(parent);
     wait.SetProgress(0);
     wait.show();
@@ -109,12 +115,15 @@ TRecalcOutcome RecalcActSheets(QWidget* parent) {
         if (!t.IsOpen())
             continue;
         for (t.First(); !t.Eof(); t.Next()) {
-            const RowResult result = RecalcRow(t, sheets[i]);
+            QString reason;
+            const RowResult result = RecalcRow(t, sheets[i], reason);
             if (result == RowResult::Failed) {
                 const QString descr = t.FieldByName(u"EntypoDescr"_s).AsString();
                 outcome.Failed << descr;
-                ShowMessage(u"Πρόβλημα με τον υπολογισμό της Αξιας στο μητρώο "_s + descr,
-                            PromptKind::Warning);
+                QString text = u"Πρόβλημα με τον υπολογισμό της Αξιας στο μητρώο "_s + descr;
+                if (!reason.isEmpty())
+                    text += u'\n' + reason;
+                ShowMessage(text, PromptKind::Warning);
             } else {
                 if (result == RowResult::Saved)
                     ++outcome.Saved;

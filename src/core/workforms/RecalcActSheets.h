@@ -12,10 +12,12 @@ class QWidget;
 //
 // A sheet that cannot be recalculated (a damaged row, no form for its kind, a form's routine
 // failing, a save refused) is named in a message and its row keeps what it held; the rest go
-// on. Rows of a kind that does not belong in their table are counted but not touched.
-struct TRecalcOutcome {
+// on. A form fails by throwing WorkFormFailure, whose reason follows the sheet's name; any
+// other std::exception is reported the same way, with its text as the detail. Rows of a kind
+// that does not belong in their table are counted but not touched.
+struct RecalcOutcome {
     int Saved = 0;
     QStringList Failed; // descriptions, in the order met
 };
 
-TRecalcOutcome RecalcActSheets(QWidget* parent = nullptr);
+RecalcOutcome RecalcActSheets(QWidget* parent = nullptr);

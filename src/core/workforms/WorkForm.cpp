@@ -13,20 +13,27 @@ QAction* HiddenItem(QWidget* form, const char* name) {
 }
 } // namespace
 
-TWorkForm::TWorkForm(QWidget* parent)
+WorkFormFailure::WorkFormFailure(const QString& message)
+    : std::runtime_error(message.toStdString()) {}
+
+QString WorkFormFailure::Message() const {
+    return QString::fromUtf8(what());
+}
+
+WorkForm::WorkForm(QWidget* parent)
     : QWidget(parent), miSave(HiddenItem(this, "miSave")), miSaveAs(HiddenItem(this, "miSaveAs")),
       miPrint(HiddenItem(this, "miPrint")), miPDF(HiddenItem(this, "miPDF")),
       miSumm(HiddenItem(this, "miSumm")), miDispAxia(HiddenItem(this, "miDispAxia")),
       miClose(HiddenItem(this, "miClose")) {
-    connect(miClose, &QAction::triggered, this, &TWorkForm::CloseClick);
+    connect(miClose, &QAction::triggered, this, &WorkForm::CloseClick);
 }
 
-void TWorkForm::SetModified(bool modified) {
+void WorkForm::SetModified(bool modified) {
     modified_ = modified;
     Q_EMIT ModifiedChanged(modified);
 }
 
-bool TWorkForm::CloseQuery() {
+bool WorkForm::CloseQuery() {
     if (!modified_)
         return true;
     switch (AskYesNoCancel(SaveQuestion())) {
@@ -41,7 +48,7 @@ bool TWorkForm::CloseQuery() {
     }
 }
 
-void TWorkForm::CloseClick() {
+void WorkForm::CloseClick() {
     if (!CloseQuery())
         return;
     Q_EMIT Closed();
@@ -49,7 +56,7 @@ void TWorkForm::CloseClick() {
     deleteLater();
 }
 
-void TWorkForm::keyPressEvent(QKeyEvent* event) {
+void WorkForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         miClose->trigger();
         return;

@@ -2,8 +2,18 @@
 
 #include <QString>
 #include <QWidget>
+#include <stdexcept>
 
 class QAction;
+
+// How a work form fails: thrown by RecordToForm, Calculate or FormToRecord when the form cannot
+// load its record or compute it. The message is Greek and says why; whoever catches it shows
+// it after its own words.
+class WorkFormFailure : public std::runtime_error {
+public:
+    explicit WorkFormFailure(const QString& message);
+    QString Message() const;
+};
 
 // A work form: a value sheet, building sheet or tax declaration, docked one at a time in the
 // main window's dock panel, or created without being shown to recalculate a saved sheet.
@@ -11,13 +21,13 @@ class QAction;
 // The main window's save, print, save-as, summary, value, PDF and close commands reach the
 // form through its hidden menu items, found by name on the docked form; a form connects its
 // own handlers to them. miClose comes with the closing rule already connected.
-class TWorkForm : public QWidget {
+class WorkForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TWorkForm(QWidget* parent = nullptr);
+    explicit WorkForm(QWidget* parent = nullptr);
 
     // The in-memory record of the form's kind into the form, the form's computation, and the
-    // form back into the record.
+    // form back into the record. Each throws WorkFormFailure when it cannot go on.
     virtual void RecordToForm() = 0;
     virtual void Calculate() = 0;
     virtual void FormToRecord() = 0;

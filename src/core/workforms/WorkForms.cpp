@@ -7,8 +7,8 @@
 
 namespace {
 
-QList<TWorkFormKind> MakeKinds() {
-    QList<TWorkFormKind> kinds;
+QList<WorkFormKind> MakeKinds() {
+    QList<WorkFormKind> kinds;
     for (int n = 1; n <= 5; ++n) {
         // The plot sheet has no valuation-date label.
         kinds.append({QStringLiteral("acFyaa%1").arg(n), QStringLiteral("fiFYAA%1").arg(n), n,
@@ -38,23 +38,23 @@ Registry& TheRegistry() {
 
 } // namespace
 
-const QList<TWorkFormKind>& WorkFormKinds() {
-    static const QList<TWorkFormKind> kinds = MakeKinds();
+const QList<WorkFormKind>& WorkFormKinds() {
+    static const QList<WorkFormKind> kinds = MakeKinds();
     return kinds;
 }
 
-const TWorkFormKind* FindWorkFormKind(const QString& action) {
-    for (const TWorkFormKind& kind : WorkFormKinds()) {
+const WorkFormKind* FindWorkFormKind(const QString& action) {
+    for (const WorkFormKind& kind : WorkFormKinds()) {
         if (kind.Action.compare(action, Qt::CaseInsensitive) == 0)
             return &kind;
     }
     return nullptr;
 }
 
-const TWorkFormKind* WorkFormKindOfEntType(int entType) {
+const WorkFormKind* WorkFormKindOfEntType(int entType) {
     if (entType <= 0)
         return nullptr;
-    for (const TWorkFormKind& kind : WorkFormKinds()) {
+    for (const WorkFormKind& kind : WorkFormKinds()) {
         if (kind.EntType == entType)
             return &kind;
     }
@@ -62,7 +62,7 @@ const TWorkFormKind* WorkFormKindOfEntType(int entType) {
 }
 
 bool RegisterWorkForm(const QString& action, WorkFormFactory factory) {
-    const TWorkFormKind* kind = FindWorkFormKind(action);
+    const WorkFormKind* kind = FindWorkFormKind(action);
     if (!kind || !factory)
         return false;
     TheRegistry().forms.insert(kind->Action, std::move(factory));
@@ -70,18 +70,18 @@ bool RegisterWorkForm(const QString& action, WorkFormFactory factory) {
 }
 
 bool HasWorkForm(const QString& action) {
-    const TWorkFormKind* kind = FindWorkFormKind(action);
+    const WorkFormKind* kind = FindWorkFormKind(action);
     return kind && TheRegistry().forms.contains(kind->Action);
 }
 
-TWorkForm* CreateWorkForm(const QString& action, QWidget* parent) {
-    const TWorkFormKind* kind = FindWorkFormKind(action);
+WorkForm* CreateWorkForm(const QString& action, QWidget* parent) {
+    const WorkFormKind* kind = FindWorkFormKind(action);
     if (!kind)
         return nullptr;
     const WorkFormFactory factory = TheRegistry().forms.value(kind->Action);
     if (!factory)
         return nullptr;
-    TWorkForm* form = factory(parent);
+    WorkForm* form = factory(parent);
     if (form)
         form->setObjectName(kind->FormName);
     return form;

@@ -5,12 +5,12 @@
 #include <functional>
 
 class QWidget;
-class TWorkForm;
+class WorkForm;
 
 // The kinds of work form the main window opens, and the factories that the sheet and
 // declaration libraries register for them. The core opens and recalculates forms it does not
 // know through this registry.
-struct TWorkFormKind {
+struct WorkFormKind {
     QString Action;   // the main window's open action: "acFyaa1"
     QString FormName; // the form's name, which the parties hand-over reads: "fiFYAA1"
     int EntType;      // the kind stored with a saved sheet (1-5, 11-19, 21); 0 for declarations
@@ -20,18 +20,18 @@ struct TWorkFormKind {
 };
 
 // ΦΥΑΑ 1-5, Κ1-Κ9, the land sheet, then the transfer, gift and inheritance declarations.
-const QList<TWorkFormKind>& WorkFormKinds();
+const QList<WorkFormKind>& WorkFormKinds();
 // By action name, without regard to case; null for an unknown one.
-const TWorkFormKind* FindWorkFormKind(const QString& action);
-const TWorkFormKind* WorkFormKindOfEntType(int entType);
+const WorkFormKind* FindWorkFormKind(const QString& action);
+const WorkFormKind* WorkFormKindOfEntType(int entType);
 
-using WorkFormFactory = std::function<TWorkForm*(QWidget* parent)>;
+using WorkFormFactory = std::function<WorkForm*(QWidget* parent)>;
 
 // A later registration of the same kind replaces the earlier one. False for an unknown action.
 bool RegisterWorkForm(const QString& action, WorkFormFactory factory);
 bool HasWorkForm(const QString& action);
 // The form of that kind, named after it, not yet shown; null when none is registered.
-TWorkForm* CreateWorkForm(const QString& action, QWidget* parent = nullptr);
+WorkForm* CreateWorkForm(const QString& action, QWidget* parent = nullptr);
 
 // The act overview is docked like a work form but is not one: it has no hidden menu items.
 using ActOverviewFactory = std::function<QWidget*(QWidget* parent)>;

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -11,11 +14,18 @@ QString& officeFolder() {
     return dir;
 }
 
-// New folders of the tree always take these spellings.
+// New folders of the tree always take these spellings: the office's folders, and below the
+// top level their lower segments and the folders of an act.
 QString FixedSpelling(const QString& segment, bool topLevel) {
-    static const QStringList top = {"Tables",  "ClrData", "DATA", "DBCnst11", "DBCnst16",
-                                    "DBConst", "PARAM",   "Temp", "Upgrade"};
-    static const QStringList below = {"TABLES", "DOCS", "PRINTS", "Maps"};
+    static const auto [top, below] = [] {
+        std::pair<QStringList, QStringList> names{{}, {u"TABLES"_s, u"DOCS"_s, u"PRINTS"_s}};
+        for (const QString& folder : OfficeFolders()) {
+            QStringList parts = folder.split(u'\\');
+            names.first << parts.takeFirst();
+            names.second << parts;
+        }
+        return names;
+    }();
     for (const QString& k : topLevel ? top : below) {
         if (k.compare(segment, Qt::CaseInsensitive) == 0)
             return k;
@@ -78,6 +88,13 @@ QString Resolve(const QString& systemName, int createFolders) {
 }
 
 } // namespace
+
+const QStringList& OfficeFolders() {
+    static const QStringList folders = {u"Tables"_s,   u"ClrData"_s,  u"DATA"_s,
+                                        u"DBCnst11"_s, u"DBCnst16"_s, u"DBConst\\Maps"_s,
+                                        u"PARAM"_s,    u"Temp"_s,     u"Upgrade"_s};
+    return folders;
+}
 
 void SetOfficeFolder(const QString& dir) {
     officeFolder() = QDir(dir).absolutePath();

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The office folder is the program's working folder. The system names its files with "\"
 // and without regard to case ("PARAM\AAParams.Prm" and "Param\aaparams.prm" are one file);
 // these functions turn such a name into a real path below the office folder.
+
+// The folders an office holds, as the system spells them ("DBConst\Maps" is one folder below
+// another). A prepared office has them all; a new folder of the tree takes this spelling.
+const QStringList& OfficeFolders();
 
 void SetOfficeFolder(const QString& dir);
 QString OfficeFolder();

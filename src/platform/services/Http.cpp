@@ -34,8 +34,8 @@ bool IsAllowedServerUrl(const QUrl& url) {
     return scheme == QLatin1String("http") && QHostAddress(url.host()).isLoopback();
 }
 
-THttpReply QtHttp::Get(const QUrl& url, const THttpTimeouts& timeouts, const Progress& progress) {
-    THttpReply out;
+HttpReply QtHttp::Get(const QUrl& url, const HttpTimeouts& timeouts, const Progress& progress) {
+    HttpReply out;
     if (!IsAllowedServerUrl(url)) {
         out.Error = QStringLiteral("Η διεύθυνση δεν επιτρέπεται (μόνο https)");
         return out;

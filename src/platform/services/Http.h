@@ -8,12 +8,12 @@
 // GET requests to the maker's web server. The request waits on the user-interface thread, as
 // the program's steps expect a reply before they go on, but never past its time-outs.
 
-struct THttpTimeouts {
+struct HttpTimeouts {
     int ConnectMs = 5000; // until the request is on its way (connection and TLS)
     int ReadMs = 3000;    // from then on, the longest silence between two pieces of the reply
 };
 
-struct THttpReply {
+struct HttpReply {
     int Status = 0;  // the HTTP status, 0 when none arrived
     QByteArray Body; // the reply's bytes
     QString Error;   // empty when the exchange itself went through
@@ -26,8 +26,8 @@ public:
     virtual ~IHttp() = default;
     // Bytes of the reply's body received so far, reported as they arrive.
     using Progress = std::function<void(qint64 received)>;
-    virtual THttpReply Get(const QUrl& url, const THttpTimeouts& timeouts,
-                           const Progress& progress = {}) = 0;
+    virtual HttpReply Get(const QUrl& url, const HttpTimeouts& timeouts,
+                          const Progress& progress = {}) = 0;
 };
 
 IHttp& Http();
@@ -42,6 +42,6 @@ bool IsAllowedServerUrl(const QUrl& url);
 // 200 and so not used), the accept header and agent text the maker's server expects.
 class QtHttp : public IHttp {
 public:
-    THttpReply Get(const QUrl& url, const THttpTimeouts& timeouts,
-                   const Progress& progress = {}) override;
+    HttpReply Get(const QUrl& url, const HttpTimeouts& timeouts,
+                  const Progress& progress = {}) override;
 };

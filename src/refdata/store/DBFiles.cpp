@@ -175,8 +175,8 @@ bool DBFilesExist() {
     return g_instance != nullptr;
 }
 
-QList<TGridField> TempSqrGridFields() {
-    QList<TGridField> out;
+QList<GridField> TempSqrGridFields() {
+    QList<GridField> out;
     for (int i = 1; i <= 6; ++i)
         out.append({QStringLiteral("Dromos%1").arg(i), QStringLiteral("%1oς Δρόμος").arg(i)});
     out.append({QStringLiteral("DromCode"), QStringLiteral("DromCode")});
@@ -184,6 +184,6 @@ QList<TGridField> TempSqrGridFields() {
     return out;
 }
 
-QList<TGridField> DromoiGridFields() {
+QList<GridField> DromoiGridFields() {
     return {{QStringLiteral("F2"), QStringLiteral("Περιγραφή Δρόμου")}};
 }

@@ -75,9 +75,9 @@ bool DBFilesExist();
 
 // How the block dialog and the street pickers show the scratch list and the streets: the
 // visible fields with their titles, in order.
-struct TGridField {
+struct GridField {
     QString Field;
     QString Title;
 };
-QList<TGridField> TempSqrGridFields();
-QList<TGridField> DromoiGridFields();
+QList<GridField> TempSqrGridFields();
+QList<GridField> DromoiGridFields();

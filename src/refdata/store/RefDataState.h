@@ -21,7 +21,7 @@ struct RefDataState {
     quint8 EidikoSOFlag2 = 0;
 
     // The TO/K coefficient file, open from start-up to the end of the run.
-    TTOKFile TOK;
+    TOKFile TOK;
 
     // The conversions of the data set; identity for the shipped one.
     std::shared_ptr<const IOdosNameCodec> OdosCodec = std::make_shared<IdentityOdosCodec>();

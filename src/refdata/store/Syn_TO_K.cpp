@@ -41,8 +41,8 @@ constexpr std::array<qint32, 111> MakePrices() {
 constexpr std::array<qint32, 111> kPrices = MakePrices();
 static_assert(kPrices[71] == 7400 && kPrices[72] == 7800 && kPrices[110] == 11600);
 
-TBracket Bracket(std::span<const qint32> axis, qint32 key) {
-    TBracket b;
+AxisBracket Bracket(std::span<const qint32> axis, qint32 key) {
+    AxisBracket b;
     const int n = int(axis.size());
     for (int i = 1; i <= n; ++i) {
         const qint32 v = axis[i - 1];
@@ -77,8 +77,9 @@ bool Between(double x1, double y1, double x2, double y2, double x, double& y) {
 // The scheme both coefficients share: read cells at the brackets of the column and row keys
 // and interpolate along the columns first. whole rounds every step to a whole number.
 template <typename ReadCell>
-qint32 Interpolate2D(const TTOKFile& file, const TBracket& col, qint32 colKey, const TBracket& row,
-                     qint32 rowKey, bool whole, ReadCell read, double& result) {
+qint32 Interpolate2D(const TOKFile& file, const AxisBracket& col, qint32 colKey,
+                     const AxisBracket& row, qint32 rowKey, bool whole, ReadCell read,
+                     double& result) {
     if (!file.IsOpen())
         return kTOKNoFile;
     const auto step = [whole](double x1, double y1, double x2, double y2, double x, double& y) {
@@ -137,19 +138,19 @@ std::span<const qint32> ZonePriceAxis() {
     return kPrices;
 }
 
-TBracket BracketSAO(qint32 key) {
+AxisBracket BracketSAO(qint32 key) {
     return Bracket(kSAO, key);
 }
 
-TBracket BracketSE(qint32 key) {
+AxisBracket BracketSE(qint32 key) {
     return Bracket(kSE, key);
 }
 
-TBracket BracketZonePrice(qint32 key) {
+AxisBracket BracketZonePrice(qint32 key) {
     return Bracket(kPrices, key);
 }
 
-qint32 InterpolateTO(const TTOKFile& file, qint32 saoKey, qint32 priceKey, qint32& value) {
+qint32 InterpolateTO(const TOKFile& file, qint32 saoKey, qint32 priceKey, qint32& value) {
     const auto read = [&file](int c, int r, double& v) { return file.ReadTOCell(c, r, v); };
     double to = 0;
     const qint32 err = Interpolate2D(file, BracketSAO(saoKey), saoKey, BracketZonePrice(priceKey),
@@ -163,7 +164,7 @@ qint32 InterpolateTO(const TTOKFile& file, qint32 saoKey, qint32 priceKey, qint3
     return 0;
 }
 
-qint32 InterpolateK(const TTOKFile& file, qint32 saoKey, qint32 seKey, qint32& value) {
+qint32 InterpolateK(const TOKFile& file, qint32 saoKey, qint32 seKey, qint32& value) {
     const auto read = [&file](int c, int r, double& v) {
         qint32 cell = 0;
         const qint32 err = file.ReadKCell(c, r, cell);

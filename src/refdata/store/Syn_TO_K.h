@@ -15,7 +15,7 @@ std::span<const qint32> ZonePriceAxis(); // 111 values, 300 to 11600 without 750
 
 // Where a key falls on an axis. On a breakpoint both sides are that breakpoint; below the
 // first the low side is 0 with index 0; above the last the last two breakpoints bracket it.
-struct TBracket {
+struct AxisBracket {
     qint32 LowValue = 0;
     qint32 HighValue = 0;
     qint32 LowIndex = 0;
@@ -23,14 +23,14 @@ struct TBracket {
     bool OnBreakpoint() const { return LowIndex == HighIndex; }
 };
 
-TBracket BracketSAO(qint32 key);
-TBracket BracketSE(qint32 key);
-TBracket BracketZonePrice(qint32 key);
+AxisBracket BracketSAO(qint32 key);
+AxisBracket BracketSE(qint32 key);
+AxisBracket BracketZonePrice(qint32 key);
 
 // On a given file. Return 0 with value set (T.O. x 1000 rounded; K x 100), or an error with
 // value unchanged: kTOKNoFile without a file, otherwise a cell's error or -1.
-qint32 InterpolateTO(const TTOKFile& file, qint32 saoKey, qint32 priceKey, qint32& value);
-qint32 InterpolateK(const TTOKFile& file, qint32 saoKey, qint32 seKey, qint32& value);
+qint32 InterpolateTO(const TOKFile& file, qint32 saoKey, qint32 priceKey, qint32& value);
+qint32 InterpolateK(const TOKFile& file, qint32 saoKey, qint32 seKey, qint32& value);
 
 // On the file of the run, opened at start-up from "DBCnst16\".
 bool OpenTOK2002(const QString& folder);

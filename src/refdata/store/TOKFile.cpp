@@ -26,7 +26,7 @@ void FindPair(const QByteArrayList& lines, const QByteArray& begin, const QByteA
 
 } // namespace
 
-bool TTOKFile::Open(const QString& path) {
+bool TOKFile::Open(const QString& path) {
     Close();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -56,14 +56,14 @@ bool TTOKFile::Open(const QString& path) {
     return true;
 }
 
-void TTOKFile::Close() {
+void TOKFile::Close() {
     lines_.clear();
     open_ = false;
     beginTO_ = endTO_ = beginK_ = endK_ = 0;
     problem_.clear();
 }
 
-qint32 TTOKFile::ReadCell(int begin, int end, int row, int start, int width, double& value) const {
+qint32 TOKFile::ReadCell(int begin, int end, int row, int start, int width, double& value) const {
     value = 0;
     if (!open_)
         return kTOKNoFile;
@@ -78,7 +78,7 @@ qint32 TTOKFile::ReadCell(int begin, int end, int row, int start, int width, dou
     return err;
 }
 
-qint32 TTOKFile::ReadTOCell(int column, int row, double& value) const {
+qint32 TOKFile::ReadTOCell(int column, int row, double& value) const {
     const qint32 err = ReadCell(beginTO_, endTO_, row, (column - 1) * 8, 8, value);
     if (err == 0) {
         // The cell is held as a 6-byte real.
@@ -89,7 +89,7 @@ qint32 TTOKFile::ReadTOCell(int column, int row, double& value) const {
     return err;
 }
 
-qint32 TTOKFile::ReadKCell(int column, int row, qint32& value) const {
+qint32 TOKFile::ReadKCell(int column, int row, qint32& value) const {
     double v = 0;
     const qint32 err = ReadCell(beginK_, endK_, row, (column - 1) * 5, 4, v);
     value = err == 0 ? qint32(RoundEven(v * 100)) : 0;

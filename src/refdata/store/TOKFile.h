@@ -12,7 +12,7 @@
 constexpr qint32 kTOKOutOfSection = -1; // the row lies outside its section
 constexpr qint32 kTOKNoFile = -2;       // no file is open
 
-class TTOKFile {
+class TOKFile {
 public:
     // Reads the file and finds the four marker lines. False, with a Greek message in
     // Problem(), when the file cannot be read or lacks a section.

@@ -17,7 +17,7 @@ qint16 Municipality() {
 }
 
 bool FindZoneNamed(qint16 dimCode, const QString& name) {
-    TZoneKey key = Work().ZoneKey();
+    ZoneKeyFields key = Work().ZoneKey();
     key.DimCode = dimCode;
     key.Zone = name;
     Work().SetZoneKey(key);
@@ -70,13 +70,13 @@ void FillFrontageZones(int row, qint16 dimCode, const QString& name) {
 // The SAO of a code into a row's first or second SAO pair. A code without a row leaves the
 // pair empty.
 void FillSAO(int row, qint16 code, bool second) {
-    TSAOKey key = Work().SAOKey();
+    SAOKeyFields key = Work().SAOKey();
     key.DimCode = Municipality();
     Work().SetSAOKey(key);
     QString name;
     if (!SAONameOfCode(code, name) || !FindSAO())
         return;
-    const TSAOKey found = Work().SAOKey();
+    const SAOKeyFields found = Work().SAOKey();
     const int o = zw::Row(row);
     Work().Image.SetString(o + (second ? zw::RowSAO2 : zw::RowSAO), saokey::SAOCapacity, found.SAO);
     // A negative value is stored as 0.
@@ -131,7 +131,7 @@ void BuildFrontageRows() {
         ++row;
 
         // The block's own zone. A code without a zone leaves the slot empty.
-        TZoneKey key = w.ZoneKey();
+        ZoneKeyFields key = w.ZoneKey();
         key.DimCode = Municipality();
         w.SetZoneKey(key);
         QString blockZone;

@@ -10,7 +10,7 @@ namespace {
 constexpr char k2016[] = "DBCnst16\\Zones.DB";
 constexpr char k2018[] = "DBCnst16\\Zones_2018.DB";
 
-constexpr std::array<TZonePriceOverride, 20> kOverrides = {{
+constexpr std::array<ZonePriceOverride, 20> kOverrides = {{
     {k2016, "2016/06/08", "2018/12/31", 94, "Α", 3600},
     {k2016, "2016/06/08", "2018/12/31", 94, "Γ", 3250},
     {k2016, "2016/06/08", "2018/12/31", 97, "Β", 3150},
@@ -40,13 +40,13 @@ bool IsLinearMark(const QString& linear) {
 
 } // namespace
 
-std::span<const TZonePriceOverride> ZonePriceOverrides() {
+std::span<const ZonePriceOverride> ZonePriceOverrides() {
     return kOverrides;
 }
 
 std::optional<qint32> OverriddenZonePrice(const QString& zonesTable, const QString& date,
                                           qint16 dimCode, const QString& zone) {
-    for (const TZonePriceOverride& o : kOverrides) {
+    for (const ZonePriceOverride& o : kOverrides) {
         if (zonesTable == QLatin1String(o.ZonesTable) && date >= QLatin1String(o.From) &&
             (*o.To == '\0' || date <= QLatin1String(o.To)) && dimCode == o.DimCode &&
             zone == QString::fromUtf8(o.Zone))
@@ -55,7 +55,7 @@ std::optional<qint32> OverriddenZonePrice(const QString& zonesTable, const QStri
     return std::nullopt;
 }
 
-void FillZoneSlot(const TZoneKey& key, const QString& zonesTable, const QString& date,
+void FillZoneSlot(const ZoneKeyFields& key, const QString& zonesTable, const QString& date,
                   TZoneSlot& slot) {
     slot.Name = key.Zone.left(zw::SlotNameCapacity);
     slot.Linear = IsLinearMark(key.Linear) ? 1 : 0;
@@ -71,7 +71,7 @@ void FillZoneSlot(const TZoneKey& key, const QString& zonesTable, const QString&
     }
 }
 
-void ApplyZonePriceOverrides(const TZoneKey& key, TZoneSlot& slot) {
+void ApplyZonePriceOverrides(const ZoneKeyFields& key, TZoneSlot& slot) {
     const QString table = DBFilesExist() ? DBFiles().tblZones.TableName() : QString();
     FillZoneSlot(key, table, RefData().ZoneCalcDate, slot);
 }

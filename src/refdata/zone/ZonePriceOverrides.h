@@ -9,7 +9,7 @@
 // Dated corrections of zone prices that came after an edition of the zones tables was
 // published: for a zones table, a span of valuation dates, a municipality and a zone, the price
 // to use instead of the table's.
-struct TZonePriceOverride {
+struct ZonePriceOverride {
     const char* ZonesTable; // as the edition choice names it
     const char* From;       // "yyyy/mm/dd", inclusive
     const char* To;         // inclusive; empty for open-ended
@@ -18,7 +18,7 @@ struct TZonePriceOverride {
     qint32 Price;
 };
 
-std::span<const TZonePriceOverride> ZonePriceOverrides();
+std::span<const ZonePriceOverride> ZonePriceOverrides();
 
 // The corrected price, when one applies. Names and dates compare exactly, as text.
 std::optional<qint32> OverriddenZonePrice(const QString& zonesTable, const QString& date,
@@ -26,7 +26,7 @@ std::optional<qint32> OverriddenZonePrice(const QString& zonesTable, const QStri
 
 // Fills a zone slot from a zone key with the price corrected for the current zones table of
 // the constant-data module and the valuation date ZoneCalcDate.
-void ApplyZonePriceOverrides(const TZoneKey& key, TZoneSlot& slot);
+void ApplyZonePriceOverrides(const ZoneKeyFields& key, TZoneSlot& slot);
 // The same with the table and date given.
-void FillZoneSlot(const TZoneKey& key, const QString& zonesTable, const QString& date,
+void FillZoneSlot(const ZoneKeyFields& key, const QString& zonesTable, const QString& date,
                   TZoneSlot& slot);

@@ -96,7 +96,7 @@ void ReadSqrRow() {
 
 void ReadZoneRow() {
     const Table& t = DBFiles().tblZones;
-    TZoneKey key;
+    ZoneKeyFields key;
     key.DimCode = qint16(t.FieldByName(QStringLiteral("DimCode")).AsInteger());
     key.Zone = t.FieldByName(QStringLiteral("Zone")).AsString();
     key.Code = qint16(t.FieldByName(QStringLiteral("Code")).AsInteger());
@@ -111,7 +111,7 @@ void ReadZoneRow() {
 bool FindZone() {
     Table& t = DBFiles().tblZones;
     UsePrimaryIndex(t);
-    const TZoneKey key = Work().ZoneKey();
+    const ZoneKeyFields key = Work().ZoneKey();
     if (!t.FindKey({key.DimCode, key.Zone}))
         return false;
     ReadZoneRow();
@@ -120,7 +120,7 @@ bool FindZone() {
 }
 
 bool FindZoneByCode(qint16 code) {
-    TZoneKey key = Work().ZoneKey();
+    ZoneKeyFields key = Work().ZoneKey();
     key.Code = code;
     Work().SetZoneKey(key);
     const bool found = FindByCode(DBFiles().tblZones, DBFiles().tblZonesByCode,
@@ -143,7 +143,7 @@ bool ZoneNameOfCode(qint16 code, QString& name) {
 
 void ReadSAORow() {
     const Table& t = DBFiles().tblSAO;
-    TSAOKey key;
+    SAOKeyFields key;
     key.DimCode = qint16(t.FieldByName(QStringLiteral("DimCode")).AsInteger());
     key.SAO = t.FieldByName(QStringLiteral("SAO")).AsString();
     key.Code = qint16(t.FieldByName(QStringLiteral("Code")).AsInteger());
@@ -154,7 +154,7 @@ void ReadSAORow() {
 bool FindSAO() {
     Table& t = DBFiles().tblSAO;
     UsePrimaryIndex(t);
-    const TSAOKey key = Work().SAOKey();
+    const SAOKeyFields key = Work().SAOKey();
     if (!t.FindKey({key.DimCode, key.SAO}))
         return false;
     ReadSAORow();
@@ -162,7 +162,7 @@ bool FindSAO() {
 }
 
 bool FindSAOByCode(qint16 code) {
-    TSAOKey key = Work().SAOKey();
+    SAOKeyFields key = Work().SAOKey();
     key.Code = code;
     Work().SetSAOKey(key);
     const bool found = FindByCode(DBFiles().tblSAO, DBFiles().tblSAOByCode,

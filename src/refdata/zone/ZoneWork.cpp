@@ -9,9 +9,9 @@ void TZoneWorkRec::ClearResults() {
     Image.SetSlice(loc::Results, QByteArray(loc::ResultsSize, '\0'));
 }
 
-TZoneKey TZoneWorkRec::ZoneKey() const {
+ZoneKeyFields TZoneWorkRec::ZoneKey() const {
     constexpr int k = loc::ZoneKey;
-    TZoneKey key;
+    ZoneKeyFields key;
     key.DimCode = Image.Int16(k + zonekey::DimCode);
     key.Zone = Image.String(k + zonekey::Zone, zonekey::ZoneCapacity);
     key.Code = Image.Int16(k + zonekey::Code);
@@ -23,7 +23,7 @@ TZoneKey TZoneWorkRec::ZoneKey() const {
     return key;
 }
 
-void TZoneWorkRec::SetZoneKey(const TZoneKey& key) {
+void TZoneWorkRec::SetZoneKey(const ZoneKeyFields& key) {
     constexpr int k = loc::ZoneKey;
     Image.SetSlice(k, QByteArray(zonekey::Size, '\0'));
     Image.SetInt16(k + zonekey::DimCode, key.DimCode);
@@ -36,9 +36,9 @@ void TZoneWorkRec::SetZoneKey(const TZoneKey& key) {
     Image.SetInt16(k + zonekey::TSO, key.TSO);
 }
 
-TSAOKey TZoneWorkRec::SAOKey() const {
+SAOKeyFields TZoneWorkRec::SAOKey() const {
     constexpr int k = loc::SAOKey;
-    TSAOKey key;
+    SAOKeyFields key;
     key.DimCode = Image.Int16(k + saokey::DimCode);
     key.SAO = Image.String(k + saokey::SAO, saokey::SAOCapacity);
     key.Code = Image.Int16(k + saokey::Code);
@@ -46,7 +46,7 @@ TSAOKey TZoneWorkRec::SAOKey() const {
     return key;
 }
 
-void TZoneWorkRec::SetSAOKey(const TSAOKey& key) {
+void TZoneWorkRec::SetSAOKey(const SAOKeyFields& key) {
     constexpr int k = loc::SAOKey;
     Image.SetSlice(k, QByteArray(saokey::Size, '\0'));
     Image.SetInt16(k + saokey::DimCode, key.DimCode);

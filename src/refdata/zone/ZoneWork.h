@@ -163,7 +163,7 @@ constexpr int Slot(int row, int slot) {
 } // slots 0 to 3
 } // namespace zw
 
-struct TZoneKey {
+struct ZoneKeyFields {
     qint16 DimCode = 0;
     QString Zone;
     qint16 Code = 0;
@@ -174,7 +174,7 @@ struct TZoneKey {
     qint16 TSO = 0;
 };
 
-struct TSAOKey {
+struct SAOKeyFields {
     qint16 DimCode = 0;
     QString SAO;
     qint16 Code = 0;
@@ -215,10 +215,10 @@ public:
     void SetLocation(const QByteArray& location);
     void ClearResults();
 
-    TZoneKey ZoneKey() const;
-    void SetZoneKey(const TZoneKey& key);
-    TSAOKey SAOKey() const;
-    void SetSAOKey(const TSAOKey& key);
+    ZoneKeyFields ZoneKey() const;
+    void SetZoneKey(const ZoneKeyFields& key);
+    SAOKeyFields SAOKey() const;
+    void SetSAOKey(const SAOKeyFields& key);
 
     TZoneSlot Slot(int row, int slot) const;
     void SetSlot(int row, int slot, const TZoneSlot& value);

@@ -20,7 +20,7 @@ namespace {
 class Docking : public test::MainWindowTest {
 protected:
     Docking() {
-        for (const TWorkFormKind& kind : WorkFormKinds()) {
+        for (const WorkFormKind& kind : WorkFormKinds()) {
             RegisterWorkForm(kind.Action, [](QWidget* p) {
                 auto* form = new test::TestWorkForm(p);
                 form->SetModified(true);
@@ -257,7 +257,7 @@ TEST_F(Docking, OneOverviewAtATimeAndItLeavesForAnyOtherItem) {
 TEST_F(Docking, OpeningAFormFromTheHostReplacesTheOverviewButNeverAnotherForm) {
     Click("mn1lb1");
     QPointer<QWidget> overview = Core().DockedSheet.data();
-    TWorkForm* form = MainHost()->OpenWorkForm(QStringLiteral("acK7"));
+    WorkForm* form = MainHost()->OpenWorkForm(QStringLiteral("acK7"));
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(overview.isNull());
     EXPECT_EQ(Core().DockedSheet, form);

@@ -11,7 +11,7 @@ TEST(MainLayout, SidePanelsOnlyFromTwelveEightyPixels) {
     } cases[] = {{800, 0, 800, 0},       {1279, 0, 1279, 0},     {1280, 0, 1280, 0},
                  {1920, 320, 1280, 320}, {1921, 320, 1281, 320}, {2561, 640, 1281, 640}};
     for (const Case& c : cases) {
-        const TMainPanelWidths w = MainPanelWidths(c.width);
+        const PanelWidths w = MainPanelWidths(c.width);
         EXPECT_EQ(w.Left, c.left) << c.width;
         EXPECT_EQ(w.Center, c.center) << c.width;
         EXPECT_EQ(w.Right, c.right) << c.width;

@@ -70,7 +70,7 @@ protected:
     }
     void ChooseInList(const QString& afm) {
         prompts.OnDialog([afm](QDialog& d) {
-            auto* grid = FindByName<TPickerGrid>(&d, QStringLiteral("grCustomers"));
+            auto* grid = FindByName<PickerGrid>(&d, QStringLiteral("grCustomers"));
             test::TypeText(grid, afm);
             QTest::keyClick(grid, Qt::Key_Return);
             return d.result();
@@ -144,7 +144,7 @@ TEST_F(PartiesCommands, TheTaxOfficePickerIsTheMainWindows) {
     ASSERT_TRUE(CreateDOYSTable(QStringLiteral("Tables\\DOYS.DB"),
                                 {{QStringLiteral("0001"), QStringLiteral("Δ.Ο.Υ. ΔΟΚΙΜΗΣ Α΄")}}));
     prompts.OnDialog([](QDialog& d) {
-        QTest::keyClick(FindByName<TPickerGrid>(&d, QStringLiteral("grJobs")), Qt::Key_Return);
+        QTest::keyClick(FindByName<PickerGrid>(&d, QStringLiteral("grJobs")), Qt::Key_Return);
         return d.result();
     });
     QString name;

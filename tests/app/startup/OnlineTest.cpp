@@ -40,8 +40,8 @@ protected:
     test::TempOffice office;
     test::ScriptedPrompts prompts;
     FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(10, 0))};
-    TModuleFactories modules;
-    std::unique_ptr<TProgram> program;
+    ModuleFactories modules;
+    std::unique_ptr<Program> program;
     QLocale previousLocale;
 };
 

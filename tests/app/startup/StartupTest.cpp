@@ -136,8 +136,8 @@ protected:
     test::TempOffice office;
     test::ScriptedPrompts prompts;
     FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(10, 0))};
-    TModuleFactories modules;
-    std::unique_ptr<TProgram> program;
+    ModuleFactories modules;
+    std::unique_ptr<Program> program;
     QStringList log;
     QStringList freed;
     QString captionThen;
@@ -293,7 +293,7 @@ TEST(LastAct, TwoLinesOfTheFileMissingOnesEmpty) {
     };
     for (const Case& c : cases) {
         office.WriteFile(QStringLiteral("lastpraxi.ini"), c.file);
-        const std::optional<TLastAct> last = ReadLastAct();
+        const std::optional<LastAct> last = ReadLastAct();
         ASSERT_TRUE(last);
         EXPECT_EQ(last->CrDate, QLatin1String(c.crDate));
         EXPECT_EQ(last->IlvaroID, QLatin1String(c.id));

@@ -21,7 +21,7 @@ const std::vector<ActListRow> kActs = {
     {u"2023/02/10"_s, u"ΑΠΟΔΟΧΗ ΚΛΗΡΟΝΟΜΙΑΣ"_s, u"000000001"_s},
 };
 
-QStringList Column(const TPraxeisListForm& list, int col) {
+QStringList Column(const PraxeisListForm& list, int col) {
     QStringList out;
     for (int r = 0; r < list.sgPraxeis->rowCount(); ++r)
         out << (list.sgPraxeis->item(r, col) ? list.sgPraxeis->item(r, col)->text() : QString());
@@ -29,11 +29,11 @@ QStringList Column(const TPraxeisListForm& list, int col) {
 }
 
 // The rows whose description is drawn marked.
-QList<int> MarkedRows(const TPraxeisListForm& list) {
+QList<int> MarkedRows(const PraxeisListForm& list) {
     QList<int> rows;
     for (int r = 0; r < list.sgPraxeis->rowCount(); ++r) {
         for (int c = 0; c < 7; ++c) {
-            const TPraxeisListForm::CellStyle look = list.CellLook(r, c);
+            const PraxeisListForm::CellStyle look = list.CellLook(r, c);
             if (look.bold) {
                 EXPECT_EQ(c, 2);
                 EXPECT_EQ(look.color, QColor(Qt::blue));

@@ -46,7 +46,7 @@ QStringList Ids() {
 }
 
 // The list's rows as shown: date, description, id.
-QStringList Rows(const TPraxeisListForm& list) {
+QStringList Rows(const PraxeisListForm& list) {
     QStringList out;
     for (int r = 0; r < list.sgPraxeis->rowCount(); ++r) {
         QStringList cells;
@@ -85,7 +85,7 @@ protected:
     // by the test); -1 leaves the list without choosing.
     void ScriptList(int row, QStringList* shown = nullptr) {
         prompts.OnDialog([=](QDialog& d) {
-            auto& list = dynamic_cast<TPraxeisListForm&>(d);
+            auto& list = dynamic_cast<PraxeisListForm&>(d);
             if (shown)
                 *shown = Rows(list);
             if (row < 0)

@@ -107,7 +107,7 @@ TEST(Common, ParseShare) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in.toStdString());
         QString s = c.in;
-        const TShare share = ParseShare(s);
+        const Share share = ParseShare(s);
         EXPECT_DOUBLE_EQ(share.Numerator, c.numerator);
         EXPECT_DOUBLE_EQ(share.Denominator, c.denominator);
         EXPECT_EQ(s, c.after);

@@ -35,14 +35,14 @@ protected:
 TEST_F(FitQRLabelTest, ShortCaptionKeepsItsSizeCentredOnOneLine) {
     const QString caption = QStringLiteral("ΑΘΗΝΑ");
     const QRectF box(100, 200, 300, 40);
-    const TQRLabelFit fit = FitQRLabel(font_, caption, box, false);
+    const QRLabelFit fit = FitQRLabel(font_, caption, box, false);
     EXPECT_EQ(fit.PointSize, 10);
     EXPECT_FALSE(fit.TwoLines);
     EXPECT_DOUBLE_EQ(fit.Top, 200 + 20 - Height(10) / 2);
 }
 
 TEST_F(FitQRLabelTest, SelfSizingLabelIsLeftAlone) {
-    const TQRLabelFit fit =
+    const QRLabelFit fit =
         FitQRLabel(font_, QStringLiteral("ΠΟΛΥ ΜΕΓΑΛΟ ΚΕΙΜΕΝΟ"), QRectF(10, 20, 5, 5), true);
     EXPECT_EQ(fit.PointSize, 10);
     EXPECT_EQ(fit.Top, 20);
@@ -64,7 +64,7 @@ TEST_F(FitQRLabelTest, CaptionThatCanBreakWrapsIntoTwoLines) {
         SCOPED_TRACE(c.caption.toStdString());
         const QRectF box(50, 70, 150, c.height);
         ASSERT_GT(Width(font_, 10, c.caption), box.width()) << "the caption must not fit";
-        const TQRLabelFit fit = FitQRLabel(font_, c.caption, box, false);
+        const QRLabelFit fit = FitQRLabel(font_, c.caption, box, false);
         EXPECT_TRUE(fit.TwoLines);
         EXPECT_EQ(fit.PointSize, c.points);
         EXPECT_LE(2 * Height(fit.PointSize) + 6, c.height);
@@ -92,7 +92,7 @@ TEST_F(FitQRLabelTest, CaptionShrinksOnOneLineWhenThatGivesTheLargerSize) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         ASSERT_GT(Width(font_, 10, c.caption), c.box.width()) << "the caption must not fit";
-        const TQRLabelFit fit = FitQRLabel(font_, c.caption, c.box, false);
+        const QRLabelFit fit = FitQRLabel(font_, c.caption, c.box, false);
         EXPECT_FALSE(fit.TwoLines);
         EXPECT_LT(fit.PointSize, 10);
         EXPECT_GT(fit.PointSize, kMinFitPointSize);

@@ -4,6 +4,7 @@
 #include "core/office/Files.h"
 #include "core/office/OfficeFixture.h"
 #include "core/office/TableDefs.h"
+#include "platform/base/Paths.h"
 #include "platform/table/Table.h"
 
 using namespace Qt::StringLiterals;
@@ -32,9 +33,8 @@ int RowCount(OfficeTable& t) {
 using FilesTest = OfficeFixture;
 
 TEST_F(FilesTest, PreparingMakesTheFolderTreeAndTheEmptyCopiesAndKeepsWhatExists) {
-    for (const char* folder : {"Tables", "ClrData", "DATA", "DBCnst11", "DBCnst16", "DBConst/Maps",
-                               "PARAM", "Temp", "Upgrade"})
-        EXPECT_TRUE(Exists(QString::fromLatin1(folder))) << folder;
+    for (QString folder : OfficeFolders())
+        EXPECT_TRUE(Exists(folder.replace(u'\\', u'/'))) << folder.toStdString();
     EXPECT_EQ(
         FilesIn(u"ClrData"_s),
         (QStringList{u"AAGHS.DB"_s, u"Custs.DB"_s, u"FYAA.DB"_s, u"Gonik.DB"_s, u"GonikDet.DB"_s,

@@ -41,12 +41,12 @@ TEST(HelpVideoList, LinesAreCutAtLineFeedsWithTheirCarriageReturnsAndBlanksLeftO
 }
 
 TEST(HelpVideoList, ALineGivesTitleAndCodeBetweenItsMarkers) {
-    const std::optional<THelpVideo> video =
+    const std::optional<HelpVideo> video =
         ParseVideoLine(QStringLiteral("x<CODE>Νέα πράξη<DESCR>Ab_9-z<LINK>https://v/Ab_9-z"));
     ASSERT_TRUE(video);
     EXPECT_EQ(video->Title, QStringLiteral("Νέα πράξη"));
     EXPECT_EQ(video->Code, QStringLiteral("Ab_9-z"));
-    const std::optional<THelpVideo> noCode = ParseVideoLine(QStringLiteral("<CODE>T<DESCR><LINK>"));
+    const std::optional<HelpVideo> noCode = ParseVideoLine(QStringLiteral("<CODE>T<DESCR><LINK>"));
     ASSERT_TRUE(noCode);
     EXPECT_EQ(noCode->Code, QString());
     for (const char* bad : {"<CODE>T<DESCR>c", "T<DESCR>c<LINK>", "<DESCR>c<CODE>T<LINK>",
@@ -97,7 +97,7 @@ protected:
     test::ScriptedPrompts prompts;
     test::RecordingShell shell;
     test::LocalHttpServer server;
-    TServerHelpVideos videos;
+    ServerHelpVideos videos;
     QWidget window;
     QWidget* panel;
 };

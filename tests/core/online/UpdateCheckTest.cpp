@@ -45,15 +45,15 @@ TEST(UpdateList, FileListGivesTheSumOfItsSizes) {
 }
 
 TEST(UpdateList, AnInstallerIsLongerThan1000BytesAndAsLongAsAnnounced) {
-    EXPECT_EQ(ClassifyDownload(0, 5000), TDownloadKind::NoUpdate);
-    EXPECT_EQ(ClassifyDownload(1000, 1000), TDownloadKind::NoUpdate);
-    EXPECT_EQ(ClassifyDownload(1001, 1001), TDownloadKind::Installer);
-    EXPECT_EQ(ClassifyDownload(1001, 1002), TDownloadKind::WrongSize);
-    EXPECT_EQ(ClassifyDownload(5000, 0), TDownloadKind::WrongSize);
+    EXPECT_EQ(ClassifyDownload(0, 5000), DownloadKind::NoUpdate);
+    EXPECT_EQ(ClassifyDownload(1000, 1000), DownloadKind::NoUpdate);
+    EXPECT_EQ(ClassifyDownload(1001, 1001), DownloadKind::Installer);
+    EXPECT_EQ(ClassifyDownload(1001, 1002), DownloadKind::WrongSize);
+    EXPECT_EQ(ClassifyDownload(5000, 0), DownloadKind::WrongSize);
 }
 
 TEST(UpdateList, ProgressShowsReceivedOfTotalUntilMoreArrives) {
-    TUpdateProgress p;
+    UpdateProgress p;
     EXPECT_EQ(p.Percent(), std::nullopt);
     p.TotalBytes = 2468000;
     p.Work(1000);
@@ -99,7 +99,7 @@ protected:
     test::ScriptedPrompts prompts;
     test::RecordingShell shell;
     test::LocalHttpServer server;
-    TUpdateCheck check;
+    ServerUpdateCheck check;
     bool failureShown = false;
 };
 

@@ -19,8 +19,8 @@ protected:
         t.Close();
         return value;
     }
-    static TActGeneral Values() {
-        TActGeneral v;
+    static ActGeneral Values() {
+        ActGeneral v;
         v.Descr = u"ΑΓΟΡΑΠΩΛΗΣΙΑ"_s;
         v.AxiesCalcDate = u"2019/01/01"_s;
         v.SymbNo = 4521;
@@ -54,7 +54,7 @@ TEST_F(ActGeneralTest, NotesReadInUtf8OrCodePage1253) {
 }
 
 TEST_F(ActGeneralTest, SavingWritesTheRowTheNotesAndCurPraxi) {
-    TActGeneralSave saved;
+    ActGeneralSave saved;
     ASSERT_TRUE(SaveActGeneral(Values(), &saved)) << saved.Error.toStdString();
     EXPECT_EQ(saved.StoredCalcDate, u"2018/12/31"_s);
     EXPECT_TRUE(saved.NotesWritten);
@@ -73,7 +73,7 @@ TEST_F(ActGeneralTest, SavingWritesTheRowTheNotesAndCurPraxi) {
     EXPECT_EQ(act.SymbDate(), u"2019/02/03"_s);
 
     // The next save sees what this one stored; an empty deed date is stored empty.
-    TActGeneral again = Values();
+    ActGeneral again = Values();
     again.SymbDate.clear();
     again.Notes.clear();
     ASSERT_TRUE(SaveActGeneral(again, &saved));
@@ -86,7 +86,7 @@ TEST_F(ActGeneralTest, SavingWritesTheRowTheNotesAndCurPraxi) {
 TEST_F(ActGeneralTest, AMissingRowChangesNothing) {
     Core().CurPraxi.SetIlvaroID(u"000000009"_s);
     const QByteArray before = Core().CurPraxi.image.bytes();
-    TActGeneralSave saved;
+    ActGeneralSave saved;
     EXPECT_FALSE(SaveActGeneral(Values(), &saved));
     EXPECT_FALSE(saved.Error.isEmpty());
     EXPECT_EQ(Core().CurPraxi.image.bytes(), before);
@@ -98,7 +98,7 @@ TEST_F(ActGeneralTest, AMissingRowChangesNothing) {
 TEST_F(ActGeneralTest, NotesThatCannotBeWrittenLeaveTheSavedRow) {
     // A folder where the notes file should be: the file cannot be made.
     ASSERT_TRUE(QDir(office.path()).mkpath(notesFile));
-    TActGeneralSave saved;
+    ActGeneralSave saved;
     ASSERT_TRUE(SaveActGeneral(Values(), &saved));
     EXPECT_FALSE(saved.NotesWritten);
     EXPECT_EQ(StoredField(u"AxiesCalcDate"_s), u"2019/01/01"_s);

@@ -46,7 +46,7 @@ TEST(OverviewDetails, ValueSheetsByKind) {
         image.SetString(1969 + 283, 15, u"999"_s); // the second person's value
         for (int offset : c.ticked)
             image.SetByte(offset, 1);
-        const TPropertyDetails d = FyaaDetails(rec);
+        const PropertyDetails d = FyaaDetails(rec);
         EXPECT_EQ(d[0], u"ΔΙΑΜΕΡΙΣΜΑ Α' ΟΡΟΦΟΥ"_s);
         EXPECT_EQ(d[1], QString::fromUtf8(c.name));
         EXPECT_EQ(d[2], QString());
@@ -88,7 +88,7 @@ TEST(OverviewDetails, BuildingSheetsByKind) {
         for (int offset : bytes)
             image.SetByte(offset, offset == c.expropriation ? 0 : 1);
 
-        TPropertyDetails d = KapaDetails(rec);
+        PropertyDetails d = KapaDetails(rec);
         EXPECT_EQ(d[0], u"ΑΠΟΘΗΚΗ"_s);
         EXPECT_EQ(d[2], u"Π.Ε. ΔΟΚΙΜΗΣ"_s);
         EXPECT_EQ(d[3], u"ΔΗΜΟΣ ΔΟΚΙΜΗΣ"_s);
@@ -122,27 +122,27 @@ TEST(OverviewDetails, LandSheet) {
     image.SetString(199, 50, u"ΛΑΚΚΑ"_s);
     image.SetString(1749, 15, u"4.250"_s);
     image.SetString(608, 15, u"9.800,00"_s);
-    const TPropertyDetails d = AaghsDetails(rec);
-    const TPropertyDetails expected = {u"ΑΓΡΟΤΕΜΑΧΙΟ ΣΤΗ ΘΕΣΗ ΛΑΚΚΑ"_s,
-                                       u"Αγροτεμάχιο"_s,
-                                       u"Π.Ε. ΔΟΚΙΜΗΣ"_s,
-                                       u"ΔΗΜΟΣ ΔΟΚΙΜΗΣ"_s,
-                                       u"Δ.Κ. ΔΟΚΙΜΗΣ"_s,
-                                       u"ΛΑΚΚΑ"_s,
-                                       u"4.250"_s,
-                                       {},
-                                       {},
-                                       u"9.800,00"_s};
+    const PropertyDetails d = AaghsDetails(rec);
+    const PropertyDetails expected = {u"ΑΓΡΟΤΕΜΑΧΙΟ ΣΤΗ ΘΕΣΗ ΛΑΚΚΑ"_s,
+                                      u"Αγροτεμάχιο"_s,
+                                      u"Π.Ε. ΔΟΚΙΜΗΣ"_s,
+                                      u"ΔΗΜΟΣ ΔΟΚΙΜΗΣ"_s,
+                                      u"Δ.Κ. ΔΟΚΙΜΗΣ"_s,
+                                      u"ΛΑΚΚΑ"_s,
+                                      u"4.250"_s,
+                                      {},
+                                      {},
+                                      u"9.800,00"_s};
     EXPECT_EQ(d, expected);
 }
 
 // A party as the panel shows it: number, title and AFM.
-QString Shown(const TTaxParty& p) {
+QString Shown(const TaxParty& p) {
     return u"%1|%2|%3|%4|%5|%6"_s.arg(p.Slot).arg(p.Title, p.AFM, p.BigName, p.Name, p.FName);
 }
-QStringList Shown(const std::vector<TTaxParty>& parties) {
+QStringList Shown(const std::vector<TaxParty>& parties) {
     QStringList out;
-    for (const TTaxParty& p : parties)
+    for (const TaxParty& p : parties)
         out << Shown(p);
     return out;
 }
@@ -167,7 +167,7 @@ TEST(OverviewDetails, TransferWithFiveSellersAndOneBuyer) {
     PutText(image, FmaRecord::Buyer(2), FmaParty::AFM, u"123456789"_s);
     PutText(image, FmaRecord::Buyer(2), FmaParty::BigName, u"ΑΓΟΡΑΣΤΗΣ"_s);
 
-    const TTaxFormDetails d = FmaDetails(rec);
+    const TaxFormDetails d = FmaDetails(rec);
     EXPECT_EQ(d.AxiaCaption, u"Συνολική αξία δήλωσης :"_s);
     EXPECT_EQ(d.Axia, u"150.000,00"_s);
     EXPECT_EQ(d.FirstGroup, u"Πωλητές"_s);
@@ -187,7 +187,7 @@ TEST(OverviewDetails, GiftWithItsDonorOnly) {
     PutText(image, GonikesRecord::ofDonor, GonikesParty::FName, u"ΓΙΩΡΓΟΣ"_s);
     PutText(image, GonikesRecord::ofDonee, GonikesParty::BigName, u"ΧΩΡΙΣ ΚΩΔΙΚΟ"_s);
 
-    const TTaxFormDetails d = GonikesDetails(rec);
+    const TaxFormDetails d = GonikesDetails(rec);
     EXPECT_EQ(d.Axia, u"80.000"_s);
     EXPECT_EQ(d.FirstGroup, u"Δωρητής"_s);
     EXPECT_EQ(d.SecondGroup, u"Δωρεοδόχος"_s);
@@ -210,7 +210,7 @@ TEST(OverviewDetails, InheritanceWithHeirsOneAndThree) {
     }
     PutText(image, KlirRecord::Heir(2), KlirHeir::AFM, u"222222222"_s);
 
-    const TTaxFormDetails d = KlirDetails(rec);
+    const TaxFormDetails d = KlirDetails(rec);
     EXPECT_EQ(d.AxiaCaption, u"Συνολική Αξία Ενεργητικού :"_s);
     EXPECT_EQ(d.Axia, u"1.234.567,89"_s);
     EXPECT_EQ(d.FirstGroup, u"Κληρονομούμενος"_s);

@@ -29,7 +29,7 @@ public:
     FakeHost() { SetMainHost(this); }
     ~FakeHost() override { SetMainHost(nullptr); }
     void SetMenuState(int, int, int) override {}
-    TWorkForm* OpenWorkForm(const QString&) override { return nullptr; }
+    WorkForm* OpenWorkForm(const QString&) override { return nullptr; }
     void SetSxolia(const QString& text) override { calls << u"Sxolia:"_s + text; }
     void ShowCalcDate() override { calls << u"CalcDate:"_s + Core().CurPraxi.AxiesCalcDate(); }
     void ShowSaveNotice(bool) override {}
@@ -134,13 +134,13 @@ TEST_F(PraxiInfoTest, ListsInTableOrderAndDetailsFoundByKey) {
               (QStringList{u"ΔΙΑΜΕΡΙΣΜΑ"_s, u"ΔΙΑΜΕΡΙΣΜΑ"_s, u"ΑΠΟΘΗΚΗ"_s, u"ΚΤΙΣΜΑ"_s,
                            u"Α ΑΓΡΟΣ"_s, u"Ω ΑΓΡΟΣ"_s}));
     QList<int> pictures;
-    for (const TOverviewItem& item : form->Properties())
+    for (const OverviewItem& item : form->Properties())
         pictures << item.Picture;
     EXPECT_EQ(pictures, (QList<int>{0, 0, 3, 13, 14, 14}));
     EXPECT_EQ(Captions(form->lvEntypaforologias),
               (QStringList{u"ΠΩΛΗΣΗ"_s, u"ΓΟΝΙΚΗ ΠΑΡΟΧΗ"_s, u"ΚΛΗΡΟΝΟΜΙΑ"_s}));
     pictures.clear();
-    for (const TOverviewItem& item : form->TaxForms())
+    for (const OverviewItem& item : form->TaxForms())
         pictures << item.Picture;
     EXPECT_EQ(pictures, (QList<int>{15, 16, 17}));
     EXPECT_TRUE(form->pnAkinita->text().isEmpty());

@@ -7,16 +7,16 @@
 
 namespace {
 
-TCustRow Row(std::initializer_list<std::pair<const char*, const char*>> fields) {
-    TCustRow row;
+CustRow Row(std::initializer_list<std::pair<const char*, const char*>> fields) {
+    CustRow row;
     for (const auto& [field, value] : fields)
         row.Set(QLatin1String(field), QString::fromUtf8(value));
     return row;
 }
 
 // A party with every field the hand-over reads, each holding its own name's text.
-TCustRow Full() {
-    TCustRow row;
+CustRow Full() {
+    CustRow row;
     for (const char* field : {"BigName",    "Name",     "FName",    "AFM",   "HOdos",  "HNum",
                               "HDimDiam",   "HZip",     "HPhone",   "ArT",   "Job",    "DOY",
                               "SName",      "FBigName", "SBigName", "Genos", "HDimos", "BirthDate",
@@ -86,17 +86,17 @@ TEST(PutCustToForm, TransferBuyersAndSellersAndTheGenosRule) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.genos);
-        const TCustRow party = Row({{"Code", "8"},
-                                    {"AFM", "099999999"},
-                                    {"BigName", "ΟΝΟΜΑ"},
-                                    {"FName", c.fName},
-                                    {"SName", c.sName},
-                                    {"FBigName", "ΠΑΤΡΟΣ"},
-                                    {"SBigName", "ΣΥΖΥΓΟΥ"},
-                                    {"HOdos", "ΟΔΟΣ"},
-                                    {"HZip", "11111"},
-                                    {"BirthDate", "1/1/1960"},
-                                    {"DOY", "Δ.Ο.Υ. ΔΟΚΙΜΗΣ"}});
+        const CustRow party = Row({{"Code", "8"},
+                                   {"AFM", "099999999"},
+                                   {"BigName", "ΟΝΟΜΑ"},
+                                   {"FName", c.fName},
+                                   {"SName", c.sName},
+                                   {"FBigName", "ΠΑΤΡΟΣ"},
+                                   {"SBigName", "ΣΥΖΥΓΟΥ"},
+                                   {"HOdos", "ΟΔΟΣ"},
+                                   {"HZip", "11111"},
+                                   {"BirthDate", "1/1/1960"},
+                                   {"DOY", "Δ.Ο.Υ. ΔΟΚΙΜΗΣ"}});
         auto form = forms::Transfer();
         for (const char* side : {"Ag", "P"}) {
             for (int n = 1; n <= 5; ++n)

@@ -33,17 +33,17 @@ protected:
         ASSERT_TRUE(reg.Post());
     }
 
-    static TPickerGrid* Grid(QObject* list) {
-        return FindByName<TPickerGrid>(list, u"grCustomers"_s);
+    static PickerGrid* Grid(QObject* list) {
+        return FindByName<PickerGrid>(list, u"grCustomers"_s);
     }
     static QLineEdit* Search(QObject* list) { return FindByName<QLineEdit>(list, u"edFastEdit"_s); }
     // A column of the current row: 0 tax number, 1 surname, 2 name.
     static QString Current(QObject* list, int column = 0) {
-        TPickerGrid* g = Grid(list);
+        PickerGrid* g = Grid(list);
         return g->model()->index(g->CurrentRow(), column).data().toString();
     }
     static QStringList Column(QObject* list, int column) {
-        TPickerGrid* g = Grid(list);
+        PickerGrid* g = Grid(list);
         QStringList out;
         for (int r = 0; r < g->model()->rowCount(); ++r)
             out << g->model()->index(r, column).data().toString();
@@ -63,7 +63,7 @@ TEST_F(CustListTest, ListsTheActivePartiesInTheCallersOrderWithTheChoiceOnItsFir
     TfiCustList byName(u"BigNameIdx"_s);
     EXPECT_EQ(Column(&byName, 1), (QStringList{u"ΑΒΡΑΜΙΔΗΣ"_s, u"Άλφα Α.Ε."_s, u"παπαδάκης"_s,
                                                u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s, u"Ωραιόπουλος"_s}));
-    const auto* order = FindByName<TRadioGroup>(&byName, u"rgIndexSelect"_s);
+    const auto* order = FindByName<RadioGroup>(&byName, u"rgIndexSelect"_s);
     EXPECT_EQ(order->ItemIndex(), 0);
     EXPECT_EQ(order->Item(0)->text(), u"ΑΦΜ"_s);
     EXPECT_EQ(byName.windowTitle(), u"Κατάλογος Πελατών"_s);
@@ -71,7 +71,7 @@ TEST_F(CustListTest, ListsTheActivePartiesInTheCallersOrderWithTheChoiceOnItsFir
 
 TEST_F(CustListTest, TypingZeroFourFindsTheNearestTaxNumberAndBackspaceOnlyEmptiesTheBox) {
     TfiCustList list;
-    TPickerGrid* grid = Grid(&list);
+    PickerGrid* grid = Grid(&list);
     test::TypeText(grid, u"0"_s);
     EXPECT_EQ(Search(&list)->text(), u"0"_s);
     EXPECT_EQ(Current(&list), u"012345678"_s);
@@ -99,8 +99,8 @@ TEST_F(CustListTest, TypingZeroFourFindsTheNearestTaxNumberAndBackspaceOnlyEmpti
 
 TEST_F(CustListTest, SurnameSearchIgnoresCaseAndAccents) {
     TfiCustList list;
-    FindByName<TRadioGroup>(&list, u"rgIndexSelect"_s)->Item(1)->click();
-    TPickerGrid* grid = Grid(&list);
+    FindByName<RadioGroup>(&list, u"rgIndexSelect"_s)->Item(1)->click();
+    PickerGrid* grid = Grid(&list);
     test::TypeText(grid, u"παπαδα"_s);
     EXPECT_EQ(Search(&list)->text(), u"ΠΑΠΑΔΑ"_s);
     EXPECT_EQ(Current(&list, 1), u"παπαδάκης"_s);
@@ -120,7 +120,7 @@ TEST_F(CustListTest, ChangingTheOrderKeepsThePartyAndTheFocusGoesToTheGrid) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     Search(&list)->setFocus();
     Search(&list)->setText(u"045"_s);
-    FindByName<TRadioGroup>(&list, u"rgIndexSelect"_s)->Item(1)->click();
+    FindByName<RadioGroup>(&list, u"rgIndexSelect"_s)->Item(1)->click();
     EXPECT_EQ(Current(&list), u"045555555"_s);
     EXPECT_EQ(Grid(&list)->CurrentRow(), 2);
     EXPECT_EQ(QApplication::focusWidget(), Grid(&list));

@@ -27,7 +27,7 @@ protected:
     // Chooses the party with the tax number in the parties list.
     static test::ScriptedPrompts::DialogScript Choose(const QString& afm) {
         return Then([afm](QDialog& d) {
-            auto* grid = FindByName<TPickerGrid>(&d, u"grCustomers"_s);
+            auto* grid = FindByName<PickerGrid>(&d, u"grCustomers"_s);
             test::TypeText(grid, afm);
             QTest::keyClick(grid, Qt::Key_Return);
         });
@@ -186,7 +186,7 @@ TEST_F(CustProcsTest, AnEmptyRegisterListsNothingAndChoosesNothing) {
     ASSERT_TRUE(reg.Open() && reg.EmptyTable());
     reg.Close();
     prompts.OnDialog(Then([](QDialog& d) {
-        QTest::keyClick(FindByName<TPickerGrid>(&d, u"grCustomers"_s), Qt::Key_Return);
+        QTest::keyClick(FindByName<PickerGrid>(&d, u"grCustomers"_s), Qt::Key_Return);
         // Deleting with no row asks nothing.
         FindByName<QPushButton>(&d, u"btDelete"_s)->click();
     }));

@@ -21,7 +21,7 @@ protected:
                                                            {u"0900"_s, u"ΒΟΛΟΥ ΔΟΚΙΜΗΣ"_s}}));
         ASSERT_TRUE(Files().tblDOYS.Open());
         list = std::make_unique<TfiDOYS>(Files().tblDOYS);
-        grid = FindByName<TPickerGrid>(list.get(), u"grJobs"_s);
+        grid = FindByName<PickerGrid>(list.get(), u"grJobs"_s);
     }
     void TearDown() override {
         list.reset();
@@ -29,25 +29,25 @@ protected:
     }
     QStringList Names() const {
         QStringList out;
-        for (const TDOYSRow& r : list->Rows())
+        for (const DOYSRow& r : list->Rows())
             out << r.Name;
         return out;
     }
     QString CurrentName() const { return list->Rows().value(list->CurrentRow()).Name; }
     QString TableName() const { return Files().tblDOYS.FieldByName(u"Name"_s).AsString(); }
     void ChooseOrder(int item) {
-        FindByName<TRadioGroup>(list.get(), u"rgIndexSelect"_s)->Item(item)->click();
+        FindByName<RadioGroup>(list.get(), u"rgIndexSelect"_s)->Item(item)->click();
     }
 
     std::unique_ptr<TfiDOYS> list;
-    TPickerGrid* grid = nullptr;
+    PickerGrid* grid = nullptr;
 };
 
 } // namespace
 
 TEST_F(DOYSTest, OpensInNameOrderOnTheFirstRowWithTheTableThere) {
     EXPECT_EQ(list->windowTitle(), u"Κατάλογος Δ.Ο.Υ."_s);
-    EXPECT_EQ(FindByName<TRadioGroup>(list.get(), u"rgIndexSelect"_s)->ItemIndex(), 1);
+    EXPECT_EQ(FindByName<RadioGroup>(list.get(), u"rgIndexSelect"_s)->ItemIndex(), 1);
     // Accents and case aside: Θ comes before Σ, whatever the first letter's accent.
     EXPECT_EQ(Names(), (QStringList{u"ΑΘΗΝΩΝ ΔΟΚΙΜΗΣ"_s, u"Άστρους δοκιμής"_s, u"ΑΤΤΙΚΗΣ ΔΟΚΙΜΗΣ"_s,
                                     u"ΒΟΛΟΥ ΔΟΚΙΜΗΣ"_s, u"Ωρωπού δοκιμής"_s}));
@@ -114,7 +114,7 @@ TEST_F(DOYSTest, SelectGivesTheChosenNameAndClosesTheTable) {
     list.reset();
     Files().tblDOYS.Close();
     prompts.OnDialog(Then([](QDialog& d) {
-        auto* g = FindByName<TPickerGrid>(&d, u"grJobs"_s);
+        auto* g = FindByName<PickerGrid>(&d, u"grJobs"_s);
         test::TypeText(g, u"b"_s);
         QTest::keyClick(g, Qt::Key_Return);
     }));
@@ -124,7 +124,7 @@ TEST_F(DOYSTest, SelectGivesTheChosenNameAndClosesTheTable) {
     EXPECT_FALSE(Files().tblDOYS.IsOpen());
 
     prompts.OnDialog(Then([](QDialog& d) {
-        QTest::keyClick(FindByName<TPickerGrid>(&d, u"grJobs"_s), Qt::Key_Escape);
+        QTest::keyClick(FindByName<PickerGrid>(&d, u"grJobs"_s), Qt::Key_Escape);
     }));
     EXPECT_FALSE(SelectDOY(name));
     EXPECT_EQ(name, u"ΒΟΛΟΥ ΔΟΚΙΜΗΣ"_s);
@@ -134,17 +134,17 @@ TEST_F(DOYSTest, SelectGivesTheChosenNameAndClosesTheTable) {
 TEST(DOYSData, TheShippedListIsASampleInTheFormatTheLoaderReads) {
     QFile shipped(test::SourceDir() + u"/data/doys.csv"_s);
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    QList<TDOYSRow> rows;
+    QList<DOYSRow> rows;
     QString error;
     ASSERT_TRUE(ParseDOYSText(shipped.readAll(), &rows, &error)) << error.toStdString();
     ASSERT_FALSE(rows.isEmpty());
-    for (const TDOYSRow& r : rows)
+    for (const DOYSRow& r : rows)
         EXPECT_TRUE(r.Name.contains(u"ΔΟΚΙΜΗΣ"_s) && r.Name.contains(u"ΔΕΙΓΜΑ"_s))
             << r.Name.toStdString();
 }
 
 TEST(DOYSData, ParsingSkipsCommentsAndRefusesMalformedLines) {
-    QList<TDOYSRow> rows;
+    QList<DOYSRow> rows;
     QString error;
     ASSERT_TRUE(ParseDOYSText("# comment\r\n\r\n 1101 ; Α΄ ΔΟΚΙΜΗΣ \r\n2;Β;Γ\n", &rows, &error));
     ASSERT_EQ(rows.size(), 2);

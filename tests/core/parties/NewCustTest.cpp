@@ -139,7 +139,7 @@ TEST_F(NewCustTest, ACopyOfANaturalPersonLeavesTheIdentifiersEmptyAndSavesASecon
                         {u"AMKA"_s, u"123"_s},
                         {u"HOdos"_s, u"ΟΔΟΣ"_s}})});
     prompts.OnDialog(Then([](QDialog& d) {
-        QTest::keyClick(FindByName<TPickerGrid>(&d, u"grCustomers"_s), Qt::Key_Return);
+        QTest::keyClick(FindByName<PickerGrid>(&d, u"grCustomers"_s), Qt::Key_Return);
     }));
     Button(u"btCopyCustItems"_s)->click();
     for (const char* box : {"edAFM", "edAT", "edPassport"})
@@ -296,7 +296,7 @@ TEST_F(NewCustTest, TheTaxOfficePictureFillsTheBoxOfTheShownKind) {
     EXPECT_EQ(Box(u"edDOY"_s)->text(), u"ΠΑΛΙΑ"_s);
 
     const auto chooseSecond = Then([](QDialog& d) {
-        auto* grid = FindByName<TPickerGrid>(&d, u"grJobs"_s);
+        auto* grid = FindByName<PickerGrid>(&d, u"grJobs"_s);
         QTest::keyClick(grid, Qt::Key_Down);
         QTest::keyClick(grid, Qt::Key_Return);
     });

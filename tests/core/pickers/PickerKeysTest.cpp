@@ -38,39 +38,39 @@ TEST(PickerKeys, TheRulesOfThePartiesGrid) {
         int key;
         Qt::KeyboardModifiers mods;
         const char* text;
-        TGridKey what;
+        GridKeyEffect what;
         const char* typed;
     } cases[] = {
-        {Qt::Key_4, Qt::AltModifier, "4", TGridKey::Pass, ""},
-        {Qt::Key_Return, Qt::AltModifier, "\r", TGridKey::Pass, ""},
-        {Qt::Key_Insert, Qt::NoModifier, "", TGridKey::Swallow, ""},
-        {Qt::Key_Insert, Qt::ShiftModifier, "", TGridKey::Swallow, ""},
-        {Qt::Key_Backspace, Qt::NoModifier, "\b", TGridKey::ClearSearch, ""},
-        {Qt::Key_PageUp, Qt::NoModifier, "", TGridKey::ClearSearch, ""},
-        {Qt::Key_PageDown, Qt::NoModifier, "", TGridKey::ClearSearch, ""},
-        {Qt::Key_Home, Qt::NoModifier, "", TGridKey::ClearSearch, ""},
-        {Qt::Key_Up, Qt::NoModifier, "", TGridKey::ClearSearch, ""},
-        {Qt::Key_Down, Qt::NoModifier, "", TGridKey::ClearSearch, ""},
-        {Qt::Key_End, Qt::NoModifier, "", TGridKey::Pass, ""},
-        {Qt::Key_Return, Qt::NoModifier, "\r", TGridKey::Choose, ""},
-        {Qt::Key_Enter, Qt::KeypadModifier, "\r", TGridKey::Choose, ""},
-        {Qt::Key_Escape, Qt::NoModifier, "\x1b", TGridKey::Close, ""},
-        {Qt::Key_A, Qt::NoModifier, "a", TGridKey::Search, "A"},
-        {Qt::Key_Q, Qt::ShiftModifier, "Q", TGridKey::Search, "Q"},
-        {Qt::Key_unknown, Qt::NoModifier, "α", TGridKey::Search, "Α"},
-        {Qt::Key_unknown, Qt::NoModifier, "ς", TGridKey::Search, "Σ"},
-        {Qt::Key_unknown, Qt::NoModifier, "Ω", TGridKey::Search, "Ω"},
-        {Qt::Key_unknown, Qt::NoModifier, "ά", TGridKey::Pass, ""},
-        {Qt::Key_unknown, Qt::NoModifier, "Ά", TGridKey::Pass, ""},
-        {Qt::Key_Space, Qt::NoModifier, " ", TGridKey::Search, " "},
-        {Qt::Key_Period, Qt::NoModifier, ".", TGridKey::Search, "."},
-        {Qt::Key_7, Qt::KeypadModifier, "7", TGridKey::Search, "7"},
-        {Qt::Key_Minus, Qt::NoModifier, "-", TGridKey::Pass, ""},
-        {Qt::Key_A, Qt::ControlModifier, "\x01", TGridKey::Pass, ""},
+        {Qt::Key_4, Qt::AltModifier, "4", GridKeyEffect::Pass, ""},
+        {Qt::Key_Return, Qt::AltModifier, "\r", GridKeyEffect::Pass, ""},
+        {Qt::Key_Insert, Qt::NoModifier, "", GridKeyEffect::Swallow, ""},
+        {Qt::Key_Insert, Qt::ShiftModifier, "", GridKeyEffect::Swallow, ""},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", GridKeyEffect::ClearSearch, ""},
+        {Qt::Key_PageUp, Qt::NoModifier, "", GridKeyEffect::ClearSearch, ""},
+        {Qt::Key_PageDown, Qt::NoModifier, "", GridKeyEffect::ClearSearch, ""},
+        {Qt::Key_Home, Qt::NoModifier, "", GridKeyEffect::ClearSearch, ""},
+        {Qt::Key_Up, Qt::NoModifier, "", GridKeyEffect::ClearSearch, ""},
+        {Qt::Key_Down, Qt::NoModifier, "", GridKeyEffect::ClearSearch, ""},
+        {Qt::Key_End, Qt::NoModifier, "", GridKeyEffect::Pass, ""},
+        {Qt::Key_Return, Qt::NoModifier, "\r", GridKeyEffect::Choose, ""},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", GridKeyEffect::Choose, ""},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", GridKeyEffect::Close, ""},
+        {Qt::Key_A, Qt::NoModifier, "a", GridKeyEffect::Search, "A"},
+        {Qt::Key_Q, Qt::ShiftModifier, "Q", GridKeyEffect::Search, "Q"},
+        {Qt::Key_unknown, Qt::NoModifier, "α", GridKeyEffect::Search, "Α"},
+        {Qt::Key_unknown, Qt::NoModifier, "ς", GridKeyEffect::Search, "Σ"},
+        {Qt::Key_unknown, Qt::NoModifier, "Ω", GridKeyEffect::Search, "Ω"},
+        {Qt::Key_unknown, Qt::NoModifier, "ά", GridKeyEffect::Pass, ""},
+        {Qt::Key_unknown, Qt::NoModifier, "Ά", GridKeyEffect::Pass, ""},
+        {Qt::Key_Space, Qt::NoModifier, " ", GridKeyEffect::Search, " "},
+        {Qt::Key_Period, Qt::NoModifier, ".", GridKeyEffect::Search, "."},
+        {Qt::Key_7, Qt::KeypadModifier, "7", GridKeyEffect::Search, "7"},
+        {Qt::Key_Minus, Qt::NoModifier, "-", GridKeyEffect::Pass, ""},
+        {Qt::Key_A, Qt::ControlModifier, "\x01", GridKeyEffect::Pass, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const TGridKeyAction a = CustListGridKey(c.key, c.mods, QString::fromUtf8(c.text));
+        const GridKeyAction a = CustListGridKey(c.key, c.mods, QString::fromUtf8(c.text));
         EXPECT_EQ(int(a.What), int(c.what));
         EXPECT_EQ(QString(a.Char).remove(QChar()), QString::fromUtf8(c.typed));
     }
@@ -81,29 +81,29 @@ TEST(PickerKeys, TheRulesOfTheTaxOfficeGrid) {
         int key;
         Qt::KeyboardModifiers mods;
         const char* text;
-        TGridKey what;
+        GridKeyEffect what;
         const char* typed;
     } cases[] = {
-        {Qt::Key_A, Qt::ControlModifier, "a", TGridKey::Pass, ""},
-        {Qt::Key_A, Qt::AltModifier, "a", TGridKey::Search, "Α"}, // Alt is no bar here
-        {Qt::Key_Insert, Qt::ShiftModifier, "", TGridKey::Swallow, ""},
-        {Qt::Key_PageDown, Qt::NoModifier, "", TGridKey::ClearSearch, ""},
-        {Qt::Key_Return, Qt::NoModifier, "\r", TGridKey::Choose, ""},
-        {Qt::Key_Escape, Qt::NoModifier, "\x1b", TGridKey::Close, ""},
-        {Qt::Key_A, Qt::NoModifier, "a", TGridKey::Search, "Α"},
-        {Qt::Key_T, Qt::ShiftModifier, "T", TGridKey::Search, "Τ"},
-        {Qt::Key_unknown, Qt::NoModifier, "ά", TGridKey::Search, "Α"},
-        {Qt::Key_unknown, Qt::NoModifier, "Ά", TGridKey::Search, "Ά"},
-        {Qt::Key_unknown, Qt::NoModifier, "ϊ", TGridKey::Pass, ""},
-        {Qt::Key_BracketLeft, Qt::NoModifier, "[", TGridKey::Search, "["},
-        {Qt::Key_Minus, Qt::NoModifier, "-", TGridKey::Pass, ""},
-        {Qt::Key_5, Qt::NoModifier, "5", TGridKey::Search, "5"},
-        {Qt::Key_Period, Qt::NoModifier, ".", TGridKey::Search, "."},
-        {Qt::Key_unknown, Qt::NoModifier, "ж", TGridKey::Pass, ""},
+        {Qt::Key_A, Qt::ControlModifier, "a", GridKeyEffect::Pass, ""},
+        {Qt::Key_A, Qt::AltModifier, "a", GridKeyEffect::Search, "Α"}, // Alt is no bar here
+        {Qt::Key_Insert, Qt::ShiftModifier, "", GridKeyEffect::Swallow, ""},
+        {Qt::Key_PageDown, Qt::NoModifier, "", GridKeyEffect::ClearSearch, ""},
+        {Qt::Key_Return, Qt::NoModifier, "\r", GridKeyEffect::Choose, ""},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", GridKeyEffect::Close, ""},
+        {Qt::Key_A, Qt::NoModifier, "a", GridKeyEffect::Search, "Α"},
+        {Qt::Key_T, Qt::ShiftModifier, "T", GridKeyEffect::Search, "Τ"},
+        {Qt::Key_unknown, Qt::NoModifier, "ά", GridKeyEffect::Search, "Α"},
+        {Qt::Key_unknown, Qt::NoModifier, "Ά", GridKeyEffect::Search, "Ά"},
+        {Qt::Key_unknown, Qt::NoModifier, "ϊ", GridKeyEffect::Pass, ""},
+        {Qt::Key_BracketLeft, Qt::NoModifier, "[", GridKeyEffect::Search, "["},
+        {Qt::Key_Minus, Qt::NoModifier, "-", GridKeyEffect::Pass, ""},
+        {Qt::Key_5, Qt::NoModifier, "5", GridKeyEffect::Search, "5"},
+        {Qt::Key_Period, Qt::NoModifier, ".", GridKeyEffect::Search, "."},
+        {Qt::Key_unknown, Qt::NoModifier, "ж", GridKeyEffect::Pass, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const TGridKeyAction a = DOYSGridKey(c.key, c.mods, QString::fromUtf8(c.text));
+        const GridKeyAction a = DOYSGridKey(c.key, c.mods, QString::fromUtf8(c.text));
         EXPECT_EQ(int(a.What), int(c.what));
         EXPECT_EQ(QString(a.Char).remove(QChar()), QString::fromUtf8(c.typed));
     }

@@ -29,7 +29,7 @@ protected:
         form = std::make_unique<TfiSettings>();
         return *form;
     }
-    TActTypesPage& Types() const { return *form->ActTypes; }
+    ActTypesPage& Types() const { return *form->ActTypes; }
 
     // An act type written straight into its table, made first when missing.
     void AddType(const TableDef& def, const QString& descr, QList<QVariant> checks) {

@@ -14,14 +14,14 @@ namespace {
 // A window of fields in tab order: e1, e2, combo, button, memo, e3.
 class FieldKeysTest : public ::testing::Test {
 protected:
-    FieldKeysTest() {
+    explicit FieldKeysTest(ButtonEnter enter = ButtonEnter::Presses) {
         auto* layout = new QVBoxLayout(&window);
         for (QWidget* w : {static_cast<QWidget*>(e1), static_cast<QWidget*>(e2),
                            static_cast<QWidget*>(combo), static_cast<QWidget*>(button),
                            static_cast<QWidget*>(memo), static_cast<QWidget*>(e3)})
             layout->addWidget(w);
         combo->addItems({QStringLiteral("α"), QStringLiteral("β")});
-        InstallFieldKeys(&window);
+        InstallFieldKeys(&window, enter);
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -75,6 +75,26 @@ TEST_F(FieldKeysTest, KeysWithModifiersButtonsAndMemosAreLeftAlone) {
     Press(memo, Qt::Key_Down);
     EXPECT_EQ(Focused(), memo);
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("\n"));
+}
+
+// The settings window's keys: Enter on a button moves on like on any field.
+class FieldKeysMovesOnTest : public FieldKeysTest {
+protected:
+    FieldKeysMovesOnTest() : FieldKeysTest(ButtonEnter::MovesOn) {}
+};
+
+TEST_F(FieldKeysMovesOnTest, EnterOnAButtonMovesOnAndPressesNothing) {
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    button->setAutoDefault(true);
+    Press(button, Qt::Key_Return);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(Focused(), memo);
+    Press(e1, Qt::Key_Return);
+    EXPECT_EQ(Focused(), e2);
+    // Memos keep their keys here too.
+    Press(memo, Qt::Key_Down);
+    EXPECT_EQ(Focused(), memo);
 }
 
 } // namespace

@@ -125,7 +125,7 @@ TEST_F(PrnSettings, StartsOnA4OneSidePdfWithTheAssetGroupGreyed) {
     EXPECT_EQ(dialog.objectName(), QStringLiteral("fiPrnSettings"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Παράμετροι εκτύπωσης"));
     EXPECT_FALSE(dialog.HasAssetTable);
-    const TPrintChoices c = dialog.Choices();
+    const PrintChoices c = dialog.Choices();
     EXPECT_EQ(c.Paper, 1);
     EXPECT_FALSE(c.TwoSides);
     EXPECT_FALSE(c.ReverseBack);
@@ -200,7 +200,7 @@ TEST(PrnSettingsRound, PrintReadsTheChoicesAndCancelPrintsNothing) {
         s.btPrint->click();
         return s.result();
     });
-    const std::optional<TPrintChoices> sheet = AskSheetPrintSettings();
+    const std::optional<PrintChoices> sheet = AskSheetPrintSettings();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->Paper, 2);
     EXPECT_TRUE(sheet->TwoSides);
@@ -214,7 +214,7 @@ TEST(PrnSettingsRound, PrintReadsTheChoicesAndCancelPrintsNothing) {
         s.btPrint->click();
         return s.result();
     });
-    const std::optional<TPrintChoices> declaration = AskDeclarationPrintSettings(true);
+    const std::optional<PrintChoices> declaration = AskDeclarationPrintSettings(true);
     ASSERT_TRUE(declaration);
     EXPECT_EQ(declaration->AssetPrintMode, 2);
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "core/acts/ActFixture.h"
 #include "core/office/TableDefs.h"
@@ -35,16 +36,23 @@ protected:
                 return false;
         return true;
     }
-    enum class Failure { FormThrows, DamagedRow, NoForm, RowGone };
+    enum class Failure { FormGivesUp, LibraryThrows, DamagedRow, NoForm, RowGone };
 
     // Adds the sheet "ΠΡΟΒΛΗΜΑ" whose recalculation fails that way; gives its table.
     OfficeTable& AddFailing(Failure failure) {
         switch (failure) {
-        case Failure::FormThrows:
+        case Failure::FormGivesUp:
             AddAaghs(u"ΠΡΟΒΛΗΜΑ"_s);
             State().hook = [](const QString& descr) {
                 if (descr == u"ΠΡΟΒΛΗΜΑ"_s)
-                    throw std::runtime_error("no zone");
+                    throw WorkFormFailure(u"Δεν βρέθηκε η ζώνη του ακινήτου."_s);
+            };
+            return Files().tblAAGHS;
+        case Failure::LibraryThrows:
+            AddAaghs(u"ΠΡΟΒΛΗΜΑ"_s);
+            State().hook = [](const QString& descr) {
+                if (descr == u"ΠΡΟΒΛΗΜΑ"_s)
+                    throw std::out_of_range("vector index");
             };
             return Files().tblAAGHS;
         case Failure::DamagedRow:
@@ -101,7 +109,7 @@ TEST_F(RecalcTest, EverySheetIsRecalculatedInTableOrderAndSavedIntoItsOwnRow) {
     AddFma(u"ΜΕΤΑΒΙΒΑΣΗ"_s, [](RecordImage& image) { image.SetByte(100, 7); });
     const auto declarations = Rows(Files().tblFMA);
 
-    const TRecalcOutcome outcome = RecalcActSheets();
+    const RecalcOutcome outcome = RecalcActSheets();
     EXPECT_EQ(outcome.Saved, 4);
     EXPECT_TRUE(outcome.Failed.isEmpty());
     EXPECT_EQ(
@@ -143,7 +151,7 @@ TEST_F(RecalcTest, TheGaugeCountsRowsOfOtherKindsAndRoundsHalvesToEven) {
     AddKapa(3, u"Κ ΜΕ ΛΑΘΟΣ ΕΙΔΟΣ"_s); // a ΦΥΑΑ kind in the Κ table
     const auto before = Rows(Files().tblFYAA);
 
-    const TRecalcOutcome outcome = RecalcActSheets();
+    const RecalcOutcome outcome = RecalcActSheets();
     EXPECT_EQ(outcome.Saved, 6);
     EXPECT_EQ(State().log.size(), 6);
     // 1/8 = 12,5 → 12; 3/8 = 37,5 → 38; 5/8 = 62,5 → 62; 7/8 = 87,5 → 88.
@@ -155,10 +163,13 @@ TEST_F(RecalcTest, AFailingSheetIsNamedLeftAsItWasAndTheRestGoOn) {
     const struct Case {
         const char* name;
         Failure failure;
-    } cases[] = {{"a form that gives up", Failure::FormThrows},
-                 {"a damaged row", Failure::DamagedRow},
-                 {"no form for its kind", Failure::NoForm},
-                 {"a save refused: the row went meanwhile", Failure::RowGone}};
+        QString detail; // what follows the sheet's name
+    } cases[] = {
+        {"a form that gives up", Failure::FormGivesUp, u"\nΔεν βρέθηκε η ζώνη του ακινήτου."_s},
+        {"a library's exception", Failure::LibraryThrows, u"\nvector index"_s},
+        {"a damaged row", Failure::DamagedRow, {}},
+        {"no form for its kind", Failure::NoForm, {}},
+        {"a save refused: the row went meanwhile", Failure::RowGone, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EmptySheetTables();
@@ -173,11 +184,12 @@ TEST_F(RecalcTest, AFailingSheetIsNamedLeftAsItWasAndTheRestGoOn) {
         AddKapa(11, u"ΚΤΙΣΜΑ"_s);
         const auto before = Rows(failing);
 
-        const TRecalcOutcome outcome = RecalcActSheets();
+        const RecalcOutcome outcome = RecalcActSheets();
         EXPECT_EQ(outcome.Failed, QStringList{u"ΠΡΟΒΛΗΜΑ"_s});
         EXPECT_EQ(outcome.Saved, 4);
-        EXPECT_EQ(Failures(asked),
-                  QStringList{u"Πρόβλημα με τον υπολογισμό της Αξιας στο μητρώο ΠΡΟΒΛΗΜΑ"_s});
+        EXPECT_EQ(
+            Failures(asked),
+            QStringList{u"Πρόβλημα με τον υπολογισμό της Αξιας στο μητρώο ΠΡΟΒΛΗΜΑ"_s + c.detail});
         // The gauge stands still for the failed row: four of five rows done.
         EXPECT_EQ(State().progress.value(State().progress.size() - 1), 80);
         EXPECT_EQ(State().alive, 0);
@@ -200,7 +212,7 @@ TEST_F(RecalcTest, AFailingSheetIsNamedLeftAsItWasAndTheRestGoOn) {
 
 TEST_F(RecalcTest, AnActWithoutSheetsOnlyShowsTheWaitWindow) {
     AddGonik(u"ΔΩΡΕΑ"_s);
-    const TRecalcOutcome outcome = RecalcActSheets();
+    const RecalcOutcome outcome = RecalcActSheets();
     EXPECT_EQ(outcome.Saved, 0);
     EXPECT_TRUE(State().progress.isEmpty());
     EXPECT_TRUE(prompts.texts().isEmpty());

@@ -34,10 +34,10 @@ inline int ValueFor(QString date) {
     return date.remove(u'/').toInt() % 100000;
 }
 
-class SheetFormStub : public TWorkForm {
+class SheetFormStub : public WorkForm {
 public:
     SheetFormStub(QWidget* parent, SheetRecord& record, const QString& codeEdit)
-        : TWorkForm(parent), record_(record), code_(new QLineEdit(this)) {
+        : WorkForm(parent), record_(record), code_(new QLineEdit(this)) {
         code_->setObjectName(codeEdit);
         ++State().alive;
     }
@@ -88,11 +88,11 @@ protected:
 // Registers the stub for every sheet kind, except those named.
 inline void RegisterSheetStubs(const QStringList& except = {}) {
     State() = Shared();
-    for (const TWorkFormKind& kind : WorkFormKinds()) {
+    for (const WorkFormKind& kind : WorkFormKinds()) {
         if (kind.EntType == 0 || except.contains(kind.Action))
             continue;
         const int t = kind.EntType;
-        RegisterWorkForm(kind.Action, [t](QWidget* parent) -> TWorkForm* {
+        RegisterWorkForm(kind.Action, [t](QWidget* parent) -> WorkForm* {
             if (t <= 5)
                 return new SheetFormStub(parent, Core().CurFyaa, QStringLiteral("edfyaaCode"));
             if (t <= 19)

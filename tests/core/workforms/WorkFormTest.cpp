@@ -40,7 +40,7 @@ TEST(WorkFormKinds, OpenActionsCarryTheirDockingSteps) {
     EXPECT_EQ(WorkFormKinds().size(), 18);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        const TWorkFormKind* kind = FindWorkFormKind(QString::fromLatin1(c.action).toUpper());
+        const WorkFormKind* kind = FindWorkFormKind(QString::fromLatin1(c.action).toUpper());
         ASSERT_NE(kind, nullptr);
         EXPECT_EQ(kind->FormName, QLatin1String(c.form));
         EXPECT_EQ(kind->EntType, c.entType);
@@ -66,7 +66,7 @@ TEST(WorkFormRegistry, CreatesRegisteredKindsUnderTheirFormNames) {
                                  [](QWidget* p) { return new test::TestWorkForm(p); }));
     EXPECT_TRUE(HasWorkForm(QStringLiteral("acK2")));
     EXPECT_FALSE(HasWorkForm(QStringLiteral("acK3")));
-    std::unique_ptr<TWorkForm> form(CreateWorkForm(QStringLiteral("acK2")));
+    std::unique_ptr<WorkForm> form(CreateWorkForm(QStringLiteral("acK2")));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->objectName(), QStringLiteral("fiK2")); // the parties hand-over reads it
     EXPECT_FALSE(form->isVisible());
@@ -94,7 +94,7 @@ TEST(WorkForm, HiddenItemsAreFoundByName) {
 
 TEST(WorkForm, ModifiedIsAnnouncedOnEveryCall) {
     test::TestWorkForm form;
-    QSignalSpy spy(&form, &TWorkForm::ModifiedChanged);
+    QSignalSpy spy(&form, &WorkForm::ModifiedChanged);
     form.SetModified(true);
     form.SetModified(true);
     form.SetModified(false);
@@ -127,7 +127,7 @@ TEST(WorkForm, CloseItemAsksAboutUnsavedChanges) {
         QPointer<test::TestWorkForm> form = new test::TestWorkForm;
         form->SetModified(c.modified);
         form->saveSucceeds = c.saveSucceeds;
-        QSignalSpy closed(form.data(), &TWorkForm::Closed);
+        QSignalSpy closed(form.data(), &WorkForm::Closed);
         form->miClose->trigger();
         EXPECT_EQ(prompts.texts(),
                   c.modified ? QStringList{test::TestWorkForm::Question} : QStringList{});
@@ -141,7 +141,7 @@ TEST(WorkForm, CloseItemAsksAboutUnsavedChanges) {
 
 TEST(WorkForm, EscRunsTheCloseItem) {
     QPointer<test::TestWorkForm> form = new test::TestWorkForm;
-    QSignalSpy closed(form.data(), &TWorkForm::Closed);
+    QSignalSpy closed(form.data(), &WorkForm::Closed);
     QTest::keyClick(form->edField1, Qt::Key_Escape);
     EXPECT_EQ(closed.count(), 1);
     FreeDeferred();

@@ -17,8 +17,8 @@ TEST(Http, SendsTheServersHeadersAndGivesTheBody) {
     test::LocalHttpServer server;
     server.Set("/page.php", {200, QByteArray(100000, 'x'), false, {}});
     qint64 lastProgress = 0;
-    const THttpReply reply = QtHttp().Get(At(server, QStringLiteral("/page.php?app=2")), {},
-                                          [&](qint64 received) { lastProgress = received; });
+    const HttpReply reply = QtHttp().Get(At(server, QStringLiteral("/page.php?app=2")), {},
+                                         [&](qint64 received) { lastProgress = received; });
     EXPECT_TRUE(reply.Ok()) << reply.Error.toStdString();
     EXPECT_EQ(reply.Body, QByteArray(100000, 'x'));
     EXPECT_EQ(lastProgress, 100000);
@@ -36,7 +36,7 @@ TEST(Http, OnlyAStatusOf200IsUsed) {
         SCOPED_TRACE(status);
         server.Requests.clear();
         server.Set("/page", {status, "body", false, "/elsewhere"});
-        const THttpReply reply = QtHttp().Get(At(server, QStringLiteral("/page")), {});
+        const HttpReply reply = QtHttp().Get(At(server, QStringLiteral("/page")), {});
         EXPECT_EQ(reply.Status, status);
         EXPECT_FALSE(reply.Ok());
         EXPECT_EQ(server.Requests.size(), 1); // a redirect is not followed
@@ -46,7 +46,7 @@ TEST(Http, OnlyAStatusOf200IsUsed) {
 TEST(Http, AReplyCutShortIsNotUsed) {
     test::LocalHttpServer server;
     server.Set("/short", {200, QByteArray(3000, 'i'), false, {}, true});
-    const THttpReply reply = QtHttp().Get(At(server, QStringLiteral("/short")), {});
+    const HttpReply reply = QtHttp().Get(At(server, QStringLiteral("/short")), {});
     EXPECT_FALSE(reply.Ok());
     EXPECT_FALSE(reply.Error.isEmpty());
 }
@@ -57,7 +57,7 @@ TEST(Http, GivesUpWithinItsTimeOuts) {
     QElapsedTimer elapsed;
 
     elapsed.start();
-    THttpReply reply = QtHttp().Get(test::LocalHttpServer::ClosedPortUrl(), {5000, 3000});
+    HttpReply reply = QtHttp().Get(test::LocalHttpServer::ClosedPortUrl(), {5000, 3000});
     EXPECT_FALSE(reply.Ok());
     EXPECT_FALSE(reply.Error.isEmpty());
     EXPECT_LT(elapsed.elapsed(), 5000);
@@ -95,7 +95,7 @@ TEST(Http, AsksOnlyHttpsOrThisMachine) {
     // The service itself refuses, before any connection.
     QElapsedTimer elapsed;
     elapsed.start();
-    const THttpReply reply = QtHttp().Get(QUrl(QStringLiteral("http://server.example/")), {});
+    const HttpReply reply = QtHttp().Get(QUrl(QStringLiteral("http://server.example/")), {});
     EXPECT_FALSE(reply.Ok());
     EXPECT_FALSE(reply.Error.isEmpty());
     EXPECT_LT(elapsed.elapsed(), 500);

@@ -8,7 +8,7 @@
 // The shipped file: full geometry, T.O. = price x TSAO x 0,25 and K = 0,40 x SE + 0,05 x TSAO
 // in every cell.
 TEST(TOKSample, EveryCellFollowsItsFormula) {
-    TTOKFile file;
+    TOKFile file;
     ASSERT_TRUE(file.Open(reftest::SampleSeed() + QStringLiteral("/DBCnst16/TOK2002.TXT")))
         << file.Problem().toStdString();
     for (int r = 1; r <= 111; ++r) {

@@ -35,7 +35,7 @@ QByteArray PositionFile(const Cells& to = {}, const Cells& k = {}) {
 
 class TOK : public ::testing::Test {
 protected:
-    TTOKFile& Open(const QByteArray& text) {
+    TOKFile& Open(const QByteArray& text) {
         QFile f(dir.filePath(QStringLiteral("TOK2002.TXT")));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text);
@@ -45,17 +45,17 @@ protected:
     }
 
     QTemporaryDir dir;
-    TTOKFile file;
+    TOKFile file;
 };
 
 struct BracketCase {
     qint32 key;
-    TBracket expected;
+    AxisBracket expected;
 };
 
-void ExpectBrackets(TBracket (*bracket)(qint32), std::initializer_list<BracketCase> cases) {
+void ExpectBrackets(AxisBracket (*bracket)(qint32), std::initializer_list<BracketCase> cases) {
     for (const BracketCase& c : cases) {
-        const TBracket b = bracket(c.key);
+        const AxisBracket b = bracket(c.key);
         EXPECT_EQ(b.LowValue, c.expected.LowValue) << c.key;
         EXPECT_EQ(b.HighValue, c.expected.HighValue) << c.key;
         EXPECT_EQ(b.LowIndex, c.expected.LowIndex) << c.key;

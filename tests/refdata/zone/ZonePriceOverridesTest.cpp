@@ -77,7 +77,7 @@ TEST(ZonePriceOverrides, EachCorrectionHoldsForItsTableDatesAndZoneOnly) {
 }
 
 TEST(ZonePriceOverrides, TheSlotTakesTheKeyWithThePriceCorrected) {
-    TZoneKey key;
+    ZoneKeyFields key;
     key.DimCode = 94;
     key.Zone = QStringLiteral("ΑΒΓΔΕ");
     key.Linear = QStringLiteral("N"); // the Latin letter counts too
@@ -116,7 +116,7 @@ using ZonePriceOverridesInOffice = reftest::RefOffice;
 
 // The module's current zones table and the valuation date of the sheet decide.
 TEST_F(ZonePriceOverridesInOffice, PriceCorrectionsFollowTheOpenEditionAndTheValuationDate) {
-    TZoneKey key;
+    ZoneKeyFields key;
     key.DimCode = 94;
     key.Zone = QStringLiteral("Β");
     key.ZonePrice = 4500;

@@ -82,7 +82,7 @@ TEST_F(ZoneTables, ZonesAreFoundByNameOrCode) {
                        {95, QStringLiteral("Α"), 9501, QString(), 1900, 100, 0, 0}});
     OpenZones(QStringLiteral("2017/03/01"));
 
-    TZoneKey key;
+    ZoneKeyFields key;
     key.DimCode = 94;
     key.Zone = QStringLiteral("ΑΝ");
     Work().SetZoneKey(key);
@@ -129,7 +129,7 @@ TEST_F(ZoneTables, SAOCodesAreFoundByNameOrCode) {
     EXPECT_EQ(Work().SAOKey().SAOPrice, 120);
     EXPECT_EQ(Module().tblSAO.IndexFields(), Module().tblSAO.Def().primaryKey);
 
-    TSAOKey key{94, QStringLiteral("D1"), 0, 0};
+    SAOKeyFields key{94, QStringLiteral("D1"), 0, 0};
     Work().SetSAOKey(key);
     ASSERT_TRUE(FindSAO()); // a rule code with no price is still found
     EXPECT_EQ(Work().SAOKey().Code, 9404);

@@ -42,7 +42,7 @@ TEST(ZoneWorkLayout, TheLocationRecordKeepsTheStoredOffsets) {
 TEST(ZoneWorkLayout, TheKeysLieWhereTheBlockRowEnds) {
     TZoneWorkRec w;
     EXPECT_EQ(w.Image.size(), 1712);
-    TZoneKey zone;
+    ZoneKeyFields zone;
     zone.DimCode = 94;
     zone.Zone = QStringLiteral("ΑΝ");
     zone.Code = 9405;
@@ -52,7 +52,7 @@ TEST(ZoneWorkLayout, TheKeysLieWhereTheBlockRowEnds) {
     zone.ZSO = -2;
     zone.TSO = 40;
     w.SetZoneKey(zone);
-    TSAOKey sao{94, QStringLiteral("XII"), 9402, 120};
+    SAOKeyFields sao{94, QStringLiteral("XII"), 9402, 120};
     w.SetSAOKey(sao);
 
     const RecordImage& im = w.Image;
@@ -70,7 +70,7 @@ TEST(ZoneWorkLayout, TheKeysLieWhereTheBlockRowEnds) {
     EXPECT_EQ(im.Int16(408), 120);
     EXPECT_EQ(im.Byte(410), 0); // the flags begin after the SAO key
 
-    const TZoneKey back = w.ZoneKey();
+    const ZoneKeyFields back = w.ZoneKey();
     EXPECT_EQ(back.Zone, zone.Zone);
     EXPECT_EQ(back.ZonePrice, zone.ZonePrice);
     EXPECT_EQ(w.SAOKey().SAO, sao.SAO);
