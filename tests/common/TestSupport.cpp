@@ -43,7 +43,9 @@ PromptResult ScriptedPrompts::Ask(PromptKind kind, const QString& text, PromptBu
         return PromptResult::Ok; // a plain message needs no scripted answer
     if (answers_.empty()) {
         ADD_FAILURE() << "Unscripted " << KindName(kind) << ": " << text.toStdString();
-        return buttons == PromptButtons::YesNo ? PromptResult::No : PromptResult::Cancel;
+        return buttons == PromptButtons::YesNoCancel || buttons == PromptButtons::OkCancel
+                   ? PromptResult::Cancel
+                   : PromptResult::No;
     }
     const PromptResult r = answers_.front();
     answers_.pop_front();

@@ -6,6 +6,7 @@
 
 #include "app/mainwindow/MenuWidgets.h"
 #include "core/widgets/MenuPictures.h"
+#include "platform/base/Fonts.h"
 
 namespace {
 
@@ -42,15 +43,15 @@ DockPanel::DockPanel(QWidget* parent)
 
 QWidget* DockPanel::BuildStatusBar() {
     QWidget* bar = MakePanel(QStringLiteral("pnStatusBar"), MenuColors::StatusBar, this);
-    bar->setFixedHeight(19);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    bar->setFont(font);
+    bar->setFixedHeight(21);
+    bar->setFont(ScreenFont(QStringLiteral("Arial"), kMinScreenPointSize));
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     pnCalcDate_ = StatusPanel("pnCalcDate", 350, bar);
     pnCalcDate_->hide();
+    // The valuation date is read at a glance.
+    pnCalcDate_->setFont(ScreenFont(QStringLiteral("Arial"), kMinScreenPointSize + 1, true));
     pnSxolia_ = StatusPanel("pnSxolia", 350, bar);
     layout->addWidget(pnCalcDate_);
     layout->addWidget(pnSxolia_);

@@ -1,5 +1,8 @@
 #include "ImageMenu.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,6 +11,7 @@
 #include "app/mainwindow/MenuWidgets.h"
 #include "core/widgets/KVImage.h"
 #include "core/widgets/MenuPictures.h"
+#include "platform/base/Fonts.h"
 #include "platform/base/ObjectNames.h"
 
 namespace {
@@ -16,16 +20,17 @@ constexpr int kMenuHeight = 83;
 constexpr int kRowIndent = 90;
 
 QFont CaptionFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    return font;
+    return ScreenFont(QStringLiteral("Arial"), kMinScreenPointSize);
 }
 
 QFont SubMenuFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    return font;
+    return ScreenFont(QStringLiteral("Arial"), kMinScreenPointSize, true);
+}
+
+// A column is as wide as the system gives it, or as its caption needs at the screen's size.
+int ColumnWidth(int width, const char* caption) {
+    return std::max(width,
+                    QFontMetrics(CaptionFont()).horizontalAdvance(QString::fromUtf8(caption)) + 8);
 }
 
 QWidget* Column(QWidget* row, int width) {
@@ -77,7 +82,7 @@ ImageMenu::ImageMenu(QWidget* window) : QObject(window), window_(window) {
 
 ImageMenu::Item ImageMenu::MakeItem(int level, int n, const MenuItemDef& def) {
     const QString picture = QLatin1String(def.Picture);
-    const int width = def.Width;
+    const int width = ColumnWidth(def.Width, def.Caption);
     QWidget* row = rows_[level];
     QWidget* column = Column(row, width);
     Item item;
@@ -166,7 +171,7 @@ void ImageMenu::BuildRightSide(QWidget* menu) {
 
 QWidget* ImageMenu::MakeButtonColumn(QWidget* row, const MenuButtonDef& def) {
     const QString picture = QLatin1String(def.Picture);
-    const int width = def.Width;
+    const int width = ColumnWidth(def.Width, def.Caption);
     const QString hint = QString::fromUtf8(def.Hint);
     QWidget* column = Column(row, width);
     auto* image = new TImageX(column);

@@ -23,9 +23,9 @@ const MenuButtonDef& ActRowClose() {
 const QList<MenuButtonDef>& SheetRowButtons() {
     static const QList<MenuButtonDef> buttons = {
         {"mn2im11", "mn2lb11", "save", 71, "Αποθήκευση", "", "AcSave"},
-        {"mn2im21", "mn2lb21", "saveas", 88, "Αντιγραφο", "Αποθήκευση Ως...", "acSaveAs"},
+        {"mn2im21", "mn2lb21", "saveas", 88, "Αντίγραφο", "Αποθήκευση Ως...", "acSaveAs"},
         {"mn2im31", "mn2lb31", "print", 61, "Εκτύπωση", "", "AcPrint"},
-        {"mn2im41", "mn2lb41", "preview", 88, "Προεπισκόπιση", "", "acExportPDF"},
+        {"mn2im41", "mn2lb41", "preview", 88, "Προεπισκόπηση", "", "acExportPDF"},
         {"mn2im51", "mn2lb51", "summary", 61, "Περίληψη", "Περίληψη Εντύπου", "acSumm"},
         {"mn2im61", "mn2lb61", "value", 61, "Αξία", "Αξία Εντύπου", "acDispAxia"}};
     return buttons;

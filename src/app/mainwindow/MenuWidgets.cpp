@@ -29,7 +29,9 @@ QColor MenuLabel::BackgroundColor() const {
 
 void MenuLabel::enterEvent(QEnterEvent* event) {
     QLabel::enterEvent(event);
-    Q_EMIT MouseEntered();
+    // A faded item stays as it is under the mouse: it answers nothing.
+    if (isEnabled())
+        Q_EMIT MouseEntered();
 }
 
 void MenuLabel::leaveEvent(QEvent* event) {

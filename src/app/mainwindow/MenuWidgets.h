@@ -8,8 +8,9 @@
 // The small pieces the main window's menus are made of.
 
 namespace MenuColors {
-inline const QColor Menu(24, 70, 130);      // the menu bar, its strips and normal captions
-inline const QColor Selected(66, 140, 200); // a selected item and the sub-menu rows
+inline const QColor Menu(24, 70, 130); // the menu bar, its strips and normal captions
+// A selected item and the sub-menu rows: dark enough for the captions to reach 4.5:1.
+inline const QColor Selected(40, 104, 166);
 inline const QColor Caption(230, 230, 230); // caption text
 inline const QColor Hover(Qt::white);       // caption text under the mouse or selected
 inline const QColor StatusBar(166, 202, 240);

@@ -7,6 +7,7 @@
 #include "app/mainwindow/MenuWidgets.h"
 #include "core/widgets/KVImage.h"
 #include "core/widgets/MenuPictures.h"
+#include "platform/base/Fonts.h"
 
 namespace {
 
@@ -59,9 +60,7 @@ TitleBar::TitleBar(QWidget* parent)
 
 void TitleBar::SetTitle(const QString& text) {
     lbMainTitle_->setText(text);
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSize(TitleFontSize(text));
-    lbMainTitle_->setFont(font);
+    lbMainTitle_->setFont(ScreenFont(QStringLiteral("Comic Sans MS"), TitleFontSize(text)));
     lbMainTitle_->adjustSize();
     PlaceTitle();
 }

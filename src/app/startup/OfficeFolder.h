@@ -1,13 +1,50 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <memory>
 
-// Where the program works: the folder OFFICE_DIR names, else the working folder. A folder
-// OFFICE_DIR names that does not exist yet is created private to the user (0700); an office
-// shared by a group is prepared by hand (README). Empty, with a Greek message in *error, when
-// the folder cannot be made.
-QString FindOfficeFolder(QString* error);
+class QLockFile;
 
-// Copies into the office the files of seedDir (the build's reference data) that it lacks;
-// nothing existing is replaced. False, with a Greek message naming the file, on failure.
-bool SeedOffice(const QString& seedDir, QString* error);
+// Where the program works: "--office DIR" on the command line, else the environment's
+// OFFICE_DIR, else ~/NotaryOffice. The folder the program happens to be started in never
+// counts. `officeEnv` is OFFICE_DIR's value (empty when unset); `error` gets a Greek message
+// when "--office" has no folder after it.
+QString ChooseOfficeFolder(const QStringList& arguments, const QString& officeEnv,
+                           const QString& home, QString* error);
+
+// Makes the office folder when it does not exist yet, private to the user (0700); an existing
+// folder keeps its modes. False, with a Greek message naming it, when it cannot be made.
+bool CreateOfficeFolder(const QString& folder, QString* error);
+
+// True when a file can be created in the folder; the probe is removed again.
+bool OfficeFolderWritable(const QString& folder);
+
+// Copies every file of the reference data the program was built with (`seed`) that the office
+// lacks; a file the office has is never replaced. A file is copied under a temporary name and
+// renamed, so a cut copy never carries the real name. False, naming the file, on the first
+// failure; what was copied before stays.
+bool LayMissingSeedFiles(const QString& seed, const QString& office, QString* error);
+
+// The reference data of this build: the build's "seed" folder.
+QString BuiltSeedFolder();
+
+// One running copy per office folder. Take() holds the lock for the run; a run that crashed
+// leaves no lock that stops the next one (the owner's process is checked). Busy() is true when
+// another copy holds it.
+class OfficeLock {
+public:
+    explicit OfficeLock(const QString& folder);
+    ~OfficeLock();
+    OfficeLock(const OfficeLock&) = delete;
+    OfficeLock& operator=(const OfficeLock&) = delete;
+
+    enum class Result { Taken, Busy, Failed };
+    Result Take();
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+};
+
+// What a second start on the same office says, on screen and on standard error.
+QString AlreadyOpenMessage(const QString& folder);

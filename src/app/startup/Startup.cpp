@@ -6,18 +6,28 @@
 
 #include "app/mainwindow/ApaMain.h"
 #include "app/mainwindow/FormRegistry.h"
+#include "app/startup/OfficeFolder.h"
 #include "core/office/Files.h"
 #include "core/online/OnlineServices.h"
 #include "core/parties/DOYSData.h"
+#include "platform/base/Fonts.h"
 #include "platform/base/Paths.h"
 #include "platform/services/Prompts.h"
 
+using namespace Qt::StringLiterals;
+
 std::unique_ptr<Program> StartUp(const ModuleFactories& modules) {
     QCoreApplication::setApplicationName(kApplicationTitle);
+    InstallFontSubstitutions();
     // The folders and the empty tables of "ClrData\" that a new act copies; nothing that
     // exists is touched. Without them the program still runs, and says why acts cannot be made.
     QString error;
-    if (!PrepareOfficeFolder(&error))
+    if (!OfficeFolderWritable(OfficeFolder()))
+        ShowMessage(
+            u"Ο φάκελος του γραφείου %1 δεν δέχεται εγγραφές: οι αλλαγές δεν θα αποθηκεύονται."_s
+                .arg(OfficeFolder()),
+            PromptKind::Error);
+    else if (!PrepareOfficeFolder(&error))
         ShowMessage(error, PromptKind::Error);
     // The tax offices come with the program: an office without them gets the list built in.
     else if (!EnsureDOYSTable(&error))

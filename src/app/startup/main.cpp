@@ -1,26 +1,38 @@
 #include <QApplication>
 #include <QDir>
+#include <cstdio>
 
 #include "app/startup/OfficeFolder.h"
 #include "app/startup/Startup.h"
 #include "platform/base/Paths.h"
 #include "platform/services/Prompts.h"
 
-// The program runs in its office folder (OFFICE_DIR, else the working folder); it reads no
-// arguments. ILVARO_SEED_DIR names reference files to add to an office that lacks them.
+namespace {
+
+int Refuse(const QString& message) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    ShowMessage(message, PromptKind::Error);
+    return 1;
+}
+
+} // namespace
+
+// The program finds its office folder itself ("--office DIR", OFFICE_DIR, ~/NotaryOffice),
+// makes it on first start and lays into it the reference files it lacks.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QString error;
-    const QString office = FindOfficeFolder(&error);
-    if (office.isEmpty()) {
-        ShowMessage(error, PromptKind::Error);
-        return 1;
-    }
-    QDir::setCurrent(office);
+    const QString office = ChooseOfficeFolder(
+        QApplication::arguments(), qEnvironmentVariable("OFFICE_DIR"), QDir::homePath(), &error);
+    if (office.isEmpty() || !CreateOfficeFolder(office, &error))
+        return Refuse(error);
+    OfficeLock lock(office);
+    if (lock.Take() == OfficeLock::Result::Busy)
+        return Refuse(AlreadyOpenMessage(office));
+    // A folder that takes no writes is reported once, by start-up.
+    if (OfficeFolderWritable(office) && !LayMissingSeedFiles(BuiltSeedFolder(), office, &error))
+        ShowMessage(error, PromptKind::Warning);
     SetOfficeFolder(office);
-    const QString seed = qEnvironmentVariable("ILVARO_SEED_DIR");
-    if (!seed.isEmpty() && !SeedOffice(seed, &error))
-        ShowMessage(error, PromptKind::Error);
     const std::unique_ptr<Program> program = StartUp();
     return RunProgram(*program);
 }

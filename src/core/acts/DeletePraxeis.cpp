@@ -16,10 +16,10 @@ TfiDeletePraxeis::TfiDeletePraxeis(QWidget* parent) : PraxeisListForm(parent) {
 void TfiDeletePraxeis::btDeletePraxiClick() {
     const std::optional<ActListRow> act = CurrentAct();
     const QString descr = act ? act->descr : QString();
-    if (!AskYesNo(u"Να γίνει διαγραφή της πράξης \""_s + descr + u'"'))
+    if (!AskYesNoDefaultNo(u"Να γίνει διαγραφή της πράξης \""_s + descr + u"\";"_s))
         return;
-    if (!AskYesNo(u"Προσοχή με την διαγραφή της πράξης θα διαγραφούν και όλα τα φύλλα "
-                  u"αντικειμενικών αξιών. Να γίνει η διαγραφή ;"_s))
+    if (!AskYesNoDefaultNo(u"Προσοχή με την διαγραφή της πράξης θα διαγραφούν και όλα τα φύλλα "
+                           u"αντικειμενικών αξιών. Να γίνει η διαγραφή;"_s))
         return;
     accept();
 }

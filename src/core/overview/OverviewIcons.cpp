@@ -1,4 +1,5 @@
 #include "OverviewIcons.h"
+#include "platform/base/Fonts.h"
 
 #include <QFont>
 #include <QPainter>
@@ -38,7 +39,7 @@ QPixmap Draw(const Tile& tile, int size) {
     p.setPen(Qt::NoPen);
     p.setBrush(tile.color);
     p.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 6.0, size / 6.0);
-    QFont font(QStringLiteral("Arial"));
+    QFont font(SubstituteFontFamily(QStringLiteral("Arial")));
     font.setBold(true);
     font.setPixelSize(tile.mark.size() > 2 ? size * 9 / 32 : size * 12 / 32);
     p.setFont(font);

@@ -34,9 +34,9 @@ const struct {
     {"BigName", "Επώνυμο :"},
     {"Name", "Όνομα :"},
     {"FBigName", "Επώνυμο Πατέρα :"},
-    {"FName", "Ονομα Πατέρα :"},
+    {"FName", "Όνομα Πατέρα :"},
     {"MBigName", "Επώνυμο Μητέρας :"},
-    {"MName", "Ονομα Μητέρας :"},
+    {"MName", "Όνομα Μητέρας :"},
     {"Job", "Επάγγελμα :"},
     {"HPhone", "Σταθερό Τηλέφωνο :"},
     {"MobilePhone", "Κινητό Τηλέφωνο :"},
@@ -250,8 +250,8 @@ void TfiCustList::DeleteClick() {
     if (row < 0)
         return;
     const CustListEntry entry = list_.At(row);
-    if (!AskYesNo(u"Να γίνει η διαγραφή του συναλλασσόμενου "_s + entry.BigName + u' ' +
-                  entry.Name))
+    if (!AskYesNoDefaultNo(u"Να γίνει η διαγραφή του συναλλασσόμενου "_s + entry.BigName + u' ' +
+                           entry.Name + u';'))
         return;
     QString error;
     if (!DeactivateCust(list_.TableName(), entry.Code, &error)) {

@@ -43,7 +43,7 @@ void TfiDOYS::BuildWindow() {
     edFastEdit->installEventFilter(this);
     connect(edFastEdit, &QLineEdit::textChanged, this, &TfiDOYS::QuickSearch);
 
-    rgIndexSelect = new RadioGroup(u"Ταξινόμιση"_s, {u"Κωδικός"_s, u"Περιγραφή"_s}, 2, this);
+    rgIndexSelect = new RadioGroup(u"Ταξινόμηση"_s, {u"Κωδικός"_s, u"Περιγραφή"_s}, 2, this);
     rgIndexSelect->setObjectName(u"rgIndexSelect"_s);
     connect(rgIndexSelect, &RadioGroup::Clicked, this, &TfiDOYS::SetOrder);
 

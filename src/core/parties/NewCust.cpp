@@ -355,7 +355,7 @@ bool TfiNewCust::Save() {
                 saved = true;
                 edCustCode->SetValue(savedCode);
                 btSave->setText(kEditCaption);
-                ShowMessage(u"Η αποθήκευση του συναλλασσόμενου ολοκληρώθηκε με επιτυχία"_s);
+                ShowMessage(u"Η αποθήκευση του συναλλασσόμενου ολοκληρώθηκε με επιτυχία."_s);
                 break;
             case CustWrite::RowMissing:
                 ShowMessage(CustRowMissingMessage(), PromptKind::Error);

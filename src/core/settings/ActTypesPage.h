@@ -8,7 +8,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-// The settings' page of act types ("Παραμετροποίση πράξεων"): the types of both tables in one
+// The settings' page of act types ("Παραμετροποίηση πράξεων"): the types of both tables in one
 // sorted list, the seven feature boxes of the chosen one with a help text for the box
 // entered, and the buttons that save its boxes, add a type and delete a type of the user's.
 // Every change is written at once by its button.

@@ -42,7 +42,8 @@ TfiSettings::TfiSettings(QWidget* parent) : QDialog(parent) {
     auto* categories = new QGroupBox(u"Κατηγορίες ρυθμίσεων"_s, this);
     lbSettings = new QListWidget(categories);
     lbSettings->setObjectName(u"lbSettings"_s);
-    lbSettings->addItems({u"Γενικά"_s, u"Στοιχεία Συμβολαιογράφου"_s, QString()});
+    lbSettings->addItems(
+        {u"Γενικά"_s, u"Στοιχεία Συμβολαιογράφου"_s, u"Παραμετροποίηση πράξεων"_s});
     lbSettings->setFixedWidth(200);
     lbSettings->setSpacing(2);
     auto* categoriesLayout = new QVBoxLayout(categories);
@@ -54,7 +55,7 @@ TfiSettings::TfiSettings(QWidget* parent) : QDialog(parent) {
     pgSettings->addTab(BuildNotaryPage(), u"Στοιχεία Συμβολαιογράφου"_s);
     ActTypes = new ActTypesPage;
     ActTypes->setObjectName(u"tbsettings3"_s);
-    pgSettings->addTab(ActTypes, u"Παραμετροποίση πράξεων"_s);
+    pgSettings->addTab(ActTypes, u"Παραμετροποίηση πράξεων"_s);
 
     btClose = new QPushButton(u"Έξοδος"_s, this);
     btClose->setObjectName(u"btClose"_s);

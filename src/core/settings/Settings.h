@@ -41,7 +41,7 @@ private:
     QLineEdit* edphone1 = nullptr;
     QCheckBox* cbAutoUpdateSymb = nullptr;
     QPushButton* btSaveSymb = nullptr;
-    // "Παραμετροποίση πράξεων".
+    // "Παραμετροποίηση πράξεων".
     ActTypesPage* ActTypes = nullptr;
     QPushButton* btClose = nullptr;
 };

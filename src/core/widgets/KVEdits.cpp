@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QTimer>
+#include <algorithm>
 
 #include "core/common/Common.h"
 #include "platform/base/NumberFormat.h"
@@ -260,12 +262,27 @@ QString TMaskEditDate::ShownDateText() const {
 }
 
 void TMaskEditDate::DoExit() {
-    const QString valid = ValidDateText(displayText());
-    if (valid.isEmpty())
-        clear();
-    else
-        setText(valid);
+    const QString shown = displayText();
+    const QString valid = ValidDateText(shown);
     DateText = valid.isEmpty() ? QString() : SwapDate(valid);
+    if (!valid.isEmpty()) {
+        setText(valid);
+        return;
+    }
+    if (!std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); }) ||
+        shown == QStringLiteral("__/__/20__")) {
+        clear();
+        return;
+    }
+    // A date that does not exist keeps its text, and the box keeps the keyboard, so the user
+    // mends it instead of finding it empty later.
+    ShowMessage(QStringLiteral("Η ημερομηνία %1 δεν υπάρχει.").arg(shown), PromptKind::Warning);
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && window()->isActiveWindow()) {
+            setFocus(Qt::OtherFocusReason);
+            selectAll();
+        }
+    });
 }
 
 void TMaskEditDate::Leave() {

@@ -54,6 +54,10 @@ void TImageX::paintEvent(QPaintEvent*) {
 }
 
 void TImageX::enterEvent(QEnterEvent* event) {
+    if (!isEnabled()) {
+        QWidget::enterEvent(event);
+        return;
+    }
     if (hoverEnabled_ && !hoverPicture_.isNull()) {
         Swap(pressed_ ? hoverClick_ : hoverPicture_);
         mouseInside_ = true;

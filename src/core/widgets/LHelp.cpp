@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/widgets/HelpTexts.h"
+#include "platform/base/Fonts.h"
 #include "platform/services/Prompts.h"
 
 namespace {
@@ -31,9 +32,7 @@ TfiLHelp::TfiLHelp(QWidget* parent)
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    Memo1->setFont(font);
+    Memo1->setFont(ScreenFont(QStringLiteral("Arial"), kMinScreenPointSize));
     QPalette palette = Memo1->palette();
     palette.setColor(QPalette::Base, QColor(255, 255, 225)); // the pale yellow of tool tips
     palette.setColor(QPalette::Text, Qt::black);

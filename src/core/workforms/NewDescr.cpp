@@ -12,13 +12,13 @@
 
 TfiNewDescr::TfiNewDescr(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("fiNewDescr"));
-    setWindowTitle(QStringLiteral("Αντιγραφο δήλωσης"));
+    setWindowTitle(QStringLiteral("Αντίγραφο δήλωσης"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    auto* question = new QLabel(QStringLiteral("Θέλετε να δημιουργήσετε αντίγραφο της δήλωσης ;"));
+    auto* question = new QLabel(QStringLiteral("Θέλετε να δημιουργήσετε αντίγραφο της δήλωσης;"));
     question->setObjectName(QStringLiteral("lbQuestion"));
     QFont large = question->font();
     large.setPointSize(large.pointSize() + 4);

@@ -70,6 +70,11 @@ bool AskYesNo(const QString& text) {
            PromptResult::Yes;
 }
 
+bool AskYesNoDefaultNo(const QString& text) {
+    return Prompts().Ask(PromptKind::Question, text, PromptButtons::YesNoDefaultNo, QString()) ==
+           PromptResult::Yes;
+}
+
 PromptResult AskYesNoCancel(const QString& text) {
     return Prompts().Ask(PromptKind::Question, text, PromptButtons::YesNoCancel, QString());
 }
@@ -92,6 +97,7 @@ PromptResult QtPrompts::Ask(PromptKind kind, const QString& text, PromptButtons 
         cancel = box.addButton(QStringLiteral("Άκυρο"), QMessageBox::RejectRole);
         break;
     case PromptButtons::YesNo:
+    case PromptButtons::YesNoDefaultNo:
         yes = box.addButton(QStringLiteral("Ναι"), QMessageBox::YesRole);
         no = box.addButton(QStringLiteral("Όχι"), QMessageBox::NoRole);
         break;
@@ -101,6 +107,8 @@ PromptResult QtPrompts::Ask(PromptKind kind, const QString& text, PromptButtons 
         cancel = box.addButton(QStringLiteral("Άκυρο"), QMessageBox::RejectRole);
         break;
     }
+    QAbstractButton* byDefault = buttons == PromptButtons::YesNoDefaultNo ? no : (yes ? yes : ok);
+    box.setDefaultButton(qobject_cast<QPushButton*>(byDefault));
     if (cancel)
         box.setEscapeButton(cancel);
     else if (no)

@@ -9,7 +9,9 @@ class QWidget;
 // tests can script the answers and no test ever waits for a person.
 
 enum class PromptKind { Information, Warning, Error, Question };
-enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// Yes/No questions default to "Ναι"; one that deletes or discards defaults to "Όχι", so that
+// Enter, Enter never deletes anything.
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class PromptResult { Ok, Cancel, Yes, No };
 
 class IPrompts {
@@ -41,6 +43,8 @@ public:
 // The usual calls.
 void ShowMessage(const QString& text, PromptKind kind = PromptKind::Information);
 bool AskYesNo(const QString& text);
+// A question that deletes or discards: "Όχι" is the default button.
+bool AskYesNoDefaultNo(const QString& text);
 PromptResult AskYesNoCancel(const QString& text);
 
 // The real service: message boxes with Greek buttons.

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <cmath>
 
 #include "app/mainwindow/ImageMenu.h"
 #include "app/mainwindow/MenuWidgets.h"
@@ -194,7 +195,9 @@ TEST_F(MenuState, OpeningAndClosingAnAct) {
     EXPECT_EQ(ShownRowsAndSubMenus(), QStringList({"pnMainMenuLevel0", "pnSubMenuLevel0"}));
 }
 
-TEST_F(MenuState, SubMenuLabelsTurnWhiteUnderTheMouse) {
+TEST_F(MenuState, SubMenuLabelsTurnWhiteUnderTheMouseUnlessFaded) {
+    RegisterWorkForm(QStringLiteral("acFyaa2"),
+                     [](QWidget* p) { return new test::TestWorkForm(p); });
     OpenAct();
     Click("mn1lb2");
     Enter("lbFYAA2");
@@ -202,6 +205,28 @@ TEST_F(MenuState, SubMenuLabelsTurnWhiteUnderTheMouse) {
     EXPECT_EQ(Color("lbFYAA2"), Sky);
     Leave("lbFYAA2");
     EXPECT_EQ(TextColor("lbFYAA2"), Caption);
+    // A kind without its window is faded and stays as it is under the mouse.
+    Enter("lbFYAA3");
+    EXPECT_EQ(TextColor("lbFYAA3"), Caption);
+    EXPECT_EQ(Color("lbFYAA3"), Sky);
+}
+
+TEST(MenuColors, SubMenuCaptionsReachTheContrastOfText) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    for (const QColor& ground : {MenuColors::Menu, MenuColors::Selected})
+        for (const QColor& text : {MenuColors::Caption, MenuColors::Hover})
+            EXPECT_GE(contrast(text, ground), 4.5)
+                << ground.name().toStdString() << " " << text.name().toStdString();
 }
 
 TEST_F(MenuState, OnlyRegisteredKindsCanBeOpened) {

@@ -3,79 +3,99 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/startup/OfficeFolder.h"
-#include "common/TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Sets an environment variable for the test's lifetime.
-class EnvGuard {
-public:
-    EnvGuard(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~EnvGuard() {
-        if (old_.isNull())
-            qunsetenv(name_);
-        else
-            qputenv(name_, old_);
-    }
-
-private:
-    const char* name_;
-    QByteArray old_;
-};
-
-mode_t ModeOf(const QString& path) {
-    struct stat st {};
-    return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+void Write(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
 }
 
-// An office folder the program creates itself is private to its user, whatever the umask; one
-// that exists (a group's shared folder) keeps its modes.
-TEST(OfficeFolder, AFolderTheProgramCreatesIsPrivate) {
-    QTemporaryDir base;
-    const QString office = base.filePath(u"NotaryOffice"_s);
-    const mode_t oldMask = umask(0);
-    {
-        EnvGuard env("OFFICE_DIR", QFile::encodeName(office));
-        QString error;
-        EXPECT_EQ(FindOfficeFolder(&error), office) << error.toStdString();
-        EXPECT_EQ(ModeOf(office), 0700u);
-
-        ASSERT_EQ(chmod(QFile::encodeName(office).constData(), 02770), 0);
-        EXPECT_EQ(FindOfficeFolder(&error), office);
-        EXPECT_EQ(ModeOf(office), 02770u);
-    }
-    umask(oldMask);
-
-    EnvGuard env("OFFICE_DIR", QFile::encodeName(base.filePath(u"no/such/parent"_s)));
-    QString error;
-    EXPECT_TRUE(FindOfficeFolder(&error).isEmpty());
-    EXPECT_EQ(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος του γραφείου %1."_s.arg(
-                         base.filePath(u"no/such/parent"_s)));
-}
-
-// The build's reference files are added to an office that lacks them; none is replaced.
-TEST(OfficeFolder, SeedingAddsOnlyWhatTheOfficeLacks) {
-    QTemporaryDir seed;
-    QDir().mkpath(seed.filePath(u"DBCnst16"_s));
-    for (const char* f : {"DBCnst16/Zones.DB", "PARAM/AAParams.Prm"}) {
-        QDir().mkpath(QFileInfo(seed.filePath(QLatin1String(f))).absolutePath());
-        QFile out(seed.filePath(QLatin1String(f)));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("seed");
-    }
-    test::TempOffice office;
-    office.WriteFile(u"PARAM/AAParams.Prm"_s, "mine");
-    QString error;
-    ASSERT_TRUE(SeedOffice(seed.path(), &error)) << error.toStdString();
-    EXPECT_EQ(office.ReadFile(u"DBCnst16/Zones.DB"_s), "seed");
-    EXPECT_EQ(office.ReadFile(u"PARAM/AAParams.Prm"_s), "mine");
+QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 } // namespace
+
+TEST(OfficeFolder, ChosenFromTheCommandLineThenTheEnvironmentThenHome) {
+    struct Row {
+        QStringList args;
+        QString env;
+        QString expected;
+    };
+    const QString home = u"/home/clerk"_s;
+    const Row rows[] = {
+        {{u"ilvaro"_s}, {}, u"/home/clerk/NotaryOffice"_s},
+        {{u"ilvaro"_s}, u"/srv/office"_s, u"/srv/office"_s},
+        {{u"ilvaro"_s, u"--office"_s, u"/data/a"_s}, u"/srv/office"_s, u"/data/a"_s},
+        {{u"ilvaro"_s, u"--office=/data/b/"_s}, {}, u"/data/b"_s},
+        // The folder the program is started in is never taken for an office.
+        {{u"ilvaro"_s, u"."_s}, {}, u"/home/clerk/NotaryOffice"_s},
+    };
+    for (const Row& row : rows) {
+        QString error;
+        EXPECT_EQ(ChooseOfficeFolder(row.args, row.env, home, &error), row.expected)
+            << row.args.join(u' ').toStdString();
+        EXPECT_TRUE(error.isEmpty());
+    }
+    QString error;
+    EXPECT_TRUE(ChooseOfficeFolder({u"ilvaro"_s, u"--office"_s}, {}, home, &error).isEmpty());
+    EXPECT_EQ(error, u"Μετά το --office δώστε το φάκελο του γραφείου."_s);
+}
+
+TEST(OfficeFolder, ANewOfficeIsPrivateAndAnExistingOneKeepsItsModes) {
+    QTemporaryDir root;
+    const QString office = root.filePath(u"a/b/Office"_s);
+    ASSERT_TRUE(CreateOfficeFolder(office, nullptr));
+    // Owner, group and other bits only (Qt's "User" bits repeat the owner's for the caller).
+    EXPECT_EQ(QFileInfo(office).permissions() & 0x7077,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(office, QFileInfo(office).permissions() | QFile::ReadGroup);
+    ASSERT_TRUE(CreateOfficeFolder(office, nullptr));
+    EXPECT_TRUE(QFileInfo(office).permissions() & QFile::ReadGroup);
+}
+
+TEST(OfficeFolder, TheSeedFillsOnlyWhatTheOfficeLacks) {
+    QTemporaryDir seed, office;
+    Write(seed.filePath(u"DBCnst16/Zones.DB"_s), "seed zones");
+    Write(seed.filePath(u"DBConst/Maps/Odoi.db"_s), "seed streets");
+    Write(office.filePath(u"DBCnst16/Zones.DB"_s), "the office's own");
+    QString error;
+    ASSERT_TRUE(LayMissingSeedFiles(seed.path(), office.path(), &error)) << error.toStdString();
+    EXPECT_EQ(Read(office.filePath(u"DBCnst16/Zones.DB"_s)), "the office's own");
+    EXPECT_EQ(Read(office.filePath(u"DBConst/Maps/Odoi.db"_s)), "seed streets");
+    EXPECT_FALSE(QFileInfo::exists(office.filePath(u"DBConst/Maps/Odoi.db.part"_s)));
+}
+
+TEST(OfficeFolder, OneRunningCopyAndNoLockLeftByACrash) {
+    QTemporaryDir office;
+    {
+        OfficeLock first(office.path());
+        ASSERT_EQ(first.Take(), OfficeLock::Result::Taken);
+        OfficeLock second(office.path());
+        EXPECT_EQ(second.Take(), OfficeLock::Result::Busy);
+    }
+    // A run killed while holding the lock: its process is gone, the next start goes on.
+    const pid_t child = fork();
+    if (child == 0) {
+        OfficeLock held(office.path());
+        _exit(held.Take() == OfficeLock::Result::Taken ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(QFileInfo::exists(office.filePath(u"ilvaro.lock"_s)));
+    OfficeLock next(office.path());
+    EXPECT_EQ(next.Take(), OfficeLock::Result::Taken);
+    EXPECT_EQ(AlreadyOpenMessage(u"/srv/office"_s),
+              u"Το πρόγραμμα είναι ήδη ανοιχτό στο φάκελο του γραφείου /srv/office."_s);
+}

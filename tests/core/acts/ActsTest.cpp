@@ -347,12 +347,15 @@ TEST_F(ActsTest, DeletingAsksTwiceAndKeepsTheActsFiles) {
         EXPECT_FALSE(DeleteAct());
         EXPECT_EQ(Register()[0].active, 1);
         ASSERT_EQ(prompts.texts().size(), asked + qsizetype(answers.size()));
-        EXPECT_EQ(prompts.texts()[asked], u"Να γίνει διαγραφή της πράξης \"ΠΩΛΗΣΗ\""_s);
+        EXPECT_EQ(prompts.texts()[asked], u"Να γίνει διαγραφή της πράξης \"ΠΩΛΗΣΗ\";"_s);
     }
     Delete(0);
+    // Enter, Enter never deletes an act: both questions default to "Όχι".
+    EXPECT_EQ(prompts.asked().back().buttons, PromptButtons::YesNoDefaultNo);
+    EXPECT_EQ(prompts.asked()[prompts.asked().size() - 2].buttons, PromptButtons::YesNoDefaultNo);
     EXPECT_EQ(prompts.texts().last(),
               u"Προσοχή με την διαγραφή της πράξης θα διαγραφούν και όλα τα φύλλα αντικειμενικών "
-              u"αξιών. Να γίνει η διαγραφή ;"_s);
+              u"αξιών. Να γίνει η διαγραφή;"_s);
     ASSERT_EQ(Register().size(), 1u);
     EXPECT_EQ(Register()[0].active, 0);
     EXPECT_EQ(FilesIn(u"DATA/000000001/TABLES"_s).size(), 8);

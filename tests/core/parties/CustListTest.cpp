@@ -177,8 +177,8 @@ TEST_F(CustListTest, DeleteAsksAndHidesThePartyKeepingItsRow) {
     prompts.Answer(PromptResult::No);
     FindByName<QPushButton>(&list, u"btDelete"_s)->click();
     ASSERT_EQ(prompts.texts(),
-              QStringList{u"Να γίνει η διαγραφή του συναλλασσόμενου ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΙΩΡΓΟΣ"_s});
-    EXPECT_EQ(prompts.asked().back().buttons, PromptButtons::YesNo);
+              QStringList{u"Να γίνει η διαγραφή του συναλλασσόμενου ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΙΩΡΓΟΣ;"_s});
+    EXPECT_EQ(prompts.asked().back().buttons, PromptButtons::YesNoDefaultNo);
     EXPECT_EQ(Stored(2, u"IsActive"_s), u"1"_s);
     EXPECT_EQ(Grid(&list)->model()->rowCount(), 5);
 

@@ -96,7 +96,7 @@ TEST_F(CustProcsTest, AddingFromTheSecondPersonsTabFillsSlotTwo) {
     }));
     AddCust(sheet.get(), 41, 0);
     EXPECT_EQ(prompts.texts(),
-              QStringList{u"Η αποθήκευση του συναλλασσόμενου ολοκληρώθηκε με επιτυχία"_s});
+              QStringList{u"Η αποθήκευση του συναλλασσόμενου ολοκληρώθηκε με επιτυχία."_s});
     EXPECT_EQ(CodeValue(sheet.get(), u"edCustCode2"_s), 4);
     EXPECT_EQ(BoxText(sheet.get(), u"edBigName2"_s), u"ΝΕΟΣ"_s);
     EXPECT_EQ(BoxText(sheet.get(), u"edName2"_s), u"ΓΙΑΝΝΗΣ"_s);

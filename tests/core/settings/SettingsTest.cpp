@@ -140,7 +140,7 @@ TEST_F(SettingsTest, MarkerFilesFollowTheStartUpBoxes) {
 TEST_F(SettingsTest, CategoriesShowTheirPageAlone) {
     Open();
     EXPECT_EQ(W<QListWidget>(u"lbSettings"_s)->count(), 3);
-    EXPECT_TRUE(W<QListWidget>(u"lbSettings"_s)->item(2)->text().isEmpty());
+    EXPECT_EQ(W<QListWidget>(u"lbSettings"_s)->item(2)->text(), u"Παραμετροποίηση πράξεων"_s);
     for (int row : {1, 2, 0}) {
         W<QListWidget>(u"lbSettings"_s)->setCurrentRow(row);
         EXPECT_EQ(W<QTabWidget>(u"pgSettings"_s)->currentIndex(), row);
@@ -219,8 +219,8 @@ TEST_F(SettingsTest, ActTypesListedSortedWithTheirFlags) {
     Flag(6)->setFocus();
     EXPECT_FALSE(W<QPlainTextEdit>(u"mmHelp"_s)->isHidden());
     EXPECT_EQ(W<QPlainTextEdit>(u"mmHelp"_s)->toPlainText(),
-              u"Επιλέγοντας αυτό το χαρακτηριστικό σημάίνει ότι σε κάθε πράξη αυτού του τύπου "
-              u"που δημιουργείτε, \nΤο ποσό των δικαιωμάτων υπόκειται σε Φ.Π.Α"_s);
+              u"Επιλέγοντας αυτό το χαρακτηριστικό σημαίνει ότι σε κάθε πράξη αυτού του τύπου "
+              u"που δημιουργείτε, \nΤο ποσό των δικαιωμάτων υπόκειται σε Φ.Π.Α."_s);
 }
 
 TEST_F(SettingsTest, NewTypesGoWhereTheirDeleteChoiceSays) {
@@ -269,7 +269,7 @@ TEST_F(SettingsTest, OnlyTheUsersTypesCanBeDeleted) {
     Choose(u"ΑΝΤΑΛΛΑΓΗ"_s);
     prompts.Answer(PromptResult::No);
     Press(u"btDeletePraxi"_s);
-    EXPECT_EQ(prompts.texts().last(), u"Να διαγραφούν οι ρυθμίσεις της πράξης ΑΝΤΑΛΛΑΓΗ"_s);
+    EXPECT_EQ(prompts.texts().last(), u"Να διαγραφούν οι ρυθμίσεις της πράξης ΑΝΤΑΛΛΑΓΗ;"_s);
     EXPECT_EQ(Stored(CustPraxeisDef()).size(), 1);
     prompts.Answer(PromptResult::Yes);
     Press(u"btDeletePraxi"_s);

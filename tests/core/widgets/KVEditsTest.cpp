@@ -6,6 +6,8 @@
 #include "common/TestSupport.h"
 #include "core/widgets/KVEdits.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void Enter(QWidget* w) {
@@ -150,27 +152,30 @@ TEST(TMaskEditDate, LeavingValidatesTheDate) {
         const char* typed; // digits into the mask's places
         const char* shown;
         const char* stored;
+        bool told; // a date that does not exist is answered and stays shown
     };
     const Case cases[] = {
-        {"310221", "", ""},                     // 31/02/2021 does not exist
-        {"290220", "29/02/2020", "2020/02/29"}, // a leap day
-        {"5 0320", "05/03/2020", "2020/03/05"}, // one digit and a blank
-        {"1 1 21", "01/01/2021", "2021/01/01"},
-        {"  0321", "", ""}, // no day
-        {"1503", "", ""},   // year incomplete
+        {"310221", "31/02/2021", "", true},            // does not exist
+        {"290220", "29/02/2020", "2020/02/29", false}, // a leap day
+        {"5 0320", "05/03/2020", "2020/03/05", false}, // one digit and a blank
+        {"1 1 21", "01/01/2021", "2021/01/01", false},
+        {"  0321", "__/03/2021", "", true}, // no day
+        {"1503", "15/03/20__", "", true},   // year incomplete
+        {"", "__/__/20__", "", false},      // nothing typed: empty, nothing said
     };
     for (const Case& c : cases) {
+        test::ScriptedPrompts prompts;
         TMaskEditDate e;
         e.setFocus();
         e.home(false);
         test::TypeText(&e, QString::fromUtf8(c.typed));
         Leave(&e);
-        const QString shown = QString::fromUtf8(c.shown);
-        if (shown.isEmpty())
-            EXPECT_EQ(e.displayText(), QStringLiteral("__/__/20__")) << c.typed;
-        else
-            EXPECT_EQ(e.displayText(), shown) << c.typed;
+        EXPECT_EQ(e.displayText(), QString::fromUtf8(c.shown)) << c.typed;
         EXPECT_EQ(e.DateText, QString::fromUtf8(c.stored)) << c.typed;
+        const QStringList told =
+            c.told ? QStringList{u"Η ημερομηνία %1 δεν υπάρχει."_s.arg(QString::fromUtf8(c.shown))}
+                   : QStringList{};
+        EXPECT_EQ(prompts.texts(), told) << c.typed;
     }
 }
 

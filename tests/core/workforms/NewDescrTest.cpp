@@ -56,7 +56,7 @@ TEST(AskCopyDescr, GivesWhatTheUserTypedOrNothingOnCancel) {
 
 TEST(TfiNewDescr, CarriesItsTextsAndLimitsTheDescription) {
     TfiNewDescr d;
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("Αντιγραφο δήλωσης"));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Αντίγραφο δήλωσης"));
     EXPECT_EQ(test::Find<QPushButton>(&d, QStringLiteral("btOK"))->text(),
               QStringLiteral("Αποδοχή"));
     EXPECT_EQ(test::Find<QPushButton>(&d, QStringLiteral("btCancel"))->text(),
