@@ -74,7 +74,10 @@ const Listing* ListingOf(const QString& folder) {
         return nullptr;
     const QDateTime modified = info.lastModified();
     Listing& l = Listings()[folder];
-    if (l.modified.isValid() && l.modified == modified)
+    // A folder changed within the last two seconds may change again within the clock's
+    // granularity without its time moving: such a listing is never trusted.
+    if (l.modified.isValid() && l.modified == modified &&
+        modified.msecsTo(QDateTime::currentDateTimeUtc()) > 2000)
         return &l;
     l.modified = modified;
     l.byFolded.clear();
