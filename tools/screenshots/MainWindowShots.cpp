@@ -6,6 +6,7 @@
 #include "Shots.h"
 #include "app/mainwindow/ApaMain.h"
 #include "common/TestWorkForm.h"
+#include "core/acts/PraxeisList.h"
 #include "core/common/CoreState.h"
 #include "core/settings/PrnSettings.h"
 #include "core/widgets/LHelp.h"
@@ -40,6 +41,21 @@ void PrintSettingsShots(Camera& camera) {
     TfiPrnSettings sheet;
     sheet.HideAssetGroup();
     camera.Shoot(&sheet, "13-prnsettings-sheet.png");
+}
+
+// The open list with a search typed in small letters without accents: the description that
+// holds it is marked.
+void ActListShots(Camera& camera) {
+    TfiPraxeisList list;
+    list.SetActs({{u"2024/03/04"_s, u"ΠΩΛΗΣΗ ΟΙΚΟΠΕΔΟΥ ΣΤΟ ΧΑΛΑΝΔΡΙ"_s, u"000000004"_s},
+                  {u"2024/02/20"_s, u"Πώληση διαμερίσματος … Ερμού 15"_s, u"000000003"_s},
+                  {u"2023/12/01"_s, u"ΓΟΝΙΚΗ ΠΑΡΟΧΗ ΑΓΡΟΥ"_s, u"000000002"_s},
+                  {u"2023/11/15"_s, u"Δωρεά καταστήματος"_s, u"000000001"_s}});
+    list.FitColumns();
+    list.show();
+    if (auto* search = qobject_cast<QLineEdit*>(Find(&list, "edSearchStr")))
+        search->setText(u"ερμ"_s);
+    camera.Shoot(&list, "16-actlist-search.png");
 }
 
 } // namespace
@@ -84,6 +100,7 @@ void MainWindowShots(Camera& camera) {
     camera.Shoot(&wait, "14-wait.png");
     TfiLHelp help;
     camera.Shoot(&help, "15-lhelp.png");
+    ActListShots(camera);
 }
 
 } // namespace shots

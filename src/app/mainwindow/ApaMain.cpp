@@ -23,6 +23,7 @@
 #include "core/office/NotaryRecord.h"
 #include "core/office/Params.h"
 #include "core/online/OnlineServices.h"
+#include "core/overview/PraxiInfo.h"
 #include "core/parties/CustProcs.h"
 #include "core/parties/DOYS.h"
 #include "core/parties/NewCust.h"
@@ -214,14 +215,16 @@ void TfiAAMain::MenuItemClicked(int level, int item) {
         EpiskopisiClick();
         return;
     }
-    CloseDockedEpiskopisi();
+    if (!CloseDockedEpiskopisi())
+        return;
     menu_->CurMenuItem = item;
     SetMenuState(1, item, 2);
 }
 
 // The overview is docked without leaving the act row; a second click replaces it.
 void TfiAAMain::EpiskopisiClick() {
-    CloseDockedEpiskopisi();
+    if (!CloseDockedEpiskopisi())
+        return;
     menu_->CurMenuItem = 1;
     SetMenuState(1, 1, 2);
     if (Core().DockedSheet)
@@ -234,19 +237,24 @@ void TfiAAMain::EpiskopisiClick() {
     dock_->Dock(overview);
 }
 
-void TfiAAMain::CloseDockedEpiskopisi() {
+bool TfiAAMain::CloseDockedEpiskopisi() {
     if (!overview_ || Core().DockedSheet != overview_)
-        return;
+        return true;
+    auto* info = qobject_cast<TfiPraxiInfo*>(overview_.data());
+    if (info && !info->CloseQuery())
+        return false;
     QWidget* overview = overview_;
     Undock(overview);
     delete overview;
+    return true;
 }
 
 WorkForm* TfiAAMain::OpenWorkForm(const QString& action) {
     const WorkFormKind* kind = FindWorkFormKind(action);
     if (!kind || !HasWorkForm(kind->Action))
         return nullptr;
-    CloseDockedEpiskopisi();
+    if (!CloseDockedEpiskopisi())
+        return nullptr;
     if (Core().DockedSheet)
         return nullptr; // one work form at a time
     SetMenuState(2, 0, 0);
@@ -351,7 +359,8 @@ void TfiAAMain::DeleteActClick() {
 }
 
 void TfiAAMain::CloseActClick() {
-    CloseDockedEpiskopisi();
+    if (!CloseDockedEpiskopisi())
+        return;
     CloseAct();
     ResetMainMenu();
     titleBar_->SetTitle(kNoActTitle);
@@ -384,7 +393,7 @@ bool TfiAAMain::SelectDOY(QString& name) {
 
 void TfiAAMain::closeEvent(QCloseEvent* event) {
     auto* form = qobject_cast<WorkForm*>(Core().DockedSheet.data());
-    if (form && !form->CloseQuery()) {
+    if ((form && !form->CloseQuery()) || !CloseDockedEpiskopisi()) {
         event->ignore();
         return;
     }

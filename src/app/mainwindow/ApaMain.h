@@ -46,13 +46,14 @@ public:
     // selected, the act's description as title and its valuation date in the status bar.
     void ShowOpenAct();
 
-    // Closes and frees a docked act overview.
-    void CloseDockedEpiskopisi();
+    // Closes and frees a docked act overview, after its question about unsaved changes;
+    // false, the overview staying, when the user keeps them (Άκυρο).
+    bool CloseDockedEpiskopisi();
 
     ImageMenu* Menu() const { return menu_; }
 
 protected:
-    // Closing with unsaved changes in the docked form asks the form's own question first.
+    // Closing with unsaved changes in the docked form or overview asks its own question first.
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -51,6 +51,8 @@ ActDataBoxes BuildActDataBoxes(QWidget* parent, const QString& datesCaption,
     b.notes = new QGroupBox(u"Παρατηρήσεις  - Σχόλια"_s, parent);
     b.notesMemo = new QPlainTextEdit(b.notes);
     b.notesMemo->setObjectName(notesMemoName);
+    // Tab goes on to the next box, as in every other box of the form.
+    b.notesMemo->setTabChangesFocus(true);
     auto* notesLayout = new QVBoxLayout(b.notes);
     notesLayout->addWidget(b.notesMemo);
     return b;

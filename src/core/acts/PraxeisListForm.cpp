@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -17,6 +18,8 @@
 #include <vector>
 
 #include "core/common/Common.h"
+#include "core/common/SearchText.h"
+#include "core/pickers/PickerKeys.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/widgets/GreekKeyEdit.h"
 #include "platform/base/WaitCursor.h"
@@ -164,13 +167,25 @@ QPushButton* PraxeisListForm::AddActionButton(const QString& name, const QString
 void PraxeisListForm::AcceptOnChoice() {
     connect(sgPraxeis_, &QTableView::doubleClicked, this, &QDialog::accept);
     connect(edSearchStr, &QLineEdit::returnPressed, this, &QDialog::accept);
+    sgPraxeis_->installEventFilter(this);
+}
+
+bool PraxeisListForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == sgPraxeis_ && event->type() == QEvent::KeyPress) {
+        const GridKeyAction enter = ChoiceKey(static_cast<QKeyEvent*>(event)->key());
+        if (enter.What == GridKeyEffect::Choose && CurrentRow() >= 0) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PraxeisListForm::SetActs(const std::vector<ActListRow>& acts) {
     rows_.clear();
     rows_.reserve(acts.size());
     for (const ActListRow& a : acts)
-        rows_.push_back({a, SwapDate(a.crDate), QString(), std::nullopt});
+        rows_.push_back({a, SwapDate(a.crDate), QString(), std::nullopt, std::nullopt});
     markRow_ = -1;
     model_->Reset();
     if (!rows_.empty())
@@ -229,39 +244,53 @@ void PraxeisListForm::RowChanged(int row) {
 }
 
 bool PraxeisListForm::SearchGrid(int fromRow, bool backward) {
-    const QString text = edSearchStr->text();
+    const QString text = SearchText(edSearchStr->text());
     const int rows = int(rows_.size());
-    if (text.isEmpty() || fromRow < 0 || fromRow >= rows)
-        return false;
-    for (int r = fromRow; backward ? r >= 0 : r < rows; r += backward ? -1 : 1) {
-        const qsizetype at = rows_[size_t(r)].act.descr.indexOf(text, 0, Qt::CaseSensitive);
+    for (int r = fromRow; !text.isEmpty() && r >= 0 && r < rows; r += backward ? -1 : 1) {
+        const qsizetype at = DescrKey(r).indexOf(text);
         if (at < 0)
             continue;
-        // The mark moves from the row that had it to the hit.
-        if (markRow_ >= 0 && markRow_ < rows) {
-            rows_[size_t(markRow_)].mark.clear();
-            RowChanged(markRow_);
-        }
-        markRow_ = r;
-        rows_[size_t(r)].mark = u"%1;%2;%3"_s.arg(int(colDescr)).arg(at).arg(text.size());
-        RowChanged(r);
+        MoveMark(r, u"%1;%2;%3"_s.arg(int(colDescr)).arg(at).arg(text.size()));
         SetCurrentCell(r, std::max(sgPraxeis_->currentIndex().column(), int(colDate)));
         sgPraxeis_->scrollTo(model_->index(r, colDescr));
         return true;
     }
+    // A mark on a row that no longer matches would point at nothing.
+    if (markRow_ >= 0 && (text.isEmpty() || !DescrKey(markRow_).contains(text)))
+        MoveMark(-1, {});
     return false;
 }
 
-// A stable sort, ascending, by a key made once per row: the lists' text order (without regard
-// to case, by the user's locale) for the description; the stored date, whose text order is
-// the calendar's, for the date.
+const QString& PraxeisListForm::DescrKey(int row) {
+    Row& r = rows_[size_t(row)];
+    if (!r.searchKey)
+        r.searchKey = SearchText(r.act.descr);
+    return *r.searchKey;
+}
+
+// The mark lives on one row at most: it leaves the row that had it.
+void PraxeisListForm::MoveMark(int row, const QString& mark) {
+    if (markRow_ >= 0 && markRow_ < int(rows_.size())) {
+        rows_[size_t(markRow_)].mark.clear();
+        RowChanged(markRow_);
+    }
+    markRow_ = row;
+    if (row >= 0) {
+        rows_[size_t(row)].mark = mark;
+        RowChanged(row);
+    }
+}
+
+// A stable sort, ascending, by a key made once per row: the lists' text order (Greek, without
+// regard to case, whatever the desktop's language) for the description; the stored date, whose
+// text order is the calendar's, for the date.
 void PraxeisListForm::SortByColumn(int col) {
     WaitCursor wait;
     if (col == colDate || col == colSortDate) {
         std::stable_sort(rows_.begin(), rows_.end(),
                          [](const Row& a, const Row& b) { return a.act.crDate < b.act.crDate; });
     } else if (col == colDescr) {
-        const QCollator collator;
+        const QCollator collator = GreekCollator();
         for (Row& r : rows_) {
             if (!r.descrKey)
                 r.descrKey = collator.sortKey(r.act.descr.toCaseFolded());
@@ -270,7 +299,7 @@ void PraxeisListForm::SortByColumn(int col) {
             return a.descrKey->compare(*b.descrKey) < 0;
         });
     } else {
-        const QCollator collator;
+        const QCollator collator = GreekCollator();
         std::vector<std::pair<QCollatorSortKey, Row>> keyed;
         keyed.reserve(rows_.size());
         for (Row& r : rows_)

@@ -33,8 +33,9 @@ public:
     void SetActs(const std::vector<ActListRow>& acts);
     void FitColumns();
     // Finds the search text in the descriptions from fromRow on (back to the first row when
-    // backward); the hit becomes the current row and its description is marked. False when
-    // nothing is found, the text is empty or fromRow lies outside the rows.
+    // backward), without regard to case or accents; the hit becomes the current row and its
+    // description is marked. False when nothing is found, the text is empty or fromRow lies
+    // outside the rows; the mark then goes unless its row still matches the text.
     bool SearchGrid(int fromRow, bool backward);
     // Sorts the rows by a column, ascending; the dates in calendar order.
     void SortByColumn(int col);
@@ -56,14 +57,19 @@ protected:
     explicit PraxeisListForm(QWidget* parent = nullptr);
     // The window's own button, at the end.
     QPushButton* AddActionButton(const QString& name, const QString& caption);
-    // A double click on the grid or Enter in the search box closes the window with OK.
+    // A double click on the grid, Enter on its current row or Enter in the search box closes
+    // the window with OK.
     void AcceptOnChoice();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Row {
         ActListRow act;
         QString shownDate;
-        QString mark; // "column;start;length" of the search hit, on one row at most
+        // "column;start;length" of the search hit, on one row at most; the positions are the
+        // search text's, the description's own for texts written with composed letters
+        QString mark;
+        std::optional<QString> searchKey;         // made at the first search
         std::optional<QCollatorSortKey> descrKey; // made at the first sort by description
     };
 
@@ -72,6 +78,8 @@ private:
     int CurrentRow() const;
     void SetCurrentCell(int row, int col);
     void RowChanged(int row);
+    const QString& DescrKey(int row);
+    void MoveMark(int row, const QString& mark);
     void SearchChanged();
     void SearchNext();
     void SearchPrev();

@@ -1,5 +1,6 @@
 #include "SearchText.h"
 
+#include <QLocale>
 #include <algorithm>
 
 namespace {
@@ -39,4 +40,10 @@ int NearestPosition(int count, const std::function<const QString&(int)>& keyAt,
             high = mid;
     }
     return low;
+}
+
+QCollator GreekCollator() {
+    QCollator order(QLocale(QLocale::Greek, QLocale::Greece));
+    order.setCaseSensitivity(Qt::CaseInsensitive);
+    return order;
 }

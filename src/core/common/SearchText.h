@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollator>
 #include <QString>
 #include <functional>
 
@@ -15,3 +16,7 @@ QString SearchText(const QString& text);
 // follows SearchText(typed); count when none does.
 int NearestPosition(int count, const std::function<const QString&(int)>& keyAt,
                     const QString& typed);
+
+// The lists' order of texts: Greek, without regard to case, whatever the desktop's language,
+// so that a list reads the same on every machine (α and ά together, before β).
+QCollator GreekCollator();

@@ -98,6 +98,7 @@ void ActGeneralPage::Load() {
     // Saved from its start, a longer file would lose the rest: it is shown, not edited.
     mmIlvaroDetails->setReadOnly(notes.Cut);
     mmIlvaroDetails->document()->setModified(false);
+    saved_ = Shown();
     auto* notesCut = findChild<QLabel*>(u"lbNotesCut"_s);
     notesCut->setVisible(notes.Cut);
     notesCut->setText(
@@ -107,12 +108,29 @@ void ActGeneralPage::Load() {
                   : QString());
 }
 
-void ActGeneralPage::btSaveGenikaClick() {
+QStringList ActGeneralPage::Shown() const {
+    return {edPraxiDescr->text(), edAxiesCalcDate->ShownDateText(), edSymbNo->text(),
+            edSymbDate->ShownDateText()};
+}
+
+bool ActGeneralPage::Modified() const {
+    return mmIlvaroDetails->document()->isModified() || Shown() != saved_;
+}
+
+bool ActGeneralPage::CloseQuery() {
+    if (!Modified())
+        return true;
+    return SaveBeforeDiscard(u"Να γίνει αποθήκευση των αλλαγών στα γενικά στοιχεία της πράξης "
+                             u"πριν το κλείσιμο;"_s,
+                             [this] { return btSaveGenikaClick(); });
+}
+
+bool ActGeneralPage::btSaveGenikaClick() {
     ActGeneral values;
     values.AxiesCalcDate = edAxiesCalcDate->ShownDateText();
     if (values.AxiesCalcDate.isEmpty()) {
         ShowMessage(u"Η ημερομηνία υπολογισμού αξιών δεν μπορεί να είναι κενή "_s);
-        return;
+        return false;
     }
     values.Descr = edPraxiDescr->text();
     values.AxiesToDate = cbAxiesToDate->isChecked();
@@ -125,8 +143,9 @@ void ActGeneralPage::btSaveGenikaClick() {
     if (!SaveActGeneral(values, &saved)) {
         ShowMessage(u"Πρόβλημα με την αποθήκευση των στοιχείων"_s + u'\n' + saved.Error,
                     PromptKind::Error);
-        return;
+        return false;
     }
+    saved_ = Shown();
     if (saved.NotesWritten)
         mmIlvaroDetails->document()->setModified(false);
     else
@@ -143,4 +162,5 @@ void ActGeneralPage::btSaveGenikaClick() {
             host->SetSxolia(QString());
         Q_EMIT SheetsRecalculated();
     }
+    return saved.NotesWritten;
 }

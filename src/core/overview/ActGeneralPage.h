@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QCheckBox;
@@ -20,13 +21,22 @@ public:
 
     // The boxes from CurPraxi, the notes from the act's file.
     void Load();
+    // The description, the dates, the deed's number or the notes differ from what was loaded
+    // or last saved.
+    bool Modified() const;
+    // Before the page goes: with unsaved changes, asks whether to save them (Ναι saves,
+    // Όχι discards, Άκυρο stays). True when the page may go.
+    bool CloseQuery();
 
 Q_SIGNALS:
     // The saved sheets now hold other values.
     void SheetsRecalculated();
 
 private:
-    void btSaveGenikaClick();
+    // True when the act's data were saved.
+    bool btSaveGenikaClick();
+    // What the boxes show, to tell a change from the loaded values.
+    QStringList Shown() const;
 
     QLabel* lbIlvaroCrDate = nullptr;
     QLabel* lbIlvaroID = nullptr;
@@ -37,4 +47,5 @@ private:
     TMaskEditDate* edSymbDate = nullptr;
     QPlainTextEdit* mmIlvaroDetails = nullptr;
     QPushButton* btSaveGenika = nullptr;
+    QStringList saved_;
 };

@@ -180,6 +180,13 @@ const OverviewItem* TfiPraxiInfo::Chosen(const QListWidget* list,
     return row >= 0 && row < int(items.size()) ? &items[row] : nullptr;
 }
 
+bool TfiPraxiInfo::CloseQuery() {
+    if (!General->Modified())
+        return true;
+    ChoosePage(pgGeneral); // the question is about what this page shows
+    return General->CloseQuery();
+}
+
 void TfiPraxiInfo::LoadOverview() {
     TfiWait wait(this);
     wait.SetProgress(0);

@@ -23,6 +23,9 @@ public:
 
     const std::vector<OverviewItem>& Properties() const { return properties_; }
     const std::vector<OverviewItem>& TaxForms() const { return taxForms_; }
+    // Before the overview goes: unsaved changes on the general page are saved or discarded
+    // as the user answers; false when the user stays.
+    bool CloseQuery();
 
 private:
     // The pages by list item: 0 general, 1 properties, 2 tax forms.

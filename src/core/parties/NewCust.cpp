@@ -258,6 +258,34 @@ void TfiNewCust::ClearForm() {
     }
     edCustCode->SetValue(0);
     btSave->setText(kNewCaption);
+    saved_ = Shown();
+}
+
+QStringList TfiNewCust::Shown() const {
+    QStringList shown = {IsNatural() ? u"1"_s : u"2"_s};
+    for (const QLineEdit* box : boxes_)
+        shown << box->text();
+    return shown;
+}
+
+bool TfiNewCust::Modified() const {
+    return Shown() != saved_;
+}
+
+void TfiNewCust::reject() {
+    bool saved = false;
+    if (Modified() &&
+        !SaveBeforeDiscard(u"Να γίνει αποθήκευση των αλλαγών του συναλλασσόμενου πριν το "
+                           u"κλείσιμο;"_s,
+                           [this, &saved] {
+                               saved = Save();
+                               return saved;
+                           }))
+        return;
+    if (saved)
+        accept();
+    else
+        QDialog::reject();
 }
 
 // A party in the form shows in the information colour; a new one in the window's colour.
@@ -290,6 +318,7 @@ void TfiNewCust::LoadCust(const CustRow& row, bool forEdit) {
     if (forEdit)
         btSave->setText(kEditCaption);
     MarkEditMode();
+    saved_ = Shown();
 }
 
 void TfiNewCust::LoadFromRegister(const QString& indexName, bool forEdit) {
@@ -353,6 +382,7 @@ bool TfiNewCust::Save() {
             switch (WriteCust(reg, code, natural, fields, &savedCode)) {
             case CustWrite::Saved:
                 saved = true;
+                saved_ = Shown();
                 edCustCode->SetValue(savedCode);
                 btSave->setText(kEditCaption);
                 ShowMessage(u"Η αποθήκευση του συναλλασσόμενου ολοκληρώθηκε με επιτυχία."_s);

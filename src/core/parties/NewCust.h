@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 #include "core/parties/CustRow.h"
 
@@ -30,6 +31,11 @@ public:
     qint32 CustCode() const;
     // The kind of party in the form: natural or legal.
     bool IsNatural() const;
+    // The boxes differ from what was last loaded, cleared or saved.
+    bool Modified() const;
+    // Esc, the close button and the window's own close: with unsaved changes, asks whether to
+    // save them first (Ναι saves and closes with OK, Όχι discards, Άκυρο stays).
+    void reject() override;
 
 private:
     // The look-up buttons: the parties list in the order of indexName, and the chosen party
@@ -50,6 +56,8 @@ private:
     void MarkEditMode();
     void ChooseDOY();
     void SaveClick();
+    // What the form holds, to tell a change from it.
+    QStringList Shown() const;
 
     TEditInt* edCustCode = nullptr;
     QGroupBox* GroupBox5 = nullptr;
@@ -68,4 +76,5 @@ private:
     QPushButton* btClose = nullptr;
     QPushButton* btCopyCustItems = nullptr;
     QList<QLineEdit*> boxes_;
+    QStringList saved_;
 };

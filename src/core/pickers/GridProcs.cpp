@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/common/SearchText.h"
 #include "platform/base/WaitCursor.h"
 
 namespace {
@@ -45,10 +46,10 @@ double AmountValue(QString text) {
 }
 
 // Negative, zero or positive as a sorts before, with or after b.
-int Compare(const QString& a, const QString& b, int mode) {
+int Compare(const QCollator& order, const QString& a, const QString& b, int mode) {
     switch (mode) {
     case 0:
-        return QString::localeAwareCompare(a.toCaseFolded(), b.toCaseFolded());
+        return order.compare(a, b);
     case 1: {
         const int x = IntegerValue(a);
         const int y = IntegerValue(b);
@@ -92,7 +93,7 @@ private:
         int r = mid + 1;
         int out = lo;
         while (l < left.size() && r <= hi) {
-            const int c = Compare(keys_[order_[r]], keys_[left[l]], mode_);
+            const int c = Compare(collator_, keys_[order_[r]], keys_[left[l]], mode_);
             const bool takeLeft = ascending_ ? c >= 0 : c <= 0;
             order_[out++] = takeLeft ? left[l++] : order_[r++];
         }
@@ -101,6 +102,7 @@ private:
     }
 
     std::vector<QString> keys_;
+    const QCollator collator_ = GreekCollator();
     int mode_;
     bool ascending_;
     std::vector<int> order_;

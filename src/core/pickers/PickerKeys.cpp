@@ -11,6 +11,8 @@ bool OnlyModifier(Qt::KeyboardModifiers modifiers, Qt::KeyboardModifier held) {
 
 // The keys both pickers treat alike; Pass for the rest.
 GridKeyEffect CommonKey(int key) {
+    if (const GridKeyAction choice = ChoiceKey(key); choice.What != GridKeyEffect::Pass)
+        return choice.What;
     switch (key) {
     case Qt::Key_Insert:
         return GridKeyEffect::Swallow;
@@ -21,9 +23,6 @@ GridKeyEffect CommonKey(int key) {
     case Qt::Key_Up:
     case Qt::Key_Down:
         return GridKeyEffect::ClearSearch;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return GridKeyEffect::Choose;
     case Qt::Key_Escape:
         return GridKeyEffect::Close;
     default:
@@ -43,6 +42,12 @@ QChar Typed(const QString& text) {
 }
 
 } // namespace
+
+GridKeyAction ChoiceKey(int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return {GridKeyEffect::Choose, {}};
+    return {};
+}
 
 GridKeyAction CustListGridKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     if (OnlyModifier(modifiers, Qt::AltModifier))

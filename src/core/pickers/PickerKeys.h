@@ -21,6 +21,9 @@ struct GridKeyAction {
     QChar Char;
 };
 
+// Every list: Enter (either key) on the current row chooses it, as a double click does.
+GridKeyAction ChoiceKey(int key);
+
 // The parties picker: while Alt alone is held nothing happens here. The space, ".", digits,
 // Latin letters and the unaccented Greek letters search, shown in capitals.
 GridKeyAction CustListGridKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);

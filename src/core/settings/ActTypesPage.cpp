@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/common/SearchText.h"
 #include "core/settings/ActTypes.h"
 #include "core/settings/NewPraxiFutures.h"
 #include "platform/services/Prompts.h"
@@ -123,8 +124,7 @@ void ActTypesPage::FillPraxiTypes() {
     QStringList names = ReadActTypeNames(&error);
     if (!error.isEmpty())
         ShowMessage(error, PromptKind::Error);
-    QCollator order(QLocale(QLocale::Greek, QLocale::Greece));
-    order.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator order = GreekCollator();
     std::stable_sort(names.begin(), names.end(),
                      [&order](const QString& a, const QString& b) { return order(a, b); });
     lbPraxeis->clear();

@@ -36,16 +36,10 @@ void WorkForm::SetModified(bool modified) {
 bool WorkForm::CloseQuery() {
     if (!modified_)
         return true;
-    switch (AskYesNoCancel(SaveQuestion())) {
-    case PromptResult::Yes:
+    return SaveBeforeDiscard(SaveQuestion(), [this] {
         miSave->trigger();
-        // A save that failed leaves the changes unsaved: closing now would lose them.
         return !modified_;
-    case PromptResult::No:
-        return true;
-    default:
-        return false;
-    }
+    });
 }
 
 void WorkForm::CloseClick() {

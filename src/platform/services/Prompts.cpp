@@ -79,6 +79,18 @@ PromptResult AskYesNoCancel(const QString& text) {
     return Prompts().Ask(PromptKind::Question, text, PromptButtons::YesNoCancel, QString());
 }
 
+bool SaveBeforeDiscard(const QString& question, const std::function<bool()>& save) {
+    switch (AskYesNoCancel(question)) {
+    case PromptResult::Yes:
+        // A save that failed leaves the changes unsaved: going on would lose them.
+        return save();
+    case PromptResult::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 PromptResult QtPrompts::Ask(PromptKind kind, const QString& text, PromptButtons buttons,
                             const QString& caption) {
     QMessageBox box(IconOf(kind), caption.isEmpty() ? DefaultCaption(kind) : caption, text,

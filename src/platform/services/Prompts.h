@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QDialog;
 class QWidget;
@@ -46,6 +47,10 @@ bool AskYesNo(const QString& text);
 // A question that deletes or discards: "Όχι" is the default button.
 bool AskYesNoDefaultNo(const QString& text);
 PromptResult AskYesNoCancel(const QString& text);
+// Unsaved changes about to be discarded: asks the question with Ναι/Όχι/Άκυρο. Ναι runs save,
+// Όχι lets the changes go, Άκυρο keeps them. True when the caller may discard: after Όχι, or
+// after Ναι with a save that went through.
+bool SaveBeforeDiscard(const QString& question, const std::function<bool()>& save);
 
 // The real service: message boxes with Greek buttons.
 class QtPrompts : public IPrompts {

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "app/mainwindow/FormRegistry.h"
@@ -50,6 +51,66 @@ TEST_F(OverviewInWindow, ASaveRetitlesTheWindowAndItsDateWhileTheOverviewStaysDo
     EXPECT_EQ(Core().DockedSheet.data(), overview);
     EXPECT_TRUE(Visible("pnMainMenuLevel1"));
     EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
+// The descriptions the acts table holds.
+QStringList StoredDescriptions() {
+    ActiveActs acts;
+    QStringList out;
+    for (const ActListRow& row : ReadActList(acts.Cursor()))
+        out << row.descr;
+    return out;
+}
+
+const QString kKeepGeneral = QStringLiteral(
+    "Να γίνει αποθήκευση των αλλαγών στα γενικά στοιχεία της πράξης πριν το κλείσιμο;");
+
+TEST_F(OverviewInWindow, ClosingTheActOrTheWindowWithChangedGeneralDataAsksFirst) {
+    Click("mn1lb1");
+    QWidget* overview = Core().DockedSheet.data();
+    ASSERT_NE(overview, nullptr);
+    // Nothing changed: a second click replaces the overview without a question.
+    Click("mn1lb1");
+    ASSERT_NE(Core().DockedSheet.data(), nullptr);
+    overview = Core().DockedSheet.data();
+    EXPECT_TRUE(prompts.texts().isEmpty());
+
+    test::Find<QLineEdit>(overview, QStringLiteral("edPraxiDescr"))
+        ->setText(QStringLiteral("ΠΩΛΗΣΗ ΑΓΡΟΤΕΜΑΧΙΟΥ"));
+    // Άκυρο, on closing the act and on closing the window: all stays as it was.
+    prompts.Answer(PromptResult::Cancel);
+    Trigger("acCloseIlvaro");
+    prompts.Answer(PromptResult::Cancel);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(prompts.texts(), (QStringList{kKeepGeneral, kKeepGeneral}));
+    EXPECT_EQ(prompts.asked().front().buttons, PromptButtons::YesNoCancel);
+    EXPECT_EQ(Core().DockedSheet.data(), overview);
+    EXPECT_EQ(Core().CurPraxi.Descr(), QStringLiteral("ΠΩΛΗΣΗ ΟΙΚΟΠΕΔΟΥ"));
+    EXPECT_EQ(test::Find<QLineEdit>(overview, QStringLiteral("edPraxiDescr"))->text(),
+              QStringLiteral("ΠΩΛΗΣΗ ΑΓΡΟΤΕΜΑΧΙΟΥ"));
+
+    // Ναι saves, then the act closes.
+    prompts.Answer(PromptResult::Yes);
+    Trigger("acCloseIlvaro");
+    EXPECT_EQ(Core().DockedSheet.data(), nullptr);
+    EXPECT_TRUE(Core().CurPraxi.IlvaroID().isEmpty());
+    EXPECT_EQ(StoredDescriptions(), QStringList{QStringLiteral("ΠΩΛΗΣΗ ΑΓΡΟΤΕΜΑΧΙΟΥ")});
+    EXPECT_EQ(prompts.pendingAnswers(), 0);
+}
+
+TEST_F(OverviewInWindow, NoDiscardsChangedNotesAndTheWindowCloses) {
+    Click("mn1lb1");
+    auto* notes =
+        test::Find<QPlainTextEdit>(Core().DockedSheet.data(), QStringLiteral("mmIlvaroDetails"));
+    EXPECT_TRUE(notes->tabChangesFocus());
+    notes->insertPlainText(QStringLiteral("σχόλιο")); // as typed
+    const QString notesFile =
+        QStringLiteral("DATA/%1/TABLES/Details.txt").arg(Core().CurPraxi.IlvaroID());
+    prompts.Answer(PromptResult::No);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompts.texts(), QStringList{kKeepGeneral});
+    EXPECT_EQ(StoredDescriptions(), QStringList{QStringLiteral("ΠΩΛΗΣΗ ΟΙΚΟΠΕΔΟΥ")});
+    EXPECT_FALSE(QString::fromUtf8(office.ReadFile(notesFile)).contains(QStringLiteral("σχόλιο")));
 }
 
 TEST_F(OverviewInWindow, TheSettingsButtonOpensTheSettings) {

@@ -117,15 +117,17 @@ TEST_F(ActList, SearchFindsPartOfADescriptionWithCaseAndMarksOnlyIt) {
         int row; // the current row afterwards
     };
     const Step steps[] = {
-        {"the first holding Α", u"Α"_s, 0, false, true, 0},
-        {"next", u"Α"_s, 1, false, true, 2},
-        {"next again", u"Α"_s, 3, false, true, 3},
-        {"forward from beyond the last row", u"Α"_s, 4, false, false, 3},
-        {"back", u"Α"_s, 2, true, true, 2},
-        {"back to the first", u"Α"_s, 1, true, true, 0},
-        {"backward from before the first row", u"Α"_s, -1, true, false, 0},
-        {"with case", u"ΔΩΡΕΑ"_s, 0, false, false, 0},
-        {"small letters as typed", u"δωρεά"_s, 0, false, true, 1},
+        {"the first holding Η", u"Η"_s, 0, false, true, 0},
+        {"next", u"Η"_s, 1, false, true, 2},
+        {"next again", u"Η"_s, 3, false, true, 3},
+        {"forward from beyond the last row", u"Η"_s, 4, false, false, 3},
+        {"back", u"Η"_s, 2, true, true, 2},
+        {"back to the first", u"Η"_s, 1, true, true, 0},
+        {"backward from before the first row", u"Η"_s, -1, true, false, 0},
+        {"capitals without accents find small letters with them", u"ΔΩΡΕΑ"_s, 0, false, true, 1},
+        {"small letters with accents find capitals", u"γονική"_s, 0, false, true, 2},
+        {"mixed case and accents", u"Δωρέα"_s, 0, false, true, 1},
+        {"no further hit keeps the match marked", u"ΔΩΡΕΑ"_s, 2, false, false, 1},
         {"nothing to search for", QString(), 0, false, false, 1},
     };
     for (const Step& s : steps) {
@@ -133,7 +135,8 @@ TEST_F(ActList, SearchFindsPartOfADescriptionWithCaseAndMarksOnlyIt) {
         Search(s.text);
         EXPECT_EQ(list.SearchGrid(s.from, s.backward), s.found);
         EXPECT_EQ(Grid(list)->currentIndex().row(), s.row);
-        EXPECT_EQ(MarkedRows(list), QList<int>{s.row});
+        // An empty search leaves nothing marked.
+        EXPECT_EQ(MarkedRows(list), s.text.isEmpty() ? QList<int>{} : QList<int>{s.row});
     }
     Search(u"ΚΛΗΡΟΝΟΜΙΑΣ"_s);
     ASSERT_TRUE(list.SearchGrid(0, false));
@@ -155,6 +158,44 @@ TEST_F(ActList, TypingSearchesFromTheTopAndTheButtonsStep) {
     test::Click(&list, u"btSearchPrev"_s);
     EXPECT_EQ(Grid(list)->currentIndex().row(), 2);
     EXPECT_EQ(MarkedRows(list), QList<int>{2});
+}
+
+TEST(ActLists, TypedTextFindsAnAddressWithAccentsAndTheMarkGoesWhenNothingMatches) {
+    TfiPraxeisList list;
+    list.SetActs({{u"2024/03/01"_s, u"ΠΩΛΗΣΗ ΟΙΚΟΠΕΔΟΥ"_s, u"000000002"_s},
+                  {u"2024/02/01"_s, u"Πώληση διαμερίσματος … Ερμού 15"_s, u"000000001"_s}});
+    list.show();
+    SearchBox(list)->setFocus();
+    test::TypeText(SearchBox(list), u"ερμ"_s);
+    EXPECT_EQ(Grid(list)->currentIndex().row(), 1);
+    EXPECT_EQ(MarkedRows(list), QList<int>{1});
+    // The mark follows the match to the other row.
+    SearchBox(list)->setText(u"οικοπ"_s);
+    EXPECT_EQ(Grid(list)->currentIndex().row(), 0);
+    EXPECT_EQ(MarkedRows(list), QList<int>{0});
+    SearchBox(list)->setText(u"ΟΙΚΟΠΞ"_s);
+    EXPECT_EQ(MarkedRows(list), QList<int>{});
+    SearchBox(list)->setText(u"πωληση"_s);
+    EXPECT_EQ(MarkedRows(list), QList<int>{0});
+    SearchBox(list)->clear();
+    EXPECT_EQ(MarkedRows(list), QList<int>{});
+}
+
+TEST(ActLists, DescriptionsSortInGreekOrderWhateverTheDesktopsLanguage) {
+    const QLocale desktop;
+    QLocale::setDefault(QLocale::c()); // a desktop without a language: code-point order
+    TfiPraxeisList list;
+    // By code point ό and ώ come after every unaccented small letter.
+    list.SetActs({{u"2024/01/04"_s, u"ώρα"_s, u"000000004"_s},
+                  {u"2024/01/03"_s, u"όρος"_s, u"000000003"_s},
+                  {u"2024/01/02"_s, u"ΠΩΛΗΣΗ"_s, u"000000002"_s},
+                  {u"2024/01/01"_s, u"ωμός"_s, u"000000001"_s},
+                  {u"2024/01/05"_s, u"Άλφα"_s, u"000000005"_s},
+                  {u"2024/01/06"_s, u"αβ"_s, u"000000006"_s}});
+    Grid(list)->horizontalHeader()->sectionClicked(2);
+    QLocale::setDefault(desktop);
+    EXPECT_EQ(Column(list, 2),
+              (QStringList{u"αβ"_s, u"Άλφα"_s, u"όρος"_s, u"ΠΩΛΗΣΗ"_s, u"ωμός"_s, u"ώρα"_s}));
 }
 
 TEST_F(ActList, HeaderClicksSortByDescriptionAndByCalendarDate) {
@@ -191,11 +232,26 @@ TEST(ActLists, HowEachListIsChosen) {
     Q_EMIT Grid(twice)->doubleClicked(Grid(twice)->model()->index(1, 2));
     EXPECT_EQ(twice.result(), QDialog::Accepted);
 
+    // Enter, either key, on the highlighted row chooses it as a double click does.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        TfiPraxeisList enter;
+        enter.SetActs(kActs);
+        enter.show();
+        Grid(enter)->setFocus();
+        QTest::keyClick(Grid(enter), Qt::Key_Down);
+        QTest::keyClick(Grid(enter), key);
+        EXPECT_EQ(enter.result(), QDialog::Accepted);
+        ASSERT_TRUE(enter.CurrentAct());
+        EXPECT_EQ(enter.CurrentAct()->id, u"000000003"_s);
+    }
+
     TfiDeletePraxeis del;
     EXPECT_EQ(del.objectName(), u"fiDeletePraxeis"_s);
     del.SetActs(kActs);
     del.show();
     QTest::keyClick(SearchBox(del), Qt::Key_Return);
+    Grid(del)->setFocus();
+    QTest::keyClick(Grid(del), Qt::Key_Return); // no more than a double click there
     EXPECT_EQ(del.result(), QDialog::Rejected);
     EXPECT_TRUE(del.isVisible());
 }

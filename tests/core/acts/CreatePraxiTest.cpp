@@ -25,7 +25,7 @@ TEST_F(CreatePraxiForm, TheCreateFormOpensWithTodayAndNoTodayBox) {
     EXPECT_EQ(test::Find<QLineEdit>(&form, u"edPraxiDescr"_s)->maxLength(), 70);
 }
 
-TEST_F(CreatePraxiForm, TheCreateFormsBoxesMoveOnWithEnterAndArrowsAndEscLeaves) {
+TEST_F(CreatePraxiForm, TheCreateFormsBoxesMoveOnWithEnterArrowsAndTabAndEscLeaves) {
     TfiCreatePraxi form;
     form.show();
     QApplication::setActiveWindow(&form);
@@ -48,6 +48,7 @@ TEST_F(CreatePraxiForm, TheCreateFormsBoxesMoveOnWithEnterAndArrowsAndEscLeaves)
         {symbDate, Qt::Key_Enter, Qt::NoModifier, notes},
         {symbDate, Qt::Key_Up, Qt::NoModifier, symbNo},
         {descr, Qt::Key_Down, Qt::ControlModifier, descr},
+        {notes, Qt::Key_Backtab, Qt::ShiftModifier, symbDate}, // the notes never trap Tab
     };
     for (const Key& k : keys) {
         SCOPED_TRACE(k.from->objectName().toStdString() + " " + std::to_string(k.key));
@@ -55,6 +56,10 @@ TEST_F(CreatePraxiForm, TheCreateFormsBoxesMoveOnWithEnterAndArrowsAndEscLeaves)
         QTest::keyClick(k.from, Qt::Key(k.key), k.modifiers);
         EXPECT_EQ(QApplication::focusWidget(), k.to);
     }
+    notes->setFocus();
+    QTest::keyClick(notes, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), notes);
+    EXPECT_EQ(test::Find<QPlainTextEdit>(&form, u"Memo1"_s)->toPlainText(), QString());
     descr->setText(u"ΠΩΛΗΣΗ"_s);
     EXPECT_EQ(descr->text(), u"ΠΩΛΗΣΗ"_s); // Enter typed nothing into it
     // Enter in the date box presses no button either.

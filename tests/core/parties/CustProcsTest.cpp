@@ -110,6 +110,7 @@ TEST_F(CustProcsTest, AddingFromTheSecondPersonsTabFillsSlotTwo) {
 }
 
 TEST_F(CustProcsTest, AnEntryFormClosedWithoutSavingHandsNothingOver) {
+    prompts.Answer(PromptResult::No); // the changes go
     prompts.OnDialog(Then([](QDialog& d) {
         FindByName<QLineEdit>(&d, u"edBigName"_s)->setText(u"ΑΝΕΠΙΔΟΤΟΣ"_s);
         FindByName<QPushButton>(&d, u"btClose"_s)->click();
@@ -137,6 +138,7 @@ TEST_F(CustProcsTest, EditingASurnameUpdatesTheSlot) {
     ExpectRegisterLeftClosedAndUnfiltered(3);
 
     // A cancelled edit changes neither the slot nor the register.
+    prompts.Answer(PromptResult::No);
     prompts.OnDialog(Then([](QDialog& d) {
         FindByName<QLineEdit>(&d, u"edBigName"_s)->setText(u"ΑΚΥΡΩΜΕΝΟ"_s);
         QTest::keyClick(FindByName<QLineEdit>(&d, u"edBigName"_s), Qt::Key_Escape);

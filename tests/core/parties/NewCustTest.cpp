@@ -328,3 +328,57 @@ TEST_F(NewCustTest, EnterAndDownMoveToTheNextBoxUpToThePreviousAndEnterNeverSave
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_FALSE(form.isVisible());
 }
+
+TEST_F(NewCustTest, EscWithChangesAsksAndEachAnswerDoesItsPart) {
+    const QString question =
+        u"Να γίνει αποθήκευση των αλλαγών του συναλλασσόμενου πριν το κλείσιμο;"_s;
+    struct Case {
+        const char* name;
+        PromptResult answer;
+        bool visible;     // the form still open afterwards
+        int result;       // the form's result code
+        QString passport; // what the register holds afterwards
+    };
+    const Case cases[] = {
+        {"Άκυρο stays with the changes", PromptResult::Cancel, true, 0, u"?"_s},
+        {"Όχι discards them", PromptResult::No, false, QDialog::Rejected, u"?"_s},
+        {"Ναι saves, then closes", PromptResult::Yes, false, QDialog::Accepted, u"Κ0012345"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfiNewCust entry;
+        entry.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&entry));
+        auto* passport = FindByName<QLineEdit>(&entry, u"edPassport"_s);
+        passport->setText(u"Κ0012345"_s);
+        EXPECT_TRUE(entry.Modified());
+        const size_t before = prompts.asked().size();
+        prompts.Answer(c.answer);
+        if (c.answer == PromptResult::Yes)
+            prompts.Answer(PromptResult::Ok); // the save's own message
+        QTest::keyClick(passport, Qt::Key_Escape);
+        ASSERT_GT(prompts.asked().size(), before);
+        EXPECT_EQ(prompts.asked().at(before).text, question);
+        EXPECT_EQ(prompts.asked().at(before).buttons, PromptButtons::YesNoCancel);
+        EXPECT_EQ(entry.isVisible(), c.visible);
+        EXPECT_EQ(entry.result(), c.result);
+        EXPECT_EQ(passport->text(), u"Κ0012345"_s);
+        EXPECT_EQ(Stored(1, u"Passport"_s), c.passport);
+    }
+}
+
+TEST_F(NewCustTest, WithoutChangesTheFormClosesAtOnceLoadedOrCleared) {
+    AddParties({Person(1, u"090000001"_s, u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s, u"Α"_s)});
+    form.LoadCust(ReadCustRow(Files().tblCust.TableName(), 1), true);
+    EXPECT_FALSE(form.Modified());
+    Type(u"edBigName"_s, u"ΠΑΠΑΔΟΠΟΥΛΟΥ"_s);
+    EXPECT_TRUE(form.Modified());
+    Type(u"edBigName"_s, u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s); // back as loaded
+    EXPECT_FALSE(form.Modified());
+    Button(u"btClear"_s)->click();
+    EXPECT_FALSE(form.Modified());
+    form.show();
+    Button(u"btClose"_s)->click();
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}

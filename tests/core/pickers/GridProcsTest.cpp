@@ -46,6 +46,12 @@ TEST(SortGrid, OrdersByModeAndDirection) {
         {"text ignores case", 0, true, {"b", "C", "a", "B2"}, {"k2", "k0", "k3", "k1"}},
         {"text falling", 0, false, {"b", "C", "a", "B2"}, {"k1", "k3", "k0", "k2"}},
         {"Greek text ignores case", 0, true, {"γάμμα", "Βήτα", "άλφα"}, {"k2", "k1", "k0"}},
+        // By code point ό and ώ follow every unaccented small letter, and ά precedes them.
+        {"Greek order with accents",
+         0,
+         true,
+         {"ώρα", "όρος", "ΠΩΛΗΣΗ", "ωμός", "Άλφα", "αβ"},
+         {"k5", "k4", "k1", "k2", "k3", "k0"}},
         {"equal texts keep their order rising",
          0,
          true,
