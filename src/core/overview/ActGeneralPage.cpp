@@ -143,4 +143,6 @@ void ActGeneralPage::btSaveGenikaClick() {
             host->SetSxolia(QString());
         Q_EMIT SheetsRecalculated();
     }
+    if (saved.NotesWritten)
+        ShowMessage(u"Η αποθήκευση των γενικών στοιχείων της πράξης ολοκληρώθηκε με επιτυχία."_s);
 }
