@@ -110,6 +110,9 @@ QByteArray DOYSExportText(const QList<DOYSRow>& rows) {
     return out;
 }
 
-bool ExportDOYS(const QList<DOYSRow>& rows, QString* error) {
-    return WriteFileSafely(OfficePathForWrite(u"doys.txt"_s), DOYSExportText(rows), error);
+bool ExportDOYS(const QList<DOYSRow>& rows, QString* error, QString* path) {
+    const QString file = OfficePathForWrite(u"doys.txt"_s);
+    if (path)
+        *path = file;
+    return WriteFileSafely(file, DOYSExportText(rows), error);
 }
