@@ -61,6 +61,7 @@ PromptResult ShotOffice::Ask(PromptKind, const QString& text, PromptButtons butt
     case PromptButtons::Ok:
         return PromptResult::Ok;
     case PromptButtons::YesNo:
+    case PromptButtons::YesNoDefaultNo:
         return PromptResult::No;
     case PromptButtons::OkCancel:
     case PromptButtons::YesNoCancel:
