@@ -60,7 +60,8 @@ bool CreateDOYSTable(const QString& tableName, const QList<DOYSRow>& rows, QStri
     const QString path = OfficePathForWrite(tableName);
     if (path.isEmpty() || !CreateTableFile(path, DOYSDef(), error)) {
         if (path.isEmpty())
-            SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο πίνακας %1."_s.arg(tableName));
+            SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο πίνακας %1."_s.arg(
+                                ShownOfficePath(tableName)));
         return false;
     }
     OfficeTable table(DOYSDef(), tableName);
