@@ -1,4 +1,6 @@
+#include <QCoreApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QListWidget>
 #include <cstdio>
 #include <functional>
@@ -121,6 +123,12 @@ void OverviewShots(Camera& camera) {
     camera.Shoot(&settings, "24-settings-notary.png");
     ShowRow(&settings, "lbSettings", 2);
     camera.Shoot(&settings, "25-settings-acttypes.png");
+    // A feature box's help, as when the box takes the focus.
+    if (QWidget* box = Find(&settings, "cbEntypaForologias")) {
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &focus);
+        camera.Shoot(&settings, "25b-settings-acttypes-help.png");
+    }
     TfiNewPraxiFutures newType;
     camera.Shoot(&newType, "26-new-act-type.png");
 }

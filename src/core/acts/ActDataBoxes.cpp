@@ -19,6 +19,9 @@ ActDataBoxes BuildActDataBoxes(QWidget* parent, const QString& datesCaption,
     b.edPraxiDescr = new QLineEdit(parent);
     b.edPraxiDescr->setObjectName(u"edPraxiDescr"_s);
     b.edPraxiDescr->setMaxLength(70);
+    // Room for at least 50 capitals, the usual way a description is typed.
+    b.edPraxiDescr->setMinimumWidth(
+        b.edPraxiDescr->fontMetrics().horizontalAdvance(QString(50, u'Ε')) + 12);
 
     b.dates = new QGroupBox(datesCaption, parent);
     auto* note = new QLabel(u"Δώστε την ημερομηνία με βάση την οποία θα υπολογίζονται οι αξίες "

@@ -98,7 +98,7 @@ public:
             const QString path = OfficePathForWrite(u"DATA\\"_s + IdOf(*id));
             if (path.isEmpty()) {
                 SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1."_s.arg(
-                                    ActFolder(IdOf(*id))));
+                                    ShownOfficePath(ActFolder(IdOf(*id)))));
                 return std::nullopt;
             }
             if (QDir().mkdir(path)) {
@@ -121,7 +121,8 @@ public:
         const QString path = OfficePathForWrite(systemName);
         if (path.isEmpty() || !QDir().mkdir(path)) {
             SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1."_s.arg(
-                                path.isEmpty() ? systemName : QDir::toNativeSeparators(path)));
+                                path.isEmpty() ? ShownOfficePath(systemName)
+                                               : QDir::toNativeSeparators(path)));
             return false;
         }
         folders_ << path;

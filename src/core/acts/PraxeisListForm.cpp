@@ -196,11 +196,13 @@ void PraxeisListForm::FitColumns() {
     sgPraxeis_->setColumnWidth(0, 50);
     // Only the shown columns: the others are hidden below whatever their width.
     for (int col : {int(colDate), int(colDescr)}) {
-        QStringList texts = {model_->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString()};
-        texts.reserve(qsizetype(rows_.size()) + 1);
+        QStringList texts;
+        texts.reserve(qsizetype(rows_.size()));
         for (const Row& r : rows_)
             texts << (col == colDate ? r.shownDate : r.act.descr);
-        int width = WidestText(sgPraxeis_->font(), texts) + 3 + 10;
+        // The caption is measured as the header draws it: its own font, margins and the sort mark.
+        int width = std::max(WidestText(sgPraxeis_->font(), texts) + 3 + 10,
+                             sgPraxeis_->horizontalHeader()->sectionSizeHint(col));
         if (col == colDescr && width < 200)
             width = 400;
         sgPraxeis_->setColumnWidth(col, width);

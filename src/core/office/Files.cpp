@@ -83,7 +83,8 @@ bool TfiFiles::CopyCleanFile(const QString& fileName, const QString& folder, QSt
         return false;
     const QString target = OfficePathForWrite(folder + fileName);
     if (target.isEmpty()) {
-        SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1."_s.arg(folder));
+        SetError(error,
+                 u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1."_s.arg(ShownOfficePath(folder)));
         return false;
     }
     if (QFileInfo::exists(target)) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "core/online/HelpVideoList.h"
+#include "core/online/OnlineServices.h"
 #include "core/online/OnlineSettings.h"
 #include "core/online/VideoPanel.h"
 #include "platform/services/Http.h"
@@ -13,12 +14,16 @@ namespace {
 // The update check's connect time-out bounds the list's too, so start-up never waits long.
 const HttpLimits kLimits{5000, 2000};
 
-// "<line>-<text>-Πρόβλημα με την εισαγωγή των στοιχείων"; line 0 and the list's address when
-// the request itself failed.
-void SayProblem(int line, const QString& text) {
-    ShowMessage(QString::number(line) + QLatin1Char('-') + text +
-                QStringLiteral("-Πρόβλημα με την εισαγωγή των στοιχείων"));
+// "<line>-<text>-Πρόβλημα με την εισαγωγή των στοιχείων" for a line of the list that does not
+// read; one plain notice for a list that could not be fetched. Either only when no other
+// start-up notice about the server was shown.
+void SayProblem(const QString& text) {
+    if (TakeStartUpNotice())
+        ShowMessage(text);
 }
+
+const QString kListFailed =
+    QStringLiteral("Δεν ήταν δυνατή η λήψη του καταλόγου με τα βίντεο βοήθειας από τον server.");
 
 } // namespace
 
@@ -35,9 +40,12 @@ bool ServerHelpVideos::LoadHelpVideos(QWidget* videoPanel) {
             for (const HelpVideo& video : list.Videos)
                 panel->AddVideo(video);
             if (list.BadLine > 0)
-                SayProblem(list.BadLine, list.BadText);
+                SayProblem(QString::number(list.BadLine) + QLatin1Char('-') + list.BadText +
+                           QStringLiteral("-Πρόβλημα με την εισαγωγή των στοιχείων"));
         } else {
-            SayProblem(0, url.toString());
+            qWarning("The help-video list %s could not be read: %s", qUtf8Printable(url.toString()),
+                     qUtf8Printable(reply.Error));
+            SayProblem(kListFailed);
         }
     }
     panel->Finish();

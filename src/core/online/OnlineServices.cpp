@@ -1,5 +1,7 @@
 #include "OnlineServices.h"
 
+#include <utility>
+
 #include "core/online/HelpVideos.h"
 #include "core/online/UpdateCheck.h"
 
@@ -7,8 +9,17 @@ namespace {
 
 IHelpVideos* g_videos = nullptr;
 IUpdateCheck* g_update = nullptr;
+bool g_noticeShown = false;
 
 } // namespace
+
+bool TakeStartUpNotice() {
+    return !std::exchange(g_noticeShown, true);
+}
+
+void ResetStartUpNotice() {
+    g_noticeShown = false;
+}
 
 IHelpVideos& HelpVideos() {
     static ServerHelpVideos server;

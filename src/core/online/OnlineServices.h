@@ -26,6 +26,12 @@ public:
     virtual bool ShowNewVersion(QWidget* parent) = 0;
 };
 
+// A run of the program tells of a failed start-up request to the server once: true for the
+// first notice, false from then on (the later failures go to the log only).
+bool TakeStartUpNotice();
+// Allows the next notice again (tests).
+void ResetStartUpNotice();
+
 IHelpVideos& HelpVideos();
 IUpdateCheck& UpdateCheck();
 // Replace the services (tests); nullptr puts the default back. The caller keeps ownership.

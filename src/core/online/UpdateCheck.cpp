@@ -20,8 +20,8 @@ namespace {
 const HttpLimits kLimits{5000, 3000};
 
 const QString kNoServer =
-    QStringLiteral("Δεν έχει οριστεί η διεύθυνση του server για τον έλεγχο νέας έκδοσης "
-                   "(PARAM\\Online.ini).");
+    QStringLiteral("Δεν έχει οριστεί η διεύθυνση του server για τον έλεγχο νέας έκδοσης. "
+                   "Ορίστε τη στις Ρυθμίσεις (πάνω δεξιά), κατηγορία «Γενικά».");
 const QString kNotSaved =
     QStringLiteral("Η νέα έκδοση δεν μπόρεσε να αποθηκευτεί στο φάκελο Upgrade.");
 const QString kInstallerReady =
@@ -81,7 +81,8 @@ bool ServerUpdateCheck::Check(TfiNewVer* window) {
             window->ShowProgress(progress_);
     };
     std::optional<QByteArray> installer;
-    if (!Fetch(*server, showProgress, &installer)) {
+    // At start-up the failure is told only when nothing else about the server was.
+    if (!Fetch(*server, showProgress, &installer) && (window || TakeStartUpNotice())) {
         waiting.hide();
         waiting.ShowFailure();
         Prompts().Exec(waiting);

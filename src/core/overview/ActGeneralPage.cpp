@@ -162,5 +162,7 @@ bool ActGeneralPage::btSaveGenikaClick() {
             host->SetSxolia(QString());
         Q_EMIT SheetsRecalculated();
     }
+    if (saved.NotesWritten)
+        ShowMessage(u"Η αποθήκευση των γενικών στοιχείων της πράξης ολοκληρώθηκε με επιτυχία."_s);
     return saved.NotesWritten;
 }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/overview/OverviewStyle.h"
+#include "core/widgets/ElidedLabel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,11 +18,12 @@ PropertyDetailsPane::PropertyDetailsPane(QWidget* parent) : QFrame(parent) {
     title->setObjectName(u"lbAkinitaTitle"_s);
     StyleTitle(title);
     for (int n = 0; n < 10; ++n) {
-        labels_[n] = new QLabel(this);
+        // The sheet's name wraps; the other values end in "…" when long.
+        labels_[n] = n == 0 ? new QLabel(this) : new ElidedLabel(this);
         labels_[n]->setObjectName(u"lb%1"_s.arg(n));
         labels_[n]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         labels_[n]->setTextFormat(Qt::PlainText);
-        labels_[n]->setWordWrap(true);
+        labels_[n]->setWordWrap(n == 0);
         StyleValue(labels_[n]);
     }
     StyleTitle(labels_[0]);

@@ -8,13 +8,14 @@
 #include <QVBoxLayout>
 
 #include "core/overview/OverviewStyle.h"
+#include "core/widgets/ElidedLabel.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 QLabel* ValueLabel(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new ElidedLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

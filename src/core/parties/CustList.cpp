@@ -17,6 +17,7 @@
 #include "core/pickers/PickerDialog.h"
 #include "core/pickers/PickerKeys.h"
 #include "core/pickers/PickerWidgets.h"
+#include "core/widgets/ElidedLabel.h"
 #include "platform/services/Prompts.h"
 
 using namespace Qt::StringLiterals;
@@ -172,7 +173,7 @@ QFrame* TfiCustList::BuildDetails() {
     int row = 1;
     for (const auto& d : kDetails) {
         auto* caption = new QLabel(QString::fromUtf8(d.caption), panel);
-        auto* value = new QLabel(panel);
+        auto* value = new ElidedLabel(panel);
         value->setObjectName(u"db"_s + QLatin1String(d.field));
         value->setProperty("field", QLatin1String(d.field));
         value->setFont(bold);

@@ -40,7 +40,7 @@ bool CustRegisterList::Load(const QString& tableName, QString* error) {
     tableName_ = tableName;
     entries_.clear();
     if (!OfficeFileExists(tableName)) {
-        SetError(error, u"Δεν βρέθηκε ο πίνακας %1."_s.arg(tableName));
+        SetError(error, u"Δεν βρέθηκε ο πίνακας %1."_s.arg(ShownOfficePath(tableName)));
         return false;
     }
     TableConnection connection;

@@ -65,7 +65,7 @@ void TfiDOYS::BuildWindow() {
     connect(grJobs, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
 
     // The export keeps the caption it always had.
-    Button1 = new QPushButton(u"Button1"_s, this);
+    Button1 = new QPushButton(u"Εξαγωγή σε αρχείο"_s, this);
     Button1->setObjectName(u"Button1"_s);
     Button1->setAutoDefault(false);
     Button1->setToolTip(u"Εξαγωγή του καταλόγου στο αρχείο doys.txt"_s);
@@ -144,7 +144,10 @@ void TfiDOYS::QuickSearch() {
 
 void TfiDOYS::Export() {
     QString error;
-    if (!ExportDOYS(Rows(), &error))
+    QString path;
+    if (ExportDOYS(Rows(), &error, &path))
+        ShowMessage(u"Ο κατάλογος των Δ.Ο.Υ. γράφτηκε στο αρχείο %1."_s.arg(path));
+    else
         ShowMessage(error, PromptKind::Error);
     grJobs->SetCurrentRow(int(entries_.size()) - 1);
 }

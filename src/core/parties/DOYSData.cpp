@@ -60,7 +60,8 @@ bool CreateDOYSTable(const QString& tableName, const QList<DOYSRow>& rows, QStri
     const QString path = OfficePathForWrite(tableName);
     if (path.isEmpty() || !CreateTableFile(path, DOYSDef(), error)) {
         if (path.isEmpty())
-            SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο πίνακας %1."_s.arg(tableName));
+            SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο πίνακας %1."_s.arg(
+                                ShownOfficePath(tableName)));
         return false;
     }
     OfficeTable table(DOYSDef(), tableName);
@@ -110,6 +111,9 @@ QByteArray DOYSExportText(const QList<DOYSRow>& rows) {
     return out;
 }
 
-bool ExportDOYS(const QList<DOYSRow>& rows, QString* error) {
-    return WriteFileSafely(OfficePathForWrite(u"doys.txt"_s), DOYSExportText(rows), error);
+bool ExportDOYS(const QList<DOYSRow>& rows, QString* error, QString* path) {
+    const QString file = OfficePathForWrite(u"doys.txt"_s);
+    if (path)
+        *path = file;
+    return WriteFileSafely(file, DOYSExportText(rows), error);
 }

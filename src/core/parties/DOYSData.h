@@ -29,4 +29,5 @@ bool CreateDOYSTable(const QString& tableName, const QList<DOYSRow>& rows,
 QByteArray DOYSExportText(const QList<DOYSRow>& rows);
 // Writes "doys.txt" in the office folder, replacing an earlier one; a failed write leaves the
 // earlier file whole and says why.
-bool ExportDOYS(const QList<DOYSRow>& rows, QString* error = nullptr);
+// *path gets the file's real path.
+bool ExportDOYS(const QList<DOYSRow>& rows, QString* error = nullptr, QString* path = nullptr);

@@ -360,6 +360,8 @@ void TfiNewCust::SaveClick() {
 bool TfiNewCust::Save() {
     const bool natural = IsNatural();
     const qint32 code = CustCode();
+    if (!ConfirmAfmForSave(Box(natural ? u"edAFM"_s : u"edNAFM"_s)->text()))
+        return false;
     const CustSaveCheck check =
         natural ? CheckCustSave(true, code, Box(u"edAFM"_s)->text(), Box(u"edAT"_s)->text(),
                                 Box(u"edPassport"_s)->text())

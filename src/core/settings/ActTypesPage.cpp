@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -89,6 +90,7 @@ ActTypesPage::ActTypesPage(QWidget* parent) : QWidget(parent) {
     mmHelp->setObjectName(u"mmHelp"_s);
     mmHelp->setReadOnly(true);
     mmHelp->setFocusPolicy(Qt::NoFocus);
+    mmHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mmHelp->setFixedHeight(mmHelp->fontMetrics().lineSpacing() * 5 + 12);
     mmHelp->hide();
     featuresLayout->addWidget(mmHelp);
@@ -210,12 +212,26 @@ void ActTypesPage::btDeletePraxiClick() {
     FillPraxiTypes();
 }
 
+void ActTypesPage::ShowHelp(const QString& text) {
+    mmHelp->setPlainText(text);
+    mmHelp->show();
+    if (QLayout* layout = mmHelp->parentWidget()->layout())
+        layout->activate();
+    // As tall as its text wrapped at the box's width: the help never needs a scroll bar.
+    const int margin = int(mmHelp->document()->documentMargin());
+    const int width = std::max(mmHelp->viewport()->width() - 2 * margin, 100);
+    const int textHeight = mmHelp->fontMetrics()
+                               .boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text)
+                               .height();
+    const int lines = mmHelp->fontMetrics().lineSpacing() * 5;
+    mmHelp->setFixedHeight(std::max(textHeight, lines) + 2 * margin + 2 * mmHelp->frameWidth() + 4);
+}
+
 bool ActTypesPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         const int box = watched->property("Tag").toInt();
         if (box >= 1 && box <= 7) {
-            mmHelp->setPlainText(kHelpFirstLine + u'\n' + HelpLine(box));
-            mmHelp->show();
+            ShowHelp(kHelpFirstLine + u'\n' + HelpLine(box));
         }
     }
     return QWidget::eventFilter(watched, event);

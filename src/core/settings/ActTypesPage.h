@@ -26,6 +26,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowHelp(const QString& text);
     void lbPraxeisClick();
     void btSavePraxiClick();
     void btNewPraxiClick();

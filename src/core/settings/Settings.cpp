@@ -15,6 +15,7 @@
 #include "core/common/CoreState.h"
 #include "core/office/Markers.h"
 #include "core/office/NotaryRecord.h"
+#include "core/online/OnlineSettings.h"
 #include "core/settings/ActTypesPage.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
@@ -29,6 +30,7 @@ namespace {
 QLineEdit* Edit(const QString& name, int capacity, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
+    edit->setMaxLength(capacity);
     edit->setMaximumWidth(edit->fontMetrics().averageCharWidth() * (capacity + 6));
     return edit;
 }
@@ -80,6 +82,7 @@ TfiSettings::TfiSettings(QWidget* parent) : QDialog(parent) {
     for (QAbstractButton* b : ActTypes->findChildren<QAbstractButton*>())
         fields << b;
     InstallFieldKeysOn(fields, ButtonEnter::MovesOn);
+    InstallFieldKeysOn({edUpdateServer, edVideoServer, btSaveServers}, ButtonEnter::MovesOn);
 
     connect(lbSettings, &QListWidget::currentRowChanged, this,
             [this](int row) { ChooseCategory(row + 1); });
@@ -111,21 +114,62 @@ QWidget* TfiSettings::BuildGeneralPage() {
     layout->setSpacing(10);
     layout->addWidget(cbAutoCheckUpdate);
     layout->addWidget(cbOpenatLastPraxi);
+    layout->addWidget(BuildServerBox(page));
     layout->addStretch(1);
     return page;
+}
+
+QWidget* TfiSettings::BuildServerBox(QWidget* page) {
+    auto* box =
+        new QGroupBox(u"Διευθύνσεις του server (για νέες εκδόσεις και βίντεο βοήθειας)"_s, page);
+    box->setObjectName(u"gbServers"_s);
+    edUpdateServer = new QLineEdit(box);
+    edUpdateServer->setObjectName(u"edUpdateServer"_s);
+    edVideoServer = new QLineEdit(box);
+    edVideoServer->setObjectName(u"edVideoServer"_s);
+    for (QLineEdit* edit : {edUpdateServer, edVideoServer})
+        edit->setPlaceholderText(u"https://…"_s);
+    btSaveServers = new QPushButton(u"Αποθήκευση διευθύνσεων"_s, box);
+    btSaveServers->setObjectName(u"btSaveServers"_s);
+    btSaveServers->setAutoDefault(false);
+    connect(btSaveServers, &QPushButton::clicked, this, &TfiSettings::btSaveServersClick);
+    const OnlineAddresses stored = ReadOnlineAddresses();
+    edUpdateServer->setText(stored.Update);
+    edVideoServer->setText(stored.Videos);
+
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight);
+    form->addRow(u"Νέες εκδόσεις :"_s, edUpdateServer);
+    form->addRow(u"Βίντεο βοήθειας :"_s, edVideoServer);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btSaveServers);
+    auto* layout = new QVBoxLayout(box);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    return box;
+}
+
+void TfiSettings::btSaveServersClick() {
+    QString error;
+    if (SaveOnlineAddresses({edUpdateServer->text(), edVideoServer->text()}, &error))
+        ShowMessage(u"Οι διευθύνσεις του server αποθηκεύτηκαν."_s);
+    else
+        ShowMessage(error, PromptKind::Error);
 }
 
 QWidget* TfiSettings::BuildNotaryPage() {
     auto* page = new QWidget;
     page->setObjectName(u"tbsettings2"_s);
-    edBigName1 = Edit(u"edBigName1"_s, 35, page);
-    edName1 = Edit(u"edName1"_s, 15, page);
+    edBigName1 = Edit(u"edBigName1"_s, NotaryLayout::BigName.capacity, page);
+    edName1 = Edit(u"edName1"_s, NotaryLayout::Name.capacity, page);
     edAFM1 = new TEditAFM(page);
     edAFM1->setObjectName(u"edAFM1"_s);
+    edAFM1->setMaxLength(NotaryLayout::AFM.capacity);
     edAFM1->setMaximumWidth(edName1->maximumWidth());
-    edEdra1 = Edit(u"edEdra1"_s, 50, page);
-    edAdress1 = Edit(u"edAdress1"_s, 50, page);
-    edphone1 = Edit(u"edphone1"_s, 20, page);
+    edEdra1 = Edit(u"edEdra1"_s, NotaryLayout::Edra.capacity, page);
+    edAdress1 = Edit(u"edAdress1"_s, NotaryLayout::Adress.capacity, page);
+    edphone1 = Edit(u"edphone1"_s, NotaryLayout::Phone.capacity, page);
     cbAutoUpdateSymb = new QCheckBox(u"Αυτόματη ενημέρωση των στοιχείων στα έντυπα"_s, page);
     cbAutoUpdateSymb->setObjectName(u"cbAutoUpdateSymb"_s);
     btSaveSymb = new QPushButton(u"Αποθήκευση"_s, page);
@@ -179,7 +223,8 @@ void TfiSettings::FillNotaryPage() {
 }
 
 void TfiSettings::btSaveSymbClick() {
-    // Each text is cut to its field as it goes into the record.
+    if (!ConfirmAfmForSave(edAFM1->text()))
+        return;
     TNotaryRec& r = Core().NotaryRecord;
     r.SetBigName(edBigName1->text());
     r.SetName(edName1->text());
@@ -189,7 +234,9 @@ void TfiSettings::btSaveSymbClick() {
     r.SetPhone(edphone1->text());
     r.SetAutoUpdateSymb(cbAutoUpdateSymb->isChecked());
     QString error;
-    if (!SaveNotaryRecord(&error))
+    if (SaveNotaryRecord(&error))
+        ShowMessage(u"Η αποθήκευση των στοιχείων του συμβολαιογράφου ολοκληρώθηκε με επιτυχία."_s);
+    else
         ShowMessage(u"Δεν ήταν δυνατή η αποθήκευση των στοιχείων του συμβολαιογράφου.\n"_s + error,
                     PromptKind::Error);
     // Memory holds exactly what the file holds.

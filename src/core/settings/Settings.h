@@ -24,6 +24,9 @@ private:
     void btSaveSymbClick();
     QWidget* BuildGeneralPage();
     QWidget* BuildNotaryPage();
+    // The addresses of "PARAM\Online.ini".
+    QWidget* BuildServerBox(QWidget* page);
+    void btSaveServersClick();
     void FillNotaryPage();
     void MarkerClicked(QCheckBox* box, const QString& marker, bool present);
 
@@ -32,6 +35,9 @@ private:
     // "Γενικά".
     QCheckBox* cbAutoCheckUpdate = nullptr;
     QCheckBox* cbOpenatLastPraxi = nullptr;
+    QLineEdit* edUpdateServer = nullptr;
+    QLineEdit* edVideoServer = nullptr;
+    QPushButton* btSaveServers = nullptr;
     // "Στοιχεία Συμβολαιογράφου".
     QLineEdit* edBigName1 = nullptr;
     QLineEdit* edName1 = nullptr;

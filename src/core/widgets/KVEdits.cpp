@@ -169,6 +169,13 @@ TEditFloat::TEditFloat(QWidget* parent) : TEditReal(parent) {}
 
 // ---------------------------------------------------------------------------------------
 
+bool ConfirmAfmForSave(const QString& afm) {
+    if (CheckAFM(afm))
+        return true;
+    return AskYesNoDefaultNo(
+        QStringLiteral("Ο Α.Φ.Μ. %1 δεν είναι έγκυρος. Να γίνει η αποθήκευση;").arg(afm));
+}
+
 TEditAFM::TEditAFM(QWidget* parent) : KVEditBase(parent) {
     SaveLook();
 }

@@ -73,6 +73,10 @@ public:
     void SetDecimalDigits(int digits) { decimals_ = digits; }
 };
 
+// Before a save: true for a valid or empty tax number; for one whose check digit fails, asks
+// whether to save anyway, "Όχι" being the default.
+bool ConfirmAfmForSave(const QString& afm);
+
 class TEditAFM : public KVEditBase {
     Q_OBJECT
 public:

@@ -153,6 +153,14 @@ bool OfficeFileExists(const QString& systemName) {
     return !p.isEmpty() && QFileInfo::exists(p);
 }
 
+QString ShownOfficePath(const QString& systemName) {
+    QString path = OfficePath(systemName);
+    if (path.isEmpty())
+        path = QDir(OfficeFolder())
+                   .filePath(QString(systemName).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    return QDir::toNativeSeparators(QDir::cleanPath(path));
+}
+
 QString OfficePathForWrite(const QString& systemName) {
     return Resolve(systemName, 1);
 }

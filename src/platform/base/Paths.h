@@ -22,6 +22,9 @@ QString OfficePath(const QString& systemName);
 
 bool OfficeFileExists(const QString& systemName);
 
+// A system name as a message shows it: the real path, never the name with its "\".
+QString ShownOfficePath(const QString& systemName);
+
 // Like OfficePath, creating the folders on the way (not the last segment). Empty on failure.
 QString OfficePathForWrite(const QString& systemName);
 

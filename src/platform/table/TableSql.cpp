@@ -117,7 +117,7 @@ bool TableConnection::Open(const QString& path, QString* error, Durability durab
         sqlite3_create_function_v2(handle, "ilvaro_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                    nullptr, Fold, nullptr, nullptr, nullptr) != SQLITE_OK) {
         if (error)
-            *error = QStringLiteral("Δεν ήταν δυνατό να ανοίξει ο πίνακας %1: %2")
+            *error = QStringLiteral("Δεν ήταν δυνατό να ανοίξει ο πίνακας %1.\n%2")
                          .arg(ShownPath(path), db_.lastError().text());
         Close();
         return false;
@@ -201,7 +201,13 @@ QString TableConnection::Message(const QSqlError& e) const {
     if ((code & 0xff) == 5 /* SQLITE_BUSY */)
         return QStringLiteral("Ο πίνακας %1 είναι δεσμευμένος από άλλη εργασία. Δοκιμάστε ξανά.")
             .arg(ShownPath(path_));
-    return QStringLiteral("Σφάλμα στον πίνακα %1: %2").arg(ShownPath(path_), e.text());
+    // The engine's own text follows on a line of its own, as a detail.
+    const int primary = code & 0xff;
+    if (primary == 8 /* SQLITE_READONLY */ || primary == 10 /* SQLITE_IOERR */ ||
+        primary == 13 /* SQLITE_FULL */ || primary == 14 /* SQLITE_CANTOPEN */)
+        return QStringLiteral("Δεν ήταν δυνατή η εγγραφή στον πίνακα %1.\n%2")
+            .arg(ShownPath(path_), e.text());
+    return QStringLiteral("Σφάλμα στον πίνακα %1.\n%2").arg(ShownPath(path_), e.text());
 }
 
 std::unique_ptr<TableConnection> TableConnection::TakeKept(const QString& path,

@@ -50,7 +50,9 @@ TEST_F(OverviewInWindow, ASaveRetitlesTheWindowAndItsDateWhileTheOverviewStaysDo
     EXPECT_EQ(Core().CurPraxi.Descr(), QStringLiteral("ΠΩΛΗΣΗ ΑΓΡΟΤΕΜΑΧΙΟΥ"));
     EXPECT_EQ(Core().DockedSheet.data(), overview);
     EXPECT_TRUE(Visible("pnMainMenuLevel1"));
-    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral(
+                  "Η αποθήκευση των γενικών στοιχείων της πράξης ολοκληρώθηκε με επιτυχία.")});
 }
 
 // The descriptions the acts table holds.

@@ -1,6 +1,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -254,4 +255,18 @@ TEST(ActLists, HowEachListIsChosen) {
     QTest::keyClick(Grid(del), Qt::Key_Return); // no more than a double click there
     EXPECT_EQ(del.result(), QDialog::Rejected);
     EXPECT_TRUE(del.isVisible());
+}
+
+TEST(ActLists, TheDateColumnFitsItsCaptionInTheHeadersOwnFont) {
+    TfiPraxeisList list;
+    QHeaderView* header = Grid(list)->horizontalHeader();
+    QFont large = header->font();
+    large.setBold(true);
+    large.setPointSize(large.pointSize() + 4);
+    header->setFont(large);
+    list.SetActs(kActs);
+    list.FitColumns();
+    const int caption = QFontMetrics(large).horizontalAdvance(u"Ημ/νία Δημιουργίας"_s);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    EXPECT_GE(Grid(list)->columnWidth(1), caption + 2 * margin);
 }

@@ -218,7 +218,7 @@ TEST_F(ActsTest, AnActWhoseFolderOrTablesCannotBeMadeIsNotRegistered) {
     struct Case {
         const char* name;
         QStringList remove; // below the office folder
-        QString message;
+        QString message;    // <office>: the office folder
         QStringList registerAfter;
     };
     const QString notCreated = u"Δεν μπόρεσε να δημιουργηθεί η Πράξη.\n"_s;
@@ -229,7 +229,7 @@ TEST_F(ActsTest, AnActWhoseFolderOrTablesCannotBeMadeIsNotRegistered) {
          {u"000000001"_s}},
         {"the act's folder cannot be made",
          {u"DATA"_s},
-         notCreated + u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος DATA\\000000002\\."_s,
+         notCreated + u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος <office>/DATA/000000002."_s,
          {u"000000001"_s}},
         {"the register and its empty copy missing",
          {u"Tables/Praxeis.DB"_s, u"ClrData/Praxeis.DB"_s},
@@ -253,7 +253,8 @@ TEST_F(ActsTest, AnActWhoseFolderOrTablesCannotBeMadeIsNotRegistered) {
         const qsizetype asked = prompts.texts().size();
         ScriptCreate(u"ΔΕΥΤΕΡΗ"_s);
         EXPECT_FALSE(NewAct());
-        EXPECT_EQ(prompts.texts().mid(asked), QStringList{c.message});
+        EXPECT_EQ(prompts.texts().mid(asked),
+                  QStringList{QString(c.message).replace(u"<office>"_s, own.path())});
         EXPECT_EQ(Ids(), c.registerAfter);
         EXPECT_FALSE(QFileInfo::exists(own.path() + u"/DATA/000000002"_s));
         EXPECT_FALSE(Core().CurPraxi.IsOpen());

@@ -8,7 +8,9 @@
 #include "core/office/NotaryRecord.h"
 #include "core/office/OfficeFixture.h"
 #include "core/overview/ActNotes.h"
+#include "core/office/TableDefs.h"
 #include "core/parties/DOYSData.h"
+#include "platform/table/Table.h"
 
 // With the disk full, every file of the office that the program rewrites keeps its old content
 // and the failure is reported with the file's real path.
@@ -55,6 +57,30 @@ TEST_F(FullDiskTest, WritersKeepTheOldFileAndNameIt) {
         EXPECT_TRUE(c.write(&error)) << error.toStdString();
         EXPECT_NE(office.ReadFile(c.file), "old");
     }
+}
+
+TEST_F(FullDiskTest, ATableThatCannotBeWrittenIsNamedInGreekWithTheEngineBelow) {
+    const QString path = OfficePathForWrite(u"Tables\\DOYS.db"_s);
+    ASSERT_TRUE(CreateTableFile(path, DOYSDef()));
+    const std::optional<QString> said = test::RunWithFileSizeLimit(3, [&] {
+        Table t;
+        if (!t.Open(path, DOYSDef()))
+            return t.LastError();
+        for (int n = 0; n < 200; ++n) {
+            if (!t.Insert())
+                return t.LastError();
+            t.FieldByName(u"Code"_s).SetString(QString::number(n));
+            t.FieldByName(u"Name"_s).SetString(QString(50, u'Δ'));
+            if (!t.Post())
+                return t.LastError();
+        }
+        return u"reported success"_s;
+    });
+    ASSERT_TRUE(said.has_value());
+    const QStringList lines = said->split(u'\n');
+    ASSERT_EQ(lines.size(), 2) << said->toStdString();
+    EXPECT_EQ(lines[0], u"Δεν ήταν δυνατή η εγγραφή στον πίνακα %1."_s.arg(path));
+    EXPECT_FALSE(lines[1].isEmpty());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
@@ -10,12 +11,15 @@
 #include "common/TestSupport.h"
 #include "core/online/HelpVideoList.h"
 #include "core/online/HelpVideos.h"
+#include "core/online/UpdateCheck.h"
 #include "platform/base/ObjectNames.h"
 
 namespace {
 
 const QByteArray kListPath = "/pcdata/videodata/getvideodata.php";
 const QString kProblem = QStringLiteral("-Πρόβλημα με την εισαγωγή των στοιχείων");
+const QString kListFailed =
+    QStringLiteral("Δεν ήταν δυνατή η λήψη του καταλόγου με τα βίντεο βοήθειας από τον server.");
 
 QByteArray Record(const QString& title, const QString& code) {
     return (QStringLiteral("<CODE>") + title + QStringLiteral("<DESCR>") + code +
@@ -77,7 +81,9 @@ protected:
         panel->hide();
         window.resize(400, 300);
         test::ConfigureServers(office, {}, server.Url());
+        ResetStartUpNotice();
     }
+    ~HelpVideosTest() override { ResetStartUpNotice(); }
 
     void Serve(const QByteArray& list) { server.Set(kListPath, {200, list, false, {}}); }
     QLabel* Caption(int n) const {
@@ -160,9 +166,7 @@ TEST_F(HelpVideosTest, ClickingAVideoOpensItsPageOnTheServer) {
                                                        "?lnk=a%20b%26c"));
 }
 
-TEST_F(HelpVideosTest, AFailureSaysWhereAndKeepsWhatWasRead) {
-    const QString listUrl =
-        server.Url().toString() + QStringLiteral("/pcdata/videodata/getvideodata.php?app=2");
+TEST_F(HelpVideosTest, AFailureSaysSoWithoutTheAddressAndKeepsWhatWasRead) {
     const QByteArray r1 = Record(QStringLiteral("Πρώτο"), QStringLiteral("c1"));
     const QByteArray r3 = Record(QStringLiteral("Τρίτο"), QStringLiteral("c3"));
     const QByteArray bad = "<CODE>no other marker";
@@ -173,7 +177,7 @@ TEST_F(HelpVideosTest, AFailureSaysWhereAndKeepsWhatWasRead) {
         QStringList captions;
         bool usable;
     } cases[] = {
-        {"not found", {404, r1 + "\n" + r3, false, {}}, "0-" + listUrl + kProblem, {}, false},
+        {"not found", {404, r1 + "\n" + r3, false, {}}, kListFailed, {}, false},
         {"a line that does not read",
          {200, r1 + "\n" + bad + "\n" + r3, false, {}},
          "2-" + QString::fromLatin1(bad) + kProblem,
@@ -183,6 +187,7 @@ TEST_F(HelpVideosTest, AFailureSaysWhereAndKeepsWhatWasRead) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::ScriptedPrompts own;
+        ResetStartUpNotice();
         server.Set(kListPath, c.reply);
         EXPECT_EQ(videos.LoadHelpVideos(panel), c.usable);
         EXPECT_EQ(own.texts(), QStringList{c.message});
@@ -192,7 +197,6 @@ TEST_F(HelpVideosTest, AFailureSaysWhereAndKeepsWhatWasRead) {
 }
 
 TEST_F(HelpVideosTest, AnUnreachableOrSilentServerIsGivenUpWithinTheTimeOuts) {
-    const QString path = QStringLiteral("/pcdata/videodata/getvideodata.php?app=2");
     const QUrl closed = test::LocalHttpServer::ClosedPortUrl();
     server.Set(kListPath, {200, {}, true, {}});
     const struct {
@@ -207,15 +211,35 @@ TEST_F(HelpVideosTest, AnUnreachableOrSilentServerIsGivenUpWithinTheTimeOuts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::ScriptedPrompts own;
+        ResetStartUpNotice();
         test::ConfigureServers(office, {}, c.url);
         QElapsedTimer elapsed;
         elapsed.start();
         EXPECT_FALSE(videos.LoadHelpVideos(panel));
         EXPECT_GE(elapsed.elapsed(), c.atLeastMs);
         EXPECT_LT(elapsed.elapsed(), c.underMs);
-        EXPECT_EQ(own.texts(), QStringList{"0-" + c.url.toString() + path + kProblem});
+        EXPECT_EQ(own.texts(), QStringList{kListFailed});
         EXPECT_FALSE(PanelShown());
     }
+}
+
+TEST_F(HelpVideosTest, AStartUpWithTheServerDownTellsItOnce) {
+    // The update check's failure dialog is the one notice; the video list then says nothing.
+    test::ConfigureServers(office, server.Url(), server.Url());
+    server.Set(kListPath, {404, {}, false, {}});
+    server.Set("/versions/ILVARO0110/httpfilelist.php", {404, {}, false, {}});
+    prompts.OnDialog([](QDialog& d) {
+        EXPECT_EQ(d.objectName(), QStringLiteral("fiNoConnection"));
+        return int(QDialog::Rejected);
+    });
+    ServerUpdateCheck update;
+    EXPECT_FALSE(update.CheckNewVersion());
+    EXPECT_FALSE(videos.LoadHelpVideos(panel));
+    EXPECT_EQ(prompts.dialogsShown().size(), 1);
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    // Nor does a second failed list in the same run.
+    EXPECT_FALSE(videos.LoadHelpVideos(panel));
+    EXPECT_TRUE(prompts.texts().isEmpty());
 }
 
 // A title is text: a picture tag in it (a local file here; "/dev/zero" or a pipe would hang the

@@ -68,7 +68,11 @@ TEST(UpdateList, ProgressShowsReceivedOfTotalUntilMoreArrives) {
 // A check against a server on this machine, in a throwaway office.
 class UpdateCheckTest : public ::testing::Test {
 protected:
-    void SetUp() override { test::ConfigureServers(office, server.Url(), {}); }
+    void SetUp() override {
+        test::ConfigureServers(office, server.Url(), {});
+        ResetStartUpNotice();
+    }
+    void TearDown() override { ResetStartUpNotice(); }
 
     void Serve(const QByteArray& list, const QByteArray& download) {
         server.Set(kListPath, {200, list, false, {}});
@@ -140,6 +144,7 @@ TEST_F(UpdateCheckTest, FailuresTurnTheWaitingWindowIntoTheNoConnectionDialog) {
         server.Set(kDownloadPath, {c.downloadStatus, c.download, false, {}});
         const qsizetype dialogsBefore = prompts.dialogsShown().size();
         failureShown = false;
+        ResetStartUpNotice(); // each case as a start-up of its own
         ExpectFailureDialog(false);
         EXPECT_FALSE(check.CheckNewVersion());
         EXPECT_EQ(prompts.dialogsShown().size(), dialogsBefore + 1);
@@ -254,7 +259,9 @@ TEST_F(UpdateCheckTest, TheUpdateWindowSaysWhenNoServerIsSet) {
     EXPECT_FALSE(check.ShowNewVersion(nullptr));
     EXPECT_TRUE(http.asked.isEmpty());
     ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_TRUE(prompts.asked()[0].text.contains(QStringLiteral("PARAM\\Online.ini")));
+    EXPECT_EQ(prompts.asked()[0].text,
+              QStringLiteral("Δεν έχει οριστεί η διεύθυνση του server για τον έλεγχο νέας έκδοσης. "
+                             "Ορίστε τη στις Ρυθμίσεις (πάνω δεξιά), κατηγορία «Γενικά»."));
 }
 
 } // namespace

@@ -253,7 +253,10 @@ TEST_F(PraxiInfoTest, SavingTheGeneralPage) {
         EXPECT_EQ(host.calls,
                   (QStringList{u"Title:ΝΕΑ ΠΕΡΙΓΡΑΦΗ"_s, u"CalcDate:"_s + stored, u"Sxolia:"_s}));
     }
-    EXPECT_EQ(prompts.texts().size(), 1);
+    // Each save that went through says so.
+    EXPECT_EQ(prompts.texts().mid(1),
+              QStringList(4, u"Η αποθήκευση των γενικών στοιχείων της πράξης ολοκληρώθηκε με "
+                             u"επιτυχία."_s));
 }
 
 TEST_F(PraxiInfoTest, ASaveWithoutTheActsRowSaysSoAndChangesNothing) {

@@ -13,14 +13,14 @@ namespace {
 class CustProcsTest : public PartiesFixture {
 protected:
     void SetUp() override {
-        AddParties({Person(1, u"090000001"_s, u"ΠΡΩΤΟΣ"_s, u"ΑΝΝΑ"_s,
+        AddParties({Person(1, u"090000010"_s, u"ΠΡΩΤΟΣ"_s, u"ΑΝΝΑ"_s,
                            {{u"HOdos"_s, u"ΑΘΗΝΑΣ"_s},
                             {u"HNum"_s, u"12"_s},
                             {u"HDimDiam"_s, u"ΚΕΝΤΡΟ"_s},
                             {u"HZip"_s, u"10431"_s},
                             {u"ArT"_s, u"ΑΒ1"_s}}),
-                    Person(2, u"090000002"_s, u"ΔΕΥΤΕΡΟΣ"_s, u"ΒΑΣΩ"_s)});
-        AddParties({{3, {{u"AFM"_s, u"090000003"_s}, {u"BigName"_s, u"ΔΙΑΓΡΑΜΜΕΝΟΣ"_s}}, 0}});
+                    Person(2, u"090000021"_s, u"ΔΕΥΤΕΡΟΣ"_s, u"ΒΑΣΩ"_s)});
+        AddParties({{3, {{u"AFM"_s, u"090000033"_s}, {u"BigName"_s, u"ΔΙΑΓΡΑΜΜΕΝΟΣ"_s}}, 0}});
         sheet = forms::ValueSheet(u"fiFYAA1"_s);
     }
 
@@ -45,7 +45,7 @@ TEST_F(CustProcsTest, PickHandsTheChosenPartyOverForModes41And31Only) {
     for (const int mode : {41, 31, 0, 42}) {
         SCOPED_TRACE(mode);
         ClearCust(sheet.get(), 1);
-        prompts.OnDialog(Choose(u"090000002"_s));
+        prompts.OnDialog(Choose(u"090000021"_s));
         PickCust(sheet.get(), mode, 0);
         const bool handed = mode == 41 || mode == 31;
         EXPECT_EQ(CodeValue(sheet.get(), u"edCustCode1"_s), handed ? 2 : 0);
@@ -61,29 +61,29 @@ TEST_F(CustProcsTest, PickHandsTheChosenPartyOverForModes41And31Only) {
 
 TEST_F(CustProcsTest, PickReachesEveryKindOfWorkForm) {
     auto gift = forms::Gift();
-    prompts.OnDialog(Choose(u"090000001"_s));
+    prompts.OnDialog(Choose(u"090000010"_s));
     PickCust(gift.get(), 41, 2);
     EXPECT_EQ(CodeValue(gift.get(), u"edDor2D21"_s), 1);
     EXPECT_EQ(BoxText(gift.get(), u"edDor2D9"_s), u"ΑΘΗΝΑΣ"_s);
 
     auto inheritance = forms::Inheritance();
     FindByName<QTabWidget>(inheritance.get(), u"pgKlir"_s)->setCurrentIndex(1);
-    prompts.OnDialog(Choose(u"090000002"_s));
+    prompts.OnDialog(Choose(u"090000021"_s));
     PickCust(inheritance.get(), 41, 3);
     EXPECT_EQ(BoxText(inheritance.get(), u"edKlir3_3"_s), u"ΔΕΥΤΕΡΟΣ"_s);
 
     auto transfer = forms::Transfer();
     FindByName<QTabWidget>(transfer.get(), u"pgFMA"_s)->setCurrentIndex(2);
-    prompts.OnDialog(Choose(u"090000001"_s));
+    prompts.OnDialog(Choose(u"090000010"_s));
     PickCust(transfer.get(), 41, 0);
-    EXPECT_EQ(BoxText(transfer.get(), u"edPAFM1"_s), u"090000001"_s);
+    EXPECT_EQ(BoxText(transfer.get(), u"edPAFM1"_s), u"090000010"_s);
     ExpectRegisterLeftClosedAndUnfiltered(3);
 }
 
 TEST_F(CustProcsTest, AddingFromTheSecondPersonsTabFillsSlotTwo) {
     SetTab(1);
     prompts.OnDialog(Then([](QDialog& d) {
-        FindByName<QLineEdit>(&d, u"edAFM"_s)->setText(u"090000009"_s);
+        FindByName<QLineEdit>(&d, u"edAFM"_s)->setText(u"090000094"_s);
         FindByName<QLineEdit>(&d, u"edAT"_s)->setText(u"ΑΖ 900"_s);
         FindByName<QLineEdit>(&d, u"edBigName"_s)->setText(u"ΝΕΟΣ"_s);
         FindByName<QLineEdit>(&d, u"edName"_s)->setText(u"ΓΙΑΝΝΗΣ"_s);
@@ -101,7 +101,7 @@ TEST_F(CustProcsTest, AddingFromTheSecondPersonsTabFillsSlotTwo) {
     EXPECT_EQ(BoxText(sheet.get(), u"edBigName2"_s), u"ΝΕΟΣ"_s);
     EXPECT_EQ(BoxText(sheet.get(), u"edName2"_s), u"ΓΙΑΝΝΗΣ"_s);
     EXPECT_EQ(BoxText(sheet.get(), u"edFName2"_s), u"ΠΕΤΡΟΣ"_s);
-    EXPECT_EQ(BoxText(sheet.get(), u"edAFM2"_s), u"090000009"_s);
+    EXPECT_EQ(BoxText(sheet.get(), u"edAFM2"_s), u"090000094"_s);
     EXPECT_EQ(BoxText(sheet.get(), u"edTaytNum2"_s), u"ΑΖ 900"_s);
     EXPECT_EQ(BoxText(sheet.get(), u"edAdress2"_s), u"ΕΡΜΟΥ 5"_s);
     EXPECT_EQ(BoxText(sheet.get(), u"edZipCity2"_s), u"ΑΘΗΝΑ 10563"_s);
@@ -122,7 +122,7 @@ TEST_F(CustProcsTest, AnEntryFormClosedWithoutSavingHandsNothingOver) {
 }
 
 TEST_F(CustProcsTest, EditingASurnameUpdatesTheSlot) {
-    prompts.OnDialog(Choose(u"090000001"_s));
+    prompts.OnDialog(Choose(u"090000010"_s));
     PickCust(sheet.get(), 41, 0);
     QString loaded;
     prompts.OnDialog(Then([&](QDialog& d) {
@@ -161,7 +161,7 @@ TEST_F(CustProcsTest, EditingADeletedPartyShowsNothingAndChangesNothing) {
 TEST_F(CustProcsTest, ClearEmptiesOnlyItsSlot) {
     for (const int tab : {0, 2}) {
         SetTab(tab);
-        prompts.OnDialog(Choose(u"090000001"_s));
+        prompts.OnDialog(Choose(u"090000010"_s));
         PickCust(sheet.get(), 41, 0);
     }
     ClearCust(sheet.get(), 3);

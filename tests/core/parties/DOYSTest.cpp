@@ -97,7 +97,10 @@ TEST_F(DOYSTest, TheExportWritesTheListInTheOrderShown) {
                                                          "ΑΤΤΙΚΗΣ ΔΟΚΙΜΗΣ;3000\r\n"));
     EXPECT_EQ(TableName(), u"ΑΤΤΙΚΗΣ ΔΟΚΙΜΗΣ"_s);
     EXPECT_EQ(list->CurrentRow(), 4);
-    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_EQ(prompts.texts(),
+              QStringList{
+                  u"Ο κατάλογος των Δ.Ο.Υ. γράφτηκε στο αρχείο %1/doys.txt."_s.arg(office.path())});
+    EXPECT_EQ(FindByName<QPushButton>(list.get(), u"Button1"_s)->text(), u"Εξαγωγή σε αρχείο"_s);
 }
 
 TEST_F(DOYSTest, AFailedExportIsReportedNotPassedOver) {

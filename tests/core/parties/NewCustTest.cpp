@@ -85,8 +85,8 @@ TEST_F(NewCustTest, WithoutAnyIdentifierTheSaveIsRefusedAndTheTaxNumberBoxTakesT
 
 // The look-ups see deleted parties too, and bind the text: an apostrophe is a character.
 TEST_F(NewCustTest, IdentifiersOfOtherPartiesDeletedOrNotAreRefusedEachWithItsMessage) {
-    AddParties({Person(4, u"090000001"_s, u"ΠΡΩΤΟΣ"_s, u"Α"_s, {{u"ArT"_s, u"ΑΒ'12"_s}}),
-                Person(9, u"090000002"_s, u"ΔΕΥΤΕΡΟΣ"_s, u"Β"_s, {{u"Passport"_s, u"P1"_s}})});
+    AddParties({Person(4, u"090000010"_s, u"ΠΡΩΤΟΣ"_s, u"Α"_s, {{u"ArT"_s, u"ΑΒ'12"_s}}),
+                Person(9, u"090000021"_s, u"ΔΕΥΤΕΡΟΣ"_s, u"Β"_s, {{u"Passport"_s, u"P1"_s}})});
     AddParties({{12, {{u"ArT"_s, u"ΧΧ999"_s}}, 0}});
     EXPECT_EQ(FindCodeByArT(u"ΑΒ'12"_s), 4);
     EXPECT_EQ(FindCodeByArT(u"ΑΒ'"_s), 0);
@@ -97,7 +97,7 @@ TEST_F(NewCustTest, IdentifiersOfOtherPartiesDeletedOrNotAreRefusedEachWithItsMe
     Button(u"btSave"_s)->click();
     EXPECT_EQ(prompts.texts(), QStringList{kArTTaken});
 
-    Type(u"edAFM"_s, u"090000002"_s);
+    Type(u"edAFM"_s, u"090000021"_s);
     Type(u"edAT"_s, u"ΑΒ'12"_s);
     Type(u"edPassport"_s, u"P1"_s);
     Button(u"btSave"_s)->click();
@@ -107,8 +107,8 @@ TEST_F(NewCustTest, IdentifiersOfOtherPartiesDeletedOrNotAreRefusedEachWithItsMe
 }
 
 TEST_F(NewCustTest, EditingKeepsItsOwnTaxNumberButNotAnotherPartys) {
-    AddParties({Person(1, u"090000001"_s, u"ΠΡΩΤΟΣ"_s, u"Α"_s),
-                Person(2, u"090000002"_s, u"ΔΕΥΤΕΡΟΣ"_s, u"Β"_s)});
+    AddParties({Person(1, u"090000010"_s, u"ΠΡΩΤΟΣ"_s, u"Α"_s),
+                Person(2, u"090000021"_s, u"ΔΕΥΤΕΡΟΣ"_s, u"Β"_s)});
     form.LoadCust(ReadCustRow(Files().tblCust.TableName(), 2), true);
     EXPECT_EQ(form.CustCode(), 2);
     EXPECT_EQ(SaveCaption(), u"Αποθήκευση (Μεταβολή)"_s);
@@ -118,22 +118,52 @@ TEST_F(NewCustTest, EditingKeepsItsOwnTaxNumberButNotAnotherPartys) {
     EXPECT_EQ(Stored(2, u"Name"_s), u"ΒΑΣΙΛΗΣ"_s);
     EXPECT_EQ(RegisterRows(), 2);
 
-    Type(u"edAFM"_s, u"090000001"_s);
+    Type(u"edAFM"_s, u"090000010"_s);
     Button(u"btSave"_s)->click();
     EXPECT_EQ(prompts.texts().last(), kAfmChangedTaken);
-    EXPECT_EQ(Stored(2, u"AFM"_s), u"090000002"_s);
+    EXPECT_EQ(Stored(2, u"AFM"_s), u"090000021"_s);
+}
+
+TEST_F(NewCustTest, AnInvalidTaxNumberSavesOnlyOnYesAndNoIsTheDefault) {
+    for (const bool natural : {true, false}) {
+        SCOPED_TRACE(natural ? "natural" : "legal");
+        const QString afm = natural ? u"090000001"_s : u"090000002"_s;
+        const QString question =
+            u"Ο Α.Φ.Μ. %1 δεν είναι έγκυρος. Να γίνει η αποθήκευση;"_s.arg(afm);
+        test::ScriptedPrompts own;
+        TfiNewCust party;
+        if (!natural)
+            test::Click(&party, u"cbNomiko"_s);
+        const QString afmBox = natural ? u"edAFM"_s : u"edNAFM"_s;
+        FindByName<QLineEdit>(&party, afmBox)->setText(afm);
+        FindByName<QLineEdit>(&party, natural ? u"edBigName"_s : u"edNBigName"_s)
+            ->setText(u"ΛΑΘΟΣ"_s);
+        own.Answer(PromptResult::No);
+        FindByName<QPushButton>(&party, u"btSave"_s)->click();
+        ASSERT_EQ(own.asked().size(), 1u);
+        EXPECT_EQ(own.asked()[0].text, question);
+        EXPECT_EQ(own.asked()[0].buttons, PromptButtons::YesNoDefaultNo);
+        EXPECT_NE(party.result(), QDialog::Accepted); // the window stays
+        EXPECT_EQ(party.CustCode(), 0);
+
+        own.Answer(PromptResult::Yes);
+        FindByName<QPushButton>(&party, u"btSave"_s)->click();
+        EXPECT_EQ(own.texts().mid(1), (QStringList{question, kSaved}));
+        EXPECT_EQ(Stored(party.CustCode(), u"AFM"_s), afm);
+    }
+    EXPECT_EQ(RegisterRows(), 2);
 }
 
 TEST_F(NewCustTest, ANewCodeIsOneAboveTheLargestDeletedOrNot) {
     AddParties({Person(3, u"1"_s, u"Α"_s, u"Α"_s), {7, {{u"AFM"_s, u"2"_s}}, 0}});
-    Type(u"edAFM"_s, u"090000003"_s);
+    Type(u"edAFM"_s, u"090000033"_s);
     Button(u"btSave"_s)->click();
     EXPECT_EQ(form.CustCode(), 8);
-    EXPECT_EQ(Stored(8, u"AFM"_s), u"090000003"_s);
+    EXPECT_EQ(Stored(8, u"AFM"_s), u"090000033"_s);
 }
 
 TEST_F(NewCustTest, ACopyOfANaturalPersonLeavesTheIdentifiersEmptyAndSavesASecondParty) {
-    AddParties({Person(5, u"090000005"_s, u"ΑΝΤΙΓΡΑΦΟΣ"_s, u"ΝΙΚΟΣ"_s,
+    AddParties({Person(5, u"090000045"_s, u"ΑΝΤΙΓΡΑΦΟΣ"_s, u"ΝΙΚΟΣ"_s,
                        {{u"ArT"_s, u"ΑΚ1"_s},
                         {u"Passport"_s, u"P5"_s},
                         {u"AMKA"_s, u"123"_s},
@@ -172,7 +202,7 @@ TEST_F(NewCustTest, ACopyOfALegalPersonKeepsItsTaxNumberSoTheSaveIsRefusedUntilI
         prompts.texts(),
         QStringList{
             u"Ο ΑΦΜ που δώσατε υπάρχει ήδη στο αρχείο και ανήκει σε άλλο νομικό πρόσωπο ή συναλλασσόμενο. Η Αποθήκευση δεν θα πραγματοποιηθεί"_s});
-    Type(u"edNAFM"_s, u"099999998"_s);
+    Type(u"edNAFM"_s, u"099999987"_s);
     Button(u"btSave"_s)->click();
     EXPECT_EQ(Stored(3, u"CustType"_s), u"2"_s);
     EXPECT_EQ(Stored(3, u"Drast"_s), u"ΕΜΠΟΡΙΟ"_s);
@@ -180,14 +210,14 @@ TEST_F(NewCustTest, ACopyOfALegalPersonKeepsItsTaxNumberSoTheSaveIsRefusedUntilI
 
 TEST_F(NewCustTest, SwitchingAnEditedPersonToLegalWritesTheLegalFieldsOnly) {
     AddParties({Person(
-        1, u"090000001"_s, u"ΦΥΣΙΚΟΣ"_s, u"ΠΕΤΡΟΣ"_s,
+        1, u"090000010"_s, u"ΦΥΣΙΚΟΣ"_s, u"ΠΕΤΡΟΣ"_s,
         {{u"ArT"_s, u"ΑΑ1"_s}, {u"Job"_s, u"ΜΗΧΑΝΙΚΟΣ"_s}, {u"HOdos"_s, u"ΠΑΛΙΑ ΟΔΟΣ"_s}})});
     prompts.OnDialog(Then([](QDialog& d) { qobject_cast<TfiCustList*>(&d)->accept(); }));
     Button(u"btLoad"_s)->click();
     ASSERT_EQ(form.CustCode(), 1);
     FindByName<QCheckBox>(&form, u"cbNomiko"_s)->click();
     // The legal boxes start empty; the legal person is the same row.
-    Type(u"edNAFM"_s, u"090000001"_s);
+    Type(u"edNAFM"_s, u"090000010"_s);
     Type(u"edNBigName"_s, u"ΦΥΣΙΚΟΣ ΚΑΙ ΣΙΑ Ο.Ε."_s);
     Type(u"edNOdos"_s, u"ΝΕΑ ΟΔΟΣ"_s);
     Button(u"btSave"_s)->click();
@@ -202,7 +232,7 @@ TEST_F(NewCustTest, SwitchingAnEditedPersonToLegalWritesTheLegalFieldsOnly) {
 
 TEST_F(NewCustTest, ARowRemovedBehindTheFormsBackIsReportedAndNothingWritten) {
     AddParties(
-        {Person(1, u"090000001"_s, u"Α"_s, u"Α"_s), Person(2, u"090000002"_s, u"Β"_s, u"Β"_s)});
+        {Person(1, u"090000010"_s, u"Α"_s, u"Α"_s), Person(2, u"090000021"_s, u"Β"_s, u"Β"_s)});
     form.LoadCust(ReadCustRow(Files().tblCust.TableName(), 2), true);
     OfficeTable reg(CustsDef(), Files().tblCust.TableName());
     ASSERT_TRUE(reg.Open() && reg.FindKey({2}) && reg.Delete());
@@ -241,7 +271,7 @@ TEST_F(NewCustTest, TheKindBoxesActAsAPairAndMoveTheGroups) {
 }
 
 TEST_F(NewCustTest, LoadingForEditColoursTheBoxesAndClearingMakesANewPartyAgain) {
-    AddParties({Person(1, u"090000001"_s, u"ΧΡΩΜΑ"_s, u"Α"_s, {{u"ArT"_s, u"ΑΑ1"_s}})});
+    AddParties({Person(1, u"090000010"_s, u"ΧΡΩΜΑ"_s, u"Α"_s, {{u"ArT"_s, u"ΑΑ1"_s}})});
     const QColor normal = Box(u"edName"_s)->palette().color(QPalette::Base);
     form.LoadCust(ReadCustRow(Files().tblCust.TableName(), 1), true);
     EXPECT_EQ(Box(u"edAT"_s)->text(), u"ΑΑ1"_s);
@@ -270,7 +300,7 @@ TEST_F(NewCustTest, LookUpsWithoutARegisterSaySoAndCancelledOnesChangeNothing) {
     EXPECT_EQ(prompts.texts(), QStringList{u"Δεν υπάρχουν αποθηκευμένοι πελάτες"_s});
     EXPECT_TRUE(prompts.dialogsShown().isEmpty());
 
-    AddParties({Person(1, u"090000001"_s, u"ΕΝΑΣ"_s, u"Α"_s)});
+    AddParties({Person(1, u"090000010"_s, u"ΕΝΑΣ"_s, u"Α"_s)});
     Type(u"edBigName"_s, u"ΠΛΗΚΤΡΟΛΟΓΗΜΕΝΟ"_s);
     QString order;
     prompts.OnDialog([&](QDialog& d) {

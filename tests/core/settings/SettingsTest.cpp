@@ -8,8 +8,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "core/office/NotaryRecord.h"
 #include "core/office/OfficeFixture.h"
 #include "core/office/TableDefs.h"
+#include "core/online/OnlineSettings.h"
 #include "core/settings/Settings.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/table/Table.h"
@@ -17,6 +19,9 @@
 // The settings window: marker files, the notary's details and the act types.
 
 namespace {
+
+const QString kNotarySaved =
+    u"Η αποθήκευση των στοιχείων του συμβολαιογράφου ολοκληρώθηκε με επιτυχία."_s;
 
 class SettingsTest : public OfficeFixture {
 protected:
@@ -156,12 +161,13 @@ TEST_F(SettingsTest, NotaryDetailsAreSavedCutToTheirFields) {
     ASSERT_EQ(surname.size(), 40);
     W<QLineEdit>(u"edBigName1"_s)->setText(surname);
     W<QLineEdit>(u"edName1"_s)->setText(u"ΕΛΕΝΗ"_s);
-    W<QLineEdit>(u"edAFM1"_s)->setText(u"123456789"_s);
+    W<QLineEdit>(u"edAFM1"_s)->setText(u"123456783"_s);
     W<QLineEdit>(u"edEdra1"_s)->setText(u"ΔΟΚΙΜΗ"_s);
     W<QLineEdit>(u"edAdress1"_s)->setText(u"ΑΝΘΕΩΝ 12"_s);
     W<QLineEdit>(u"edphone1"_s)->setText(u"2101234567"_s);
     W<QCheckBox>(u"cbAutoUpdateSymb"_s)->setChecked(true);
     Press(u"btSaveSymb"_s);
+    EXPECT_EQ(prompts.texts(), QStringList{kNotarySaved});
 
     const QByteArray file = office.ReadFile(u"PARAM/Symb.Prm"_s);
     ASSERT_EQ(file.size(), NotaryLayout::Size);
@@ -177,6 +183,83 @@ TEST_F(SettingsTest, NotaryDetailsAreSavedCutToTheirFields) {
     EXPECT_EQ(W<QLineEdit>(u"edBigName1"_s)->text(), surname.left(35));
     EXPECT_EQ(W<QLineEdit>(u"edAdress1"_s)->text(), u"ΑΝΘΕΩΝ 12"_s);
     EXPECT_TRUE(W<QCheckBox>(u"cbAutoUpdateSymb"_s)->isChecked());
+}
+
+TEST_F(SettingsTest, NotaryBoxesTakeNoMoreThanTheirFieldsHold) {
+    Open();
+    const struct {
+        const char* box;
+        TextField field;
+    } boxes[] = {{"edBigName1", NotaryLayout::BigName}, {"edName1", NotaryLayout::Name},
+                 {"edAFM1", NotaryLayout::AFM},         {"edEdra1", NotaryLayout::Edra},
+                 {"edAdress1", NotaryLayout::Adress},   {"edphone1", NotaryLayout::Phone}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
+        auto* edit = W<QLineEdit>(QString::fromLatin1(b.box));
+        EXPECT_EQ(edit->maxLength(), b.field.capacity);
+        edit->clear();
+        QTest::keyClicks(edit, QString(b.field.capacity + 5, u'1'));
+        EXPECT_EQ(edit->text().size(), b.field.capacity);
+    }
+}
+
+TEST_F(SettingsTest, AnInvalidTaxNumberIsSavedOnlyOnYes) {
+    Open();
+    W<QLineEdit>(u"edBigName1"_s)->setText(u"ΠΑΠΑΔΟΠΟΥΛΟΥ"_s);
+    W<QLineEdit>(u"edAFM1"_s)->setText(u"123456789"_s);
+    const QString question = u"Ο Α.Φ.Μ. 123456789 δεν είναι έγκυρος. Να γίνει η αποθήκευση;"_s;
+
+    prompts.Answer(PromptResult::No);
+    Press(u"btSaveSymb"_s);
+    EXPECT_EQ(prompts.texts(), QStringList{question});
+    EXPECT_EQ(prompts.asked()[0].buttons, PromptButtons::YesNoDefaultNo);
+    EXPECT_FALSE(Exists(u"PARAM/Symb.Prm"_s));
+    EXPECT_TRUE(Core().NotaryRecord.BigName().isEmpty());
+    EXPECT_EQ(W<QLineEdit>(u"edBigName1"_s)->text(), u"ΠΑΠΑΔΟΠΟΥΛΟΥ"_s); // the boxes keep it
+
+    prompts.Answer(PromptResult::Yes);
+    Press(u"btSaveSymb"_s);
+    EXPECT_EQ(prompts.texts().mid(1), (QStringList{question, kNotarySaved}));
+    EXPECT_EQ(Core().NotaryRecord.AFM(), u"123456789"_s);
+    EXPECT_TRUE(Exists(u"PARAM/Symb.Prm"_s));
+}
+
+TEST_F(SettingsTest, ServerAddressesAreWrittenIntoOnlineIniKeepingItsOtherLines) {
+    office.WriteFile(u"PARAM/Online.ini"_s,
+                     "; the maker's servers\n[Servers]\nUpdate=https://old.example\n"
+                     "Other=1\n\n[Proxy]\nHost=none\n");
+    Open();
+    EXPECT_EQ(W<QLineEdit>(u"edUpdateServer"_s)->text(), u"https://old.example"_s);
+    EXPECT_EQ(W<QLineEdit>(u"edVideoServer"_s)->text(), QString());
+
+    W<QLineEdit>(u"edUpdateServer"_s)->setText(u" https://updates.example/a,b "_s);
+    W<QLineEdit>(u"edVideoServer"_s)->setText(u"https://videos.example/v"_s);
+    Press(u"btSaveServers"_s);
+    EXPECT_EQ(prompts.texts(), QStringList{u"Οι διευθύνσεις του server αποθηκεύτηκαν."_s});
+    EXPECT_EQ(UpdateServer(), QUrl(u"https://updates.example/a,b"_s));
+    EXPECT_EQ(VideoServer(), QUrl(u"https://videos.example/v"_s));
+    const QString written = QString::fromUtf8(office.ReadFile(u"PARAM/Online.ini"_s));
+    for (const QString& kept : {u"; the maker's servers"_s, u"Other=1"_s, u"[Proxy]\nHost=none"_s})
+        EXPECT_TRUE(written.contains(kept)) << written.toStdString();
+    EXPECT_FALSE(written.contains(u"old.example"_s));
+
+    // Plain http and text that is no address are refused; the file stays as it was.
+    for (const QString& bad : {u"http://videos.example"_s, u"videos"_s, u"https://a\"b"_s}) {
+        SCOPED_TRACE(bad.toStdString());
+        W<QLineEdit>(u"edVideoServer"_s)->setText(bad);
+        Press(u"btSaveServers"_s);
+        EXPECT_EQ(prompts.asked().back().kind, PromptKind::Error);
+        EXPECT_TRUE(prompts.texts().last().contains(u"https://"_s));
+        EXPECT_EQ(QString::fromUtf8(office.ReadFile(u"PARAM/Online.ini"_s)), written);
+    }
+
+    // An empty box removes its address; reopened, the window shows what the file holds.
+    W<QLineEdit>(u"edVideoServer"_s)->clear();
+    Press(u"btSaveServers"_s);
+    EXPECT_FALSE(VideoServer());
+    Open();
+    EXPECT_EQ(W<QLineEdit>(u"edUpdateServer"_s)->text(), u"https://updates.example/a,b"_s);
+    EXPECT_EQ(W<QLineEdit>(u"edVideoServer"_s)->text(), QString());
 }
 
 TEST_F(SettingsTest, ANotaryFileThatCannotBeWrittenIsReported) {

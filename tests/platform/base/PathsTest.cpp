@@ -14,6 +14,17 @@ TEST(Paths, FindsExistingFilesWhateverTheCase) {
     EXPECT_FALSE(OfficeFileExists(QStringLiteral("Param\\Other.Prm")));
 }
 
+TEST(Paths, MessagesShowRealPaths) {
+    test::TempOffice office;
+    office.WriteFile(QStringLiteral("PARAM/symb.prm"), "x");
+    EXPECT_EQ(ShownOfficePath(QStringLiteral("Param\\Symb.Prm")),
+              office.path() + QStringLiteral("/PARAM/symb.prm"));
+    EXPECT_EQ(ShownOfficePath(QStringLiteral("Tables\\Custs.DB")),
+              office.path() + QStringLiteral("/Tables/Custs.DB"));
+    EXPECT_EQ(ShownOfficePath(QStringLiteral("DATA\\000000002\\")),
+              office.path() + QStringLiteral("/DATA/000000002"));
+}
+
 TEST(Paths, NewFoldersTakeTheirFixedSpelling) {
     test::TempOffice office;
     const QString p = OfficePathForWrite(QStringLiteral("param\\New.Prm"));
