@@ -77,29 +77,32 @@ TEST(Prompts, TheRealServiceShowsTextAsWrittenUnlessAskedForMarkup) {
             EXPECT_GT(labelHeight, 400);
         else
             EXPECT_LT(labelHeight, 100);
-        // The real message box: Enter takes the default button, which for a question that deletes
-        // is "Όχι", and for an ordinary question "Ναι".
-        TEST(Prompts, EnterAnswersNoToADeletingQuestion) {
-            struct Row {
-                PromptButtons buttons;
-                const char* defaultCaption;
-                PromptResult onEnter;
-            };
-            for (const Row& row : {Row{PromptButtons::YesNoDefaultNo, "Όχι", PromptResult::No},
-                                   Row{PromptButtons::YesNo, "Ναι", PromptResult::Yes}}) {
-                QString shownDefault;
-                QTimer::singleShot(0, [&] {
-                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                    ASSERT_NE(box, nullptr);
-                    if (box->defaultButton())
-                        shownDefault = box->defaultButton()->text();
-                    QTest::keyClick(box, Qt::Key_Return);
-                });
-                QtPrompts real;
-                EXPECT_EQ(real.Ask(PromptKind::Question, QStringLiteral("Να γίνει η διαγραφή;"),
-                                   row.buttons, QString()),
-                          row.onEnter)
-                    << row.defaultCaption;
-                EXPECT_EQ(shownDefault, QString::fromUtf8(row.defaultCaption));
-            }
-        }
+    }
+}
+
+// The real message box: Enter takes the default button, which for a question that deletes
+// is "Όχι", and for an ordinary question "Ναι".
+TEST(Prompts, EnterAnswersNoToADeletingQuestion) {
+    struct Row {
+        PromptButtons buttons;
+        const char* defaultCaption;
+        PromptResult onEnter;
+    };
+    for (const Row& row : {Row{PromptButtons::YesNoDefaultNo, "Όχι", PromptResult::No},
+                           Row{PromptButtons::YesNo, "Ναι", PromptResult::Yes}}) {
+        QString shownDefault;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            if (box->defaultButton())
+                shownDefault = box->defaultButton()->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QtPrompts real;
+        EXPECT_EQ(real.Ask(PromptKind::Question, QStringLiteral("Να γίνει η διαγραφή;"),
+                           row.buttons, QString()),
+                  row.onEnter)
+            << row.defaultCaption;
+        EXPECT_EQ(shownDefault, QString::fromUtf8(row.defaultCaption));
+    }
+}
