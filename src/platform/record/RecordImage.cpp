@@ -72,9 +72,8 @@ QString RecordImage::Text(int offset, int capacity) const {
 void RecordImage::SetText(int offset, int capacity, const QString& text) {
     if (!Fits(offset, capacity + 1))
         return;
-    const QByteArray b = ToCp1253(text).left(capacity);
-    bytes_[offset] = char(b.size());
-    std::copy_n(b.constData(), b.size(), bytes_.data() + offset + 1);
+    char* at = bytes_.data() + offset;
+    at[0] = char(ToCp1253(text, at + 1, capacity));
 }
 
 QByteArray RecordImage::Get(BytesField f) const {
