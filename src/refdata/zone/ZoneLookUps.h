@@ -21,7 +21,8 @@ public:
     // The answer for key in the file at path; read() asks the table the first time.
     template <typename Read>
     std::optional<Value> Get(const QString& path, const Key& key, Read read) {
-        if (last_ == nullptr || lastPath_ != path) {
+        // The same path is mostly the same shared string: compare the letters only if not.
+        if (last_ == nullptr || (lastPath_.constData() != path.constData() && lastPath_ != path)) {
             last_ = &files_[path];
             lastPath_ = path;
         }

@@ -228,16 +228,19 @@ bool FindZone() {
 }
 
 bool FindZoneByCode(qint16 code) {
-    ZoneKeyFields key = Work().ZoneKey();
-    key.Code = code;
-    Work().SetZoneKey(key);
     TfiDBFiles& m = DBFiles();
     const std::optional<ZoneKeyFields> row = FoundByCode(
         Answers().ZonesByCode, m.tblZones, m.tblZonesByCode, QStringLiteral("ZoneCodeIdx"), code,
         {ZonePlaces()[zDimCode], ZonePlaces()[zZone]}, &ZoneRowOf);
-    if (row)
+    if (row) {
         Work().SetZoneKey(*row);
-    return row.has_value();
+        return true;
+    }
+    // The key keeps the code asked for.
+    ZoneKeyFields key = Work().ZoneKey();
+    key.Code = code;
+    Work().SetZoneKey(key);
+    return false;
 }
 
 bool ZoneNameOfCode(qint16 code, QString& name) {
@@ -265,16 +268,19 @@ bool FindSAO() {
 }
 
 bool FindSAOByCode(qint16 code) {
-    SAOKeyFields key = Work().SAOKey();
-    key.Code = code;
-    Work().SetSAOKey(key);
     TfiDBFiles& m = DBFiles();
     const std::optional<SAOKeyFields> row =
         FoundByCode(Answers().SAOByCode, m.tblSAO, m.tblSAOByCode, QStringLiteral("SAOCodeIdx"),
                     code, {SAOPlaces()[sDimCode], SAOPlaces()[sSAO]}, &SAORowOf);
-    if (row)
+    if (row) {
         Work().SetSAOKey(*row);
-    return row.has_value();
+        return true;
+    }
+    // The key keeps the code asked for.
+    SAOKeyFields key = Work().SAOKey();
+    key.Code = code;
+    Work().SetSAOKey(key);
+    return false;
 }
 
 bool SAONameOfCode(qint16 code, QString& name) {
