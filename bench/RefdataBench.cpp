@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include "BenchRefData.h"
+#include "Floor.h"
+#include "RefdataFloor.h"
 #include "platform/base/Paths.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/RefDataState.h"
@@ -19,6 +21,7 @@ namespace {
 
 // state.range(0): zones added to the sample's.
 void BlockLookUp(benchmark::State& state) {
+    ResetRefData();
     QTemporaryDir office;
     QString error;
     if (!WriteSampleReferenceData(office.path(), &error)) {
@@ -39,14 +42,40 @@ void BlockLookUp(benchmark::State& state) {
         state.SkipWithError("the zone tables do not open");
         return;
     }
-    for (auto _ : state) {
-        // Block 102: five sides, a frontage on two zones, a second SAO.
-        benchmark::DoNotOptimize(FindSqrBlock(94, 102));
-        BuildFrontageRows();
-        benchmark::ClobberMemory();
+    const RefTable& zones = module.tblZones;
+    FloorZoneTables tables;
+    if (!FloorReadZoneTables(module.tblSqr.Path(), zones.Path(), module.tblSAO.Path(), &tables)) {
+        state.SkipWithError("the floor cannot read the tables");
+        return;
     }
+    // Block 102: five sides, a frontage on two zones, a second SAO.
+    const FloorLookUp lookUp{
+        94, 102, 5, RefData().ZoneSheetKind, zones.TableName(), RefData().ZoneCalcDate};
+    const auto program = [] {
+        const bool found = FindSqrBlock(94, 102);
+        BuildFrontageRows();
+        return found;
+    };
+    FloorRows rows;
+    const auto floor = [&] { return FloorBlockRows(tables, lookUp, &rows); };
+
+    // The floor gives what the program gives, as the work record keeps it.
+    if (!program() || !floor()) {
+        state.SkipWithError("the block is not found");
+        return;
+    }
+    TZoneWorkRec kept;
+    for (int r = 1; r <= 6; ++r) {
+        kept.SetRow(r, rows[size_t(r - 1)]);
+        if (!(kept.Row(r) == RefData().ZoneWork.Row(r))) {
+            state.SkipWithError("the floor's rows differ from the program's");
+            return;
+        }
+    }
+    Alternate(state, program, floor);
     module.CloseZoneTables();
+    ResetRefData();
 }
-BENCHMARK(BlockLookUp)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BlockLookUp)->Arg(0)->Arg(20000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

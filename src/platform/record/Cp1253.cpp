@@ -1,7 +1,7 @@
 #include "Cp1253.h"
 
-#include <QHash>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <iconv.h>
 
@@ -10,9 +10,12 @@ namespace {
 // The code table is taken from the C library once, byte by byte.
 struct CodePage {
     std::array<char16_t, 256> toUnicode{};
-    QHash<char16_t, char> fromUnicode;
+    // Indexed by UTF-16 unit: record texts are encoded a great deal, a look-up per letter.
+    std::array<char, 0x10000> fromUnicode;
 
     CodePage() {
+        fromUnicode.fill('?');
+        std::array<bool, 0x10000> taken{};
         iconv_t cd = iconv_open("UTF-16LE", "CP1253");
         for (int b = 0; b < 256; ++b) {
             char in = char(b);
@@ -31,8 +34,10 @@ struct CodePage {
                 out = char16_t(b);
             }
             toUnicode[b] = out;
-            if (out != 0xFFFD && !fromUnicode.contains(out))
-                fromUnicode.insert(out, char(b));
+            if (out != 0xFFFD && !taken[out]) {
+                taken[out] = true;
+                fromUnicode[out] = char(b);
+            }
         }
         if (cd != iconv_t(-1))
             iconv_close(cd);
@@ -47,19 +52,26 @@ const CodePage& Table() {
 } // namespace
 
 QByteArray ToCp1253(const QString& text) {
-    const CodePage& t = Table();
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar c : text)
-        out.append(t.fromUnicode.value(c.unicode(), '?'));
+    QByteArray out(text.size(), Qt::Uninitialized);
+    ToCp1253(text, out.data(), int(out.size()));
     return out;
+}
+
+int ToCp1253(const QString& text, char* out, int capacity) {
+    const CodePage& t = Table();
+    const int n = std::min(int(text.size()), capacity);
+    const QChar* in = text.constData();
+    for (int i = 0; i < n; ++i)
+        out[i] = t.fromUnicode[in[i].unicode()];
+    return n;
 }
 
 QString FromCp1253(const char* data, int size) {
     const CodePage& t = Table();
     QString out(size, Qt::Uninitialized);
+    QChar* d = out.data();
     for (int i = 0; i < size; ++i)
-        out[i] = QChar(t.toUnicode[quint8(data[i])]);
+        d[i] = QChar(t.toUnicode[quint8(data[i])]);
     return out;
 }
 

@@ -18,12 +18,6 @@ bool RecordImage::Assign(const QByteArray& image) {
     return image.size() == bytes_.size();
 }
 
-bool RecordImage::Fits(int offset, int length) const {
-    const bool ok = offset >= 0 && length >= 0 && offset + length <= bytes_.size();
-    Q_ASSERT_X(ok, "RecordImage", "access outside the record");
-    return ok;
-}
-
 quint8 RecordImage::Get(ByteField f) const {
     return Fits(f.offset, 1) ? quint8(bytes_[f.offset]) : 0;
 }
@@ -31,15 +25,6 @@ quint8 RecordImage::Get(ByteField f) const {
 void RecordImage::Set(ByteField f, quint8 value) {
     if (Fits(f.offset, 1))
         bytes_[f.offset] = char(value);
-}
-
-qint16 RecordImage::Get(Int16Field f) const {
-    return Fits(f.offset, 2) ? qFromLittleEndian<qint16>(bytes_.constData() + f.offset) : 0;
-}
-
-void RecordImage::Set(Int16Field f, qint16 value) {
-    if (Fits(f.offset, 2))
-        qToLittleEndian<qint16>(value, bytes_.data() + f.offset);
 }
 
 qint32 RecordImage::Get(Int32Field f) const {
@@ -72,9 +57,8 @@ QString RecordImage::Text(int offset, int capacity) const {
 void RecordImage::SetText(int offset, int capacity, const QString& text) {
     if (!Fits(offset, capacity + 1))
         return;
-    const QByteArray b = ToCp1253(text).left(capacity);
-    bytes_[offset] = char(b.size());
-    std::copy_n(b.constData(), b.size(), bytes_.data() + offset + 1);
+    char* at = bytes_.data() + offset;
+    at[0] = char(ToCp1253(text, at + 1, capacity));
 }
 
 QByteArray RecordImage::Get(BytesField f) const {

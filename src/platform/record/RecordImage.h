@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
 
 #include "platform/record/RecordFields.h"
 
@@ -21,7 +22,9 @@ public:
 
     quint8 Get(ByteField f) const;
     bool Get(BoolField f) const { return Get(ByteField{f.offset}) != 0; }
-    qint16 Get(Int16Field f) const;
+    qint16 Get(Int16Field f) const {
+        return Fits(f.offset, 2) ? qFromLittleEndian<qint16>(bytes_.constData() + f.offset) : 0;
+    }
     qint32 Get(Int32Field f) const;
     double Get(Real48Field f) const;
     // A length byte beyond the capacity reads as the capacity.
@@ -31,7 +34,10 @@ public:
 
     void Set(ByteField f, quint8 value);
     void Set(BoolField f, bool value) { Set(ByteField{f.offset}, value ? 1 : 0); }
-    void Set(Int16Field f, qint16 value);
+    void Set(Int16Field f, qint16 value) {
+        if (Fits(f.offset, 2))
+            qToLittleEndian<qint16>(value, bytes_.data() + f.offset);
+    }
     void Set(Int32Field f, qint32 value);
     // False, the bytes untouched, for an infinite or NaN value (and outside the image).
     bool Set(Real48Field f, double value);
@@ -43,7 +49,12 @@ public:
     void Clear(BytesField f);
 
 private:
-    bool Fits(int offset, int length) const;
+    // Inline: every field access of a record asks it.
+    bool Fits(int offset, int length) const {
+        const bool ok = offset >= 0 && length >= 0 && offset + length <= bytes_.size();
+        Q_ASSERT_X(ok, "RecordImage", "access outside the record");
+        return ok;
+    }
     // A short string: a length byte, then up to capacity bytes of code page 1253.
     QString Text(int offset, int capacity) const;
     void SetText(int offset, int capacity, const QString& text);

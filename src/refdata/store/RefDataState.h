@@ -6,6 +6,7 @@
 #include "refdata/store/OdosCodec.h"
 #include "refdata/store/SqrCodec.h"
 #include "refdata/store/TOKFile.h"
+#include "refdata/zone/ZoneLookUps.h"
 #include "refdata/zone/ZoneWork.h"
 
 // What the reference-data layer keeps for the whole run, in one owner that tests can reset.
@@ -19,6 +20,9 @@ struct RefDataState {
     quint8 ProsanatAnswer = 0;
     quint8 EidikoSOFlag1 = 0;
     quint8 EidikoSOFlag2 = 0;
+
+    // The answers of the block, zone and SAO look-ups, kept for the run.
+    ZoneLookUps ZoneAnswers;
 
     // The TO/K coefficient file, open from start-up to the end of the run.
     TOKFile TOK;

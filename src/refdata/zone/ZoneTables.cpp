@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/RefDataState.h"
@@ -14,6 +16,14 @@ namespace {
 
 TZoneWorkRec& Work() {
     return RefData().ZoneWork;
+}
+
+// Single fields of the zone and SAO keys: a look-up needs two of them, not the whole key.
+template <class Field> auto ZoneKeyField(Field f) {
+    return Work().Image.Get(At(LocationLayout::ZoneKey.offset, f));
+}
+template <class Field> auto SAOKeyField(Field f) {
+    return Work().Image.Get(At(LocationLayout::SAOKey.offset, f));
 }
 
 // Field places looked up once in the definitions: a block look-up reads some fifty fields.
@@ -81,40 +91,59 @@ qint32 WholePrice(double price) {
                              double(std::numeric_limits<qint32>::max())));
 }
 
-} // namespace
+ZoneLookUps& Answers() {
+    return RefData().ZoneAnswers;
+}
 
-void SetSqrIndex(quint8 n) {
-    Table& t = DBFiles().tblSqr;
-    if (n == 0)
+// The answer of a look-up in an open table, asked of the table once per run; a closed table
+// is asked every time.
+template <typename Key, typename Value, typename Read>
+std::optional<Value> Remembered(FileAnswers<Key, Value>& answers, const Table& table,
+                                const Key& key, Read read) {
+    if (!table.IsOpen())
+        return read();
+    return answers.Get(table.Path(), key, read);
+}
+
+// A row found by its key in the table's primary index, as rowOf reads it. Only a look-up
+// that asks the table puts it on that index.
+template <typename First, typename Second, typename Value, typename RowOf>
+std::optional<Value> FoundByKey(FileAnswers<std::pair<First, Second>, Value>& answers, Table& t,
+                                const std::pair<First, Second>& key, RowOf rowOf) {
+    return Remembered(answers, t, key, [&]() -> std::optional<Value> {
         UsePrimaryIndex(t);
-    else if (n <= 6)
-        t.SetIndexName(QStringLiteral("Dr%1Idx").arg(n));
+        if (!t.FindKey({key.first, key.second}))
+            return std::nullopt;
+        return rowOf(t);
+    });
 }
 
-bool FindSqrBlock(qint32 municipalityCode, qint32 blockCode) {
-    if (blockCode == 0)
-        return false;
-    Table& t = DBFiles().tblSqr;
-    UsePrimaryIndex(t);
-    RecordImage& w = Work().Image;
-    w.Set(LocationLayout::SqrDimos, qint16(municipalityCode));
-    w.Set(LocationLayout::SqrBlock, qint16(blockCode));
-    if (t.FindKey({municipalityCode, blockCode})) {
-        ReadSqrRow();
-        return true;
-    }
-    // Nothing of the previous block may pass for this one.
-    w.Clear(LocationLayout::SqrData);
-    return false;
+// A row found by its code (FindByCode), as rowOf reads it.
+template <typename Value, typename RowOf>
+std::optional<Value> FoundByCode(FileAnswers<qint16, Value>& answers, Table& t, Table& byCode,
+                                 const QString& codeIndex, qint16 code, std::array<int, 2> places,
+                                 RowOf rowOf) {
+    return Remembered(answers, t, code, [&]() -> std::optional<Value> {
+        if (!FindByCode(t, byCode, codeIndex, code, places))
+            return std::nullopt;
+        return rowOf(t);
+    });
 }
 
-void ReadSqrRow() {
-    const Table& t = DBFiles().tblSqr;
+SqrValues SqrRowOf(const Table& t) {
+    const std::array<int, 33>& places = SqrPlaces();
+    SqrValues out{};
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = qint16(t.Field(places[i]).AsInteger());
+    return out;
+}
+
+// A block row's values into ZoneWork, decoded into plain values.
+void StoreSqrRow(const SqrValues& row) {
     RecordImage& w = Work().Image;
     using namespace LocationLayout;
-    const std::array<int, 33>& places = SqrPlaces();
     for (int f = 1; f <= 33; ++f)
-        w.Set(SqrColumn(f), qint16(t.Field(places[size_t(f - 1)]).AsInteger()));
+        w.Set(SqrColumn(f), row[size_t(f - 1)]);
     const qint16 block = w.Get(SqrBlock);
     w.Set(BlockZone, DecodeZoneCode(w.Get(BlockZone), block));
     for (int side = 1; side <= 6; ++side) {
@@ -128,8 +157,7 @@ void ReadSqrRow() {
     }
 }
 
-void ReadZoneRow() {
-    const Table& t = DBFiles().tblZones;
+ZoneKeyFields ZoneRowOf(const Table& t) {
     const std::array<int, 8>& p = ZonePlaces();
     ZoneKeyFields key;
     key.DimCode = qint16(t.Field(p[zDimCode]).AsInteger());
@@ -140,30 +168,79 @@ void ReadZoneRow() {
     key.ZSE = qint16(t.Field(p[zZSE]).AsInteger());
     key.ZSO = qint16(t.Field(p[zZSO]).AsInteger());
     key.TSO = qint16(t.Field(p[zTSO]).AsInteger());
-    Work().SetZoneKey(key);
+    return key;
+}
+
+SAOKeyFields SAORowOf(const Table& t) {
+    const std::array<int, 4>& p = SAOPlaces();
+    SAOKeyFields key;
+    key.DimCode = qint16(t.Field(p[sDimCode]).AsInteger());
+    key.SAO = t.Field(p[sSAO]).AsString();
+    key.Code = qint16(t.Field(p[sCode]).AsInteger());
+    key.SAOPrice = qint16(t.Field(p[sSAOPrice]).AsInteger());
+    return key;
+}
+
+} // namespace
+
+void SetSqrIndex(quint8 n) {
+    Table& t = DBFiles().tblSqr;
+    if (n == 0)
+        UsePrimaryIndex(t);
+    else if (n <= 6)
+        t.SetIndexName(QStringLiteral("Dr%1Idx").arg(n));
+}
+
+bool FindSqrBlock(qint32 municipalityCode, qint32 blockCode) {
+    if (blockCode == 0)
+        return false;
+    RecordImage& w = Work().Image;
+    w.Set(LocationLayout::SqrDimos, qint16(municipalityCode));
+    w.Set(LocationLayout::SqrBlock, qint16(blockCode));
+    const std::optional<SqrValues> row = FoundByKey(
+        Answers().Blocks, DBFiles().tblSqr, std::pair{municipalityCode, blockCode}, &SqrRowOf);
+    if (row) {
+        StoreSqrRow(*row);
+        return true;
+    }
+    // Nothing of the previous block may pass for this one.
+    w.Clear(LocationLayout::SqrData);
+    return false;
+}
+
+void ReadSqrRow() {
+    StoreSqrRow(SqrRowOf(DBFiles().tblSqr));
+}
+
+void ReadZoneRow() {
+    Work().SetZoneKey(ZoneRowOf(DBFiles().tblZones));
 }
 
 bool FindZone() {
-    Table& t = DBFiles().tblZones;
-    UsePrimaryIndex(t);
-    const ZoneKeyFields key = Work().ZoneKey();
-    if (!t.FindKey({key.DimCode, key.Zone}))
+    const std::pair key{ZoneKeyField(ZoneKeyLayout::DimCode), ZoneKeyField(ZoneKeyLayout::Zone)};
+    const std::optional<ZoneKeyFields> row =
+        FoundByKey(Answers().ZonesByName, DBFiles().tblZones, key, &ZoneRowOf);
+    if (!row)
         return false;
-    ReadZoneRow();
+    Work().SetZoneKey(*row);
     // A zone without a price counts as missing.
-    return Work().ZoneKey().ZonePrice != 0;
+    return row->ZonePrice != 0;
 }
 
 bool FindZoneByCode(qint16 code) {
+    TfiDBFiles& m = DBFiles();
+    const std::optional<ZoneKeyFields> row = FoundByCode(
+        Answers().ZonesByCode, m.tblZones, m.tblZonesByCode, QStringLiteral("ZoneCodeIdx"), code,
+        {ZonePlaces()[zDimCode], ZonePlaces()[zZone]}, &ZoneRowOf);
+    if (row) {
+        Work().SetZoneKey(*row);
+        return true;
+    }
+    // The key keeps the code asked for.
     ZoneKeyFields key = Work().ZoneKey();
     key.Code = code;
     Work().SetZoneKey(key);
-    const bool found =
-        FindByCode(DBFiles().tblZones, DBFiles().tblZonesByCode, QStringLiteral("ZoneCodeIdx"),
-                   code, {ZonePlaces()[zDimCode], ZonePlaces()[zZone]});
-    if (found)
-        ReadZoneRow();
-    return found;
+    return false;
 }
 
 bool ZoneNameOfCode(qint16 code, QString& name) {
@@ -173,41 +250,37 @@ bool ZoneNameOfCode(qint16 code, QString& name) {
     }
     if (!FindZoneByCode(code))
         return false;
-    name = Work().ZoneKey().Zone;
+    name = ZoneKeyField(ZoneKeyLayout::Zone);
     return true;
 }
 
 void ReadSAORow() {
-    const Table& t = DBFiles().tblSAO;
-    const std::array<int, 4>& p = SAOPlaces();
-    SAOKeyFields key;
-    key.DimCode = qint16(t.Field(p[sDimCode]).AsInteger());
-    key.SAO = t.Field(p[sSAO]).AsString();
-    key.Code = qint16(t.Field(p[sCode]).AsInteger());
-    key.SAOPrice = qint16(t.Field(p[sSAOPrice]).AsInteger());
-    Work().SetSAOKey(key);
+    Work().SetSAOKey(SAORowOf(DBFiles().tblSAO));
 }
 
 bool FindSAO() {
-    Table& t = DBFiles().tblSAO;
-    UsePrimaryIndex(t);
-    const SAOKeyFields key = Work().SAOKey();
-    if (!t.FindKey({key.DimCode, key.SAO}))
-        return false;
-    ReadSAORow();
-    return true;
+    const std::pair key{SAOKeyField(SAOKeyLayout::DimCode), SAOKeyField(SAOKeyLayout::SAO)};
+    const std::optional<SAOKeyFields> row =
+        FoundByKey(Answers().SAOByName, DBFiles().tblSAO, key, &SAORowOf);
+    if (row)
+        Work().SetSAOKey(*row);
+    return row.has_value();
 }
 
 bool FindSAOByCode(qint16 code) {
+    TfiDBFiles& m = DBFiles();
+    const std::optional<SAOKeyFields> row =
+        FoundByCode(Answers().SAOByCode, m.tblSAO, m.tblSAOByCode, QStringLiteral("SAOCodeIdx"),
+                    code, {SAOPlaces()[sDimCode], SAOPlaces()[sSAO]}, &SAORowOf);
+    if (row) {
+        Work().SetSAOKey(*row);
+        return true;
+    }
+    // The key keeps the code asked for.
     SAOKeyFields key = Work().SAOKey();
     key.Code = code;
     Work().SetSAOKey(key);
-    const bool found =
-        FindByCode(DBFiles().tblSAO, DBFiles().tblSAOByCode, QStringLiteral("SAOCodeIdx"), code,
-                   {SAOPlaces()[sDimCode], SAOPlaces()[sSAO]});
-    if (found)
-        ReadSAORow();
-    return found;
+    return false;
 }
 
 bool SAONameOfCode(qint16 code, QString& name) {
@@ -217,6 +290,6 @@ bool SAONameOfCode(qint16 code, QString& name) {
     }
     if (!FindSAOByCode(code))
         return false;
-    name = Work().SAOKey().SAO;
+    name = SAOKeyField(SAOKeyLayout::SAO);
     return true;
 }

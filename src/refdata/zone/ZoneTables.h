@@ -3,7 +3,10 @@
 #include <QString>
 
 // Reading the block, zones and SAO tables of the constant-data module into ZoneWork. The
-// caller has opened the tables of the edition (TfiDBFiles::OpenZoneTables).
+// caller has opened the tables of the edition (TfiDBFiles::OpenZoneTables). Each file's
+// answers are kept for the run (RefDataState::ZoneAnswers): a block look-up asks some forty
+// questions, mostly the same ones again. Only a look-up that asks a table moves its cursor;
+// the Read…Row functions read the cursor's row.
 
 // The block table's index: 0 the primary, 1 to 6 the blocks of the street on side 1 to 6; any
 // other value leaves it.

@@ -59,6 +59,8 @@ struct ZoneKeyFields {
     qint16 ZSE = 0;
     qint16 ZSO = 0;
     qint16 TSO = 0;
+
+    bool operator==(const ZoneKeyFields&) const = default;
 };
 
 struct SAOKeyFields {
@@ -66,6 +68,8 @@ struct SAOKeyFields {
     QString SAO;
     qint16 Code = 0;
     qint16 SAOPrice = 0;
+
+    bool operator==(const SAOKeyFields&) const = default;
 };
 
 // One zone of a frontage row.
@@ -77,6 +81,8 @@ struct TZoneSlot {
     quint8 Mark = 0; // slot 2: 2 when filled
     double SO = 0;   // a negative value is a special rule's code
     double TSO = 0;
+
+    bool operator==(const TZoneSlot&) const = default;
 };
 
 struct TFrontageRow {
@@ -87,6 +93,8 @@ struct TFrontageRow {
     double TSAO = 0;
     QString SAO2;
     double TSAO2 = 0;
+
+    bool operator==(const TFrontageRow&) const = default;
 };
 
 class TZoneWorkRec {

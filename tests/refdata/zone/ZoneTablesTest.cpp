@@ -150,3 +150,99 @@ TEST_F(ZoneTables, CodesAreFoundInATableOpenedAlone) {
     EXPECT_EQ(Module().tblZones.IndexFields(), Module().tblZones.Def().primaryKey);
     EXPECT_FALSE(FindZoneByCode(9999));
 }
+
+// The look-ups keep what the tables answered for the run: the second time each is asked, the
+// answer comes from memory and must be the table's, found or not.
+TEST_F(ZoneTables, RememberedLookUpsAnswerAsTheTables) {
+    OpenZones(QStringLiteral("2017/03/01"));
+    std::vector<ZoneKeyFields> zones;
+    Table& z = Module().tblZones;
+    for (z.First(); !z.Eof(); z.Next()) {
+        ReadZoneRow();
+        zones.push_back(Work().ZoneKey());
+    }
+    std::vector<SAOKeyFields> saos;
+    Table& s = Module().tblSAO;
+    for (s.First(); !s.Eof(); s.Next()) {
+        ReadSAORow();
+        saos.push_back(Work().SAOKey());
+    }
+    struct Block {
+        qint16 dimos, block;
+        QByteArray data;
+    };
+    std::vector<Block> blocks;
+    Table& b = Module().tblSqr;
+    for (b.First(); !b.Eof(); b.Next()) {
+        ReadSqrRow();
+        blocks.push_back({Work().Image.Get(LocationLayout::SqrDimos),
+                          Work().Image.Get(LocationLayout::SqrBlock),
+                          Work().Image.Get(LocationLayout::SqrData)});
+    }
+    ASSERT_GE(zones.size(), 5u);
+    ASSERT_GE(saos.size(), 3u);
+    ASSERT_GE(blocks.size(), 3u);
+
+    for (const char* pass : {"from the tables", "from memory"}) {
+        SCOPED_TRACE(pass);
+        for (const ZoneKeyFields& zone : zones) {
+            Work().SetZoneKey({});
+            ASSERT_TRUE(FindZoneByCode(zone.Code));
+            EXPECT_EQ(Work().ZoneKey(), zone);
+            Work().SetZoneKey({zone.DimCode, zone.Zone, 0, {}, 0, 0, 0, 0});
+            EXPECT_EQ(FindZone(), zone.ZonePrice != 0);
+            EXPECT_EQ(Work().ZoneKey(), zone);
+        }
+        EXPECT_FALSE(FindZoneByCode(9999));
+        Work().SetZoneKey({94, QStringLiteral("ΩΩ"), 0, {}, 0, 0, 0, 0});
+        EXPECT_FALSE(FindZone());
+
+        for (const SAOKeyFields& sao : saos) {
+            Work().SetSAOKey({});
+            ASSERT_TRUE(FindSAOByCode(sao.Code));
+            EXPECT_EQ(Work().SAOKey(), sao);
+            Work().SetSAOKey({sao.DimCode, sao.SAO, 0, 0});
+            ASSERT_TRUE(FindSAO());
+            EXPECT_EQ(Work().SAOKey(), sao);
+        }
+        EXPECT_FALSE(FindSAOByCode(9999));
+
+        for (const Block& block : blocks) {
+            Work().Image.Clear(LocationLayout::SqrData);
+            ASSERT_TRUE(FindSqrBlock(block.dimos, block.block));
+            EXPECT_EQ(Work().Image.Get(LocationLayout::SqrData), block.data) << block.block;
+        }
+        ASSERT_TRUE(FindSqrBlock(94, 102));
+        EXPECT_FALSE(FindSqrBlock(94, 999));
+        EXPECT_EQ(Work().Image.Get(LocationLayout::SqrData), QByteArray(62, '\0'));
+    }
+    EXPECT_FALSE(RefData().ZoneAnswers.IsEmpty());
+}
+
+// What one edition's files answered never stands for another's, however the editions alternate.
+TEST_F(ZoneTables, EachEditionAnswersFromItsOwnFiles) {
+    struct Edition {
+        const char* date;
+        qint32 price9402; // zone Β
+        qint16 zoneOf101; // the zone of block 101
+        bool has104;
+    };
+    const Edition editions[] = {{"2015/01/10", 2300, 9402, false},
+                                {"2017/03/01", 2900, 9401, true},
+                                {"2019/02/01", 4500, 9401, true},
+                                {"2015/01/10", 2300, 9402, false},
+                                {"2017/03/01", 2900, 9401, true}};
+    for (const Edition& e : editions) {
+        SCOPED_TRACE(e.date);
+        OpenZones(QString::fromLatin1(e.date));
+        ASSERT_TRUE(FindZoneByCode(9402));
+        EXPECT_EQ(Work().ZoneKey().ZonePrice, e.price9402);
+        Work().SetZoneKey({94, QStringLiteral("Β"), 0, {}, 0, 0, 0, 0});
+        ASSERT_TRUE(FindZone());
+        EXPECT_EQ(Work().ZoneKey().ZonePrice, e.price9402);
+        ASSERT_TRUE(FindSqrBlock(94, 101));
+        EXPECT_EQ(Work().Image.Get(LocationLayout::BlockZone), e.zoneOf101);
+        EXPECT_EQ(FindSqrBlock(94, 104), e.has104);
+        Module().CloseZoneTables();
+    }
+}
