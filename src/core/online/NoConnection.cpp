@@ -40,7 +40,7 @@ TfiNoConnection::TfiNoConnection(QWidget* parent)
                                this)),
       btNotCheck(new QPushButton(QStringLiteral("Συνέχεια"), this)), Info(new TransferInfo(this)) {
     setObjectName(QStringLiteral("fiNoConnection"));
-    setWindowTitle(QStringLiteral("Ελεγχος νέων εκδόσεων "));
+    setWindowTitle(QStringLiteral("Έλεγχος νέων εκδόσεων"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint);
     setAutoFillBackground(true);

@@ -8,7 +8,7 @@ class QPushButton;
 class TransferInfo;
 struct UpdateProgress;
 
-// "Ελεγχος νέων εκδόσεων ": shown without waiting while the update check asks the server
+// "Έλεγχος νέων εκδόσεων": shown without waiting while the update check asks the server
 // ("Παρακαλώ περιμένετε ..."); when the check fails it becomes the dialog that offers to stop
 // the check at start-up.
 class TfiNoConnection : public QDialog {

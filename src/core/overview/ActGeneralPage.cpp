@@ -129,7 +129,7 @@ bool ActGeneralPage::btSaveGenikaClick() {
     ActGeneral values;
     values.AxiesCalcDate = edAxiesCalcDate->ShownDateText();
     if (values.AxiesCalcDate.isEmpty()) {
-        ShowMessage(u"Η ημερομηνία υπολογισμού αξιών δεν μπορεί να είναι κενή "_s);
+        ShowMessage(u"Η ημερομηνία υπολογισμού αξιών δεν μπορεί να είναι κενή."_s);
         return false;
     }
     values.Descr = edPraxiDescr->text();

@@ -227,7 +227,7 @@ TEST_F(PraxiInfoTest, SavingTheGeneralPage) {
     W<QLineEdit>(u"edAxiesCalcDate"_s)->clear();
     test::Click(form.get(), u"btSaveGenika"_s);
     EXPECT_EQ(prompts.texts(),
-              QStringList{u"Η ημερομηνία υπολογισμού αξιών δεν μπορεί να είναι κενή "_s});
+              QStringList{u"Η ημερομηνία υπολογισμού αξιών δεν μπορεί να είναι κενή."_s});
     EXPECT_TRUE(host.calls.isEmpty());
 
     // The same date: saved, not recalculated.
