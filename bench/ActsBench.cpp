@@ -307,7 +307,8 @@ QString SheetTablePath() {
 
 bool PrepareSheetTable() {
     const QString folder = ActFolder(u"000000001"_s) + u"TABLES\\"_s;
-    if (!TfiFiles::CopyCleanTables(folder))
+    // Both sheet benchmarks use the act's tables; a copy never replaces them.
+    if (!OfficeFileExists(folder + u"FYAA.DB"_s) && !TfiFiles::CopyCleanTables(folder))
         return false;
     Files().SetActTables(folder);
     FyaaRecord& r = Core().CurFyaa;
