@@ -19,11 +19,6 @@
 
 namespace {
 
-void PrepareOffice(const QString& dir) {
-    for (QString folder : OfficeFolders())
-        QDir(dir).mkpath(folder.replace(u'\\', u'/'));
-}
-
 // An office without reference files gets start-up's warning: it is answered at once.
 class Silent : public IPrompts {
 public:
