@@ -58,12 +58,7 @@ bool LayMissingSeedFiles(const QString& seed, const QString& office, QString* er
         const QString target = office + u'/' + relative;
         if (QFileInfo::exists(target))
             continue;
-        const QString part = target + u".part"_s;
-        QFile::remove(part);
-        // A copy keeps the seed's modes; the office's files get the user's usual ones.
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(source, part) ||
-            !GiveNewFileModes(part) || !QFile::rename(part, target)) {
-            QFile::remove(part);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !CopyFileSafely(source, target)) {
             if (error)
                 *error = u"Δεν ήταν δυνατό να γραφτεί το αρχείο αναφοράς %1."_s.arg(target);
             return false;

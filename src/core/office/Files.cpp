@@ -1,6 +1,5 @@
 #include "Files.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +20,6 @@ TfiFiles* g_files = nullptr;
 
 const QString kClrData = u"ClrData\\"_s;
 const QString kTables = u"Tables\\"_s;
-const QString kCopySuffix = u".copy"_s;
 
 // Each file in the one spelling it is made in and opened by.
 const QString kFyaa = u"FYAA.DB"_s;
@@ -92,16 +90,8 @@ bool TfiFiles::CopyCleanFile(const QString& fileName, const QString& folder, QSt
                             QDir::toNativeSeparators(target)));
         return false;
     }
-    // Copied aside first, under a name of this run's own, so that a failed copy never leaves
-    // half a table under the name; the move into place fails rather than replace a file another
-    // copy of the program put there meanwhile.
-    const QString aside = target + u".%1"_s.arg(QCoreApplication::applicationPid()) + kCopySuffix;
-    QFile::remove(aside);
-    // A copy keeps its source's modes; the act's table gets a new file's.
-    const bool ok =
-        QFile::copy(source, aside) && GiveNewFileModes(aside) && QFile::rename(aside, target);
+    const bool ok = CopyFileSafely(source, target);
     if (!ok) {
-        QFile::remove(aside);
         SetError(error, u"Δεν ήταν δυνατή η αντιγραφή του αρχείου %1 στο φάκελο %2."_s.arg(
                             fileName, QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
     }
@@ -220,7 +210,7 @@ void RemoveLeftovers() {
     } places[] = {
         {"", {u"(LastPraxi\\.ini|OpenPraxi\\.ini|Autocheck17\\.ini|doys\\.txt)\\."_s + saved}},
         {"PARAM", {u"Symb\\.Prm\\."_s + saved}},
-        {"Tables", {saved + u"\\.tmp"_s, u".+\\.\\d+"_s + kCopySuffix}},
+        {"Tables", {saved + u"\\.tmp"_s, u".+\\.\\d+"_s + kCopyAsideSuffix}},
         {"ClrData", {saved + u"\\.tmp"_s}},
     };
     for (const auto& p : places) {

@@ -1,5 +1,6 @@
 #include "SafeWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -47,6 +48,18 @@ bool WriteFileOrSay(const QString& path, const QByteArray& bytes) {
         return true;
     ShowMessage(error, PromptKind::Error);
     return false;
+}
+
+bool CopyFileSafely(const QString& source, const QString& target) {
+    const QString aside =
+        target + u".%1"_s.arg(QCoreApplication::applicationPid()) + kCopyAsideSuffix;
+    QFile::remove(aside);
+    // A copy keeps its source's modes; the new file gets a new file's.
+    const bool ok =
+        QFile::copy(source, aside) && GiveNewFileModes(aside) && QFile::rename(aside, target);
+    if (!ok)
+        QFile::remove(aside);
+    return ok;
 }
 
 bool GiveNewFileModes(const QString& path) {

@@ -19,6 +19,14 @@ bool WriteFileOrSay(const QString& path, const QByteArray& bytes);
 // The Greek message for a file that could not be written; why is the system's own text.
 QString FileNotWrittenText(const QString& path, const QString& why);
 
+// A copy on its way in lies beside its target as "<target>.<process id>" + this suffix.
+inline const QString kCopyAsideSuffix = QStringLiteral(".copy");
+
+// Copies source to target whole or not at all, and never replaces a file at target: the copy is
+// made beside it under a name of this process, takes the new file's modes, then the target's
+// name (which fails if another copy of the program put a file there meanwhile).
+bool CopyFileSafely(const QString& source, const QString& target);
+
 // Gives a file the program has just created the modes the user's umask gives a new file
 // (0644 with the usual 022, 0664 with 002 for an office shared by a group). For files made by
 // a route that does not (a temporary file moved into place, a copy that keeps its source's).

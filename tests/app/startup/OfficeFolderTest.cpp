@@ -73,7 +73,9 @@ TEST(OfficeFolder, TheSeedFillsOnlyWhatTheOfficeLacks) {
     ASSERT_TRUE(LayMissingSeedFiles(seed.path(), office.path(), &error)) << error.toStdString();
     EXPECT_EQ(Read(office.filePath(u"DBCnst16/Zones.DB"_s)), "the office's own");
     EXPECT_EQ(Read(office.filePath(u"DBConst/Maps/Odoi.db"_s)), "seed streets");
-    EXPECT_FALSE(QFileInfo::exists(office.filePath(u"DBConst/Maps/Odoi.db.part"_s)));
+    // Nothing is left beside the copy.
+    EXPECT_EQ(QDir(office.filePath(u"DBConst/Maps"_s)).entryList(QDir::Files),
+              QStringList{u"Odoi.db"_s});
 }
 
 TEST(OfficeFolder, OneRunningCopyAndNoLockLeftByACrash) {
