@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "refdata/sao/CalcSAODState.h"
 #include "refdata/store/OdosCodec.h"
 #include "refdata/store/SqrCodec.h"
 #include "refdata/store/TOKFile.h"
@@ -26,6 +27,9 @@ struct RefDataState {
 
     // The TO/K coefficient file, open from start-up to the end of the run.
     TOKFile TOK;
+
+    // The special Σ.Α.Ο. rules' case.
+    TSAOState SAO;
 
     // The conversions of the data set; identity for the shipped one.
     std::shared_ptr<const IOdosNameCodec> OdosCodec = std::make_shared<IdentityOdosCodec>();
