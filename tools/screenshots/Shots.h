@@ -69,5 +69,7 @@ void MainWindowShots(Camera& camera);
 void OverviewShots(Camera& camera);
 // The parties list, the party entry form and the tax offices.
 void PartiesShots(Camera& camera);
+// The special Σ.Α.Ο. dialog in its layouts.
+void SAODShots(Camera& camera);
 
 } // namespace shots

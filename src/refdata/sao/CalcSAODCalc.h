@@ -10,8 +10,8 @@ class TZoneWorkRec;
 // What the dialog's boxes hold, as the computations read them and write them back: a
 // computation may untick boxes or empty the plot area.
 struct TSAOBoxes {
-    double PlotArea = 0;          // the plot-area box's value; 0 when it is empty
-    bool PlotAreaEmptied = false; // set when a computation empties the box
+    double PlotArea = 0;           // the plot-area box's value; 0 when it is empty
+    bool PlotAreaEmptied = false;  // set when a computation empties the box
     std::array<bool, 12> Ticked{}; // [1] to [11]: cb1 to cb11
     // The box among cb1 to cb10 that the user last clicked or entered since the dialog
     // opened, 0 for none. Choice groups that keep one box follow it.
@@ -26,6 +26,8 @@ QString CalcEidikoSAO(TSAOState& state, TSAOBoxes& boxes, TZoneWorkRec& zoneWork
 
 // The result text of a value.
 QString SAOResultText(double value);
+// A value with that many decimals and "." as the decimal point, as the dialog hands it on.
+QString SAOPointText(double value, int decimals);
 
 // The pieces the per-municipality rules share with the general kinds.
 struct SAOCalc {
@@ -70,4 +72,5 @@ void CalcSettlementConditions(SAOCalc& c);
 void CalcPublicUseOrTourism(SAOCalc& c);
 void CalcAreaStepsPublicUse(SAOCalc& c);
 
-inline const QString kNoPlotAreaText = QStringLiteral("Πρέπει να δώσετε την επιφάνεια του οικοπέδου");
+inline const QString kNoPlotAreaText =
+    QStringLiteral("Πρέπει να δώσετε την επιφάνεια του οικοπέδου");

@@ -11,10 +11,10 @@
 // (lb9). The wording is the law's and stays as it is written, slips included.
 struct TSAOLayout {
     enum PlotArea : quint8 { NoPlotArea, PlotAreaCaption, PlotAreaDesignCaption };
-    bool Found = false;       // the case has a layout of its own
+    bool Found = false;           // the case has a layout of its own
     quint8 PlotArea = NoPlotArea; // the plot-area box too, with the set-up's caption or lb1's own
-    quint8 Boxes = 0;         // bit 0 cb7 … bit 4 cb11; none: the condition panel stays hidden
-    bool Cb10OnLb9 = false;   // cb10 stands on the last line instead of lb8
+    quint8 Boxes = 0;       // bit 0 cb7 … bit 4 cb11; none: the condition panel stays hidden
+    bool Cb10OnLb9 = false; // cb10 stands on the last line instead of lb8
     // lb2 to lb9; no value keeps the line's design caption.
     std::array<std::optional<QString>, 8> Lines;
 

@@ -1,4 +1,4 @@
-#include "CalcSAODCalc.h"
+#include "refdata/sao/CalcSAODCalc.h"
 
 #include <array>
 
@@ -61,12 +61,11 @@ void LookUpSpecialSO(SAOCalc& c) {
     const double v = c.V();
     const qint32 d = c.s.SAODimosCode;
     if (d == 221) {
-        SpecialSOByZone(c,
-                        {{"Α", 0.98, 0},   {"Β", 0.80, 0.85},  {"Γ", 0.80, 0},    {"Δ", 0.70, 0},
-                         {"Ε", 0.70, 0},   {"ΣΤ", 0.82, 1.25}, {"Ζ", 0.90, 0},    {"Η", 0.80, 0},
-                         {"Θ", 0.75, 0},   {"ΙΑ", 0.80, 1.00}, {"ΙΒ", 0.90, 0},   {"ΙΓ", 0.80, 0},
-                         {"ΙΔ", 0.85, 0},  {"ΙΕ", 0.85, 0},    {"ΙΣΤ", 0.90, 0},  {"ΙΖ", 0.90, 0},
-                         {"ΙΗ", 0.75, 0},  {"ΙΘ", 1.10, 0},    {"Ι", 0.78, 0},    {"Κ", 1.10, 0}},
+        SpecialSOByZone(c, {{"Α", 0.98, 0},  {"Β", 0.80, 0.85},  {"Γ", 0.80, 0},   {"Δ", 0.70, 0},
+                            {"Ε", 0.70, 0},  {"ΣΤ", 0.82, 1.25}, {"Ζ", 0.90, 0},   {"Η", 0.80, 0},
+                            {"Θ", 0.75, 0},  {"ΙΑ", 0.80, 1.00}, {"ΙΒ", 0.90, 0},  {"ΙΓ", 0.80, 0},
+                            {"ΙΔ", 0.85, 0}, {"ΙΕ", 0.85, 0},    {"ΙΣΤ", 0.90, 0}, {"ΙΖ", 0.90, 0},
+                            {"ΙΗ", 0.75, 0}, {"ΙΘ", 1.10, 0},    {"Ι", 0.78, 0},   {"Κ", 1.10, 0}},
                         1.81);
         return;
     }
@@ -192,10 +191,10 @@ void CalcPublicUseByBands(SAOCalc& c) {
         c.V() = 0.8;
     } else if (c.Flag(2)) {
         const bool town779 = d == 779;
-        const std::array<qint32, 4> limits =
-            town779 ? std::array<qint32, 4>{300, 2000, 4000, 0} : std::array{1000, 2000, 3000, 4000};
-        const std::array<double, 5> factors = town779 ? std::array{1.6, 0.6, 0.5, 0.4, 0.0}
-                                                      : std::array{0.6, 0.5, 0.4, 0.3, 0.2};
+        const std::array<qint32, 4> limits = town779 ? std::array<qint32, 4>{300, 2000, 4000, 0}
+                                                     : std::array{1000, 2000, 3000, 4000};
+        const std::array<double, 5> factors =
+            town779 ? std::array{1.6, 0.6, 0.5, 0.4, 0.0} : std::array{0.6, 0.5, 0.4, 0.3, 0.2};
         for (int i = 0; i < 4 && limits[size_t(i)] != 0; ++i)
             c.L(2 + i) = limits[size_t(i)];
         for (int i = 0; i < 5 && factors[size_t(i)] != 0.0; ++i)

@@ -13,7 +13,7 @@ struct TSAOState {
     double EidikoSAOValue = 0;
 
     std::array<qint32, 11> SAOAreaLimits{}; // m²; kind 6 road widths in centimetres
-    std::array<double, 11> SAOFactors{};     // -1.0: a band whose value the area gives
+    std::array<double, 11> SAOFactors{};    // -1.0: a band whose value the area gives
     std::array<bool, 11> SAOCheckFlags{};
     double SAOPlotArea = 0;
     double SAODefaultValue = 0;

@@ -1,4 +1,4 @@
-#include "CalcSAODCalc.h"
+#include "refdata/sao/CalcSAODCalc.h"
 
 #include "refdata/sao/CalcSAODRules.h"
 #include "refdata/sao/CodeRanges.h"

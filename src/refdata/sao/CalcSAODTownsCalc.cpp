@@ -1,4 +1,4 @@
-#include "CalcSAODCalc.h"
+#include "refdata/sao/CalcSAODCalc.h"
 
 #include <initializer_list>
 
@@ -36,7 +36,6 @@ bool FirstTicked(SAOCalc& c, std::initializer_list<BoxValue> boxes, bool exclusi
     }
     return false;
 }
-
 
 void Settlement75(SAOCalc& c) {
     if (c.AreaIsZero())
@@ -83,9 +82,9 @@ void Settlement706SO(SAOCalc& c) {
         double SOAbove051; // 0: the same
     };
     static constexpr ZoneSO kZones[] = {
-        {"Α", 1.4, 0}, {"Β", 1.4, 0},  {"Γ", 1.4, 0}, {"Δ", 0.9, 0.6},  {"Ε", 1.0, 0},
-        {"ΣΤ", 1.1, 0}, {"Ζ", 0.7, 0}, {"Η", 0.9, 0}, {"Θ", 1.1, 0},    {"ΙΑ", 0.8, 0.6},
-        {"Ι", 0.7, 0.5},
+        {"Α", 1.4, 0}, {"Β", 1.4, 0},    {"Γ", 1.4, 0},   {"Δ", 0.9, 0.6},
+        {"Ε", 1.0, 0}, {"ΣΤ", 1.1, 0},   {"Ζ", 0.7, 0},   {"Η", 0.9, 0},
+        {"Θ", 1.1, 0}, {"ΙΑ", 0.8, 0.6}, {"Ι", 0.7, 0.5},
     };
     for (const ZoneSO& z : kZones)
         if (c.ZoneBegins(z.Zone)) {
@@ -101,8 +100,8 @@ void Settlement10075(SAOCalc& c) {
             c.V() = 0.2;
         else
             c.V() = RoundSAO3(a <= 750    ? 0.2
-                             : a <= 4000 ? (150 + 0.1 * (a - 750)) / a
-                                         : (475 + 0.05 * (a - 4000)) / a);
+                              : a <= 4000 ? (150 + 0.1 * (a - 750)) / a
+                                          : (475 + 0.05 * (a - 4000)) / a);
     } else if (c.Flag(8)) {
         c.V() = c.Flag(10) ? 0.3 : RoundSAO3(a <= 600 ? 0.3 : (180 + 0.2 * (a - 600)) / a);
     } else if (c.Flag(9)) {

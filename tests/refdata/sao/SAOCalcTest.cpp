@@ -18,7 +18,7 @@ struct Outcome {
 
 // A case decided and loaded, its boxes as given, computed once.
 Outcome RunCase(qint32 dimos, const char* code, double area, std::initializer_list<int> ticked,
-            TZoneWorkRec& zw, int chosen = 0) {
+                TZoneWorkRec& zw, int chosen = 0) {
     Outcome o;
     EXPECT_TRUE(ClassifySAOCase(o.state, dimos, QString::fromUtf8(code)).isEmpty())
         << dimos << " " << code;
@@ -44,8 +44,8 @@ void CheckRows(std::initializer_list<Row> rows) {
     for (const Row& r : rows) {
         TZoneWorkRec zw;
         const Outcome o = RunCase(r.dimos, r.code, r.area, r.ticked, zw);
-        const std::string what = std::to_string(r.dimos) + " " + r.code + " area " +
-                                 std::to_string(r.area);
+        const std::string what =
+            std::to_string(r.dimos) + " " + r.code + " area " + std::to_string(r.area);
         EXPECT_NEAR(o.state.EidikoSAOValue, r.value, 1e-9) << what;
         EXPECT_EQ(o.text, QString::fromUtf8(r.text)) << what;
     }
@@ -61,8 +61,8 @@ TEST(SAOCalc, ResultText) {
     const struct {
         double v;
         const char* text;
-    } rows[] = {{0.8, "0.80"},  {1.2, "1.20"}, {0.667, "0.667"}, {1.25, "1.25"},
-                {0.0, "0.00"},  {0.5333333, "0.533"}, {1.0, "1.00"}};
+    } rows[] = {{0.8, "0.80"}, {1.2, "1.20"},        {0.667, "0.667"}, {1.25, "1.25"},
+                {0.0, "0.00"}, {0.5333333, "0.533"}, {1.0, "1.00"}};
     for (const auto& r : rows)
         EXPECT_EQ(SAOResultText(r.v), QString::fromUtf8(r.text)) << r.v;
 }

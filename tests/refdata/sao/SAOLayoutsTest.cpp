@@ -26,7 +26,8 @@ TEST(SAOLayouts, TheLinesOfThe10382PlotsForEveryRuleOf48) {
         ASSERT_TRUE(l.Found) << code;
         EXPECT_EQ(l.Boxes, 0b1) << code;
         EXPECT_EQ(l.PlotArea, TSAOLayout::NoPlotArea) << code;
-        EXPECT_EQ(Line(l, 2), QStringLiteral("Το οικόπεδο υπήρχε την 10.3.82, έχει εμβαδό μικρότερο"));
+        EXPECT_EQ(Line(l, 2),
+                  QStringLiteral("Το οικόπεδο υπήρχε την 10.3.82, έχει εμβαδό μικρότερο"));
         EXPECT_EQ(Line(l, 3),
                   QStringLiteral("των 150 τμ αφου αφαιρεθεί η εισφορά σε γή και συνολική"));
         EXPECT_EQ(Line(l, 4), QStringLiteral("επιφάνεια ορόφου μικρότερη των 120 τμ (Ν. 1337/83)"));
@@ -47,8 +48,7 @@ TEST(SAOLayouts, LinesAsStoredWithTheirBoxes) {
     EXPECT_TRUE(l145.Cb10OnLb9);
     EXPECT_EQ(Line(l145, 2), QStringLiteral("1. ΠΥΚΝΟΔΟΜΗΜΕΝΑ"));
     EXPECT_EQ(Line(l145, 6), QStringLiteral("2. ΑΡΑΙΟΔΟΜΗΜΕΝΑ ΚΑΙ ΑΔΟΜΗΤΑ"));
-    EXPECT_EQ(Line(l145, 7),
-              QStringLiteral("Το οικόπεδο έχει εμβαδό μέχρι 250 τμ και η συνολική"));
+    EXPECT_EQ(Line(l145, 7), QStringLiteral("Το οικόπεδο έχει εμβαδό μέχρι 250 τμ και η συνολική"));
     EXPECT_EQ(Line(l145, 9),
               QStringLiteral("Το οικόπεδο δεν ανήκει σε καμμία από τις παραπάνω περιπτώσεις"));
 
