@@ -154,6 +154,17 @@ TEST_F(SAODialog, TheBoxClickedLastDecidesTheBand) {
     EXPECT_FALSE(Box(d.get(), 1)->isChecked());
     EXPECT_TRUE(Box(d.get(), 3)->isChecked());
 
+    // Entering a box by the keys chooses it too.
+    auto entered = Open(16, "D1");
+    Box(entered.get(), 1)->setChecked(true);
+    Box(entered.get(), 3)->setChecked(true);
+    Box(entered.get(), 2)->setFocus();
+    QTest::keyClick(Box(entered.get(), 2), Qt::Key_Down);
+    ASSERT_EQ(entered->focusWidget(), Box(entered.get(), 3));
+    test::Click(entered.get(), QStringLiteral("btOk"));
+    EXPECT_EQ(entered->TelikoSAO(), QStringLiteral("1.00"));
+    EXPECT_FALSE(Box(entered.get(), 1)->isChecked());
+
     auto preset = Open(16, "D1");
     Box(preset.get(), 1)->setChecked(true);
     Box(preset.get(), 3)->setChecked(true);
