@@ -96,21 +96,25 @@ void ProsanatDrawing::paintEvent(QPaintEvent*) {
     const QRectF chosen(left, streetBottom + margin, right - left, h - streetBottom - 2 * margin);
     p.setBrush(kChosen);
     p.drawRect(chosen);
-    p.setFont(ScreenFont(u"MS Sans Serif"_s, kMinScreenPointSize));
-    p.setPen(Qt::black);
-    p.drawText(chosen.adjusted(4, chosen.height() * 0.4, -4, -4), Qt::AlignCenter,
-               u"Επιλεγμένο Οικοδομικό Τετράγωνο"_s);
-
     // The street's name along it.
     p.setFont(ScreenFont(u"MS Sans Serif"_s, kMinScreenPointSize, true));
-    const QRectF street(left, streetTop, right - left, streetBottom - streetTop);
-    p.drawText(QRectF(left, streetTop, along(axis1) - gap / 2 - left, street.height()),
+    p.setPen(Qt::black);
+    p.drawText(QRectF(left, streetTop, along(axis1) - gap / 2 - left, streetBottom - streetTop),
                Qt::AlignCenter, street_);
 
     // The axes, dashed from the ending streets over the chosen block.
     p.setPen(QPen(QColor(0, 0, 160), 1.5, Qt::DashLine));
     for (const double c : cuts)
         p.drawLine(QPointF(c, margin), QPointF(c, h - margin));
+
+    // The block's caption on a patch of its own colour, so the axes pass behind it.
+    p.setFont(ScreenFont(u"MS Sans Serif"_s, kMinScreenPointSize));
+    const QString caption = u"Επιλεγμένο Οικοδομικό Τετράγωνο"_s;
+    QRectF box = p.fontMetrics().boundingRect(caption).toRectF().adjusted(-4, -2, 4, 2);
+    box.moveCenter(QPointF(chosen.center().x(), chosen.bottom() - chosen.height() * 0.25));
+    p.fillRect(box, kChosen);
+    p.setPen(Qt::black);
+    p.drawText(box, Qt::AlignCenter, caption);
 
     if (marker_ == 0)
         return;

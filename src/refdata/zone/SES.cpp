@@ -31,8 +31,9 @@ TfiSES::TfiSES(QWidget* parent)
     lbAxiaOikopedoy->setObjectName(u"lbAxiaOikopedoy"_s);
 
     auto* intro = new QHBoxLayout;
+    intro->setSpacing(0);
     intro->addWidget(
-        TextLabel(u"Ο Συντελεστής Ειδικών Συνθηκών εφαρμόζεται στις περιπτώσεις που "_s));
+        new QLabel(u"Ο Συντελεστής Ειδικών Συνθηκών εφαρμόζεται στις περιπτώσεις που "_s));
     auto* lbKind1 = new QLabel(u"η κατοικία ή το διαμέρισμα"_s);
     lbKind1->setObjectName(u"lbKind1"_s);
     intro->addWidget(lbKind1);

@@ -17,6 +17,10 @@ TEditFloat* NumberBox(const QString& name, int decimals, bool result) {
     if (result) {
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
+        // A result is no box to type into: it takes the window's colour.
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        box->setPalette(palette);
     }
     return box;
 }
