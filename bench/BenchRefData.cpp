@@ -2,11 +2,23 @@
 
 #include "platform/base/Paths.h"
 #include "platform/table/Table.h"
+#include "refdata/store/RefDataState.h"
 #include "refdata/store/RefSeed.h"
 #include "refdata/store/RefTables.h"
 
 bool WriteSampleReferenceData(const QString& office, QString* error) {
     return WriteReferenceData(QStringLiteral(ILVARO_SOURCE_DIR "/data/refdata"), office, error);
+}
+
+bool UseSampleOffice(const QString& office, benchmark::State& state) {
+    ResetRefData();
+    QString error;
+    if (!WriteSampleReferenceData(office, &error)) {
+        state.SkipWithError(qPrintable(error));
+        return false;
+    }
+    SetOfficeFolder(office);
+    return true;
 }
 
 bool AddZones(int count) {

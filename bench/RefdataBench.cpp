@@ -21,14 +21,9 @@ namespace {
 
 // state.range(0): zones added to the sample's.
 void BlockLookUp(benchmark::State& state) {
-    ResetRefData();
     QTemporaryDir office;
-    QString error;
-    if (!WriteSampleReferenceData(office.path(), &error)) {
-        state.SkipWithError(qPrintable(error));
+    if (!UseSampleOffice(office.path(), state))
         return;
-    }
-    SetOfficeFolder(office.path());
     if (!AddZones(int(state.range(0)))) {
         state.SkipWithError("the zones cannot be added");
         return;

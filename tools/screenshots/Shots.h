@@ -71,5 +71,7 @@ void OverviewShots(Camera& camera);
 void PartiesShots(Camera& camera);
 // The special Σ.Α.Ο. dialog in its layouts.
 void SAODShots(Camera& camera);
+// The special coefficient dialogs of the zone engine.
+void ZoneDialogsShots(Camera& camera);
 
 } // namespace shots

@@ -31,5 +31,6 @@ int main(int argc, char** argv) {
     shots::OverviewShots(camera);
     shots::PartiesShots(camera);
     shots::SAODShots(camera);
+    shots::ZoneDialogsShots(camera);
     return camera.AllWritten() ? 0 : 1;
 }

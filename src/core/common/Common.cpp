@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/record/Real48.h"
 #include "platform/services/Prompts.h"
 
 namespace {
@@ -146,7 +147,12 @@ double Interpolate(double x1, double y1, double x2, double y2, double x, qint32&
         y = y1;
         flag = 0;
     }
-    return flag == 0 ? double(y) : 0.0;
+    if (flag != 0)
+        return 0.0;
+    // The result is a 6-byte real: its rounding decides the ties of the callers' rounding.
+    uint8_t real48[6];
+    WriteReal48(double(y), real48);
+    return ReadReal48(real48);
 }
 
 bool CheckAFM(const QString& s) {

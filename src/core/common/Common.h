@@ -36,7 +36,8 @@ bool CheckShare(QString& s);
 QString PadRight(const QString& s, int width);
 
 // The y at x on the line through (x1, y1) and (x2, y2). flag is 0 with a value, -1 (and the
-// result 0) when the line gives none or the value falls outside the 32-bit range.
+// result 0) when the line gives none or the value falls outside the 32-bit range. The value
+// is a 6-byte real, as the TO/K cells are.
 double Interpolate(double x1, double y1, double x2, double y2, double x, qint32& flag);
 
 // The check digit of a Greek tax number (its last nine characters); an empty text passes.

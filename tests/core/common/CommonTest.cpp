@@ -1,11 +1,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "common/TestSupport.h"
 #include "core/common/Common.h"
+#include "platform/record/Real48.h"
 
 namespace {
 
@@ -188,6 +190,36 @@ TEST(Common, Interpolate) {
         qint32 flag = 42;
         EXPECT_DOUBLE_EQ(Interpolate(c.x1, c.y1, c.x2, c.y2, c.x, flag), c.y);
         EXPECT_EQ(flag, c.flag);
+    }
+}
+
+// The value is a 6-byte real: where T.O. x 1000 falls on a tie, its rounding decides, not the
+// double's. Both lines run between TO cells (read as 6-byte reals) a quarter of the way.
+TEST(Common, InterpolateRoundsThroughTheSixByteReal) {
+    const auto cell = [](double v) {
+        uint8_t b[6];
+        WriteReal48(v, b);
+        return ReadReal48(b);
+    };
+    struct Case {
+        double x1, y1, x2, y2, x;
+        double thousandths; // the result x 1000, rounded half to even
+    };
+    const Case cases[] = {
+        {0, 1.0, 4, cell(1.01), 3, 1007},       // the double reads 1007,50000000016: 1008
+        {300, 1.0, 400, cell(1.03), 325, 1007}, // the same tie on the zone-price axis
+        {0, 1.0, 4, cell(1.05), 1, 1013},       // the double reads 1012,4999999998: 1012
+        {1000, 1.0, 1200, cell(1.05), 1050, 1013},
+        {0, 1.0, 4, 1.02, 2, 1010}, // no tie: the same either way
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2 << " at " << c.x);
+        qint32 flag = 42;
+        const double y = Interpolate(c.x1, c.y1, c.x2, c.y2, c.x, flag);
+        EXPECT_EQ(flag, 0);
+        EXPECT_EQ(y, cell(y)); // exact: already a 6-byte value
+        EXPECT_EQ(std::nearbyint(y * 1000), c.thousandths);
     }
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class TEditFloat;
+
+// "Υπολογισμός Συντελεστή Ειδικών Συνθηκών": 1 − restoration cost / value of the property,
+// recomputed when either box is left. Above 0 it is the coefficient; 0 gives none; below 0
+// (the cost exceeds the value) there is no coefficient: only the plot share's value counts,
+// and the plot-share box and button are enabled. SyntelestisStr is the coefficient as a text
+// with "." as the decimal point ("0.75"), empty when there is none and after Cancel.
+class TfiSES : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfiSES(QWidget* parent = nullptr);
+
+    QString SyntelestisStr;
+
+private:
+    void edDapaniExit();
+
+    TEditFloat* const edDapani;
+    TEditFloat* const edAxia;
+    TEditFloat* const edSyntelestis;
+    TEditFloat* const edAxiaOikopedoy;
+    QLabel* const lbAxiaOikopedoy;
+    QLabel* const lbOikopNote;
+    QPushButton* const btOikop;
+};

@@ -1,0 +1,50 @@
+#include "SpecialDialogParts.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/widgets/KVEdits.h"
+
+using namespace Qt::StringLiterals;
+
+TEditFloat* NumberBox(const QString& name, int decimals, bool result) {
+    auto* box = new TEditFloat;
+    box->setObjectName(name);
+    box->SetDecimalDigits(decimals);
+    box->setFixedWidth(110);
+    if (result) {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        // A result is no box to type into: it takes the window's colour.
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        box->setPalette(palette);
+    }
+    return box;
+}
+
+QLabel* TextLabel(const QString& text, const QString& name) {
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+QHBoxLayout* AcceptCancelRow(QDialog* dialog, const QString& acceptName,
+                             const QString& cancelName) {
+    auto* accept = new QPushButton(u"Αποδοχή"_s);
+    accept->setObjectName(acceptName);
+    accept->setDefault(true);
+    auto* cancel = new QPushButton(u"Ακύρωση"_s);
+    cancel->setObjectName(cancelName);
+    QObject::connect(accept, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(accept);
+    row->addWidget(cancel);
+    return row;
+}
