@@ -1,8 +1,7 @@
-// Three filled A4 pages of a sheet's size (a persons page of 60 fitted labels and two line
-// pages of 30, each over a drawn background of frames, rules and line codes) written to one
-// PDF; and one page's fill and layout alone. The floor of the PDF: the same texts and rules
-// drawn straight onto a QPdfWriter in one font, without page data, fitting or the file's move
-// into place.
+// ΦΥΑΑ 1's three pages, every label filled, written to one PDF; and page 1's fill and layout
+// alone (60 fitted labels). The floor of the PDF: the same texts, rules and frames drawn
+// straight onto a QPdfWriter in one font, without page data, fitting or the file's move into
+// place.
 
 #include <QBuffer>
 #include <QFile>
@@ -15,48 +14,26 @@
 #include "Floor.h"
 #include "platform/pages/PageJson.h"
 #include "platform/pages/PdfDocument.h"
+#include "valuesheets/pages/SheetPages.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A page of rows: each a frame, a line code caption and a label.
-PageDef SheetPage(const QString& name, int rows, bool fitted) {
-    QString labels, background;
-    for (int i = 0; i < rows; ++i) {
-        const int top = 60 + i * 17;
-        background += uR"({"frame": [40, %1, 714, 17]}, {"rule": [520, %1, 520, %2]},
-            {"caption": "%3", "rect": [44, %4, 30, 14]},
-            {"caption": "Περιγραφή γραμμής %3 του εντύπου", "rect": [80, %4, 300, 14]},)"_s.arg(top)
-                          .arg(top + 17)
-                          .arg(100 + i)
-                          .arg(top + 2);
-        labels +=
-            uR"({"name": "ql%1", "rect": [524, %2, 226, 17], "fit": %3},)"_s.arg(i).arg(top).arg(
-                fitted ? u"true"_s : u"false"_s);
-    }
-    background.chop(1);
-    labels.chop(1);
-    const QByteArray json = uR"({"name": "%1", "paper": "A4", "captionStyle": {"size": 7},
-        "labelStyle": {"size": 10, "bold": true}, "background": [%2], "labels": [%3]})"_s
-                                .arg(name, background, labels)
-                                .toUtf8();
-    return *ParsePage(json);
-}
-
-PageFill SheetFill(int rows) {
+// Every label of the page filled with a text of a sheet's kind: long ones for names and
+// addresses (so page 1's fitting works), figures for the lines.
+PageFill SheetFill(const PageDef& def) {
     PageFill fill;
-    for (int i = 0; i < rows; ++i)
-        fill.SetText(u"QL%1"_s.arg(i),
-                     i % 3 ? u"1.234.567,89"_s
-                           : u"ΛΕΩΦΟΡΟΣ ΒΑΣΙΛΙΣΣΗΣ ΣΟΦΙΑΣ ΚΑΙ ΚΗΦΙΣΙΑΣ %1"_s.arg(i));
+    int i = 0;
+    for (const LabelDef& label : def.labels)
+        fill.SetText(label.name, ++i % 3 ? u"1.234.567,89"_s
+                                         : u"ΛΕΩΦΟΡΟΣ ΒΑΣΙΛΙΣΣΗΣ ΣΟΦΙΑΣ ΚΑΙ ΚΗΦΙΣΙΑΣ %1"_s.arg(i));
     return fill;
 }
 
 struct Sheet {
-    PageDef pages[3] = {SheetPage(u"P1"_s, 60, true), SheetPage(u"P2"_s, 30, false),
-                        SheetPage(u"P3"_s, 30, false)};
-    int rows[3] = {60, 30, 30};
+    PageDef pages[3] = {Load(u"FYAA1_1"_s), Load(u"FYAA1_21"_s), Load(u"FYAA1_22"_s)};
+    static PageDef Load(const QString& name) { return LoadPage(SheetPagePath(name)).value(); }
 };
 
 bool ProgramPdf(const Sheet& sheet, const QString& path) {
@@ -64,7 +41,7 @@ bool ProgramPdf(const Sheet& sheet, const QString& path) {
     QString error;
     for (int i = 0; i < 3; ++i) {
         PageJob job;
-        job.pages << LayoutPage(sheet.pages[i], SheetFill(sheet.rows[i]));
+        job.pages << LayoutPage(sheet.pages[i], SheetFill(sheet.pages[i]));
         if (!pdf.Send(job, &error))
             return false;
     }
@@ -86,7 +63,7 @@ bool FloorPdf(const Sheet& sheet, const QString& path) {
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
             writer.newPage();
-        const PageFill fill = SheetFill(sheet.rows[i]);
+        const PageFill fill = SheetFill(sheet.pages[i]);
         for (const BackgroundItem& item : sheet.pages[i].background) {
             if (item.kind == BackgroundItem::Frame)
                 painter.drawRect(item.rect);
@@ -114,11 +91,11 @@ void ThreePagesToPdf(benchmark::State& state) {
     state.counters["floor_bytes"] = double(QFile(floorPath).size());
 }
 
-// One page's texts set by name and laid out (the fitting measures every filled label).
+// Page 1's texts set by name and laid out (the fitting measures every filled label).
 void FillAndLayOutOnePage(benchmark::State& state) {
-    const PageDef page = SheetPage(u"P1"_s, 60, true);
+    const PageDef page = Sheet::Load(u"FYAA1_1"_s);
     for (auto _ : state) {
-        DrawnPage drawn = LayoutPage(page, SheetFill(60));
+        DrawnPage drawn = LayoutPage(page, SheetFill(page));
         benchmark::DoNotOptimize(drawn);
     }
 }
