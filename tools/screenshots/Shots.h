@@ -69,5 +69,7 @@ void MainWindowShots(Camera& camera);
 void OverviewShots(Camera& camera);
 // The parties list, the party entry form and the tax offices.
 void PartiesShots(Camera& camera);
+// The print dialog and the print preview.
+void PagesShots(Camera& camera);
 
 } // namespace shots

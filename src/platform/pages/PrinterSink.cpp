@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <optional>
 
 #include "platform/pages/PrintDialog.h"
 
@@ -19,16 +20,22 @@ QPageLayout PageLayoutOf(Paper paper) {
 void PaintJobPages(QPainter& painter, QPagedPaintDevice& device, const QList<DrawnPage>& pages,
                    bool firstPageOpen) {
     bool open = firstPageOpen;
+    std::optional<Paper> paper;
+    if (open && !pages.isEmpty())
+        paper = pages.first().paper;
     for (const DrawnPage& page : pages) {
         if (!open) {
-            device.setPageLayout(PageLayoutOf(page.paper));
+            // A printer takes one paper per job (its layout is fixed once it prints); only a
+            // file changes paper between pages.
+            if (paper != page.paper)
+                device.setPageLayout(PageLayoutOf(page.paper));
             device.newPage();
         }
         open = false;
+        paper = page.paper;
         painter.save();
         // Page units are 1/96 inch.
-        const double scale = device.logicalDpiX() / 96.0;
-        painter.scale(scale, device.logicalDpiY() / 96.0);
+        painter.scale(device.logicalDpiX() / 96.0, device.logicalDpiY() / 96.0);
         PaintPage(painter, page);
         painter.restore();
     }
