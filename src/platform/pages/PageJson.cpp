@@ -240,6 +240,8 @@ private:
         if (!file.open(QIODevice::ReadOnly))
             throw Bad(u"η σελίδα %1 δεν βρέθηκε"_s.arg(path));
         const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+        if (!doc.isObject())
+            throw Bad(u"η σελίδα %1 δεν είναι JSON"_s.arg(path));
         const PageDef inner = Reader(doc.object(), depth_ + 1).Read();
         for (BackgroundItem item : inner.background) {
             item.line.translate(offset);
@@ -258,7 +260,10 @@ private:
 
 } // namespace
 
-std::optional<PageDef> ParsePage(const QByteArray& json, QString* error) {
+namespace {
+
+// The page is named in the message by its own name, else by where it came from.
+std::optional<PageDef> Parse(const QByteArray& json, const QString& origin, QString* error) {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     try {
@@ -266,11 +271,18 @@ std::optional<PageDef> ParsePage(const QByteArray& json, QString* error) {
             throw Bad(parseError.errorString());
         return Reader(doc.object(), 0).Read();
     } catch (const Bad& bad) {
+        const QString name = doc.object()["name"_L1].toString();
         if (error)
-            *error = u"Η σελίδα %1 δεν διαβάζεται: %2."_s.arg(doc.object()["name"_L1].toString(),
+            *error = u"Η σελίδα %1 δεν διαβάζεται: %2."_s.arg(name.isEmpty() ? origin : name,
                                                               QString::fromStdString(bad.what()));
         return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<PageDef> ParsePage(const QByteArray& json, QString* error) {
+    return Parse(json, QString(), error);
 }
 
 std::optional<PageDef> LoadPage(const QString& path, QString* error) {
@@ -280,5 +292,5 @@ std::optional<PageDef> LoadPage(const QString& path, QString* error) {
             *error = u"Η σελίδα %1 δεν βρέθηκε."_s.arg(path);
         return std::nullopt;
     }
-    return ParsePage(file.readAll(), error);
+    return Parse(file.readAll(), path, error);
 }
