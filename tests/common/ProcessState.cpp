@@ -9,6 +9,8 @@
 #include "core/workforms/MainHost.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/base/Paths.h"
+#include "platform/pages/PageJob.h"
+#include "platform/pages/PrintDialog.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Http.h"
 #include "platform/services/Prompts.h"
@@ -75,6 +77,10 @@ QStringList ResetProcessState() {
         left << u"HTTP"_s;
     if (PutBack(Clock, SetClock))
         left << u"clock"_s;
+    if (PutBack(PrintOutput, SetPrintOutput))
+        left << u"print output"_s;
+    // The user's last choice, kept as the main window keeps it: put back without a complaint.
+    ResetPrintDialog();
     if (PutBack(HelpVideos, SetHelpVideos))
         left << u"help videos"_s;
     if (PutBack(UpdateCheck, SetUpdateCheck))

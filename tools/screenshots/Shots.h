@@ -73,5 +73,7 @@ void PartiesShots(Camera& camera);
 void SAODShots(Camera& camera);
 // The special coefficient dialogs of the zone engine.
 void ZoneDialogsShots(Camera& camera);
+// The print dialog and the print preview.
+void PagesShots(Camera& camera);
 
 } // namespace shots

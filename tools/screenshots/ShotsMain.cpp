@@ -32,5 +32,6 @@ int main(int argc, char** argv) {
     shots::PartiesShots(camera);
     shots::SAODShots(camera);
     shots::ZoneDialogsShots(camera);
+    shots::PagesShots(camera);
     return camera.AllWritten() ? 0 : 1;
 }

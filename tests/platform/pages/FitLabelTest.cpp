@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
-#include "core/common/FitLabel.h"
+#include "platform/pages/FitLabel.h"
 
 namespace {
 

@@ -1,0 +1,196 @@
+#include "PageDrawing.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "platform/base/Fonts.h"
+#include "platform/pages/FitLabel.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename List>
+auto FindDrawn(const List& items, const QString& name) -> decltype(&items[0]) {
+    for (const auto& item : items) {
+        if (!item.name.isEmpty() && SameName(item.name, name))
+            return &item;
+    }
+    return nullptr;
+}
+
+double PixelHeight(double pointSize) {
+    return qMax(1, qRound(pointSize * 96.0 / 72.0));
+}
+
+// A self-sizing label grows or shrinks to its text from the edge it is aligned to.
+QRectF AutoSized(const QRectF& rect, const TextStyle& style, const QString& text) {
+    const double width = QFontMetricsF(PageFont(style)).horizontalAdvance(text);
+    QRectF r(rect.left(), rect.top(), width, qMax(rect.height(), PixelHeight(style.pointSize)));
+    if (style.align & Qt::AlignRight)
+        r.moveRight(rect.right());
+    else if (style.align & Qt::AlignHCenter)
+        r.moveLeft(rect.center().x() - width / 2);
+    return r;
+}
+
+DrawnText LayLabel(const LabelDef& label, const QString& text) {
+    DrawnText drawn{label.name, text, label.style, label.rect};
+    if (label.autoSize) {
+        drawn.rect = AutoSized(label.rect, label.style, text);
+        return drawn;
+    }
+    if (!label.fit || text.isEmpty())
+        return drawn;
+    QFont font(SubstituteFontFamily(label.style.family));
+    font.setPointSizeF(label.style.pointSize);
+    font.setBold(label.style.bold);
+    font.setItalic(label.style.italic);
+    const QRLabelFit fit = FitQRLabel(font, text, label.rect, false);
+    drawn.style.pointSize = fit.PointSize;
+    drawn.style.wrap = fit.TwoLines;
+    if (!fit.TwoLines)
+        drawn.rect =
+            QRectF(label.rect.left(), fit.Top, label.rect.width(), PixelHeight(fit.PointSize));
+    return drawn;
+}
+
+void AddGridLines(const GridDef& grid, QList<BackgroundItem>& shapes) {
+    const auto rule = [&](QLineF line) {
+        BackgroundItem item;
+        item.line = line;
+        item.penWidth = grid.penWidth;
+        shapes << item;
+    };
+    for (double x : grid.columns)
+        rule(QLineF(x, grid.rows.first(), x, grid.rows.last()));
+    for (double y : grid.rows)
+        rule(QLineF(grid.columns.first(), y, grid.columns.last(), y));
+}
+
+void PaintText(QPainter& painter, const DrawnText& text) {
+    if (text.text.isEmpty())
+        return;
+    painter.setFont(PageFont(text.style));
+    painter.setPen(text.style.colour);
+    int flags = int(text.style.align) | Qt::AlignTop;
+    if (text.style.wrap)
+        flags |= Qt::TextWordWrap;
+    const int turn = ((text.style.rotation % 360) + 360) % 360;
+    if (turn == 0) {
+        painter.drawText(text.rect, flags, text.text);
+        return;
+    }
+    // Turned about the box's centre; a quarter turn lays the line along the box's height.
+    painter.save();
+    painter.translate(text.rect.center());
+    painter.rotate(-turn);
+    const QSizeF size =
+        turn % 180 == 0 ? text.rect.size() : QSizeF(text.rect.height(), text.rect.width());
+    painter.drawText(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size), flags,
+                     text.text);
+    painter.restore();
+}
+
+} // namespace
+
+QFont PageFont(const TextStyle& style) {
+    QFont font(SubstituteFontFamily(style.family));
+    font.setPixelSize(int(PixelHeight(style.pointSize)));
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    return font;
+}
+
+const DrawnText* DrawnPage::Label(const QString& labelName) const {
+    return FindDrawn(labels, labelName);
+}
+
+const DrawnMark* DrawnPage::Mark(const QString& markName) const {
+    return FindDrawn(marks, markName);
+}
+
+QString DrawnPage::Text(const QString& labelName) const {
+    const DrawnText* label = Label(labelName);
+    return label ? label->text : QString();
+}
+
+DrawnPage LayoutPage(const PageDef& def, const PageFill& fill) {
+    DrawnPage page;
+    page.name = def.name;
+    page.paper = def.paper;
+    for (const BackgroundItem& item : def.background) {
+        if (item.kind == BackgroundItem::Caption)
+            page.captions << DrawnText{QString(), item.text, item.style, item.rect};
+        else
+            page.shapes << item;
+    }
+    for (const GridDef& grid : def.grids) {
+        if (grid.drawn)
+            AddGridLines(grid, page.shapes);
+    }
+    for (const QString& name : fill.TextNames()) {
+        if (!def.Label(name))
+            page.faults << u"no label %1"_s.arg(name);
+    }
+    for (const LabelDef& label : def.labels) {
+        if (label.visible)
+            page.labels << LayLabel(label,
+                                    fill.HasText(label.name) ? fill.Text(label.name) : label.text);
+    }
+    for (const QString& name : fill.MarkNames()) {
+        const MarkDef* mark = def.Mark(name);
+        const PageFill::Cell cell = *fill.Mark(name);
+        QPointF centre;
+        if (!mark) {
+            page.faults << u"no mark %1"_s.arg(name);
+        } else if (!def.Grid(mark->grid)->CellCentre(cell.column, cell.row, &centre)) {
+            page.faults << u"mark %1 outside its grid"_s.arg(name);
+        } else {
+            const QRectF rect(centre - QPointF(mark->size.width(), mark->size.height()) / 2,
+                              mark->size);
+            page.marks << DrawnMark{mark->name, mark->shape,    rect,        cell.column,
+                                    cell.row,   mark->penWidth, mark->colour};
+        }
+    }
+    for (const QString& name : fill.PictureNames()) {
+        if (const PictureDef* picture = def.Picture(name))
+            page.pictures << DrawnPicture{picture->name, picture->rect, *fill.Picture(name)};
+        else
+            page.faults << u"no picture %1"_s.arg(name);
+    }
+    return page;
+}
+
+void PaintPage(QPainter& painter, const DrawnPage& page) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    for (const BackgroundItem& item : page.shapes) {
+        painter.setPen(QPen(item.colour, item.penWidth));
+        if (item.kind == BackgroundItem::Rule)
+            painter.drawLine(item.line);
+        else if (item.kind == BackgroundItem::Frame)
+            painter.drawRect(item.rect);
+        else
+            painter.fillRect(item.rect, item.colour);
+    }
+    for (const DrawnText& caption : page.captions)
+        PaintText(painter, caption);
+    for (const DrawnPicture& picture : page.pictures) {
+        // Cut at the box, never scaled.
+        const QSizeF size = picture.rect.size().boundedTo(QSizeF(picture.image.size()));
+        painter.drawImage(QRectF(picture.rect.topLeft(), size), picture.image,
+                          QRectF(QPointF(0, 0), size));
+    }
+    for (const DrawnMark& mark : page.marks) {
+        painter.setPen(QPen(mark.colour, mark.penWidth));
+        if (mark.shape == MarkShape::Circle)
+            painter.drawEllipse(mark.rect);
+        else
+            painter.drawRect(mark.rect);
+    }
+    for (const DrawnText& label : page.labels)
+        PaintText(painter, label);
+    painter.restore();
+}

@@ -1,0 +1,296 @@
+#include "PageJson.h"
+
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A fault in the file, in Greek; caught once, at the top.
+struct Bad : std::runtime_error {
+    explicit Bad(const QString& why) : std::runtime_error(why.toStdString()) {}
+};
+
+constexpr int kMaxIncludeDepth = 4;
+
+QList<double> Numbers(const QJsonValue& v, qsizetype count, const QString& what) {
+    const QJsonArray a = v.toArray();
+    if (!v.isArray() || (count > 0 && a.size() != count))
+        throw Bad(u"«%1» θέλει %2 αριθμούς"_s.arg(what).arg(count > 0 ? count : 2));
+    QList<double> out;
+    for (const QJsonValue& n : a) {
+        if (!n.isDouble())
+            throw Bad(u"«%1» θέλει αριθμούς"_s.arg(what));
+        out << n.toDouble();
+    }
+    return out;
+}
+
+QRectF Rect(const QJsonValue& v, const QString& what) {
+    const QList<double> n = Numbers(v, 4, what);
+    return {n[0], n[1], n[2], n[3]};
+}
+
+class Reader {
+public:
+    Reader(const QJsonObject& page, int depth) : page_(page), depth_(depth) {
+        const QJsonObject bands = page["bands"_L1].toObject();
+        for (auto it = bands.begin(); it != bands.end(); ++it) {
+            const QList<double> at = Numbers(it.value(), 2, it.key());
+            bands_.insert(it.key().toCaseFolded(), QPointF(at[0], at[1]));
+        }
+        defaultBand_ = page["band"_L1].toString();
+        labelStyle_ = Style(page["labelStyle"_L1].toObject(), TextStyle{});
+        captionStyle_ = Style(page["captionStyle"_L1].toObject(), TextStyle{});
+    }
+
+    PageDef Read() {
+        PageDef def;
+        def.name = page_["name"_L1].toString();
+        def.paper = ReadPaper(page_["paper"_L1].toString(u"A4"_s));
+        for (const QJsonValue& v : page_["include"_L1].toArray())
+            Include(v.toObject(), def);
+        for (const QJsonValue& v : page_["background"_L1].toArray())
+            def.background << Background(v.toObject());
+        for (const QJsonValue& v : page_["grids"_L1].toArray())
+            def.grids << Grid(v.toObject());
+        for (const QJsonValue& v : page_["labels"_L1].toArray()) {
+            LabelDef label = Label(v.toObject());
+            if (def.Label(label.name))
+                throw Bad(u"η ετικέτα %1 υπάρχει δύο φορές"_s.arg(label.name));
+            def.labels << label;
+        }
+        for (const QJsonValue& v : page_["marks"_L1].toArray()) {
+            MarkDef mark = Mark(v.toObject());
+            if (!def.Grid(mark.grid))
+                throw Bad(
+                    u"το σημάδι %1 δείχνει πίνακα %2 που δεν υπάρχει"_s.arg(mark.name, mark.grid));
+            def.marks << mark;
+        }
+        for (const QJsonValue& v : page_["pictures"_L1].toArray()) {
+            const QJsonObject o = v.toObject();
+            def.pictures << PictureDef{Name(o), Place(o, Rect(o["rect"_L1], Name(o)))};
+        }
+        return def;
+    }
+
+private:
+    QJsonObject page_;
+    int depth_;
+    QHash<QString, QPointF> bands_;
+    QString defaultBand_;
+    TextStyle labelStyle_;
+    TextStyle captionStyle_;
+
+    static Paper ReadPaper(const QString& text) {
+        const QString p = text.toCaseFolded().simplified();
+        if (p == "a4"_L1 || p == "a4 portrait"_L1)
+            return Paper::A4Portrait;
+        if (p == "a4 landscape"_L1)
+            return Paper::A4Landscape;
+        if (p == "a3"_L1 || p == "a3 landscape"_L1)
+            return Paper::A3Landscape;
+        throw Bad(u"άγνωστο χαρτί «%1»"_s.arg(text));
+    }
+
+    static QString Name(const QJsonObject& o) {
+        const QString name = o["name"_L1].toString();
+        if (name.isEmpty())
+            throw Bad(u"στοιχείο χωρίς όνομα"_s);
+        return name;
+    }
+
+    QPointF Offset(const QJsonObject& o) const {
+        const QString band = o.contains("band"_L1) ? o["band"_L1].toString() : defaultBand_;
+        if (band.isEmpty())
+            return {};
+        const auto it = bands_.find(band.toCaseFolded());
+        if (it == bands_.end())
+            throw Bad(u"η ζώνη %1 δεν υπάρχει"_s.arg(band));
+        return *it;
+    }
+
+    QRectF Place(const QJsonObject& o, const QRectF& r) const { return r.translated(Offset(o)); }
+
+    static TextStyle Style(const QJsonObject& o, TextStyle s) {
+        if (o.contains("font"_L1))
+            s.family = o["font"_L1].toString();
+        if (o.contains("size"_L1))
+            s.pointSize = o["size"_L1].toDouble();
+        if (o.contains("pixels"_L1))
+            s.pointSize = o["pixels"_L1].toDouble() * 72.0 / 96.0;
+        s.bold = o["bold"_L1].toBool(s.bold);
+        s.italic = o["italic"_L1].toBool(s.italic);
+        if (o.contains("colour"_L1)) {
+            s.colour = QColor::fromString(o["colour"_L1].toString());
+            if (!s.colour.isValid())
+                throw Bad(u"άγνωστο χρώμα «%1»"_s.arg(o["colour"_L1].toString()));
+        }
+        if (o.contains("align"_L1)) {
+            const QString a = o["align"_L1].toString();
+            if (a == "left"_L1)
+                s.align = Qt::AlignLeft;
+            else if (a == "center"_L1)
+                s.align = Qt::AlignHCenter;
+            else if (a == "right"_L1)
+                s.align = Qt::AlignRight;
+            else
+                throw Bad(u"άγνωστη στοίχιση «%1»"_s.arg(a));
+        }
+        s.wrap = o["wrap"_L1].toBool(s.wrap);
+        s.rotation = o["rotation"_L1].toInt(s.rotation);
+        if (s.rotation % 90 != 0)
+            throw Bad(u"στροφή μόνο κατά 90 μοίρες"_s);
+        if (s.pointSize <= 0)
+            throw Bad(u"μέγεθος γραμμάτων μη θετικό"_s);
+        return s;
+    }
+
+    BackgroundItem Background(const QJsonObject& o) const {
+        BackgroundItem item;
+        item.penWidth = o["width"_L1].toDouble(1);
+        if (o.contains("colour"_L1))
+            item.colour = QColor::fromString(o["colour"_L1].toString());
+        if (o.contains("rule"_L1)) {
+            const QList<double> n = Numbers(o["rule"_L1], 4, u"rule"_s);
+            item.kind = BackgroundItem::Rule;
+            item.line = QLineF(n[0], n[1], n[2], n[3]).translated(Offset(o));
+        } else if (o.contains("frame"_L1)) {
+            item.kind = BackgroundItem::Frame;
+            item.rect = Place(o, Rect(o["frame"_L1], u"frame"_s));
+        } else if (o.contains("shade"_L1)) {
+            item.kind = BackgroundItem::Shade;
+            item.rect = Place(o, Rect(o["shade"_L1], u"shade"_s));
+            if (!o.contains("colour"_L1))
+                item.colour = QColor(0xE6, 0xE6, 0xE6);
+        } else if (o.contains("caption"_L1)) {
+            item.kind = BackgroundItem::Caption;
+            item.text = o["caption"_L1].toString();
+            item.rect = Place(o, Rect(o["rect"_L1], item.text));
+            item.style = Style(o, captionStyle_);
+        } else {
+            throw Bad(u"άγνωστο στοιχείο φόντου"_s);
+        }
+        return item;
+    }
+
+    GridDef Grid(const QJsonObject& o) const {
+        GridDef g;
+        g.name = Name(o);
+        const QPointF at = Offset(o);
+        for (double x : Numbers(o["columns"_L1], 0, g.name))
+            g.columns << x + at.x();
+        for (double y : Numbers(o["rows"_L1], 0, g.name))
+            g.rows << y + at.y();
+        if (g.columns.size() < 2 || g.rows.size() < 2)
+            throw Bad(u"ο πίνακας %1 θέλει δύο όρια τουλάχιστον"_s.arg(g.name));
+        g.drawn = o["drawn"_L1].toBool(true);
+        g.penWidth = o["width"_L1].toDouble(1);
+        return g;
+    }
+
+    LabelDef Label(const QJsonObject& o) const {
+        LabelDef l;
+        l.name = Name(o);
+        l.rect = Place(o, Rect(o["rect"_L1], l.name));
+        l.style = Style(o, labelStyle_);
+        l.text = o["text"_L1].toString();
+        l.fit = o["fit"_L1].toBool(false);
+        l.autoSize = o["autoSize"_L1].toBool(false);
+        l.visible = o["visible"_L1].toBool(true);
+        return l;
+    }
+
+    static MarkDef Mark(const QJsonObject& o) {
+        MarkDef m;
+        m.name = Name(o);
+        m.grid = o["grid"_L1].toString();
+        const QString shape = o["shape"_L1].toString(u"circle"_s);
+        if (shape == "circle"_L1)
+            m.shape = MarkShape::Circle;
+        else if (shape == "rectangle"_L1)
+            m.shape = MarkShape::Rectangle;
+        else
+            throw Bad(u"άγνωστο σχήμα «%1»"_s.arg(shape));
+        if (o.contains("radius"_L1))
+            m.size = QSizeF(2 * o["radius"_L1].toDouble(), 2 * o["radius"_L1].toDouble());
+        if (o.contains("size"_L1)) {
+            const QList<double> n = Numbers(o["size"_L1], 2, m.name);
+            m.size = QSizeF(n[0], n[1]);
+        }
+        m.penWidth = o["width"_L1].toDouble(2);
+        return m;
+    }
+
+    void Include(const QJsonObject& o, PageDef& def) const {
+        if (depth_ >= kMaxIncludeDepth)
+            throw Bad(u"πάρα πολλές σελίδες μέσα σε σελίδες"_s);
+        const QString path = o["page"_L1].toString();
+        QPointF offset;
+        if (o.contains("offset"_L1)) {
+            const QList<double> n = Numbers(o["offset"_L1], 2, u"offset"_s);
+            offset = QPointF(n[0], n[1]);
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw Bad(u"η σελίδα %1 δεν βρέθηκε"_s.arg(path));
+        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+        if (!doc.isObject())
+            throw Bad(u"η σελίδα %1 δεν είναι JSON"_s.arg(path));
+        const PageDef inner = Reader(doc.object(), depth_ + 1).Read();
+        for (BackgroundItem item : inner.background) {
+            item.line.translate(offset);
+            item.rect.translate(offset);
+            def.background << item;
+        }
+        for (GridDef g : inner.grids) {
+            for (double& x : g.columns)
+                x += offset.x();
+            for (double& y : g.rows)
+                y += offset.y();
+            def.grids << g;
+        }
+    }
+};
+
+} // namespace
+
+namespace {
+
+// The page is named in the message by its own name, else by where it came from.
+std::optional<PageDef> Parse(const QByteArray& json, const QString& origin, QString* error) {
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    try {
+        if (!doc.isObject())
+            throw Bad(parseError.errorString());
+        return Reader(doc.object(), 0).Read();
+    } catch (const Bad& bad) {
+        const QString name = doc.object()["name"_L1].toString();
+        if (error)
+            *error = u"Η σελίδα %1 δεν διαβάζεται: %2."_s.arg(name.isEmpty() ? origin : name,
+                                                              QString::fromStdString(bad.what()));
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<PageDef> ParsePage(const QByteArray& json, QString* error) {
+    return Parse(json, QString(), error);
+}
+
+std::optional<PageDef> LoadPage(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = u"Η σελίδα %1 δεν βρέθηκε."_s.arg(path);
+        return std::nullopt;
+    }
+    return Parse(file.readAll(), path, error);
+}

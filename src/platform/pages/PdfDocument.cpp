@@ -1,0 +1,58 @@
+#include "PdfDocument.h"
+
+#include <QPdfWriter>
+
+#include "platform/base/SafeWrite.h"
+#include "platform/pages/PrinterSink.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Fine enough for print, small enough for a quick file: texts and rules stay vectors.
+constexpr int kPdfResolution = 600;
+
+} // namespace
+
+PdfDocument::PdfDocument(QString path) : path_(std::move(path)) {
+    buffer_.open(QIODevice::WriteOnly);
+}
+
+PdfDocument::~PdfDocument() {
+    if (painter_.isActive())
+        painter_.end();
+}
+
+bool PdfDocument::Send(const PageJob& job, QString* error) {
+    if (job.pages.isEmpty())
+        return true;
+    bool firstPageOpen = false;
+    if (!writer_) {
+        writer_ = std::make_unique<QPdfWriter>(&buffer_);
+        writer_->setResolution(kPdfResolution);
+        writer_->setCreator(QString());
+        writer_->setTitle(job.title);
+        writer_->setPageLayout(PageLayoutOf(job.pages.first().paper));
+        if (!painter_.begin(writer_.get())) {
+            if (error)
+                *error = FileNotWrittenText(path_, u"PDF"_s);
+            writer_.reset();
+            return false;
+        }
+        firstPageOpen = true;
+    }
+    PaintJobPages(painter_, *writer_, job.pages, firstPageOpen);
+    pageCount_ += int(job.pages.size());
+    return true;
+}
+
+bool PdfDocument::Finish(QString* error) {
+    if (!painter_.isActive()) {
+        if (error)
+            *error = FileNotWrittenText(path_, u"καμία σελίδα"_s);
+        return false;
+    }
+    painter_.end();
+    writer_.reset();
+    return WriteFileSafely(path_, buffer_.data(), error);
+}

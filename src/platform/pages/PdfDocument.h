@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QBuffer>
+#include <QPainter>
+#include <QString>
+#include <memory>
+
+#include "platform/pages/PageJob.h"
+
+class QPdfWriter;
+
+// One PDF file gathering every job sent to it, page after page in the order sent (copies and
+// duplex mean nothing in a file). Nothing reaches the disk until Finish, which writes the whole
+// document to a temporary file beside the target and moves it into place (SafeWrite.h): a
+// failed or abandoned export leaves the old file as it was.
+class PdfDocument : public IPageSink {
+public:
+    explicit PdfDocument(QString path);
+    ~PdfDocument() override;
+    PdfDocument(const PdfDocument&) = delete;
+    PdfDocument& operator=(const PdfDocument&) = delete;
+
+    bool Send(const PageJob& job, QString* error) override;
+    // Writes the file; false, with the Greek message in *error, when it was not written or no
+    // page was sent.
+    bool Finish(QString* error);
+
+    int PageCount() const { return pageCount_; }
+
+private:
+    QString path_;
+    QBuffer buffer_;
+    std::unique_ptr<QPdfWriter> writer_;
+    QPainter painter_;
+    int pageCount_ = 0;
+};

@@ -1,0 +1,213 @@
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+#include "common/TestSupport.h"
+#include "platform/pages/FitLabel.h"
+#include "platform/pages/PageDrawing.h"
+#include "platform/pages/PageJson.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A page with a band, default styles, a probe label, a fitted label, a self-sizing code and a
+// grid of uneven cells with its circle.
+const char* const kPage = R"({
+  "name": "TEST_1", "paper": "A4",
+  "bands": {"DetailBand1": [38, 38]}, "band": "DetailBand1",
+  "labelStyle": {"font": "Arial", "size": 10, "bold": true},
+  "captionStyle": {"size": 7},
+  "background": [
+    {"frame": [0, 0, 718, 1027], "width": 2},
+    {"rule": [0, 100, 718, 100]},
+    {"caption": "101", "rect": [10, 110, 30, 14], "align": "center", "band": ""}
+  ],
+  "grids": [{"name": "floors", "columns": [100, 150, 230], "rows": [400, 426, 452]}],
+  "labels": [
+    {"name": "qlCode", "rect": [607, 0, 106, 17], "autoSize": true, "align": "right", "pixels": 11},
+    {"name": "qlDimos", "rect": [100, 200, 120, 30], "fit": true, "bold": false, "size": 8},
+    {"name": "qrTestWidth", "rect": [10, 210, 77, 17], "visible": false},
+    {"name": "qrAxiesCalcDate", "rect": [300, 50, 200, 17], "text": "Ημερομηνία υπολογισμού Αξιών "},
+    {"name": "ql101", "rect": [400, 300, 100, 19], "align": "center", "band": "", "colour": "#204080"}
+  ],
+  "marks": [{"name": "floorMark", "grid": "floors", "radius": 15}]
+})";
+
+PageDef Page() {
+    QString error;
+    const std::optional<PageDef> def = ParsePage(kPage, &error);
+    if (!def)
+        throw std::runtime_error(error.toStdString());
+    return *def;
+}
+
+} // namespace
+
+TEST(PageJson, ReadsBandsStylesAndDefaults) {
+    const PageDef def = Page();
+    EXPECT_EQ(def.name, u"TEST_1"_s);
+    EXPECT_EQ(PaperSize(def.paper), QSizeF(794, 1123));
+
+    // Positions inside the default band carry its offset; "band": "" is on the page itself.
+    ASSERT_TRUE(def.Label(u"QLDIMOS"_s)) << "names ignore case";
+    EXPECT_EQ(def.Label(u"qlDimos"_s)->rect, QRectF(138, 238, 120, 30));
+    EXPECT_EQ(def.Label(u"ql101"_s)->rect, QRectF(400, 300, 100, 19));
+    EXPECT_EQ(def.background[0].rect, QRectF(38, 38, 718, 1027));
+    EXPECT_EQ(def.background[1].line, QLineF(38, 138, 756, 138));
+    EXPECT_EQ(def.background[2].rect, QRectF(10, 110, 30, 14));
+    EXPECT_EQ(def.Grid(u"floors"_s)->columns, (QList<double>{138, 188, 268}));
+
+    // The page's label style, overridden key by key.
+    const TextStyle& dimos = def.Label(u"qlDimos"_s)->style;
+    EXPECT_EQ(dimos.family, u"Arial"_s);
+    EXPECT_EQ(dimos.pointSize, 8);
+    EXPECT_FALSE(dimos.bold);
+    EXPECT_TRUE(def.Label(u"qrAxiesCalcDate"_s)->style.bold);
+    EXPECT_DOUBLE_EQ(def.Label(u"qlCode"_s)->style.pointSize, 11 * 72.0 / 96.0) << "pixels";
+    EXPECT_EQ(def.Label(u"ql101"_s)->style.colour, QColor(0x20, 0x40, 0x80));
+    EXPECT_EQ(def.Label(u"ql101"_s)->style.align, Qt::AlignHCenter);
+    EXPECT_EQ(def.background[2].style.pointSize, 7) << "captions take the caption style";
+    EXPECT_EQ(def.Mark(u"FLOORMARK"_s)->size, QSizeF(30, 30));
+}
+
+TEST(PageJson, RefusesBrokenPagesWithTheirFault) {
+    struct Case {
+        const char* why;
+        const char* json;
+    };
+    const Case cases[] = {
+        {"not JSON", "{"},
+        {"a box of three numbers",
+         R"({"name": "P", "labels": [{"name": "a", "rect": [1, 2, 3]}]})"},
+        {"a label without a name", R"({"name": "P", "labels": [{"rect": [1, 2, 3, 4]}]})"},
+        {"a label twice, in other case",
+         R"({"name": "P", "labels": [{"name": "qlA", "rect": [1, 2, 3, 4]},
+                                     {"name": "QLA", "rect": [1, 2, 3, 4]}]})"},
+        {"a mark on a missing grid", R"({"name": "P", "marks": [{"name": "m", "grid": "g"}]})"},
+        {"an unknown band",
+         R"({"name": "P", "band": "Band9", "labels": [{"name": "a", "rect": [1, 2, 3, 4]}]})"},
+        {"an unknown paper", R"({"name": "P", "paper": "Letter"})"},
+        {"a missing include", R"({"name": "P", "include": [{"page": ":/pages/none.json"}]})"},
+        {"a slanted text",
+         R"({"name": "P", "labels": [{"name": "a", "rect": [1, 2, 3, 4], "rotation": 45}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        QString error;
+        EXPECT_FALSE(ParsePage(c.json, &error));
+        EXPECT_TRUE(error.startsWith(u"Η σελίδα"_s)) << error.toStdString();
+    }
+}
+
+TEST(PageJson, IncludesAnotherPagesBackgroundMoved) {
+    QTemporaryDir dir;
+    const QString half = dir.filePath(u"half.json"_s);
+    QFile file(half);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"name": "HALF", "bands": {"B": [38, 38]}, "band": "B",
+                  "background": [{"frame": [0, 0, 100, 50]}],
+                  "grids": [{"name": "g", "columns": [0, 10], "rows": [0, 10]}],
+                  "labels": [{"name": "notTaken", "rect": [0, 0, 1, 1]}]})");
+    file.close();
+    const QByteArray a3 = uR"({"name": "A3", "paper": "A3",
+        "include": [{"page": "%1", "offset": [794, 0]}]})"_s.arg(half)
+                              .toUtf8();
+    QString error;
+    const std::optional<PageDef> def = ParsePage(a3, &error);
+    ASSERT_TRUE(def) << error.toStdString();
+    EXPECT_EQ(def->paper, Paper::A3Landscape);
+    ASSERT_EQ(def->background.size(), 1);
+    EXPECT_EQ(def->background[0].rect, QRectF(832, 38, 100, 50));
+    EXPECT_EQ(def->Grid(u"g"_s)->columns, (QList<double>{832, 842}));
+    EXPECT_TRUE(def->labels.isEmpty()) << "labels belong to the page that names them";
+}
+
+class PageLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QFontInfo(PageFont(TextStyle{})).family() != u"Liberation Sans"_s)
+            GTEST_SKIP() << "Arial does not resolve to Liberation Sans here";
+    }
+    PageDef def_ = Page();
+};
+
+TEST_F(PageLayoutTest, FillSetsLabelsByNameIgnoringCase) {
+    PageFill fill;
+    fill.SetText(u"QLDIMOS"_s, u"ΑΘΗΝΑΙΩΝ"_s);
+    fill.SetText(u"ql101"_s, u"1.250,00"_s);
+    fill.SetText(u"qlNoSuch"_s, u"x"_s);
+    const DrawnPage page = LayoutPage(def_, fill);
+
+    EXPECT_EQ(page.Text(u"qlDimos"_s), u"ΑΘΗΝΑΙΩΝ"_s);
+    EXPECT_EQ(page.Text(u"QL101"_s), u"1.250,00"_s);
+    EXPECT_EQ(page.Text(u"qrAxiesCalcDate"_s), u"Ημερομηνία υπολογισμού Αξιών "_s)
+        << "an unfilled label prints its designed text";
+    EXPECT_FALSE(page.Label(u"qrTestWidth"_s)) << "the probe is never printed";
+    EXPECT_EQ(page.faults, QStringList{u"no label qlNoSuch"_s});
+    EXPECT_EQ(page.Label(u"ql101"_s)->style.colour, QColor(0x20, 0x40, 0x80));
+    ASSERT_EQ(page.captions.size(), 1);
+    EXPECT_EQ(page.captions[0].text, u"101"_s);
+    // The frame, the rule, and the grid's three column and three row lines.
+    EXPECT_EQ(page.shapes.size(), 2 + 3 + 3);
+}
+
+TEST_F(PageLayoutTest, FittedLabelShrinksOrWrapsAndOthersStayAsDesigned) {
+    // A caption that can break takes two lines at its size (the box is high enough); one
+    // that cannot is shrunk on one line, centred in the box's height.
+    PageFill fill;
+    fill.SetText(u"qlDimos"_s, u"ΚΕΝΤΡΙΚΟΣ ΤΟΜΕΑΣ ΑΘΗΝΩΝ ΚΑΙ ΠΕΡΙΧΩΡΩΝ"_s);
+    fill.SetText(u"ql101"_s, u"ΠΟΛΥ ΜΑΚΡΥ ΚΕΙΜΕΝΟ ΠΟΥ ΔΕΝ ΧΩΡΑΕΙ ΣΤΟ ΚΟΥΤΙ"_s);
+    const DrawnPage wrapped = LayoutPage(def_, fill);
+    const DrawnText* dimos = wrapped.Label(u"qlDimos"_s);
+    EXPECT_EQ(dimos->style.pointSize, 8);
+    EXPECT_TRUE(dimos->style.wrap);
+    EXPECT_EQ(dimos->rect, QRectF(138, 238, 120, 30));
+
+    const DrawnText* unfitted = wrapped.Label(u"ql101"_s);
+    EXPECT_EQ(unfitted->style.pointSize, 10) << "a label that is not fitted prints unchanged";
+    EXPECT_EQ(unfitted->rect, QRectF(400, 300, 100, 19));
+
+    fill.SetText(u"qlDimos"_s, u"ΚΕΝΤΡΙΚΟΣΤΟΜΕΑΣΑΘΗΝΩΝΚΑΙΠΕΡΙΧΩΡΩΝ"_s);
+    const DrawnPage shrunk = LayoutPage(def_, fill);
+    dimos = shrunk.Label(u"qlDimos"_s);
+    EXPECT_LT(dimos->style.pointSize, 8);
+    EXPECT_GE(dimos->style.pointSize, kMinFitPointSize);
+    EXPECT_FALSE(dimos->style.wrap);
+    EXPECT_EQ(dimos->rect.left(), 138);
+    EXPECT_GT(dimos->rect.top(), 238);
+    EXPECT_LT(dimos->rect.bottom(), 238 + 30);
+}
+
+TEST_F(PageLayoutTest, SelfSizingCodeKeepsItsAlignedEdge) {
+    PageFill fill;
+    fill.SetText(u"qlCode"_s, u"ΟΙΚΙΑ ΑΘΗΝΩΝ/2"_s);
+    const DrawnPage page = LayoutPage(def_, fill);
+    const DrawnText* code = page.Label(u"qlCode"_s);
+    EXPECT_EQ(code->rect.right(), 38 + 607 + 106);
+    EXPECT_NE(code->rect.width(), 106);
+}
+
+TEST_F(PageLayoutTest, MarkRingsTheCentreOfItsCell) {
+    struct Case {
+        int column, row;
+        QPointF centre; // halfway between the drawn edges
+    };
+    const Case cases[] = {{1, 1, {163, 451}}, {2, 2, {228, 477}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.column << "," << c.row);
+        PageFill fill;
+        fill.SetMark(u"FloorMark"_s, c.column, c.row);
+        const DrawnPage page = LayoutPage(def_, fill);
+        ASSERT_TRUE(page.Mark(u"floormark"_s));
+        EXPECT_EQ(page.Mark(u"floorMark"_s)->rect,
+                  QRectF(c.centre - QPointF(15, 15), QSizeF(30, 30)));
+        EXPECT_TRUE(page.faults.isEmpty());
+    }
+
+    PageFill outside;
+    outside.SetMark(u"floorMark"_s, 3, 1);
+    const DrawnPage page = LayoutPage(def_, outside);
+    EXPECT_TRUE(page.marks.isEmpty());
+    EXPECT_EQ(page.faults, QStringList{u"mark floorMark outside its grid"_s});
+    EXPECT_TRUE(LayoutPage(def_, PageFill()).marks.isEmpty()) << "no cell, no mark";
+}
