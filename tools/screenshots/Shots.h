@@ -69,5 +69,7 @@ void MainWindowShots(Camera& camera);
 void OverviewShots(Camera& camera);
 // The parties list, the party entry form and the tax offices.
 void PartiesShots(Camera& camera);
+// The ΦΥΑΑ 1 sheet's tabs, docked with a placed property and two owners, and the saved-sheet list.
+void SheetShots(Camera& camera);
 
 } // namespace shots

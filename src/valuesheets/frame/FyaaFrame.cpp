@@ -102,7 +102,7 @@ TFyaaFrame::TFyaaFrame(int kind, const QString& caption, QWidget* parent)
     connect(persons_, &TPersonTabs::CalculateNeeded, this, [this] { Calculate(); });
     connect(location_, &FyaaLocationTab::Changed, this, &TFyaaFrame::ChangeDilosi);
     for (QLineEdit* e : {edEntypoDescr, edDOY, edEtos})
-        connect(e, &QLineEdit::textChanged, this, &TFyaaFrame::ChangeDilosi);
+        connect(e, &QLineEdit::textEdited, this, &TFyaaFrame::ChangeDilosi);
 }
 
 void TFyaaFrame::AddCalcTab(QWidget* page, const QString& caption, QWidget* firstField) {

@@ -113,7 +113,7 @@ TPersonSlot::TPersonSlot(int n, QWidget* sheet, QWidget* parent)
     edPososto->setObjectName(Named("edPososto", n));
     edPososto->SetDecimalDigits(5);
     edPososto->setMaxLength(SheetPerson::Pososto.capacity);
-    connect(edPososto, &QLineEdit::textChanged, this, &TPersonSlot::Changed);
+    connect(edPososto, &QLineEdit::textEdited, this, &TPersonSlot::Changed);
     connect(edPososto, &KVEditBase::Exited, this, &TPersonSlot::CalculateNeeded);
     edAxia = new TEditFloat(this);
     edAxia->setObjectName(Named("edAxia", n));
@@ -142,13 +142,13 @@ TPersonSlot::TPersonSlot(int n, QWidget* sheet, QWidget* parent)
     edEpikDate = new TMaskEditDate(this);
     edEpikDate->setObjectName(Named("edEpikDate", n));
     edEpikDate->SetAnyCentury();
-    connect(edEpikDate, &QLineEdit::textChanged, this, &TPersonSlot::Changed);
+    connect(edEpikDate, &QLineEdit::textEdited, this, &TPersonSlot::Changed);
     connect(edEpikDate, &KVEditBase::Exited, this, &TPersonSlot::EpikDateExit);
     lbEpikDate = new QLabel(u"Ημ.γέν. επικαρπωτή"_s, this);
     lbEpikDate->setObjectName(Named("lbEpikDate", n));
     edAge = new TEditInt(this);
     edAge->setObjectName(Named("edAge", n));
-    connect(edAge, &QLineEdit::textChanged, this, &TPersonSlot::Changed);
+    connect(edAge, &QLineEdit::textEdited, this, &TPersonSlot::Changed);
     connect(edAge, &KVEditBase::Exited, this, &TPersonSlot::CalculateNeeded);
     lbAge = new QLabel(u"Ηλικία Επικαρπωτή"_s, this);
     lbAge->setObjectName(Named("lbAge", n));

@@ -1,8 +1,10 @@
 #include "SheetBoxes.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -44,7 +46,6 @@ QWidget* SheetBoxes::Make(const SheetBox& box, QWidget* parent) {
     switch (box.kind) {
     case BoxKind::Heading: {
         auto* l = new QLabel(QString::fromUtf16(box.caption), parent);
-        l->setWordWrap(true);
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
@@ -61,12 +62,12 @@ QWidget* SheetBoxes::Make(const SheetBox& box, QWidget* parent) {
         break;
     }
     case BoxKind::Check: {
-        auto* c = new QCheckBox(QString::fromUtf16(box.caption), parent);
+        auto* c = new QCheckBox(parent);
         connect(c, &QCheckBox::clicked, this, [this, &box] {
             Settle(box);
             Q_EMIT Clicked(QString::fromLatin1(box.name));
         });
-        connect(c, &QCheckBox::toggled, this, &SheetBoxes::Changed);
+        connect(c, &QCheckBox::clicked, this, &SheetBoxes::Changed);
         w = c;
         break;
     }
@@ -96,7 +97,8 @@ QWidget* SheetBoxes::Make(const SheetBox& box, QWidget* parent) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setMaximumWidth(130);
         e->setFocusPolicy(e->isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
-        connect(e, &QLineEdit::textChanged, this, &SheetBoxes::Changed);
+        // What the user types; a box formatting itself on entering or leaving is no change.
+        connect(e, &QLineEdit::textEdited, this, &SheetBoxes::Changed);
         if (auto* kv = qobject_cast<KVEditBase*>(e))
             connect(kv, &KVEditBase::Exited, this, [this, name] { Q_EMIT Exited(name); });
     }
@@ -106,13 +108,22 @@ QWidget* SheetBoxes::Make(const SheetBox& box, QWidget* parent) {
 }
 
 QWidget* SheetBoxes::BuildTab(int tab, QWidget* parent) {
-    auto* page = new QWidget(parent);
+    // Columns: the check box, the wrapped caption, the coefficient, the result.
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget(scroll);
     auto* outer = new QVBoxLayout(page);
     auto* grid = new QGridLayout;
-    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     grid->setHorizontalSpacing(12);
     outer->addLayout(grid);
     outer->addStretch(1);
+    const auto caption = [page](const SheetBox& box) {
+        auto* label = new QLabel(QString::fromUtf16(box.caption), page);
+        label->setWordWrap(true);
+        return label;
+    };
     int row = -1, rowLine = -1;
     for (const SheetBox& box : table_) {
         if (box.tab != tab)
@@ -125,25 +136,43 @@ QWidget* SheetBoxes::BuildTab(int tab, QWidget* parent) {
                 ++row;
                 rowLine = line;
                 if (box.caption && *box.caption)
-                    grid->addWidget(new QLabel(QString::fromUtf16(box.caption), page), row, 0);
+                    grid->addWidget(caption(box), row, 1);
             }
-            grid->addWidget(w, row, box.kind == BoxKind::Coefficient ? 1 : 2);
+            grid->addWidget(w, row, box.kind == BoxKind::Coefficient ? 2 : 3);
             continue;
         }
         ++row;
         rowLine = line;
         if (IsEdit(box.kind)) {
-            auto* label = new QLabel(QString::fromUtf16(box.caption), page);
-            label->setWordWrap(true);
-            grid->addWidget(label, row, 0);
-            grid->addWidget(w, row, 2);
+            grid->addWidget(caption(box), row, 1);
+            grid->addWidget(w, row, 3);
+        } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+            // The caption beside the box wraps, and a click on it is a click on the box.
+            QLabel* label = caption(box);
+            label->installEventFilter(this);
+            label->setProperty("checkBox", QVariant::fromValue<QObject*>(check));
+            check->setAccessibleName(label->text());
+            grid->addWidget(check, row, 0, Qt::AlignTop);
+            grid->addWidget(label, row, 1);
+        } else if (box.kind == BoxKind::Heading) {
+            grid->addWidget(w, row, 0, 1, 4);
         } else {
-            if (auto* c = qobject_cast<QCheckBox*>(w))
-                c->setStyleSheet(u"QCheckBox { spacing: 6px; }"_s);
-            grid->addWidget(w, row, 0, 1, box.kind == BoxKind::Heading ? 3 : 1);
+            grid->addWidget(w, row, 1, Qt::AlignLeft);
         }
     }
-    return page;
+    scroll->setWidget(page);
+    return scroll;
+}
+
+bool SheetBoxes::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (auto* check = qobject_cast<QCheckBox*>(watched->property("checkBox").value<QObject*>());
+            check && check->isEnabled()) {
+            check->click();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void SheetBoxes::Settle(const SheetBox& box) {

@@ -49,9 +49,12 @@ Q_SIGNALS:
     void Clicked(const QString& name);
     // A typed box was left.
     void Exited(const QString& name);
-    // Any box changed.
+    // The user changed a box.
     void Changed();
     void HelpClicked(const QString& caption);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* Make(const SheetBox& box, QWidget* parent);

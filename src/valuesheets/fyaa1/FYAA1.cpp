@@ -1,6 +1,7 @@
 #include "FYAA1.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/common/CoreState.h"
@@ -47,9 +48,10 @@ TfiFYAA1::TfiFYAA1(QWidget* parent)
     for (int tab = 1; tab <= 5; ++tab) {
         QWidget* page = boxes_->BuildTab(tab, this);
         if (tab == 3) { // the valuation date, written by the main window when it docks the form
-            auto* date = new QLabel(u"(01/01/2000)"_s, page);
+            QWidget* inner = static_cast<QScrollArea*>(page)->widget();
+            auto* date = new QLabel(u"(01/01/2000)"_s, inner);
             date->setObjectName(u"lbAxiesCalcDate"_s);
-            static_cast<QVBoxLayout*>(page->layout())->insertWidget(0, date);
+            static_cast<QVBoxLayout*>(inner->layout())->insertWidget(0, date);
         }
         const QString caption =
             tab == 1 ? u"Υ&πολογισμός (Σελ.1)"_s : u"Υπολογισμός (Σελ. %1)"_s.arg(tab);

@@ -226,6 +226,21 @@ TEST_F(Fyaa1Form, CtrlAloneMovesNowhereAndPageDownWraps) {
     EXPECT_EQ(tabs->count(), 7);
 }
 
+TEST_F(Fyaa1Form, VisitingTheTabsChangesNothing) {
+    auto form = NewSheet();
+    TypeExample(form.get());
+    test::Find<QAction>(form.get(), u"miSave"_s)->trigger();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* tabs = Box<QTabWidget>(form.get(), u"PageControl"_s);
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_FALSE(form->Modified());
+}
+
 TEST_F(Fyaa1Form, CloseAsksOnlyWhenChanged) {
     auto form = NewSheet();
     QPointer<TfiFYAA1> watch = form.get();
