@@ -1,9 +1,11 @@
 #include "PersonSlot.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -43,6 +45,25 @@ const PartyText kParty[] = {
 const char16_t* const kKinds[] = {u"Πλήρης Κυριότητα", u"Ψιλή Κυριότητα", u"Επικαρπία",
                                   u"Ψιλή Κυριότητα  με επκ/τή Ν.Π.", u"Επικαρπία  με επκ/τή Ν.Π."};
 
+// The party buttons' pictures, drawn once for the run (every sheet the recalculation makes
+// off-screen has four slots of them) and freed with the application.
+struct IconCache : QObject {
+    QIcon icons[4];
+};
+
+const QIcon* SlotIcons(QStyle* style) {
+    static QPointer<IconCache> cache;
+    if (!cache) {
+        cache = new IconCache;
+        cache->setParent(QCoreApplication::instance());
+        cache->icons[0] = FindPicture();
+        cache->icons[1] = QIcon(PartyPicture(false, 24));
+        cache->icons[2] = style->standardIcon(QStyle::SP_FileDialogDetailedView);
+        cache->icons[3] = style->standardIcon(QStyle::SP_DialogResetButton);
+    }
+    return cache->icons;
+}
+
 QString Named(const char* stem, int n) {
     return QLatin1String(stem) + QString::number(n);
 }
@@ -73,17 +94,16 @@ TPersonSlot::TPersonSlot(int n, QWidget* sheet, QWidget* parent)
 
     // The four party buttons.
     auto* buttons = new QHBoxLayout;
+    const QIcon* icons = SlotIcons(style());
     const struct {
         const char* stem;
-        QIcon icon;
+        const QIcon& icon;
         const char16_t* hint;
     } pictures[] = {
-        {"imFindAndGetCust", FindPicture(), u"Αναζήτηση πελάτη και συμπλήρωση των στοιχείων"},
-        {"imAddCust", QIcon(PartyPicture(false, 24)), u"Προσθήκη νέου συναλλασσόμενου"},
-        {"imEditCust", style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-         u"Επεξεργασία συναλλασσόμενου"},
-        {"imClearCust", style()->standardIcon(QStyle::SP_DialogResetButton),
-         u"Καθάρισμα στοιχείων συναλλασσόμενου"},
+        {"imFindAndGetCust", icons[0], u"Αναζήτηση πελάτη και συμπλήρωση των στοιχείων"},
+        {"imAddCust", icons[1], u"Προσθήκη νέου συναλλασσόμενου"},
+        {"imEditCust", icons[2], u"Επεξεργασία συναλλασσόμενου"},
+        {"imClearCust", icons[3], u"Καθάρισμα στοιχείων συναλλασσόμενου"},
     };
     QList<QToolButton*> tools;
     for (const auto& p : pictures) {
