@@ -75,5 +75,7 @@ void SAODShots(Camera& camera);
 void ZoneDialogsShots(Camera& camera);
 // The print dialog and the print preview.
 void PagesShots(Camera& camera);
+// The ΦΥΑΑ 1 sheet's tabs, docked with a placed property and two owners, and the saved-sheet list.
+void SheetShots(Camera& camera);
 
 } // namespace shots

@@ -33,5 +33,6 @@ int main(int argc, char** argv) {
     shots::SAODShots(camera);
     shots::ZoneDialogsShots(camera);
     shots::PagesShots(camera);
+    shots::SheetShots(camera);
     return camera.AllWritten() ? 0 : 1;
 }

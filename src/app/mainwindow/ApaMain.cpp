@@ -36,6 +36,7 @@
 #include "core/workforms/WorkForms.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/services/Prompts.h"
+#include "valuesheets/list/FYAAList.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void TfiAAMain::BuildActions() {
         QAction* open = AddAction(kind.Action.toLatin1().constData());
         open->setEnabled(HasWorkForm(kind.Action));
         const QString action = kind.Action;
-        connect(open, &QAction::triggered, this, [this, action] { OpenWorkForm(action); });
+        connect(open, &QAction::triggered, this, [this, action] { NewWorkForm(action); });
     }
 
     const struct {
@@ -129,10 +130,16 @@ void TfiAAMain::BuildActions() {
     connect(AddAction("acNewCustomer"), &QAction::triggered, this,
             &TfiAAMain::acNewCustomerExecute);
 
+    connect(AddAction("acFYAAList"), &QAction::triggered, this,
+            [] { TfiFYAAList::Show(SheetFamily::Fyaa); });
+    connect(AddAction("acKapaList"), &QAction::triggered, this,
+            [] { TfiFYAAList::Show(SheetFamily::Kapa); });
+    connect(AddAction("acAAGHSList"), &QAction::triggered, this,
+            [] { TfiFYAAList::Show(SheetFamily::Aaghs); });
+
     // Commands whose windows the program does not have yet: disabled, so their labels and
     // pictures show faded.
-    for (const char* name : {"acFYAAList", "acKapaList", "acAAGHSList", "acLoadEntForologias"})
-        AddAction(name)->setEnabled(false);
+    AddAction("acLoadEntForologias")->setEnabled(false);
 
     // An installer handed over: the program ends so that it can be replaced.
     connect(AddAction("acNewVer"), &QAction::triggered, this, [this] {
@@ -249,6 +256,20 @@ bool TfiAAMain::CloseDockedEpiskopisi() {
     return true;
 }
 
+void TfiAAMain::NewWorkForm(const QString& action) {
+    const WorkFormKind* kind = FindWorkFormKind(action);
+    // Only while no other work form is docked: a docked sheet still owns its family's record.
+    if (kind && !qobject_cast<WorkForm*>(Core().DockedSheet.data())) {
+        if (kind->EntType >= 1 && kind->EntType <= 5)
+            Core().CurFyaa.Clear();
+        else if (kind->EntType >= 11 && kind->EntType <= 19)
+            Core().CurKapa.Clear();
+        else if (kind->EntType == AaghsRecord::Kind)
+            Core().CurAaghs.Clear();
+    }
+    OpenWorkForm(action);
+}
+
 WorkForm* TfiAAMain::OpenWorkForm(const QString& action) {
     const WorkFormKind* kind = FindWorkFormKind(action);
     if (!kind || !HasWorkForm(kind->Action))
@@ -272,6 +293,13 @@ WorkForm* TfiAAMain::OpenWorkForm(const QString& action) {
     }
     dock_->Dock(form);
     InstallFieldKeys(form);
+    // The summary command follows the form's own item: faded, with its reason, while the
+    // form has no summary.
+    if (auto* summ = FindByName<QAction>(this, QStringLiteral("acSumm"))) {
+        const auto* item = FindByName<QAction>(form, QStringLiteral("miSumm"));
+        summ->setEnabled(!item || item->isEnabled());
+        summ->setToolTip(item && !item->isEnabled() ? item->toolTip() : QString());
+    }
     if (!kind->FirstTab.isEmpty()) {
         if (auto* tabs = FindByName<QTabWidget>(form, kind->FirstTab))
             tabs->setCurrentIndex(0);
@@ -288,6 +316,10 @@ void TfiAAMain::Undock(QWidget* form) {
     if (Core().DockedSheet == form)
         Core().DockedSheet = nullptr;
     dock_->Undock(form);
+    if (auto* summ = FindByName<QAction>(this, QStringLiteral("acSumm"))) {
+        summ->setEnabled(true);
+        summ->setToolTip(QString());
+    }
     SetSxolia(QString());
     ShowSaveNotice(false);
 }

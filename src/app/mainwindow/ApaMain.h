@@ -67,6 +67,8 @@ private:
     void RouteToDocked(const QString& item);
     void SaveDocked();
     void Undock(QWidget* form);
+    // The open-sheet command: a new sheet starts from an empty record of its family.
+    void NewWorkForm(const QString& action);
     void DockedFormClosed(WorkForm* form);
     void NewActClick();
     void OpenActClick();

@@ -10,18 +10,84 @@
 namespace FyaaLayout {
 inline constexpr int Size = 5032;
 
+inline constexpr TextField DOY{0, 40};
+inline constexpr TextField Etos{41, 4};
+
 // The sheet's location (TLocationRec), handed to the zone engine on every load.
 inline constexpr BytesField Location{46, LocationLayout::Size};
+
+// The place as the location tab shows it: region, regional unit, municipality, municipal
+// unit, settlement (1 to 5), then the main street and its number whole, then streets 2 to 6.
+constexpr TextField PlaceName(int i) {
+    return {762 + 51 * (i - 1), 50};
+}
+inline constexpr TextField Odos1{1017, 50};
+inline constexpr TextField Number{1068, 10};
+constexpr TextField Odos(int i) {
+    return {1079 + 51 * (i - 2), 50};
+} // 2 to 6
+
+// The coefficients of the zone's three editions (0: 2015, 1: 2016, 2: 2018), eight each in the
+// order zone, zone price, SE, SAO, SAO price, SO, TO, K; as their boxes showed them.
+inline constexpr int EditionCount = 3;
+inline constexpr int EditionBoxes = 8;
+constexpr NumberTextField ZoneHistory(int edition, int box) {
+    return {1334 + 16 * (EditionBoxes * edition + box)};
+}
 
 // PersonCount SheetPerson slots, the first at Persons.
 inline constexpr int Persons = 1718;
 inline constexpr int PersonCount = 4;
 
+// Each sheet's own: a byte per check box, then a string[15] per box.
+inline constexpr BytesField CheckBytes{2850, 100};
+inline constexpr BytesField Boxes{2950, 1280};
+
+inline constexpr BytesField ProsopsFlags{4230, 26}; // TProsopsFlags
+inline constexpr BytesField ReservedPersons{4256, 4 * 52};
+inline constexpr BytesField Reserved{4464, 442};
+
+inline constexpr TextField DimosCode{4906, 25};
+inline constexpr TextField ProgramCode{4932, 25};
+inline constexpr TextField DromosCode{4958, 25};
+inline constexpr TextField OTCode{4984, 25}; // the block
+
+inline constexpr TextField AdeiaDate{5010, 10};     // the permit date as shown, "dd/mm/yyyy"
 inline constexpr TextField AxiesCalcDate{5021, 10}; // the act's valuation date, "yyyy/mm/dd"
 
+// Where the location block keeps the place's names, main street and number (shorter copies).
+constexpr TextField LocationPlaceName(int i) {
+    constexpr TextField names[] = {LocationLayout::Periferia, LocationLayout::PerEnotita,
+                                   LocationLayout::Dimos, LocationLayout::DimEnotita,
+                                   LocationLayout::Oikismos};
+    return At(Location.offset, names[i - 1]);
+}
+inline constexpr TextField LocationOdos1 = At(Location.offset, LocationLayout::MainName);
+inline constexpr TextField LocationNumber = At(Location.offset, LocationLayout::Number);
+
 namespace Fyaa1 {
+inline constexpr BoolField cb102{2850};
+inline constexpr BoolField cb103{2851};
+inline constexpr BoolField cb104{2852};
+inline constexpr BoolField cb105{2853};
+inline constexpr BoolField cb108{2854};
+inline constexpr BoolField cb109{2855};
+inline constexpr BoolField cb110{2856};
+inline constexpr BoolField cb111{2857};
+inline constexpr BoolField cb112{2858};
+inline constexpr BoolField cb113{2859};
+inline constexpr BoolField cb114{2860};
 inline constexpr BoolField cb116{2861}; // listed
 inline constexpr BoolField cb117{2862}; // to be expropriated
+inline constexpr BoolField cb118{2863};
+inline constexpr BoolField cb119{2864};
+inline constexpr BoolField cb121{2865};
+inline constexpr BoolField cb122{2866};
+inline constexpr BoolField cb123{2867};
+inline constexpr BoolField cb124{2868};
+inline constexpr BoolField cb125{2869};
+inline constexpr BoolField cb126{2870};
+inline constexpr BoolField cb127{2871};
 inline constexpr BoolField cbYpogeio{2872};
 inline constexpr BoolField cbIsogeio{2873};
 inline constexpr BoolField cbA{2874};
@@ -30,7 +96,59 @@ inline constexpr BoolField cbC{2876};
 inline constexpr BoolField cbD{2877};
 inline constexpr BoolField cbE{2878};
 inline constexpr BoolField cbST{2879};
+inline constexpr BoolField cbApop1{2880};
+inline constexpr BoolField cbApop2{2881};
+inline constexpr BoolField cbApop3{2882};
+inline constexpr BoolField cbApop4{2883};
+inline constexpr BoolField cbApop5{2884};
+
+// The working coefficients of the zone.
+inline constexpr NumberTextField edZoni{2950};
+inline constexpr NumberTextField edTZ{2966};
+inline constexpr NumberTextField edSE{2982};
+inline constexpr NumberTextField edSAO{2998};
+inline constexpr NumberTextField edTSAO{3014};
+inline constexpr NumberTextField edSO{3030};
+inline constexpr NumberTextField edTO{3046};
+inline constexpr NumberTextField edK{3062};
+// Area, age and special coefficient are kept twice: these copies are reloaded, the copies
+// in line order below are for the printed pages.
 inline constexpr NumberTextField ed107{3078}; // the area
+inline constexpr NumberTextField edPalaiotita{3094};
+inline constexpr NumberTextField ed118{3110};
+inline constexpr NumberTextField ed101{3126};
+inline constexpr NumberTextField ed102{3142};
+inline constexpr NumberTextField ed103{3158};
+inline constexpr NumberTextField ed104{3174};
+inline constexpr NumberTextField ed105{3190};
+inline constexpr NumberTextField ed106{3206};
+inline constexpr NumberTextField ed107Line{3222};
+inline constexpr NumberTextField ed108{3238};
+inline constexpr NumberTextField edSE1{3254};
+inline constexpr NumberTextField ed109{3270};
+inline constexpr NumberTextField ed110{3286};
+inline constexpr NumberTextField ed111{3302};
+inline constexpr NumberTextField ed112{3318};
+inline constexpr NumberTextField ed113{3334};
+inline constexpr NumberTextField ed114{3350};
+inline constexpr NumberTextField ed115{3366};
+inline constexpr NumberTextField ed116{3382};
+inline constexpr NumberTextField ed117{3398};
+inline constexpr NumberTextField ed118Line{3414};
+inline constexpr NumberTextField edPalaiotitaLine{3430};
+inline constexpr NumberTextField ed119{3446};
+inline constexpr NumberTextField ed120{3462};
+inline constexpr NumberTextField ed121{3478};
+inline constexpr NumberTextField ed122{3494};
+inline constexpr NumberTextField ed123{3510};
+inline constexpr NumberTextField ed124{3526};
+inline constexpr NumberTextField ed125{3542};
+inline constexpr NumberTextField ed126{3558};
+inline constexpr NumberTextField ed127{3574};
+inline constexpr NumberTextField ed128{3590}; // the value
+inline constexpr NumberTextField edTotalSurf{3606};
+inline constexpr NumberTextField edOrofos{3622};
+inline constexpr NumberTextField edMikti{3638};
 } // namespace Fyaa1
 
 namespace Fyaa2 {

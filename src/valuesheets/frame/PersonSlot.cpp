@@ -1,0 +1,332 @@
+#include "PersonSlot.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "core/common/Common.h"
+#include "core/common/CoreState.h"
+#include "core/parties/CustPictures.h"
+#include "core/parties/CustProcs.h"
+#include "core/records/SheetPersonLayout.h"
+#include "core/widgets/KVEdits.h"
+#include "platform/record/RecordImage.h"
+#include "valuesheets/frame/PersonRules.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The party's texts in SheetPerson order, with their boxes' stems, lengths and labels.
+struct PartyText {
+    const char* stem;
+    TextField field;
+    const char16_t* caption;
+};
+const PartyText kParty[] = {
+    {"edBigName", SheetPerson::BigName, u"Επώνυμο / ία"},
+    {"edName", SheetPerson::Name, u"Όνομα"},
+    {"edFName", SheetPerson::FName, u"Πατρώνυμο"},
+    {"edAFM", SheetPerson::AFM, u"Α.Φ.Μ."},
+    {"edAdress", SheetPerson::Adress, u"Διεύθυνση (οδός Αριθ.)"},
+    {"edZipCity", SheetPerson::ZipCity, u"Ταχ Κώδ. - Πόλη"},
+    {"edPhone", SheetPerson::Phone, u"Αριθ. Τηλεφώνου"},
+    {"edTaytNum", SheetPerson::TaytNum, u"Αρ. Αστ. Ταυτότητας"},
+    {"edJob", SheetPerson::Job, u"Επάγγελμα"},
+    {"edDOYEisod", SheetPerson::DOYEisod, u"Δ.Ο.Υ. Φορ. Εισοδήματος"},
+};
+
+const char16_t* const kKinds[] = {u"Πλήρης Κυριότητα", u"Ψιλή Κυριότητα", u"Επικαρπία",
+                                  u"Ψιλή Κυριότητα  με επκ/τή Ν.Π.", u"Επικαρπία  με επκ/τή Ν.Π."};
+
+// The party buttons' pictures, drawn once for the run (every sheet the recalculation makes
+// off-screen has four slots of them) and freed with the application.
+struct IconCache : QObject {
+    QIcon icons[4];
+};
+
+const QIcon* SlotIcons(QStyle* style) {
+    static QPointer<IconCache> cache;
+    if (!cache) {
+        cache = new IconCache;
+        cache->setParent(QCoreApplication::instance());
+        cache->icons[0] = FindPicture();
+        cache->icons[1] = QIcon(PartyPicture(false, 24));
+        cache->icons[2] = style->standardIcon(QStyle::SP_FileDialogDetailedView);
+        cache->icons[3] = style->standardIcon(QStyle::SP_DialogResetButton);
+    }
+    return cache->icons;
+}
+
+QString Named(const char* stem, int n) {
+    return QLatin1String(stem) + QString::number(n);
+}
+
+} // namespace
+
+TPersonSlot::TPersonSlot(int n, QWidget* sheet, QWidget* parent)
+    : QWidget(parent), n_(n), sheet_(sheet) {
+    setObjectName(Named("tbYpox", n));
+    auto* grid = new QGridLayout(this);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+
+    edCustCode = new TEditInt(this);
+    edCustCode->setObjectName(Named("edCustCode", n));
+    edCustCode->hide();
+    connect(edCustCode, &QLineEdit::textChanged, this, &TPersonSlot::Changed);
+
+    int row = 0;
+    for (int i = 0; i < int(std::size(kParty)); ++i) {
+        const PartyText& p = kParty[i];
+        QLineEdit* e = PartyEdit(p.stem, p.field.capacity, QString::fromUtf16(p.caption));
+        const int r = row + i / 2, c = (i % 2) * 2;
+        grid->addWidget(new QLabel(QString::fromUtf16(p.caption), this), r, c);
+        grid->addWidget(e, r, c + 1);
+    }
+    row += int(std::size(kParty)) / 2;
+
+    // The four party buttons.
+    auto* buttons = new QHBoxLayout;
+    const QIcon* icons = SlotIcons(style());
+    const struct {
+        const char* stem;
+        const QIcon& icon;
+        const char16_t* hint;
+    } pictures[] = {
+        {"imFindAndGetCust", icons[0], u"Αναζήτηση πελάτη και συμπλήρωση των στοιχείων"},
+        {"imAddCust", icons[1], u"Προσθήκη νέου συναλλασσόμενου"},
+        {"imEditCust", icons[2], u"Επεξεργασία συναλλασσόμενου"},
+        {"imClearCust", icons[3], u"Καθάρισμα στοιχείων συναλλασσόμενου"},
+    };
+    QList<QToolButton*> tools;
+    for (const auto& p : pictures) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(Named(p.stem, n));
+        b->setIcon(p.icon);
+        b->setIconSize(QSize(24, 24));
+        b->setToolTip(QString::fromUtf16(p.hint));
+        b->setFocusPolicy(Qt::NoFocus);
+        buttons->addWidget(b);
+        tools << b;
+    }
+    buttons->addStretch(1);
+    connect(tools[0], &QToolButton::clicked, this, [this] {
+        PickCust(sheet_, 41, n_);
+        Q_EMIT PartyPicked();
+    });
+    connect(tools[1], &QToolButton::clicked, this, [this] { AddCust(sheet_, 41, n_); });
+    connect(tools[2], &QToolButton::clicked, this, [this] {
+        if (edCustCode->Value > 0)
+            EditCust(sheet_, 41, n_, edCustCode->Value);
+    });
+    connect(tools[3], &QToolButton::clicked, this, [this] { ClearCust(sheet_, n_); });
+    grid->addLayout(buttons, row++, 0, 1, 4);
+
+    edPososto = new TEditFloat(this);
+    edPososto->setObjectName(Named("edPososto", n));
+    edPososto->SetDecimalDigits(5);
+    edPososto->setMaxLength(SheetPerson::Pososto.capacity);
+    connect(edPososto, &QLineEdit::textEdited, this, &TPersonSlot::Changed);
+    connect(edPososto, &KVEditBase::Exited, this, &TPersonSlot::CalculateNeeded);
+    edAxia = new TEditFloat(this);
+    edAxia->setObjectName(Named("edAxia", n));
+    edAxia->setReadOnly(true);
+    edAxia->setFocusPolicy(Qt::ClickFocus);
+    edAxiaMeridioy = new TEditFloat(this);
+    edAxiaMeridioy->setObjectName(Named("edAxiaMeridioy", n));
+    edAxiaMeridioy->setReadOnly(true);
+    edAxiaMeridioy->setFocusPolicy(Qt::ClickFocus);
+    grid->addWidget(new QLabel(u"Ποσοστό Ακινήτου"_s, this), row, 0);
+    grid->addWidget(edPososto, row, 1);
+    grid->addWidget(new QLabel(u"Συνολική Αξία Ακινήτου"_s, this), row, 2);
+    grid->addWidget(edAxia, row++, 3);
+    grid->addWidget(new QLabel(u"Αξία Μεριδίου"_s, this), row, 2);
+    grid->addWidget(edAxiaMeridioy, row, 3);
+
+    cbKyriotita = new QComboBox(this);
+    cbKyriotita->setObjectName(Named("cbKyriotita", n));
+    for (const char16_t* k : kKinds)
+        cbKyriotita->addItem(QString::fromUtf16(k));
+    cbKyriotita->setCurrentIndex(0);
+    connect(cbKyriotita, &QComboBox::activated, this, &TPersonSlot::KyriotitaSelect);
+    grid->addWidget(new QLabel(u"Κυριότητα"_s, this), row, 0);
+    grid->addWidget(cbKyriotita, row++, 1);
+
+    edEpikDate = new TMaskEditDate(this);
+    edEpikDate->setObjectName(Named("edEpikDate", n));
+    edEpikDate->SetAnyCentury();
+    connect(edEpikDate, &QLineEdit::textEdited, this, &TPersonSlot::Changed);
+    connect(edEpikDate, &KVEditBase::Exited, this, &TPersonSlot::EpikDateExit);
+    lbEpikDate = new QLabel(u"Ημ.γέν. επικαρπωτή"_s, this);
+    lbEpikDate->setObjectName(Named("lbEpikDate", n));
+    edAge = new TEditInt(this);
+    edAge->setObjectName(Named("edAge", n));
+    connect(edAge, &QLineEdit::textEdited, this, &TPersonSlot::Changed);
+    connect(edAge, &KVEditBase::Exited, this, &TPersonSlot::CalculateNeeded);
+    lbAge = new QLabel(u"Ηλικία Επικαρπωτή"_s, this);
+    lbAge->setObjectName(Named("lbAge", n));
+    grid->addWidget(lbEpikDate, row, 0);
+    grid->addWidget(edEpikDate, row, 1);
+    grid->addWidget(lbAge, row, 2);
+    grid->addWidget(edAge, row++, 3);
+
+    auto* tenths = new QHBoxLayout;
+    lbEpikdekata1 = new QLabel(u"("_s, this);
+    lbEpikdekata1->setObjectName(QStringLiteral("lbEpikdekata1%1").arg(n));
+    edEpikdekata = new TEditInt(this);
+    edEpikdekata->setObjectName(Named("edEpikdekata", n));
+    edEpikdekata->setReadOnly(true);
+    edEpikdekata->setFocusPolicy(Qt::ClickFocus);
+    edEpikdekata->setMaximumWidth(40);
+    lbEpikdekata2 = new QLabel(u"/ 10 )"_s, this);
+    lbEpikdekata2->setObjectName(QStringLiteral("lbEpikdekata2%1").arg(n));
+    tenths->addWidget(lbEpikdekata1);
+    tenths->addWidget(edEpikdekata);
+    tenths->addWidget(lbEpikdekata2);
+    tenths->addStretch(1);
+    grid->addLayout(tenths, row++, 1);
+    grid->setRowStretch(row, 1);
+    SetOwnershipControls(0);
+}
+
+QLineEdit* TPersonSlot::PartyEdit(const char* stem, int maxLength, const QString& caption) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(Named(stem, n_));
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);
+    e->setMaxLength(maxLength);
+    e->setAccessibleName(caption);
+    connect(e, &QLineEdit::textChanged, this, &TPersonSlot::Changed);
+    party_ << e;
+    return e;
+}
+
+QString TPersonSlot::BigName() const {
+    return party_[0]->text();
+}
+
+int TPersonSlot::Kind() const {
+    return cbKyriotita->currentIndex();
+}
+
+void TPersonSlot::KyriotitaSelect() {
+    SetOwnershipControls(Kind());
+    Q_EMIT Changed();
+    Q_EMIT CalculateNeeded();
+}
+
+void TPersonSlot::EpikDateExit() {
+    const int age = CalcAge(SwapDate(Core().CurPraxi.AxiesCalcDate()),
+                            ValidDateText(edEpikDate->displayText()));
+    edAge->SetValue(age);
+    edEpikdekata->SetValue(PersonRules::Tenths(Kind(), age));
+    Q_EMIT CalculateNeeded();
+}
+
+void TPersonSlot::SetOwnershipControls(int kind) {
+    if (kind < 0 || kind >= PersonRules::KindCount)
+        return;
+    const bool age = PersonRules::ShowsAge(kind), tenths = PersonRules::ShowsTenths(kind);
+    for (QWidget* w : {static_cast<QWidget*>(edEpikDate), static_cast<QWidget*>(lbEpikDate),
+                       static_cast<QWidget*>(edAge), static_cast<QWidget*>(lbAge)})
+        w->setVisible(age);
+    for (QWidget* w : {static_cast<QWidget*>(edEpikdekata), static_cast<QWidget*>(lbEpikdekata1),
+                       static_cast<QWidget*>(lbEpikdekata2)})
+        w->setVisible(tenths);
+    if (age) {
+        const int years = CalcAge(SwapDate(Core().CurPraxi.AxiesCalcDate()),
+                                  ValidDateText(edEpikDate->displayText()));
+        edAge->SetValue(years);
+        edEpikdekata->SetValue(PersonRules::Tenths(kind, years));
+        return;
+    }
+    edEpikDate->SetDate(QString());
+    edAge->SetValue(0);
+    edEpikdekata->SetValue(PersonRules::Tenths(kind, 0));
+}
+
+void TPersonSlot::ApplyValue(double value) {
+    const PersonRules::Values v =
+        PersonRules::ShareValues(value, edPososto->Value, Kind(), edAge->Value);
+    edAxia->SetValue(v.axia);
+    edAxiaMeridioy->SetValue(v.axiaMeridioy);
+}
+
+void TPersonSlot::ToRecord(RecordImage& image, int start) const {
+    image.Set(At(start, SheetPerson::Code), edCustCode->Value);
+    for (int i = 0; i < int(std::size(kParty)); ++i)
+        image.Set(At(start, kParty[i].field), party_[i]->text());
+    image.Set(At(start, SheetPerson::Pososto), edPososto->text());
+    image.Set(At(start, SheetPerson::Axia), edAxia->text());
+    image.Set(At(start, SheetPerson::AxiaMeridioy), edAxiaMeridioy->text());
+    image.Set(At(start, SheetPerson::Kyriotita), Kind());
+    image.Set(At(start, SheetPerson::EpikDate), edEpikDate->ShownDateText());
+    image.Set(At(start, SheetPerson::Age), edAge->Value);
+    image.Set(At(start, SheetPerson::EpikDekata), edEpikdekata->Value);
+}
+
+void TPersonSlot::FromRecord(const RecordImage& image, int start) {
+    edCustCode->SetValue(image.Get(At(start, SheetPerson::Code)));
+    for (int i = 0; i < int(std::size(kParty)); ++i)
+        party_[i]->setText(image.Get(At(start, kParty[i].field)));
+    edPososto->setText(image.Get(At(start, SheetPerson::Pososto)));
+    edAxia->setText(image.Get(At(start, SheetPerson::Axia)));
+    edAxiaMeridioy->setText(image.Get(At(start, SheetPerson::AxiaMeridioy)));
+    const int kind = image.Get(At(start, SheetPerson::Kyriotita));
+    cbKyriotita->setCurrentIndex(kind >= 0 && kind < PersonRules::KindCount ? kind : 0);
+    edEpikDate->SetDate(image.Get(At(start, SheetPerson::EpikDate)));
+    edAge->SetValue(image.Get(At(start, SheetPerson::Age)));
+    edEpikdekata->SetValue(image.Get(At(start, SheetPerson::EpikDekata)));
+}
+
+// ---------------------------------------------------------------------------------------
+
+TPersonTabs::TPersonTabs(int count, QWidget* sheet, QWidget* parent)
+    : QWidget(parent), tabs_(new QTabWidget(this)) {
+    tabs_->setObjectName(u"PageControl2"_s);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs_);
+    for (int n = 1; n <= count; ++n) {
+        auto* slot = new TPersonSlot(n, sheet, tabs_);
+        tabs_->addTab(slot, QString());
+        slots_ << slot;
+        connect(slot, &TPersonSlot::Changed, this, &TPersonTabs::Changed);
+        connect(slot, &TPersonSlot::CalculateNeeded, this, &TPersonTabs::CalculateNeeded);
+        connect(slot, &TPersonSlot::PartyPicked, this, &TPersonTabs::SetYpoxTabCaptions);
+    }
+    SetYpoxTabCaptions();
+}
+
+void TPersonTabs::SetYpoxTabCaptions() {
+    for (TPersonSlot* slot : slots_) {
+        const QString name = slot->BigName();
+        tabs_->setTabText(slot->Number() - 1,
+                          name.isEmpty() ? u"%1ος Υπόχρεος"_s.arg(slot->Number()) : name);
+    }
+}
+
+void TPersonTabs::ApplyValue(double value) {
+    for (TPersonSlot* slot : slots_)
+        slot->SetOwnershipControls(slot->Kind());
+    for (TPersonSlot* slot : slots_)
+        slot->ApplyValue(value);
+}
+
+void TPersonTabs::ToRecord(RecordImage& image, int first) const {
+    for (TPersonSlot* slot : slots_)
+        slot->ToRecord(image, first + SheetPerson::Size * (slot->Number() - 1));
+}
+
+void TPersonTabs::FromRecord(const RecordImage& image, int first) {
+    for (TPersonSlot* slot : slots_)
+        slot->FromRecord(image, first + SheetPerson::Size * (slot->Number() - 1));
+    SetYpoxTabCaptions();
+}

@@ -1,0 +1,47 @@
+#include <QAction>
+#include <QCheckBox>
+
+#include "app/mainwindow/FormRegistry.h"
+#include "app/startup/AppFixture.h"
+#include "core/common/CoreState.h"
+#include "core/records/FyaaLayout.h"
+#include "platform/base/ObjectNames.h"
+#include "valuesheets/fyaa1/FYAA1.h"
+
+// The main window's ΦΥΑΑ 1 command with the real sheet.
+
+namespace {
+
+class SheetCommands : public test::MainWindowTest {
+protected:
+    SheetCommands() {
+        RegisterForms();
+        Open();
+        OpenTestAct(QStringLiteral("ΠΡΑΞΗ ΔΟΚΙΜΗΣ"), QStringLiteral("2018/12/31"));
+    }
+};
+
+TEST_F(SheetCommands, ANewDwellingSheetStartsFromAnEmptyRecord) {
+    // What a sheet of another kind left in the shared record.
+    Core().CurFyaa.EntypoDescr = QStringLiteral("ΑΠΟΘΗΚΗ");
+    Core().CurFyaa.image.Set(FyaaLayout::Fyaa1::cb108, true);
+    Core().CurFyaa.image.Set(FyaaLayout::Location, QByteArray(16, '\x7f'));
+    Trigger("acFyaa1");
+    auto* form = qobject_cast<TfiFYAA1*>(Core().DockedSheet.data());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->objectName(), QStringLiteral("fiFYAA1"));
+    EXPECT_TRUE(Core().CurFyaa.EntypoDescr.isEmpty());
+    EXPECT_EQ(Core().CurFyaa.image.bytes(), QByteArray(FyaaLayout::Size, '\0'));
+    EXPECT_FALSE(FindByName<QCheckBox>(form, QStringLiteral("cb108"))->isChecked());
+    EXPECT_FALSE(Visible("pnSave"));
+
+    // The summary waits for the value summaries: faded, with its reason.
+    auto* summ = FindByName<QAction>(window.get(), QStringLiteral("acSumm"));
+    EXPECT_FALSE(summ->isEnabled());
+    EXPECT_FALSE(summ->toolTip().isEmpty());
+    Trigger("acClose");
+    EXPECT_EQ(Core().DockedSheet, nullptr);
+    EXPECT_TRUE(summ->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include <QLabel>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "core/workforms/MainHost.h"
+#include "core/workforms/RecalcActSheets.h"
+#include "valuesheets/SheetFixture.h"
+#include "valuesheets/list/FYAAList.h"
+
+// The saved-sheet list, its preview, open and delete, and the act's recalculation of saved
+// ΦΥΑΑ 1 sheets.
+
+namespace {
+
+// Docks nothing: keeps the form it opened.
+class HostStub : public IMainHost {
+public:
+    HostStub() { SetMainHost(this); }
+    ~HostStub() override { SetMainHost(nullptr); }
+    void SetMenuState(int, int, int) override {}
+    WorkForm* OpenWorkForm(const QString& action) override {
+        form.reset(CreateWorkForm(action));
+        return form.get();
+    }
+    void SetSxolia(const QString&) override {}
+    void ShowCalcDate() override {}
+    void ShowSaveNotice(bool on) override { notice = on; }
+    bool SelectDOY(QString&) override { return false; }
+    void ShowActTitle() override {}
+
+    std::unique_ptr<WorkForm> form;
+    bool notice = true;
+};
+
+class SavedSheetList : public SheetFixture {
+protected:
+    // A ΦΥΑΑ 1 sheet typed and saved through its form; its key.
+    qint32 SaveSheet(const QString& descr, const std::function<void(QWidget*)>& more = {}) {
+        auto form = NewSheet();
+        TypeExample(form.get());
+        Box<QLineEdit>(form.get(), u"edEntypoDescr"_s)->setText(descr);
+        Type(form.get(), u"edPososto1"_s, u"50"_s);
+        if (more)
+            more(form.get());
+        test::Find<QAction>(form.get(), u"miSave"_s)->trigger();
+        return Box<TEditInt>(form.get(), u"edfyaaCode"_s)->Value;
+    }
+    static QString Label(QWidget* list, const QString& name) {
+        return test::Find<QLabel>(list, name)->text();
+    }
+    static void Choose(TfiFYAAList& list, int row) {
+        test::Find<QTableWidget>(&list, u"sgEntypa"_s)->selectRow(row);
+    }
+    static std::vector<SavedSheetRow> Read(SheetFamily family) {
+        std::vector<SavedSheetRow> rows;
+        QString error;
+        EXPECT_TRUE(ReadSavedSheets(family, &rows, &error)) << error.toStdString();
+        return rows;
+    }
+};
+
+TEST_F(SavedSheetList, RowsShowKindNamesAndThePreviewReadsTheRecord) {
+    SaveSheet(u"ΔΙΑΜΕΡΙΣΜΑ"_s);
+    AddFyaa(3, u"ΟΙΚΟΠΕΔΟ"_s, [](RecordImage& image) {
+        image.Set(FyaaLayout::Fyaa3::cb310, true);
+        image.Set(FyaaLayout::Fyaa3::cb312, true);
+        image.Set(FyaaLayout::Fyaa3::edEpifania, u"350,00"_s);
+        image.Set(FyaaLayout::PlaceName(5), u"ΟΙΚΙΣΜΟΣ"_s);
+        image.Set(At(FyaaLayout::Persons, SheetPerson::Axia), u"10.000,00"_s);
+    });
+    AddFyaa(5, u"ΘΕΣΗ"_s);
+    TfiFYAAList list(SheetFamily::Fyaa, Read(SheetFamily::Fyaa));
+    auto* grid = test::Find<QTableWidget>(&list, u"sgEntypa"_s);
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), u"Εντυπο"_s);
+    EXPECT_EQ(grid->item(0, 0)->text(), u"Κατοικία"_s);
+    EXPECT_EQ(grid->item(1, 0)->text(), u"Οικόπεδο"_s);
+    EXPECT_EQ(grid->item(1, 1)->text(), u"ΟΙΚΟΠΕΔΟ"_s);
+    EXPECT_EQ(grid->item(2, 0)->text(), u"Θέση σταθ."_s);
+
+    // Row 1 is previewed at once.
+    EXPECT_EQ(list.SelKind, 1);
+    EXPECT_EQ(Label(&list, u"pnTitle"_s), u"Κατοικία - Διαμέρισμα"_s);
+    EXPECT_EQ(Label(&list, u"lb3"_s), u"ΔΟΚΙΜΗΣ"_s);
+    EXPECT_EQ(Label(&list, u"lb5"_s), u"ΟΔΟΣ ΔΟΚΙΜΗΣ 12"_s);
+    EXPECT_EQ(Label(&list, u"lb7"_s), u"2ος όροφος"_s);
+    EXPECT_EQ(Label(&list, u"lb9"_s), u"94.500,00"_s) << "the sheet's own value, not a share";
+    EXPECT_EQ(Label(&list, u"lbPososto1"_s), u"50,00%"_s);
+    EXPECT_EQ(Label(&list, u"lbAxiaMer1"_s), u"47.250,00"_s);
+    EXPECT_EQ(Label(&list, u"lbMertitle1"_s), QString()) << "no person named";
+
+    Choose(list, 1);
+    EXPECT_EQ(list.SelKind, 3);
+    EXPECT_EQ(Label(&list, u"pnTitle"_s), u"Οικόπεδο"_s);
+    EXPECT_EQ(Label(&list, u"lb6"_s), u"350,00"_s);
+    EXPECT_EQ(Label(&list, u"lb7"_s), QString());
+    EXPECT_EQ(Label(&list, u"lb8"_s), u"Δεν είναι οικοδομήσιμο"_s);
+    EXPECT_EQ(Label(&list, u"lb4"_s), u"ΟΙΚΙΣΜΟΣ"_s) << "no municipal unit: the settlement";
+    EXPECT_EQ(Label(&list, u"lb9"_s), u"10.000,00"_s);
+}
+
+TEST_F(SavedSheetList, ShareTitleComesBackWhenASlotIsFilled) {
+    const auto named = [](RecordImage& image) {
+        image.Set(At(FyaaLayout::Persons, SheetPerson::BigName), u"ΠΑΠΑΣ"_s);
+    };
+    AddFyaa(2, u"ΧΩΡΙΣ"_s);
+    AddFyaa(4, u"ΜΕ ΠΡΟΣΩΠΟ"_s, named);
+    TfiFYAAList list(SheetFamily::Fyaa, Read(SheetFamily::Fyaa));
+    EXPECT_EQ(Label(&list, u"lbMertitle1"_s), QString());
+    Choose(list, 1);
+    EXPECT_EQ(Label(&list, u"lbMertitle1"_s), u"Μερίδιο :"_s);
+    EXPECT_EQ(Label(&list, u"lbYpoxreos1"_s), u"ΠΑΠΑΣ "_s);
+}
+
+TEST_F(SavedSheetList, KapaAndLandRows) {
+    AddKapa(11, u"Κ1"_s);
+    AddKapa(19, u"Κ9"_s);
+    AddAaghs(u"ΑΓΡΟΣ"_s);
+    TfiFYAAList kapa(SheetFamily::Kapa, Read(SheetFamily::Kapa));
+    EXPECT_EQ(test::Find<QTableWidget>(&kapa, u"sgEntypa"_s)->item(1, 0)->text(),
+              u"Λοιπά Κτιρία"_s);
+    EXPECT_EQ(Label(&kapa, u"pnTitle"_s), u"Κατοικία πλήν Μονοκατοικίας"_s);
+    Choose(kapa, 1);
+    EXPECT_EQ(Label(&kapa, u"pnTitle"_s), u"Κτιρία που δεν υπάγονται σε κάποια κατηγορία"_s);
+    EXPECT_TRUE(test::Find<QLabel>(&kapa, u"Label4"_s)->isHidden());
+
+    TfiFYAAList land(SheetFamily::Aaghs, Read(SheetFamily::Aaghs));
+    EXPECT_EQ(test::Find<QTableWidget>(&land, u"sgEntypa"_s)->item(0, 0)->text(),
+              u" Αγροτεμάχιο"_s);
+    EXPECT_EQ(land.SelKind, 21);
+    EXPECT_EQ(Label(&land, u"pnTitle"_s), u"ΑΓΡΟΣ"_s);
+}
+
+TEST_F(SavedSheetList, DeleteAsksThenRemovesExactlyTheChosenRow) {
+    SaveSheet(u"ΠΡΩΤΟ"_s);
+    const qint32 second = SaveSheet(u"ΔΕΥΤΕΡΟ"_s);
+    SaveSheet(u"ΤΡΙΤΟ"_s);
+    TfiFYAAList list(SheetFamily::Fyaa, Read(SheetFamily::Fyaa));
+    Choose(list, 1);
+    prompts.Answer(PromptResult::No);
+    test::Click(&list, u"imDelete"_s);
+    EXPECT_EQ(prompts.texts().last(), u"Να γίνει η διαγραφή της δήλωσης \"ΔΕΥΤΕΡΟ\";"_s);
+    EXPECT_EQ(Rows(Files().tblFYAA).size(), 3u);
+
+    // Another cursor stands on a different row: the key decides.
+    OfficeTable& t = Files().tblFYAA;
+    ASSERT_TRUE(t.Open());
+    t.Last();
+    prompts.Answer(PromptResult::Yes);
+    test::Click(&list, u"imDelete"_s);
+    t.Close();
+    EXPECT_EQ(list.result(), 2);
+    std::vector<QString> left;
+    for (const Row& r : Rows(Files().tblFYAA)) {
+        EXPECT_NE(r.key, second);
+        left.push_back(r.descr);
+    }
+    EXPECT_EQ(left, (std::vector<QString>{u"ΠΡΩΤΟ"_s, u"ΤΡΙΤΟ"_s}));
+
+    // A row that went meanwhile: nothing deleted, and the user told so.
+    prompts.Answer(PromptResult::Yes);
+    test::Click(&list, u"imDelete"_s);
+    EXPECT_TRUE(prompts.texts().last().contains(u"δεν διαγράφηκε"_s));
+    EXPECT_EQ(Rows(Files().tblFYAA).size(), 2u);
+}
+
+TEST_F(SavedSheetList, OpenDocksTheSheetRecomputedAndUnchanged) {
+    HostStub host;
+    SaveSheet(u"ΠΡΩΤΟ"_s);
+    const qint32 second = SaveSheet(u"ΔΕΥΤΕΡΟ"_s, [](QWidget* form) { Tick(form, u"cb108"_s); });
+    Core().CurFyaa.Clear();
+    prompts.OnDialog([](QDialog& d) {
+        test::Find<QTableWidget>(&d, u"sgEntypa"_s)->selectRow(1);
+        test::Click(&d, u"btOpen"_s);
+        return d.result();
+    });
+    TfiFYAAList::Show(SheetFamily::Fyaa);
+    ASSERT_TRUE(host.form);
+    EXPECT_EQ(Box<TEditInt>(host.form.get(), u"edfyaaCode"_s)->Value, second);
+    EXPECT_EQ(Shown(host.form.get(), u"ed128"_s), u"85.050,00"_s);
+    EXPECT_EQ(Shown(host.form.get(), u"edAxiaMeridioy1"_s), u"42.525,00"_s);
+    EXPECT_FALSE(host.form->Modified());
+    EXPECT_FALSE(host.notice);
+}
+
+TEST_F(SavedSheetList, AnEmptyActSaysSoAndShowsNoList) {
+    TfiFYAAList::Show(SheetFamily::Fyaa);
+    EXPECT_EQ(
+        prompts.texts(),
+        QStringList{u"Δεν έχετε αποθηκεύσει κανένα φύλλο υπολογισμού αντικειμενικής αξίας"_s});
+    EXPECT_TRUE(prompts.dialogsShown().isEmpty());
+}
+
+TEST_F(SavedSheetList, RecalculationTakesTheEditionOfTheNewDate) {
+    SaveSheet(u"ΠΡΩΤΟ"_s);
+    SaveSheet(u"ΔΕΥΤΕΡΟ"_s);
+    // The 2018 edition of the same zone: price 2.000.
+    for (int n = 0; n < 2; ++n) {
+        OfficeTable& t = Files().tblFYAA;
+        ASSERT_TRUE(t.Open());
+        t.First();
+        for (int i = 0; i < n; ++i)
+            t.Next();
+        ASSERT_TRUE(LoadFyaaEntypo(t));
+        Core().CurFyaa.image.Set(FyaaLayout::ZoneHistory(2, 1), u"2.000"_s);
+        Core().CurFyaa.image.Set(FyaaLayout::ZoneHistory(2, 2), u"2,000"_s);
+        ASSERT_TRUE(t.Edit());
+        SaveFyaaEntypo(t, 1);
+        ASSERT_TRUE(t.Post());
+        t.Close();
+    }
+    Core().CurPraxi.SetAxiesCalcDate(u"2019/01/02"_s);
+    const RecalcOutcome outcome = RecalcActSheets();
+    EXPECT_EQ(outcome.Saved, 2);
+    EXPECT_TRUE(outcome.Failed.isEmpty());
+    for (const Row& r : Rows(Files().tblFYAA)) {
+        RecordImage image(FyaaLayout::Size);
+        image.Assign(r.details);
+        EXPECT_EQ(image.Get(FyaaLayout::Fyaa1::ed128), u"126.000,00"_s) << r.descr.toStdString();
+        EXPECT_EQ(image.Get(FyaaLayout::AxiesCalcDate), u"2019/01/02"_s);
+        EXPECT_EQ(image.Get(At(FyaaLayout::Persons, SheetPerson::AxiaMeridioy)), u"63.000,00"_s);
+    }
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include <QAbstractItemView>
+#include <QAction>
+#include <QTabWidget>
+#include <cstdio>
+#include <memory>
+
+#include "Shots.h"
+#include "app/mainwindow/ApaMain.h"
+#include "app/mainwindow/FormRegistry.h"
+#include "core/acts/ActRegister.h"
+#include "core/common/CoreState.h"
+#include "core/office/Files.h"
+#include "core/records/Entypa.h"
+#include "core/records/FyaaLayout.h"
+#include "core/workforms/WorkForm.h"
+#include "platform/base/ObjectNames.h"
+#include "valuesheets/list/FYAAList.h"
+
+using namespace Qt::StringLiterals;
+
+namespace shots {
+
+namespace {
+
+// A placed dwelling with two owners, the second a usufructuary.
+void FillDwelling(FyaaRecord& rec) {
+    using namespace FyaaLayout;
+    RecordImage& image = rec.image;
+    rec.EntypoDescr = u"ΔΙΑΜΕΡΙΣΜΑ Β' ΟΡΟΦΟΥ ΟΔΟΣ ΑΝΘΕΩΝ 12"_s;
+    image.Set(DOY, u"Δ.Ο.Υ. ΔΟΚΙΜΗΣ Α΄ (ΔΕΙΓΜΑ)"_s);
+    image.Set(Etos, u"2018"_s);
+    const char16_t* names[] = {u"ΑΤΤΙΚΗΣ", u"ΚΕΝΤΡΙΚΟΥ ΤΟΜΕΑ", u"ΔΟΚΙΜΗΣ", u"ΔΟΚΙΜΗΣ", u""};
+    for (int i = 1; i <= 5; ++i)
+        image.Set(PlaceName(i), QString::fromUtf16(names[i - 1]));
+    image.Set(Odos1, u"ΑΝΘΕΩΝ"_s);
+    image.Set(Number, u"12"_s);
+    const char16_t* edition[] = {u"Α", u"1.500", u"2,000", u"Α1", u"0,8", u"1,2", u"100", u"1"};
+    for (int box = 0; box < EditionBoxes; ++box)
+        image.Set(ZoneHistory(1, box), QString::fromUtf16(edition[box]));
+    image.Set(Fyaa1::cb102, true);
+    image.Set(Fyaa1::cb121, true);
+    image.Set(Fyaa1::cbB, true);
+    image.Set(Fyaa1::ed107, u"80,00"_s);
+    image.Set(Fyaa1::edOrofos, u"2"_s);
+    image.Set(AdeiaDate, u"31/12/2004"_s);
+    const struct {
+        const char16_t *big, *name, *afm;
+        int kind;
+        const char16_t* born;
+    } people[] = {{u"ΠΑΠΑΔΟΠΟΥΛΟΥ", u"ΜΑΡΙΑ", u"045123780", 1, u"1950/03/01"},
+                  {u"ΓΕΩΡΓΙΟΥ", u"ΝΙΚΟΛΑΟΣ", u"045123781", 2, u"1950/03/01"}};
+    for (int n = 0; n < 2; ++n) {
+        const int slot = Persons + SheetPerson::Size * n;
+        image.Set(At(slot, SheetPerson::BigName), QString::fromUtf16(people[n].big));
+        image.Set(At(slot, SheetPerson::Name), QString::fromUtf16(people[n].name));
+        image.Set(At(slot, SheetPerson::AFM), QString::fromUtf16(people[n].afm));
+        image.Set(At(slot, SheetPerson::Pososto), u"100,00"_s);
+        image.Set(At(slot, SheetPerson::Kyriotita), people[n].kind);
+        image.Set(At(slot, SheetPerson::EpikDate), QString::fromUtf16(people[n].born));
+    }
+}
+
+} // namespace
+
+void SheetShots(Camera& camera) {
+    ShotOffice office(ShotOffice::Tables);
+    if (!office.Ready())
+        return;
+    EnsureCustsTable();
+    RegisterForms();
+    std::unique_ptr<TfiAAMain> window = OpenMainWindow();
+    QString error;
+    NewActData act;
+    act.descr = u"ΠΩΛΗΣΗ ΔΙΑΜΕΡΙΣΜΑΤΟΣ"_s;
+    act.calcDate = u"2018/12/31"_s;
+    if (!CreateAct(act, &error)) {
+        std::fprintf(stderr, "the sample act: %s\n", qPrintable(error));
+        return;
+    }
+    window->ShowOpenAct();
+    window->resize(1366, 768);
+
+    FindByName<QAction>(window.get(), u"acFyaa1"_s)->trigger();
+    auto* form = qobject_cast<WorkForm*>(Core().DockedSheet.data());
+    if (!form) {
+        std::fprintf(stderr, "the ΦΥΑΑ 1 sheet did not dock\n");
+        return;
+    }
+    FillDwelling(Core().CurFyaa);
+    form->RecordToForm();
+    form->Calculate();
+    FindByName<QAction>(form, u"miDispAxia"_s)->trigger();
+    FindByName<QAction>(form, u"miSave"_s)->trigger();
+    auto* tabs = FindByName<QTabWidget>(form, u"PageControl"_s);
+    const char* names[] = {"30-fyaa1-persons.png", "31-fyaa1-location.png", "32-fyaa1-page1.png",
+                           "33-fyaa1-page2.png",   "34-fyaa1-page3.png",    "35-fyaa1-page4.png",
+                           "36-fyaa1-page5.png"};
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        camera.Shoot(window.get(), names[i]);
+    }
+    tabs->setCurrentIndex(0);
+    FindByName<QTabWidget>(form, u"PageControl2"_s)->setCurrentIndex(1);
+    camera.Shoot(window.get(), "30b-fyaa1-usufructuary.png");
+
+    // A second sheet, a plot, for the list.
+    FyaaRecord& plot = Core().CurFyaa;
+    plot.Clear();
+    plot.EntypoDescr = u"ΟΙΚΟΠΕΔΟ ΣΤΗ ΘΕΣΗ ΛΑΚΚΑ"_s;
+    plot.image.Set(FyaaLayout::Fyaa3::edEpifania, u"350,00"_s);
+    OfficeTable& t = Files().tblFYAA;
+    if (t.Open() && t.Insert()) {
+        SaveFyaaEntypo(t, 3);
+        t.Post();
+    }
+    t.Close();
+    std::vector<SavedSheetRow> rows;
+    ReadSavedSheets(SheetFamily::Fyaa, &rows, &error);
+    TfiFYAAList list(SheetFamily::Fyaa, rows);
+    camera.Shoot(&list, "37-fyaa-list.png");
+    if (rows.size() > 1) {
+        FindByName<QAbstractItemView>(&list, u"sgEntypa"_s)
+            ->setCurrentIndex(
+                FindByName<QAbstractItemView>(&list, u"sgEntypa"_s)->model()->index(1, 0));
+        camera.Shoot(&list, "38-fyaa-list-plot.png");
+    }
+}
+
+} // namespace shots
