@@ -69,5 +69,7 @@ void MainWindowShots(Camera& camera);
 void OverviewShots(Camera& camera);
 // The parties list, the party entry form and the tax offices.
 void PartiesShots(Camera& camera);
+// The place, street and land pickers on the sample reference data.
+void PickersShots(Camera& camera);
 
 } // namespace shots
