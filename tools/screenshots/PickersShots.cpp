@@ -60,11 +60,11 @@ void PickersShots(Camera& camera) {
         t.Open();
         TfiDimoiList list(t);
         Fill(list, t, 2);
-        camera.Shoot(&list, "picker-dimoi");
+        camera.Shoot(&list, "picker-dimoi.png");
         Type(&list, "edSearchStr", u"δοκιμ"_s);
         Click(&list, "btSearchNext");
         Click(&list, "btSearchNext");
-        camera.Shoot(&list, "picker-dimoi-search");
+        camera.Shoot(&list, "picker-dimoi-search.png");
         t.Close();
     }
     {
@@ -73,9 +73,9 @@ void PickersShots(Camera& camera) {
         TfiDimoiList_K list(t, files.tblKSpecial);
         Fill(list, t, 1);
         Type(&list, "edSearchStr", u"τριτη"_s);
-        camera.Shoot(&list, "picker-koinotites-special");
+        camera.Shoot(&list, "picker-koinotites-special.png");
         ClickItem(&list, "rgKSpecial", 1);
-        camera.Shoot(&list, "picker-koinotites-chosen");
+        camera.Shoot(&list, "picker-koinotites-chosen.png");
         t.Close();
         files.tblKSpecial.Close();
     }
@@ -85,12 +85,12 @@ void PickersShots(Camera& camera) {
         files.tblGhsD.Open();
         TfiDimoiList_G list(m, files.tblGhsD);
         Fill(list, m, 1);
-        list.SetCurrentRow(1);
+        list.SetCurrentRow(0);
         ClickItem(&list, "rgEBA1", 0);
         ClickItem(&list, "rgSea", 1);
-        camera.Shoot(&list, "picker-land-sea");
-        list.SetCurrentRow(0);
-        camera.Shoot(&list, "picker-land-one-case");
+        camera.Shoot(&list, "picker-land-sea.png");
+        list.SetCurrentRow(1);
+        camera.Shoot(&list, "picker-land-one-case.png");
         m.Close();
         files.tblGhsD.Close();
     }
@@ -100,7 +100,7 @@ void PickersShots(Camera& camera) {
         files.tblDromoi.Open();
         TfiDromList list;
         list.PresetName = u"ΔΑΦ"_s;
-        camera.Shoot(&list, "picker-dromoi");
+        camera.Shoot(&list, "picker-dromoi.png");
         files.tblDromoi.Close();
     }
     {
@@ -115,12 +115,12 @@ void PickersShots(Camera& camera) {
         list.SortByColumn(1);
         Type(&list, "edSearchStr", u"ελια"_s);
         Click(&list, "btSearchNext");
-        camera.Shoot(&list, "picker-district-streets");
+        camera.Shoot(&list, "picker-district-streets.png");
     }
     {
         TfiSecRoad dialog;
         Type(&dialog, "edSecRoad", u"ΑΝΘΕΩΝ"_s);
-        camera.Shoot(&dialog, "picker-second-street");
+        camera.Shoot(&dialog, "picker-second-street.png");
     }
     ResetRefData();
 }

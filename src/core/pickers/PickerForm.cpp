@@ -24,6 +24,7 @@ PickerForm::PickerForm(const Shape& shape, QWidget* parent) : QDialog(parent), s
     grid_ = new PickerGrid(this);
     grid_->setObjectName(shape.gridName);
     grid_->setModel(rows_);
+    grid_->setMinimumHeight(120);
     grid_->SetMarkerColumn(shape.markerCol);
     grid_->SetSortMark(SortCol);
     connect(grid_, &PickerGrid::HeaderClicked, this, &PickerForm::SortByColumn);

@@ -29,14 +29,18 @@ public:
         const QRect r = option.rect;
         const bool selected = option.state & QStyle::State_Selected;
         p->save();
-        p->fillRect(r, option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
+        // The hit stays blue on a selected row: its cell takes a light shade of the highlight,
+        // on which blue reads.
+        const QBrush fill = !selected   ? option.palette.brush(QPalette::Base)
+                            : look.bold ? QBrush(QColor(0xCC, 0xE4, 0xF7))
+                                        : option.palette.brush(QPalette::Highlight);
+        p->fillRect(r, fill);
         p->setPen(option.palette.color(QPalette::Mid));
         p->drawRect(r); // reaches one pixel beyond the cell, as the lists always drew it
         QFont f = option.font;
         f.setBold(look.bold);
         f.setPointSize(look.pointSize);
         p->setFont(f);
-        // The hit keeps its blue on the highlight, which is light enough for it.
         p->setPen(selected && !look.bold ? option.palette.color(QPalette::HighlightedText)
                                          : look.color);
         p->drawText(r.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
@@ -47,6 +51,9 @@ public:
 private:
     const PickerGrid* grid_;
 };
+
+// The marked cell of a search hit.
+const PickerGrid::CellStyle kHit{true, Qt::blue, 9};
 
 } // namespace
 
@@ -163,7 +170,7 @@ PickerGrid::CellStyle PickerGrid::CellLook(int row, int col) const {
         return {};
     const QString marker = model()->index(row, markerCol_).data().toString();
     if (!marker.isEmpty() && MarkedColumn(marker) == col)
-        return {true, Qt::blue, 9};
+        return kHit;
     return {};
 }
 
@@ -181,6 +188,12 @@ void PickerGrid::FitColumns(const QList<int>& hidden) {
         return;
     setColumnWidth(0, 50);
     const int rows = model()->rowCount();
+    // Measured in the hit's font, bold and larger: whichever cell the search marks still fits.
+    QFont measured = font();
+    if (markerCol_ >= 0) {
+        measured.setBold(kHit.bold);
+        measured.setPointSize(kHit.pointSize);
+    }
     for (int col = 1; col < model()->columnCount(); ++col) {
         if (hidden.contains(col))
             continue; // hidden below whatever their width
@@ -189,7 +202,7 @@ void PickerGrid::FitColumns(const QList<int>& hidden) {
         for (int row = 0; row < rows; ++row)
             texts << model()->index(row, col).data().toString();
         // The caption as the header draws it: its own font, margins and the sort mark.
-        setColumnWidth(col, std::max(WidestText(font(), texts) + 3 + 10,
+        setColumnWidth(col, std::max(WidestText(measured, texts) + 3 + 10,
                                      horizontalHeader()->sectionSizeHint(col)));
     }
     for (int col = 0; col < model()->columnCount(); ++col)
@@ -243,6 +256,7 @@ void RadioGroup::SetItems(const QStringList& items) {
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
         grid->addWidget(button, i / columns_, i % columns_);
+        button->show(); // a child made after its window was shown stays hidden otherwise
         buttons_ << button;
         connect(button, &QRadioButton::clicked, this, [this, i] { Q_EMIT Clicked(i); });
     }

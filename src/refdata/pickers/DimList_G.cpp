@@ -7,8 +7,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/pickers/PickerWidgets.h"
 #include "core/widgets/KVEdits.h"
@@ -20,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kLine = 18;
+constexpr int kMostLines = 5;
 
 PickerForm::Shape AreasShape() {
     PickerForm::Shape s = PlaceShape(3, 2, 1);
@@ -86,7 +88,8 @@ void TfiDimoiList_G::BuildDetails() {
 
     auto* details = new QGroupBox(u"Λεπτομέρειες"_s, this);
     details->setObjectName(u"gbDetails"_s);
-    details->setStyleSheet(u"QGroupBox#gbDetails { background: #FFFFE1; }"_s);
+    details->setStyleSheet(
+        u"QGroupBox#gbDetails, QGroupBox#gbDetails QWidget { background: #FFFFE1; }"_s);
     auto* column = new QVBoxLayout(details);
     const auto addGroup = [&](const char* name, const QString& caption, int columns) {
         auto* group = new RadioGroup(caption, {}, columns);
@@ -157,11 +160,16 @@ void TfiDimoiList_G::ShowArea() {
     SetChoice(area_.preset);
 }
 
-// A group one line high, or a line per item and one for its caption.
+// A group as high as its caption and its items, up to a few lines; the rest scrolls. A group
+// of one case or none is as high as that case.
 void TfiDimoiList_G::ShrinkGroup(RadioGroup* group, bool shrunk) {
-    const int lines = shrunk ? 1 : group->Count() + 1;
-    if (QScrollArea* scroll = scrolls_.value(group))
-        scroll->setFixedHeight(kLine * lines + 16);
+    QScrollArea* scroll = scrolls_.value(group);
+    if (!scroll)
+        return;
+    const int shown = std::min(shrunk ? 1 : int(group->Count()), kMostLines);
+    const int lineHeight = group->Count() > 0 ? group->Item(0)->sizeHint().height() : 0;
+    const int empty = group->sizeHint().height() - lineHeight * int(group->Count());
+    scroll->setFixedHeight(empty + lineHeight * shown);
 }
 
 void TfiDimoiList_G::SetChoice(const AghsChoice& choice) {
