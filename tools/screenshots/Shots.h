@@ -77,5 +77,7 @@ void ZoneDialogsShots(Camera& camera);
 void PagesShots(Camera& camera);
 // The ΦΥΑΑ 1 sheet's tabs, docked with a placed property and two owners, and the saved-sheet list.
 void SheetShots(Camera& camera);
+// The place, street and land pickers on the sample reference data.
+void PickersShots(Camera& camera);
 
 } // namespace shots

@@ -34,5 +34,6 @@ int main(int argc, char** argv) {
     shots::ZoneDialogsShots(camera);
     shots::PagesShots(camera);
     shots::SheetShots(camera);
+    shots::PickersShots(camera);
     return camera.AllWritten() ? 0 : 1;
 }

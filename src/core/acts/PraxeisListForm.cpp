@@ -1,103 +1,23 @@
 #include "PraxeisListForm.h"
 
 #include <QCollator>
-#include <QFontMetricsF>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPainter>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
-#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "core/common/Common.h"
 #include "core/common/SearchText.h"
-#include "core/pickers/PickerKeys.h"
+#include "core/pickers/GridSearch.h"
 #include "core/pickers/PickerWidgets.h"
-#include "core/widgets/GreekKeyEdit.h"
+#include "core/pickers/SearchBar.h"
 #include "platform/base/WaitCursor.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
 constexpr int kColumns = 7;
-
-// The width of the widest text. Laying out each text of a long register takes far too long;
-// the sum of the characters' advances comes within a pixel or two (kerning), and the text
-// widest by it is laid out to make sure it fits whole.
-int WidestText(const QFont& font, const QStringList& texts) {
-    const QFontMetricsF fm(font);
-    // The advances of the alphabets the lists hold, in a table; others by look-up.
-    std::vector<qreal> near(0x500, -1);
-    QHash<char16_t, qreal> far;
-    const auto advance = [&](QChar c) {
-        const char16_t u = c.unicode();
-        if (u < near.size()) {
-            qreal& a = near[u];
-            if (a < 0)
-                a = fm.horizontalAdvance(c);
-            return a;
-        }
-        auto it = far.constFind(u);
-        if (it == far.constEnd())
-            it = far.insert(u, fm.horizontalAdvance(c));
-        return *it;
-    };
-    qreal widest = 0;
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        qreal w = 0;
-        for (const QChar c : texts[i])
-            w += advance(c);
-        if (w > widest) {
-            widest = w;
-            at = i;
-        }
-    }
-    if (at < 0)
-        return 0;
-    return int(std::ceil(std::max(widest, fm.horizontalAdvance(texts[at]))));
-}
-
-// Data cells: a frame, then the text one pixel in, in the cell's style.
-class CellDelegate : public QStyledItemDelegate {
-public:
-    explicit CellDelegate(const PraxeisListForm* form)
-        : QStyledItemDelegate(nullptr), form_(form) {}
-
-    void paint(QPainter* p, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        const PraxeisListForm::CellStyle look = form_->CellLook(index.row(), index.column());
-        const QRect r = option.rect;
-        const bool selected = option.state & QStyle::State_Selected;
-        p->save();
-        p->fillRect(r, option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
-        p->setPen(option.palette.color(QPalette::Mid));
-        p->drawRect(r); // reaches one pixel beyond the cell, as the lists always drew it
-        QFont f = option.font;
-        f.setBold(look.bold);
-        f.setPointSize(look.pointSize);
-        p->setFont(f);
-        p->setPen(selected && !look.bold ? option.palette.color(QPalette::HighlightedText)
-                                         : look.color);
-        p->drawText(r.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                    index.data().toString());
-        p->restore();
-    }
-
-private:
-    const PraxeisListForm* form_;
-};
-
-} // namespace
 
 PraxeisListForm::PraxeisListForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(u"Κατάλογος αποθηκευμένων πράξεων / υποθέσεων"_s);
@@ -108,51 +28,25 @@ PraxeisListForm::PraxeisListForm(QWidget* parent) : QDialog(parent) {
          QString()},
         [this] { return int(rows_.size()); },
         [this](int row, int col) { return CellText(row, col); }, this);
-    sgPraxeis_ = new QTableView(this);
+    sgPraxeis_ = new PickerGrid(this);
     sgPraxeis_->setObjectName(u"sgPraxeis"_s);
     sgPraxeis_->setModel(model_);
-    QFont gridFont = sgPraxeis_->font();
-    gridFont.setPointSize(8);
-    sgPraxeis_->setFont(gridFont);
-    sgPraxeis_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    sgPraxeis_->horizontalHeader()->setSortIndicatorShown(true);
-    sgPraxeis_->horizontalHeader()->setSortIndicator(SortCol, Qt::AscendingOrder);
-    sgPraxeis_->horizontalHeader()->setSectionsClickable(true);
-    sgPraxeis_->verticalHeader()->hide();
-    // Every row one line high: the view then need not measure every row.
-    sgPraxeis_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    sgPraxeis_->verticalHeader()->setDefaultSectionSize(18);
-    sgPraxeis_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sgPraxeis_->setSelectionMode(QAbstractItemView::SingleSelection);
-    sgPraxeis_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sgPraxeis_->setWordWrap(false);
-    sgPraxeis_->setItemDelegate(new CellDelegate(this));
-    sgPraxeis_->itemDelegate()->setParent(sgPraxeis_);
-    connect(sgPraxeis_->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &PraxeisListForm::SortByColumn);
+    sgPraxeis_->SetMarkerColumn(colMark);
+    sgPraxeis_->SetSortMark(SortCol);
+    connect(sgPraxeis_, &PickerGrid::HeaderClicked, this, &PraxeisListForm::SortByColumn);
 
-    auto* search = new QGroupBox(u"Αναζητήστε μια παλαιότερη  αποθηκευμένη  πράξη "_s, this);
-    auto* note = new QLabel(u"Γράψτε μέρος της λέξης που ψάχνετε"_s, search);
-    edSearchStr = new GreekKeyEdit(search);
-    edSearchStr->setObjectName(u"edSearchStr"_s);
-    btSearchPrev = new QPushButton(u"Προηγ. εύρεση"_s, search);
-    btSearchPrev->setObjectName(u"btSearchPrev"_s);
-    btSearchNext = new QPushButton(u"Επομ. εύρεση"_s, search);
-    btSearchNext->setObjectName(u"btSearchNext"_s);
-    for (QPushButton* b : {btSearchPrev, btSearchNext})
-        b->setAutoDefault(false);
-    auto* row = new QHBoxLayout(search);
-    row->addWidget(note);
-    row->addWidget(edSearchStr, 1);
-    row->addWidget(btSearchPrev);
-    row->addWidget(btSearchNext);
+    const SearchBar search =
+        MakeSearchBar(this, u"Αναζητήστε μια παλαιότερη  αποθηκευμένη  πράξη "_s);
+    edSearchStr = search.edSearchStr;
+    btSearchPrev = search.btSearchPrev;
+    btSearchNext = search.btSearchNext;
     connect(edSearchStr, &QLineEdit::textChanged, this, &PraxeisListForm::SearchChanged);
     connect(btSearchNext, &QPushButton::clicked, this, &PraxeisListForm::SearchNext);
     connect(btSearchPrev, &QPushButton::clicked, this, &PraxeisListForm::SearchPrev);
 
     layout_ = new QVBoxLayout(this);
     layout_->addWidget(sgPraxeis_, 1);
-    layout_->addWidget(search);
+    layout_->addWidget(search.group);
 }
 
 QPushButton* PraxeisListForm::AddActionButton(const QString& name, const QString& caption) {
@@ -165,20 +59,8 @@ QPushButton* PraxeisListForm::AddActionButton(const QString& name, const QString
 }
 
 void PraxeisListForm::AcceptOnChoice() {
-    connect(sgPraxeis_, &QTableView::doubleClicked, this, &QDialog::accept);
+    connect(sgPraxeis_, &PickerGrid::Chosen, this, &QDialog::accept);
     connect(edSearchStr, &QLineEdit::returnPressed, this, &QDialog::accept);
-    sgPraxeis_->installEventFilter(this);
-}
-
-bool PraxeisListForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == sgPraxeis_ && event->type() == QEvent::KeyPress) {
-        const GridKeyAction enter = ChoiceKey(static_cast<QKeyEvent*>(event)->key());
-        if (enter.What == GridKeyEffect::Choose && CurrentRow() >= 0) {
-            accept();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void PraxeisListForm::SetActs(const std::vector<ActListRow>& acts) {
@@ -193,22 +75,9 @@ void PraxeisListForm::SetActs(const std::vector<ActListRow>& acts) {
 }
 
 void PraxeisListForm::FitColumns() {
-    sgPraxeis_->setColumnWidth(0, 50);
-    // Only the shown columns: the others are hidden below whatever their width.
-    for (int col : {int(colDate), int(colDescr)}) {
-        QStringList texts;
-        texts.reserve(qsizetype(rows_.size()));
-        for (const Row& r : rows_)
-            texts << (col == colDate ? r.shownDate : r.act.descr);
-        // The caption is measured as the header draws it: its own font, margins and the sort mark.
-        int width = std::max(WidestText(sgPraxeis_->font(), texts) + 3 + 10,
-                             sgPraxeis_->horizontalHeader()->sectionSizeHint(col));
-        if (col == colDescr && width < 200)
-            width = 400;
-        sgPraxeis_->setColumnWidth(col, width);
-    }
-    for (int col : {0, 3, 4, 5, 6})
-        sgPraxeis_->setColumnHidden(col, true);
+    sgPraxeis_->FitColumns({0, colId, colSortDate, 5, colMark});
+    if (sgPraxeis_->columnWidth(colDescr) < 200)
+        sgPraxeis_->setColumnWidth(colDescr, 400);
 }
 
 QString PraxeisListForm::CellText(int row, int col) const {
@@ -249,10 +118,10 @@ bool PraxeisListForm::SearchGrid(int fromRow, bool backward) {
     const QString text = SearchText(edSearchStr->text());
     const int rows = int(rows_.size());
     for (int r = fromRow; !text.isEmpty() && r >= 0 && r < rows; r += backward ? -1 : 1) {
-        const qsizetype at = DescrKey(r).indexOf(text);
-        if (at < 0)
+        if (!DescrKey(r).contains(text))
             continue;
-        MoveMark(r, u"%1;%2;%3"_s.arg(int(colDescr)).arg(at).arg(text.size()));
+        const auto span = FindFolded(rows_[size_t(r)].act.descr, text);
+        MoveMark(r, GridHit{r, colDescr, span.value_or(TextSpan{})}.Marker());
         SetCurrentCell(r, std::max(sgPraxeis_->currentIndex().column(), int(colDate)));
         sgPraxeis_->scrollTo(model_->index(r, colDescr));
         return true;
@@ -318,7 +187,7 @@ void PraxeisListForm::SortByColumn(int col) {
     }
     model_->Reset();
     SortCol = col;
-    sgPraxeis_->horizontalHeader()->setSortIndicator(col, Qt::AscendingOrder);
+    sgPraxeis_->SetSortMark(col);
     if (!rows_.empty())
         SetCurrentCell(0, colDate);
 }
@@ -331,10 +200,7 @@ std::optional<ActListRow> PraxeisListForm::CurrentAct() const {
 }
 
 PraxeisListForm::CellStyle PraxeisListForm::CellLook(int row, int col) const {
-    const QString mark = CellText(row, colMark);
-    if (!mark.isEmpty() && mark.startsWith(QString::number(col)))
-        return {true, Qt::blue, 9};
-    return {};
+    return sgPraxeis_->CellLook(row, col);
 }
 
 void PraxeisListForm::SearchChanged() {

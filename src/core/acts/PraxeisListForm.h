@@ -1,16 +1,15 @@
 #pragma once
 
 #include <QCollatorSortKey>
-#include <QColor>
 #include <QDialog>
 #include <optional>
 #include <vector>
 
 #include "core/acts/ActRegister.h"
+#include "core/pickers/PickerWidgets.h"
 
 class QLineEdit;
 class QPushButton;
-class QTableView;
 class QVBoxLayout;
 class RowsModel;
 
@@ -43,11 +42,7 @@ public:
     std::optional<ActListRow> CurrentAct() const;
 
     // How a data cell is drawn: the marked description bold, blue and larger.
-    struct CellStyle {
-        bool bold = false;
-        QColor color = Qt::black;
-        int pointSize = 8;
-    };
+    using CellStyle = PickerGrid::CellStyle;
     CellStyle CellLook(int row, int col) const;
 
 protected:
@@ -60,14 +55,12 @@ protected:
     // A double click on the grid, Enter on its current row or Enter in the search box closes
     // the window with OK.
     void AcceptOnChoice();
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Row {
         ActListRow act;
         QString shownDate;
-        // "column;start;length" of the search hit, on one row at most; the positions are the
-        // search text's, the description's own for texts written with composed letters
+        // "column;start;length" of the search hit in the shown description, on one row at most
         QString mark;
         std::optional<QString> searchKey;         // made at the first search
         std::optional<QCollatorSortKey> descrKey; // made at the first sort by description
@@ -84,7 +77,7 @@ private:
     void SearchNext();
     void SearchPrev();
 
-    QTableView* sgPraxeis_ = nullptr;
+    PickerGrid* sgPraxeis_ = nullptr;
     RowsModel* model_ = nullptr;
     std::vector<Row> rows_;
     int markRow_ = -1;

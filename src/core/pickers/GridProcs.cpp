@@ -1,22 +1,16 @@
 #include "GridProcs.h"
 
-#include <QApplication>
+#include <QCollatorSortKey>
 #include <QLocale>
-#include <QSignalBlocker>
-#include <QTableWidget>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "core/common/SearchText.h"
+#include "core/pickers/PickerWidgets.h"
+#include "core/pickers/StringRows.h"
 #include "platform/base/WaitCursor.h"
 
 namespace {
-
-QString CellText(const QTableWidget* grid, int row, int col) {
-    const QTableWidgetItem* item = grid->item(row, col);
-    return item ? item->text() : QString();
-}
 
 int Sign(double d) {
     return d < 0 ? -1 : d > 0 ? 1 : 0;
@@ -45,31 +39,38 @@ double AmountValue(QString text) {
     return ok && std::isfinite(value) ? value : 0;
 }
 
-// Negative, zero or positive as a sorts before, with or after b.
-int Compare(const QCollator& order, const QString& a, const QString& b, int mode) {
-    switch (mode) {
-    case 0:
-        return order.compare(a, b);
-    case 1: {
-        const int x = IntegerValue(a);
-        const int y = IntegerValue(b);
-        return x < y ? -1 : x > y ? 1 : 0;
+// Negative, zero or positive as a sorts before, with or after b; texts by their collation
+// keys, made once per row.
+struct SortKeys {
+    int mode;
+    std::vector<QCollatorSortKey> text;
+    std::vector<double> number;
+
+    SortKeys(const std::vector<QString>& keys, int sortMode) : mode(sortMode) {
+        const QCollator order = GreekCollator();
+        for (const QString& k : keys) {
+            if (mode == 0)
+                text.push_back(order.sortKey(k.toCaseFolded()));
+            else
+                number.push_back(mode == 1 ? IntegerValue(k) : AmountValue(k));
+        }
     }
-    case 2:
-        return Sign(AmountValue(a) - AmountValue(b));
-    default:
-        return 0;
+
+    int Compare(int a, int b) const {
+        if (mode == 0)
+            return text[size_t(a)].compare(text[size_t(b)]);
+        return Sign(number[size_t(a)] - number[size_t(b)]);
     }
-}
+};
 
 class RowSorter {
 public:
-    RowSorter(std::vector<QString> keys, int mode, bool ascending)
-        : keys_(std::move(keys)), mode_(mode), ascending_(ascending) {}
+    RowSorter(const std::vector<QString>& keys, int mode, bool ascending)
+        : keys_(keys, mode), ascending_(ascending), size_(keys.size()) {}
 
     // The rows in their sorted order, as indices into the keys.
     std::vector<int> Sorted() {
-        order_.resize(keys_.size());
+        order_.resize(size_);
         for (size_t i = 0; i < order_.size(); ++i)
             order_[i] = int(i);
         Sort(0, int(order_.size()) - 1);
@@ -93,52 +94,45 @@ private:
         int r = mid + 1;
         int out = lo;
         while (l < left.size() && r <= hi) {
-            const int c = Compare(collator_, keys_[order_[r]], keys_[left[l]], mode_);
+            const int c = keys_.Compare(order_[size_t(r)], left[l]);
             const bool takeLeft = ascending_ ? c >= 0 : c <= 0;
-            order_[out++] = takeLeft ? left[l++] : order_[r++];
+            order_[size_t(out++)] = takeLeft ? left[l++] : order_[size_t(r++)];
         }
         while (l < left.size())
-            order_[out++] = left[l++];
+            order_[size_t(out++)] = left[l++];
     }
 
-    std::vector<QString> keys_;
-    const QCollator collator_ = GreekCollator();
-    int mode_;
+    SortKeys keys_;
     bool ascending_;
+    size_t size_;
     std::vector<int> order_;
 };
 
 } // namespace
 
-void SortGrid(QTableWidget* grid, int sortCol, int mode, int countCol, bool ascending) {
+std::vector<int> SortedOrder(const std::vector<QString>& keys, int mode, bool ascending) {
+    std::vector<int> order(keys.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    if (mode < 0 || mode > 2)
+        return order;
+    return RowSorter(keys, mode, ascending).Sorted();
+}
+
+void SortGrid(PickerGrid* grid, int sortCol, int mode, int countCol, bool ascending) {
+    auto* rows = qobject_cast<StringRows*>(grid->model());
+    if (!rows)
+        return;
     WaitCursor wait;
     int count = 0;
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        if (!CellText(grid, row, countCol).isEmpty())
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        if (!rows->Cell(row, countCol).isEmpty())
             ++count;
     }
-
     std::vector<QString> keys;
-    keys.reserve(count);
+    keys.reserve(size_t(count));
     for (int row = 0; row < count; ++row)
-        keys.push_back(CellText(grid, row, sortCol));
-    const std::vector<int> order = RowSorter(std::move(keys), mode, ascending).Sorted();
-
-    {
-        // The items only change places: no handler should take that for an edit.
-        const QSignalBlocker blocker(grid);
-        const int columns = grid->columnCount();
-        std::vector<std::unique_ptr<QTableWidgetItem>> taken(size_t(count) * columns);
-        for (int row = 0; row < count; ++row) {
-            for (int col = 0; col < columns; ++col)
-                taken[size_t(row) * columns + col].reset(grid->takeItem(row, col));
-        }
-        for (int row = 0; row < count; ++row) {
-            for (int col = 0; col < columns; ++col)
-                grid->setItem(row, col, taken[size_t(order[row]) * columns + col].release());
-        }
-    }
-
-    if (grid->rowCount() > 0)
-        grid->setCurrentCell(0, qMax(grid->currentColumn(), 0));
+        keys.push_back(rows->Cell(row, sortCol));
+    rows->Reorder(SortedOrder(keys, mode, ascending));
+    grid->SetCurrentRow(0);
 }

@@ -1,8 +1,97 @@
 #include "PickerWidgets.h"
 
+#include <QFontMetricsF>
 #include <QGridLayout>
+#include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <cmath>
+#include <vector>
+
+#include "core/pickers/GridSearch.h"
+#include "core/pickers/PickerKeys.h"
+
+namespace {
+
+// Data cells of a list with a marker column: a frame, then the text one pixel in, in the
+// cell's style.
+class MarkedCellDelegate : public QStyledItemDelegate {
+public:
+    explicit MarkedCellDelegate(const PickerGrid* grid)
+        : QStyledItemDelegate(nullptr), grid_(grid) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const PickerGrid::CellStyle look = grid_->CellLook(index.row(), index.column());
+        const QRect r = option.rect;
+        const bool selected = option.state & QStyle::State_Selected;
+        p->save();
+        // The hit stays blue on a selected row: its cell takes a light shade of the highlight,
+        // on which blue reads.
+        const QBrush fill = !selected   ? option.palette.brush(QPalette::Base)
+                            : look.bold ? QBrush(QColor(0xCC, 0xE4, 0xF7))
+                                        : option.palette.brush(QPalette::Highlight);
+        p->fillRect(r, fill);
+        p->setPen(option.palette.color(QPalette::Mid));
+        p->drawRect(r); // reaches one pixel beyond the cell, as the lists always drew it
+        QFont f = option.font;
+        f.setBold(look.bold);
+        f.setPointSize(look.pointSize);
+        p->setFont(f);
+        p->setPen(selected && !look.bold ? option.palette.color(QPalette::HighlightedText)
+                                         : look.color);
+        p->drawText(r.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                    index.data().toString());
+        p->restore();
+    }
+
+private:
+    const PickerGrid* grid_;
+};
+
+// The marked cell of a search hit.
+const PickerGrid::CellStyle kHit{true, Qt::blue, 9};
+
+} // namespace
+
+// Laying out each text of a long register takes far too long; the sum of the characters'
+// advances comes within a pixel or two (kerning), and the text widest by it is laid out to
+// make sure it fits whole.
+int WidestText(const QFont& font, const QStringList& texts) {
+    const QFontMetricsF fm(font);
+    std::vector<qreal> near(0x500, -1);
+    QHash<char16_t, qreal> far;
+    const auto advance = [&](QChar c) {
+        const char16_t u = c.unicode();
+        if (u < near.size()) {
+            qreal& a = near[u];
+            if (a < 0)
+                a = fm.horizontalAdvance(c);
+            return a;
+        }
+        auto it = far.constFind(u);
+        if (it == far.constEnd())
+            it = far.insert(u, fm.horizontalAdvance(c));
+        return *it;
+    };
+    qreal widest = 0;
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        qreal w = 0;
+        for (const QChar c : texts[i])
+            w += advance(c);
+        if (w > widest) {
+            widest = w;
+            at = i;
+        }
+    }
+    if (at < 0)
+        return 0;
+    return int(std::ceil(std::max(widest, fm.horizontalAdvance(texts[at]))));
+}
 
 RowsModel::RowsModel(QStringList headers, Count count, Cell cell, QObject* parent)
     : QAbstractTableModel(parent), headers_(std::move(headers)), count_(std::move(count)),
@@ -48,6 +137,76 @@ PickerGrid::PickerGrid(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &PickerGrid::HeaderClicked);
+    connect(this, &QTableView::doubleClicked, this, &PickerGrid::Chosen);
+}
+
+void PickerGrid::keyPressEvent(QKeyEvent* event) {
+    if (ChoiceKey(event->key()).What == GridKeyEffect::Choose && CurrentRow() >= 0) {
+        Q_EMIT Chosen();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void PickerGrid::SetMarkerColumn(int col) {
+    markerCol_ = col;
+    if (col < 0)
+        return;
+    auto* delegate = new MarkedCellDelegate(this);
+    delegate->setParent(this);
+    setItemDelegate(delegate);
+    setAlternatingRowColors(false);
+    QFont f = font();
+    f.setPointSize(8);
+    setFont(f);
+    verticalHeader()->setDefaultSectionSize(18);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setSectionsClickable(true);
+}
+
+PickerGrid::CellStyle PickerGrid::CellLook(int row, int col) const {
+    if (markerCol_ < 0 || !model())
+        return {};
+    const QString marker = model()->index(row, markerCol_).data().toString();
+    if (!marker.isEmpty() && MarkedColumn(marker) == col)
+        return kHit;
+    return {};
+}
+
+void PickerGrid::SetSortMark(int col) {
+    horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setSortIndicator(col, Qt::AscendingOrder);
+}
+
+int PickerGrid::SortMark() const {
+    return horizontalHeader()->sortIndicatorSection();
+}
+
+void PickerGrid::FitColumns(const QList<int>& hidden) {
+    if (!model())
+        return;
+    setColumnWidth(0, 50);
+    const int rows = model()->rowCount();
+    // Measured in the hit's font, bold and larger: whichever cell the search marks still fits.
+    QFont measured = font();
+    if (markerCol_ >= 0) {
+        measured.setBold(kHit.bold);
+        measured.setPointSize(kHit.pointSize);
+    }
+    for (int col = 1; col < model()->columnCount(); ++col) {
+        if (hidden.contains(col))
+            continue; // hidden below whatever their width
+        QStringList texts;
+        texts.reserve(rows);
+        for (int row = 0; row < rows; ++row)
+            texts << model()->index(row, col).data().toString();
+        // The caption as the header draws it: its own font, margins and the sort mark.
+        setColumnWidth(col, std::max(WidestText(measured, texts) + 3 + 10,
+                                     horizontalHeader()->sectionSizeHint(col)));
+    }
+    for (int col = 0; col < model()->columnCount(); ++col)
+        setColumnHidden(col, hidden.contains(col));
 }
 
 int PickerGrid::CurrentRow() const {
@@ -84,15 +243,30 @@ void PickerGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
                        QWidget* parent)
-    : QGroupBox(caption, parent) {
+    : QGroupBox(caption, parent), columns_(columns) {
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
+    SetItems(items);
+}
+
+void RadioGroup::SetItems(const QStringList& items) {
+    qDeleteAll(buttons_);
+    buttons_.clear();
+    auto* grid = static_cast<QGridLayout*>(layout());
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
-        layout->addWidget(button, i / columns, i % columns);
+        grid->addWidget(button, i / columns_, i % columns_);
+        button->show(); // a child made after its window was shown stays hidden otherwise
         buttons_ << button;
         connect(button, &QRadioButton::clicked, this, [this, i] { Q_EMIT Clicked(i); });
     }
+}
+
+QStringList RadioGroup::Items() const {
+    QStringList out;
+    for (const QRadioButton* b : buttons_)
+        out << b->text();
+    return out;
 }
 
 int RadioGroup::ItemIndex() const {
@@ -104,6 +278,14 @@ int RadioGroup::ItemIndex() const {
 }
 
 void RadioGroup::SetItemIndex(int index) {
-    if (QRadioButton* b = buttons_.value(index))
+    if (QRadioButton* b = buttons_.value(index)) {
         b->setChecked(true);
+        return;
+    }
+    // An exclusive button cannot be unchecked while it is exclusive.
+    for (QRadioButton* b : buttons_) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QGroupBox>
 #include <QList>
 #include <QStringList>
@@ -34,12 +35,31 @@ private:
     Cell cell_;
 };
 
-// Read-only, whole-row selection, one current row. Home and End go to the first and the
-// last row, as in the lists of the original.
+// The grid every list and picker shows: read-only, whole-row selection, one current row.
+// Home and End go to the first and the last row. A list with a search marker column names
+// it: its cells are then drawn in the lists' way (a frame, the text one pixel in) and the
+// cell the row's marker names bold and blue. The sort mark stands on one header.
 class PickerGrid : public QTableView {
     Q_OBJECT
 public:
     explicit PickerGrid(QWidget* parent = nullptr);
+
+    // The column whose texts are "column;position;length" of a search hit; -1 for none.
+    void SetMarkerColumn(int col);
+    int MarkerColumn() const { return markerCol_; }
+    // How a data cell is drawn.
+    struct CellStyle {
+        bool bold = false;
+        QColor color = Qt::black;
+        int pointSize = 8;
+    };
+    CellStyle CellLook(int row, int col) const;
+    // Puts the sort mark on a header.
+    void SetSortMark(int col);
+    int SortMark() const;
+    // Column 0 50 pixels wide, every other column as wide as its widest text, header
+    // included, plus 13; then the hidden columns hidden.
+    void FitColumns(const QList<int>& hidden);
 
     int CurrentRow() const;
     // Makes the row current and shows it; -1 clears nothing.
@@ -50,11 +70,22 @@ public:
 
 Q_SIGNALS:
     void CurrentRowChanged(int row);
+    // A click on a column's header.
+    void HeaderClicked(int col);
+    // Enter on the current row, or a double click on a row.
+    void Chosen();
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int markerCol_ = -1;
 };
+
+// The width of the widest of the texts in a font, measured fast enough for a long register.
+int WidestText(const QFont& font, const QStringList& texts);
 
 // A framed group of radio buttons in columns, one of them chosen, with its item index.
 class RadioGroup : public QGroupBox {
@@ -64,8 +95,12 @@ public:
                QWidget* parent = nullptr);
 
     int ItemIndex() const;
-    // Chooses the item without announcing it.
+    int Count() const { return int(buttons_.size()); }
+    // Chooses the item without announcing it; -1 chooses none.
     void SetItemIndex(int index);
+    // New items, none chosen.
+    void SetItems(const QStringList& items);
+    QStringList Items() const;
     QRadioButton* Item(int index) const { return buttons_.value(index); }
 
 Q_SIGNALS:
@@ -74,4 +109,5 @@ Q_SIGNALS:
 
 private:
     QList<QRadioButton*> buttons_;
+    int columns_;
 };

@@ -100,7 +100,11 @@ TEST(ActLists, AWideDescriptionGetsItsWholeWidth) {
     acts.push_back({u"2022/06/30"_s, wide, u"000000009"_s});
     list.SetActs(acts);
     list.FitColumns();
-    const int exact = QFontMetrics(Grid(list)->font()).horizontalAdvance(wide) + 3 + 10;
+    // Measured as a search hit draws it, bold and larger, so that a marked description fits.
+    QFont hit = Grid(list)->font();
+    hit.setBold(true);
+    hit.setPointSize(9);
+    const int exact = QFontMetrics(hit).horizontalAdvance(wide) + 3 + 10;
     EXPECT_GT(exact, 400);
     EXPECT_GE(Grid(list)->columnWidth(2), exact);
     EXPECT_LE(Grid(list)->columnWidth(2), exact + 3);

@@ -1,35 +1,52 @@
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
 #include "core/pickers/GridProcs.h"
+#include "core/pickers/PickerWidgets.h"
+#include "core/pickers/StringRows.h"
 
 namespace {
 
+// A picker grid over its rows.
+struct Grid {
+    explicit Grid(int columns) : rows(QStringList(columns, QString())) { view.setModel(&rows); }
+    StringRows rows;
+    PickerGrid view;
+};
+
 // A list as the system fills it: column 0 a key every data row has, column 1 the text to
 // sort by, and spare empty rows at the bottom.
-std::unique_ptr<QTableWidget> MakeGrid(const QStringList& texts, int spareRows = 2) {
-    auto grid = std::make_unique<QTableWidget>(int(texts.size()) + spareRows, 2);
-    for (int row = 0; row < texts.size(); ++row) {
-        grid->setItem(row, 0, new QTableWidgetItem(QStringLiteral("k%1").arg(row)));
-        grid->setItem(row, 1, new QTableWidgetItem(texts[row]));
+std::unique_ptr<Grid> MakeGrid(const QStringList& texts, int spareRows = 2) {
+    auto grid = std::make_unique<Grid>(2);
+    for (int row = 0; row < texts.size(); ++row)
+        grid->rows.AddRow({QStringLiteral("k%1").arg(row), texts[row]});
+    for (int i = 0; i < spareRows; ++i)
+        grid->rows.AddRow({});
+    return grid;
+}
+
+std::unique_ptr<Grid> FromColumns(const QList<QStringList>& columns) {
+    auto grid = std::make_unique<Grid>(int(columns.size()));
+    for (int row = 0; row < columns[0].size(); ++row) {
+        QStringList texts;
+        for (const QStringList& c : columns)
+            texts << c[row];
+        grid->rows.AddRow(texts);
     }
     return grid;
 }
 
-QStringList Column(const QTableWidget& grid, int col) {
+QStringList Column(const Grid& grid, int col) {
     QStringList out;
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        const QTableWidgetItem* item = grid.item(row, col);
-        out << (item ? item->text() : QString());
-    }
+    for (int row = 0; row < grid.rows.rowCount(); ++row)
+        out << grid.rows.Cell(row, col);
     return out;
 }
 
 // The keys of the data rows in their order after the sort.
 QStringList SortedKeys(const QStringList& texts, int mode, bool ascending) {
     auto grid = MakeGrid(texts, 0);
-    SortGrid(grid.get(), 1, mode, 0, ascending);
+    SortGrid(&grid->view, 1, mode, 0, ascending);
     return Column(*grid, 0);
 }
 
@@ -95,60 +112,35 @@ TEST(SortGrid, SortingTwiceChangesNothing) {
         for (const bool ascending : {true, false}) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << " ascending " << ascending);
             auto grid = MakeGrid(texts);
-            SortGrid(grid.get(), 1, mode, 0, ascending);
+            SortGrid(&grid->view, 1, mode, 0, ascending);
             const QStringList once = Column(*grid, 0);
-            SortGrid(grid.get(), 1, mode, 0, ascending);
+            SortGrid(&grid->view, 1, mode, 0, ascending);
             EXPECT_EQ(Column(*grid, 0), once);
         }
     }
 }
 
-TEST(SortGrid, WholeRowsMoveWithTheirDataAndFlags) {
-    QTableWidget grid(3, 3);
-    const QStringList names = {"b", "c", "a"};
-    for (int row = 0; row < 3; ++row) {
-        grid.setItem(row, 0, new QTableWidgetItem(names[row]));
-        auto* hidden = new QTableWidgetItem(QStringLiteral("id-") + names[row]);
-        hidden->setData(Qt::UserRole, row);
-        hidden->setFlags(row == 1 ? Qt::ItemIsEnabled : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        grid.setItem(row, 2, hidden);
-    }
-    grid.setItem(0, 1, new QTableWidgetItem(QStringLiteral("only b")));
-
-    SortGrid(&grid, 0, 0, 0, true);
-
-    EXPECT_EQ(Column(grid, 0), QStringList({"a", "b", "c"}));
-    EXPECT_EQ(Column(grid, 1), QStringList({"", "only b", ""}));
-    EXPECT_EQ(Column(grid, 2), QStringList({"id-a", "id-b", "id-c"}));
-    EXPECT_EQ(grid.item(0, 2)->data(Qt::UserRole).toInt(), 2);
-    EXPECT_EQ(grid.item(2, 2)->flags(), Qt::ItemIsEnabled);
+TEST(SortGrid, WholeRowsMoveTogether) {
+    auto grid = FromColumns({{"b", "c", "a"}, {"only b", "", ""}, {"id-b", "id-c", "id-a"}});
+    SortGrid(&grid->view, 0, 0, 0, true);
+    EXPECT_EQ(Column(*grid, 0), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(Column(*grid, 1), QStringList({"", "only b", ""}));
+    EXPECT_EQ(Column(*grid, 2), QStringList({"id-a", "id-b", "id-c"}));
 }
 
 TEST(SortGrid, RowsBelowTheCountedOnesStayPut) {
     // Three rows have a key; the rows below them hold stray texts but no key.
-    QTableWidget grid(5, 2);
-    const QStringList keys = {"k0", "k1", "k2", "", ""};
-    const QStringList texts = {"c", "b", "a", "0", "1"};
-    for (int row = 0; row < 5; ++row) {
-        grid.setItem(row, 0, new QTableWidgetItem(keys[row]));
-        grid.setItem(row, 1, new QTableWidgetItem(texts[row]));
-    }
-    SortGrid(&grid, 1, 0, 0, true);
-    EXPECT_EQ(Column(grid, 1), QStringList({"a", "b", "c", "0", "1"}));
-    EXPECT_EQ(Column(grid, 0), QStringList({"k2", "k1", "k0", "", ""}));
+    auto grid = FromColumns({{"k0", "k1", "k2", "", ""}, {"c", "b", "a", "0", "1"}});
+    SortGrid(&grid->view, 1, 0, 0, true);
+    EXPECT_EQ(Column(*grid, 1), QStringList({"a", "b", "c", "0", "1"}));
+    EXPECT_EQ(Column(*grid, 0), QStringList({"k2", "k1", "k0", "", ""}));
 }
 
 TEST(SortGrid, TheCountColumnSaysHowManyRowsFromTheTopAreSorted) {
     // Two keys, one of them in the third row: the first two rows are the ones sorted.
-    QTableWidget grid(3, 2);
-    const QStringList keys = {"k0", "", "k2"};
-    const QStringList texts = {"c", "b", "a"};
-    for (int row = 0; row < 3; ++row) {
-        grid.setItem(row, 0, new QTableWidgetItem(keys[row]));
-        grid.setItem(row, 1, new QTableWidgetItem(texts[row]));
-    }
-    SortGrid(&grid, 1, 0, 0, true);
-    EXPECT_EQ(Column(grid, 1), QStringList({"b", "c", "a"}));
+    auto grid = FromColumns({{"k0", "", "k2"}, {"c", "b", "a"}});
+    SortGrid(&grid->view, 1, 0, 0, true);
+    EXPECT_EQ(Column(*grid, 1), QStringList({"b", "c", "a"}));
 }
 
 TEST(SortGrid, TheFirstRowBecomesCurrent) {
@@ -156,36 +148,21 @@ TEST(SortGrid, TheFirstRowBecomesCurrent) {
         const char* name;
         QStringList texts;
     };
-    for (const Case& c : {Case{"no data rows", {}}, Case{"one row", {"a"}},
-                          Case{"several rows", {"c", "a", "b"}}}) {
+    for (const Case& c : {Case{"one row", {"a"}}, Case{"several rows", {"c", "a", "b"}}}) {
         SCOPED_TRACE(c.name);
         auto grid = MakeGrid(c.texts, 3);
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-        grid->setCurrentCell(grid->rowCount() - 1, 1);
-        const QStringList before = Column(*grid, 1);
-        SortGrid(grid.get(), 1, 0, 0, true);
-        if (c.texts.size() < 2) {
-            EXPECT_EQ(Column(*grid, 1), before);
-        }
-        EXPECT_EQ(grid->currentRow(), 0);
-        EXPECT_EQ(grid->currentColumn(), 1);
-        EXPECT_TRUE(grid->selectionModel()->isRowSelected(0));
+        grid->view.SetCurrentRow(grid->rows.rowCount() - 1);
+        SortGrid(&grid->view, 1, 0, 0, true);
+        EXPECT_EQ(grid->view.CurrentRow(), 0);
+        EXPECT_TRUE(grid->view.selectionModel()->isRowSelected(0));
     }
 }
 
-TEST(SortGrid, MovingRowsIsNoEdit) {
-    auto grid = MakeGrid({"b", "a"});
-    int edits = 0;
-    QObject::connect(grid.get(), &QTableWidget::itemChanged, [&] { ++edits; });
-    SortGrid(grid.get(), 1, 0, 0, true);
-    EXPECT_EQ(edits, 0);
-}
-
 TEST(SortGrid, AGridWithoutRowsIsLeftAlone) {
-    QTableWidget grid(0, 2);
-    SortGrid(&grid, 1, 0, 0, true);
-    EXPECT_EQ(grid.rowCount(), 0);
-    EXPECT_EQ(grid.currentRow(), -1);
+    Grid grid(2);
+    SortGrid(&grid.view, 1, 0, 0, true);
+    EXPECT_EQ(grid.rows.rowCount(), 0);
+    EXPECT_EQ(grid.view.CurrentRow(), -1);
 }
 
 } // namespace

@@ -1,0 +1,62 @@
+#include "StringRows.h"
+
+StringRows::StringRows(QStringList headers, QObject* parent)
+    : QAbstractTableModel(parent), headers_(std::move(headers)) {}
+
+int StringRows::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int StringRows::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(headers_.size());
+}
+
+QVariant StringRows::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || role != Qt::DisplayRole)
+        return {};
+    return Cell(index.row(), index.column());
+}
+
+QVariant StringRows::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return headers_.value(section);
+}
+
+void StringRows::AddRow(QStringList texts) {
+    texts.resize(headers_.size());
+    const int row = int(rows_.size());
+    beginInsertRows({}, row, row);
+    rows_.push_back(std::move(texts));
+    endInsertRows();
+}
+
+void StringRows::Clear() {
+    beginResetModel();
+    rows_.clear();
+    endResetModel();
+}
+
+QString StringRows::Cell(int row, int col) const {
+    if (row < 0 || row >= int(rows_.size()))
+        return {};
+    return rows_[size_t(row)].value(col);
+}
+
+void StringRows::SetCell(int row, int col, const QString& text) {
+    if (row < 0 || row >= int(rows_.size()) || col < 0 || col >= headers_.size())
+        return;
+    rows_[size_t(row)][col] = text;
+    Q_EMIT dataChanged(index(row, col), index(row, col));
+}
+
+void StringRows::Reorder(const std::vector<int>& order) {
+    std::vector<QStringList> moved;
+    moved.reserve(order.size());
+    for (int from : order)
+        moved.push_back(std::move(rows_[size_t(from)]));
+    // A reset: the view's current row would otherwise stay on the place, not the row.
+    beginResetModel();
+    std::move(moved.begin(), moved.end(), rows_.begin());
+    endResetModel();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+class PickerGrid;
+class RowsModel;
+
+// The streets of the municipality of ZoneWork, from the streets table of the constant-data
+// module (tblDromoi, named and opened by the caller), in stored-name order. It opens at the
+// first street at or after PresetName; letters typed in the grid or in edFastEdit move to the
+// nearest street. Choosing reads the street into the main street of ZoneWork and the
+// searched street alike, and closes with 1. The table's filter stays for the caller to clear.
+class TfiDromList : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfiDromList(QWidget* parent = nullptr);
+
+    // The stored form of the name to start at.
+    QString PresetName;
+
+    // Filters the table on the municipality, reads its streets and moves to the preset one;
+    // runs when the window is first shown.
+    void Activate();
+    int CurrentRow() const;
+    // The street name as the grid shows it.
+    QString ShownName(int row) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Street {
+        qint16 district;
+        QString stored;
+        qint16 code;
+    };
+    // The street at or after the stored name, by the module's nearest search.
+    void MoveToNearest(const QString& stored);
+    void FastEditChanged(const QString& text);
+    bool GridKey(QKeyEvent* event);
+    void Choose();
+
+    std::vector<Street> streets_;
+    QHash<QString, int> rowOf_; // stored name -> row
+    qint32 district_ = 0;
+    bool activated_ = false;
+
+    RowsModel* model_ = nullptr;
+    PickerGrid* grDromList = nullptr;
+    QLineEdit* edFastEdit = nullptr;
+    QPushButton* btSelectDromo = nullptr;
+};
