@@ -69,5 +69,7 @@ void MainWindowShots(Camera& camera);
 void OverviewShots(Camera& camera);
 // The parties list, the party entry form and the tax offices.
 void PartiesShots(Camera& camera);
+// The street map at its three zooms, with marks and a selection.
+void MapShots(Camera& camera);
 
 } // namespace shots

@@ -30,5 +30,6 @@ int main(int argc, char** argv) {
     shots::MainWindowShots(camera);
     shots::OverviewShots(camera);
     shots::PartiesShots(camera);
+    shots::MapShots(camera);
     return camera.AllWritten() ? 0 : 1;
 }

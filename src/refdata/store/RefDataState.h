@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "refdata/maps/MapOTCalc.h"
 #include "refdata/store/OdosCodec.h"
 #include "refdata/store/SqrCodec.h"
 #include "refdata/store/TOKFile.h"
@@ -23,6 +24,9 @@ struct RefDataState {
 
     // The answers of the block, zone and SAO look-ups, kept for the run.
     ZoneLookUps ZoneAnswers;
+
+    // The blocks of the last map click.
+    TMapOTState MapOT;
 
     // The TO/K coefficient file, open from start-up to the end of the run.
     TOKFile TOK;
