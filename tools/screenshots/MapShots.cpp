@@ -21,6 +21,8 @@ namespace {
 void Press(QWidget* root, const char* name) {
     if (auto* b = FindByName<QToolButton>(root, QLatin1String(name)))
         b->click();
+    else
+        std::fprintf(stderr, "map shots: no button %s\n", name);
 }
 
 void Mark(TMap_AS* map, qint32 x, qint32 y) {
@@ -59,7 +61,7 @@ void MapShots(Camera& camera) {
     tab.show();
     QTest::qWait(30);
 
-    map->ShowMapAt(u"0094"_s, 2300, 1600);
+    map->ShowMapAt(u"0094"_s, 2400, 1450);
     Mark(map, 1950, 1400); // block 101
     Mark(map, 2900, 2250); // block 102
     camera.Shoot(&tab, "map-zoom100-marks.png");
