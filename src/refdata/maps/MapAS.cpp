@@ -132,13 +132,15 @@ bool TMap_AS::MapExists(const QString& mapCode) {
 }
 
 bool TMap_AS::LoadMapInfo(const QString& mapCode) {
-    mapCode_ = mapCode;
-    mapId_ = MakeMapId(mapCode, zoom_);
-    const std::optional<QSize> size = tiles_.MapSize(mapId_);
+    const QString mapId = MakeMapId(mapCode, zoom_);
+    const std::optional<QSize> size = tiles_.MapSize(mapId);
     if (!size) {
-        ShowMessage(u"Δεν υπάρχει χάρτης με αναγνωριστικό "_s + mapId_);
+        // The shown map stays current, so that a scroll keeps showing it.
+        ShowMessage(u"Δεν υπάρχει χάρτης με αναγνωριστικό "_s + mapId);
         return false;
     }
+    mapCode_ = mapCode;
+    mapId_ = mapId;
     mapSize_ = *size;
     return true;
 }
@@ -160,7 +162,13 @@ void TMap_AS::ZoomMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifi
     if (next == 0)
         return;
     const QPoint kept = ZoomClickPoint({x, y}, origin_, zoom_);
+    const int before = zoom_;
     zoom_ = next;
+    // A level without a map of this code keeps the zoom that is shown.
+    if (!LoadMapInfo(mapCode_)) {
+        zoom_ = before;
+        return;
+    }
     ShowMapAt(mapCode_, kept.x(), kept.y());
 }
 
@@ -190,24 +198,28 @@ void TMap_AS::MoveView(QPoint origin) {
     Refresh();
 }
 
+// The tiles under the visible part of the picture, first and last row and column.
+QRect TMap_AS::VisibleTiles() const {
+    const QSize seen = view_->size().boundedTo(QSize(kTileWidth, kTileHeight));
+    const QRect area = QRect(origin_, seen).intersected(QRect(QPoint(), mapSize_));
+    if (area.isEmpty())
+        return {};
+    return QRect(QPoint(area.left() / kTileWidth + 1, area.top() / kTileHeight + 1),
+                 QPoint(area.right() / kTileWidth + 1, area.bottom() / kTileHeight + 1));
+}
+
 void TMap_AS::Refresh() {
     QImage picture(kTileWidth, kTileHeight, QImage::Format_RGB32);
-    picture.fill(Qt::white); // where a tile is missing
+    picture.fill(Qt::white); // where a tile is missing, and beyond the window
     {
         QPainter p(&picture);
-        const int top = origin_.y() / kTileHeight + 1;
-        const int left = origin_.x() / kTileWidth + 1;
-        for (int r = top; r <= top + 1; ++r) {
-            for (int c = left; c <= left + 1; ++c) {
-                const QPoint at((c - 1) * kTileWidth - origin_.x(),
-                                (r - 1) * kTileHeight - origin_.y());
-                if (at.x() >= kTileWidth || at.y() >= kTileHeight ||
-                    at.x() + origin_.x() >= mapSize_.width() ||
-                    at.y() + origin_.y() >= mapSize_.height())
-                    continue;
+        const QRect tiles = VisibleTiles();
+        for (int r = tiles.top(); r <= tiles.bottom(); ++r) {
+            for (int c = tiles.left(); c <= tiles.right(); ++c) {
                 const QImage tile = tiles_.Tile(mapId_, r, c);
                 if (!tile.isNull())
-                    p.drawImage(at, tile);
+                    p.drawImage((c - 1) * kTileWidth - origin_.x(),
+                                (r - 1) * kTileHeight - origin_.y(), tile);
             }
         }
     }
@@ -218,18 +230,17 @@ void TMap_AS::Refresh() {
     }
 }
 
-// The tiles around the view, read while the program is idle, so that the next step of a
-// scroll finds them decoded.
+// The tiles one step around the visible ones, read while the program is idle, so that a
+// scroll step of up to a tile finds them decoded.
 void TMap_AS::PrefetchAround() {
     prefetchDue_ = false;
-    if (mapId_.isEmpty())
+    const QRect tiles = VisibleTiles();
+    if (mapId_.isEmpty() || tiles.isEmpty())
         return;
     const int rows = (mapSize_.height() + kTileHeight - 1) / kTileHeight;
     const int columns = (mapSize_.width() + kTileWidth - 1) / kTileWidth;
-    const int row = origin_.y() / kTileHeight + 1;
-    const int column = origin_.x() / kTileWidth + 1;
-    for (int r = std::max(1, row - 1); r <= std::min(rows, row + 1); ++r) {
-        for (int c = std::max(1, column - 1); c <= std::min(columns, column + 1); ++c)
+    for (int r = std::max(1, tiles.top() - 1); r <= std::min(rows, tiles.bottom() + 1); ++r) {
+        for (int c = std::max(1, tiles.left() - 1); c <= std::min(columns, tiles.right() + 1); ++c)
             tiles_.Tile(mapId_, r, c);
     }
 }

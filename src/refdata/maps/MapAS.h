@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -43,7 +44,7 @@ public:
     // Whether the map of that code exists at the current zoom; no message.
     bool MapExists(const QString& mapCode);
     // Makes that code's map current and reads its size; a missing map id is reported and the
-    // previous size stays. False then.
+    // previous map stays current. False then.
     bool LoadMapInfo(const QString& mapCode);
     // Shows the map of that code at the current zoom, centred on (x, y) of the zoom-100 map.
     void ShowMapAt(const QString& mapCode, qint32 x, qint32 y);
@@ -90,6 +91,7 @@ private:
     void UpdateScrollRanges();
     void Refresh();
     void PrefetchAround();
+    QRect VisibleTiles() const;
 
     QString imageField_;
     QString tileTable_;

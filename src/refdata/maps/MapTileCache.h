@@ -35,8 +35,9 @@ public:
     // How many tiles have been read from the table (tests count reloads with it).
     int Reads() const { return reads_; }
 
-    // The number of decoded tiles kept: a 3 × 3 block around the view and a row of spare.
-    static constexpr int kCapacity = 12;
+    // The number of decoded tiles kept: the (at most 2 × 2) tiles under the view and a ring
+    // of one tile around them.
+    static constexpr int kCapacity = 16;
 
 private:
     RefTable info_;

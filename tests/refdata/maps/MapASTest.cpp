@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -35,11 +36,14 @@ protected:
         const QImage tile = reference.Tile(Map().MapId(), p.y() / 750 + 1, p.x() / 1000 + 1);
         return tile.pixel(p.x() % 1000, p.y() % 750);
     }
-    // The shown picture agrees with the map at the view origin (corners and middle).
+    // The visible picture agrees with the map at the view origin (corners and middle).
     void ExpectPictureAtOrigin() {
         const QImage& shown = View().ShownPicture();
         const QPoint origin(Map().GetViewLeft(), Map().GetViewTop());
-        for (const QPoint p : {QPoint(0, 0), QPoint(999, 749), QPoint(500, 300), QPoint(13, 700)}) {
+        const int w = View().width();
+        const int h = View().height();
+        for (const QPoint p : {QPoint(0, 0), QPoint(w - 1, h - 1), QPoint(w / 2, h / 2),
+                               QPoint(13, h - 5), QPoint(w - 7, 3)}) {
             if (!QRect(QPoint(), Map().MapSize()).contains(origin + p))
                 continue;
             EXPECT_EQ(shown.pixel(p), MapPixel(origin + p))
@@ -110,6 +114,16 @@ TEST_F(MapControl, AMissingMapIsToldAndTheShownMapStays) {
     EXPECT_EQ(prompts.texts(), QStringList{u"Δεν υπάρχει χάρτης με αναγνωριστικό 0095100"_s});
     EXPECT_EQ(Map().MapSize(), QSize(5000, 3750));
     EXPECT_EQ(Map().GetViewLeft(), 1950 - View().width() / 2);
+    EXPECT_EQ(Map().MapId(), u"0094100"_s);
+    // A zoom level with no map: told, and the shown zoom stays.
+    Map().SetZooms(mapas::ZoomBit(50));
+    ClickTool(u"tbMapZoom"_s);
+    MouseAt(Qt::RightButton, ViewCentre());
+    EXPECT_EQ(prompts.texts().size(), 2);
+    EXPECT_EQ(prompts.texts().value(1), u"Δεν υπάρχει χάρτης με αναγνωριστικό 009450"_s);
+    EXPECT_EQ(Map().GetZoom(), 100);
+    EXPECT_EQ(Map().MapId(), u"0094100"_s);
+    ExpectPictureAtOrigin();
 }
 
 TEST_F(MapControl, ScrollingShowsTheMapAtEveryOrigin) {
@@ -128,6 +142,25 @@ TEST_F(MapControl, ScrollingShowsTheMapAtEveryOrigin) {
         v->setValue(to.y());
         EXPECT_EQ(QPoint(Map().GetViewLeft(), Map().GetViewTop()), to);
         ExpectPictureAtOrigin();
+    }
+}
+
+// The tiles around the view are read while the program is idle, so that a step of one tile
+// in any direction reads nothing more.
+TEST_F(MapControl, AOneTileStepFindsItsTilesReadAhead) {
+    Map().ShowMapAt(u"0094"_s, 2500, 1875);
+    QScrollBar* v = nullptr;
+    QScrollBar* h = nullptr;
+    for (QScrollBar* bar : Map().findChildren<QScrollBar*>())
+        (bar->orientation() == Qt::Vertical ? v : h) = bar;
+    ASSERT_TRUE(v && h);
+    for (const QPoint step : {QPoint(0, 750), QPoint(1000, 0), QPoint(0, -750), QPoint(-1000, 0)}) {
+        QCoreApplication::processEvents();
+        const int reads = Map().Tiles().Reads();
+        h->setValue(h->value() + step.x());
+        v->setValue(v->value() + step.y());
+        ExpectPictureAtOrigin();
+        EXPECT_EQ(Map().Tiles().Reads(), reads) << step.x() << "," << step.y();
     }
 }
 
