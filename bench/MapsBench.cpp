@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 
 #include "BenchRefData.h"
+#include "platform/base/ObjectNames.h"
 #include "platform/base/Paths.h"
 #include "refdata/maps/MapAS.h"
 #include "refdata/maps/MapDraw.h"
@@ -69,16 +71,46 @@ void ZoomChange(benchmark::State& state) {
         return;
     b.map.ShowMapAt(QStringLiteral("0094"), 2500, 1875);
     QApplication::processEvents();
+    if (auto* zoomTool = FindByName<QToolButton>(&b.map, QStringLiteral("tbMapZoom")))
+        zoomTool->click();
     const QPoint centre(b.map.Viewport()->width() / 2, b.map.Viewport()->height() / 2);
     bool out = true;
     for (auto _ : state) {
+        const int before = b.map.GetZoom();
         b.map.ZoomMouseDown(nullptr, out ? Qt::RightButton : Qt::LeftButton, {}, centre.x(),
                             centre.y());
         b.map.Viewport()->repaint();
+        if (b.map.GetZoom() == before) {
+            state.SkipWithError("the zoom did not change");
+            return;
+        }
         out = !out;
     }
 }
 BENCHMARK(ZoomChange)->Unit(benchmark::kMillisecond);
+
+// The first zoom out to 60: its tiles are read from the table and decoded.
+void ZoomChangeCold(benchmark::State& state) {
+    MapBench b;
+    if (!b.Ready(state))
+        return;
+    if (auto* zoomTool = FindByName<QToolButton>(&b.map, QStringLiteral("tbMapZoom")))
+        zoomTool->click();
+    const QPoint centre(b.map.Viewport()->width() / 2, b.map.Viewport()->height() / 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.map.OpenMapTables({}); // zoom 100, nothing decoded
+        b.map.ShowMapAt(QStringLiteral("0094"), 2500, 1875);
+        state.ResumeTiming();
+        b.map.ZoomMouseDown(nullptr, Qt::RightButton, {}, centre.x(), centre.y());
+        b.map.Viewport()->repaint();
+        if (b.map.GetZoom() != 60) {
+            state.SkipWithError("the zoom did not change");
+            return;
+        }
+    }
+}
+BENCHMARK(ZoomChangeCold)->Unit(benchmark::kMillisecond);
 
 void MarkFloodFill(benchmark::State& state) {
     MapBench b;
