@@ -81,5 +81,7 @@ void SheetShots(Camera& camera);
 void PickersShots(Camera& camera);
 // The street map at its three zooms, with marks and a selection.
 void MapShots(Camera& camera);
+// The location tab of the ΦΥΑΑ sheets: new, with a municipality, a street on the map, a block.
+void LocationShots(Camera& camera);
 
 } // namespace shots

@@ -59,7 +59,7 @@ TFyaaFrame::TFyaaFrame(int kind, const QString& caption, QWidget* parent)
     PageControl->addTab(tab1, u"&Υπόχρεοι"_s);
     firstFields_ << edEntypoDescr;
 
-    location_ = new FyaaLocationTab(PageControl);
+    location_ = new FyaaLocationTab(this, kind, PageControl);
     PageControl->addTab(location_, FyaaLocationTab::Caption());
     firstFields_ << location_;
 
@@ -101,6 +101,7 @@ TFyaaFrame::TFyaaFrame(int kind, const QString& caption, QWidget* parent)
     connect(persons_, &TPersonTabs::Changed, this, &TFyaaFrame::ChangeDilosi);
     connect(persons_, &TPersonTabs::CalculateNeeded, this, [this] { Calculate(); });
     connect(location_, &FyaaLocationTab::Changed, this, &TFyaaFrame::ChangeDilosi);
+    connect(location_, &FyaaLocationTab::CalculateNeeded, this, [this] { Calculate(); });
     for (QLineEdit* e : {edEntypoDescr, edDOY, edEtos})
         connect(e, &QLineEdit::textEdited, this, &TFyaaFrame::ChangeDilosi);
 }

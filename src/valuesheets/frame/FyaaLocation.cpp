@@ -1,38 +1,351 @@
 #include "FyaaLocation.h"
 
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/common/CoreState.h"
 #include "core/records/FyaaLayout.h"
+#include "core/widgets/KVEdits.h"
+#include "platform/base/NumberFormat.h"
+#include "refdata/address/Address.h"
+#include "refdata/maps/MapAS.h"
+#include "refdata/maps/MapOT.h"
+#include "refdata/store/DBFiles.h"
+#include "refdata/store/RefDataState.h"
+#include "valuesheets/frame/FyaaPlace.h"
+#include "valuesheets/frame/FyaaZoneLink.h"
 
 using namespace Qt::StringLiterals;
 
-FyaaLocationTab::FyaaLocationTab(QWidget* parent) : QWidget(parent), place_(FyaaLayout::Size) {
+namespace {
+
+// The eight quantities of the zone: caption, working box, period box stem, decimals (-1 text).
+struct ZoneBox {
+    const char16_t* caption;
+    const char* working;
+    const char* period;
+    int decimals;
+};
+// The TO column keeps the sheets' own spelling (edTOprice2015); lookups ignore case.
+constexpr ZoneBox kZoneBoxes[FyaaLayout::EditionBoxes] = {
+    {u"Ζώνη", "edZoni", "edZoneDescr", -1},
+    {u"Τ. Ζ.", "edTZ", "edZonePrice", 0},
+    {u"Σ. Ε.", "edSE", "edSE", 3},
+    {u"Σ.Α.Ο.", "edSAO", "edSAODescr", -1},
+    {u"Τ. Σ.Α.Ο.", "edTSAO", "edSAOPrice", 4},
+    {u"Σ. Ο.", "edSO", "edSOPrice", 3},
+    {u"T. O.", "edTO", "edTOprice", 3},
+    {u"Κ", "edK", "edKPrice", 2},
+};
+const char* const kYears[FyaaLayout::EditionCount] = {"2015", "2016", "2018"};
+const char16_t* const kPeriodCaptions[FyaaLayout::EditionCount] = {
+    u"από 01/01/11 έως 20/05/15", u"από 21/05/15 έως 31/12/18", u"μετά την 01/01/19"};
+const char* const kPlaceNames[] = {"edPeriferia", "edPerEnotita", "edDimos", "edDimEnotita",
+                                   "edOikismos"};
+const char16_t* const kPlaceCaptions[] = {u"Περιφέρεια :", u"Περ. ενότητα :", u"Δήμος :",
+                                          u"Δημ. ενότητα :", u"Οικισμός :"};
+const char* const kCodes[] = {"edDimosCode", "edProgramCode", "edDromosCode", "edOTCode"};
+constexpr int kFlagsSize = FyaaLayout::ProsopsFlags.size;
+
+QLineEdit* ZoneEdit(const char* name, int decimals, QWidget* parent) {
+    QLineEdit* e = nullptr;
+    if (decimals < 0) {
+        e = new QLineEdit(parent);
+    } else {
+        auto* f = new TEditFloat(parent);
+        f->SetDecimalDigits(decimals);
+        f->SetValue(0);
+        e = f;
+    }
+    e->setObjectName(QLatin1String(name));
+    e->setMaxLength(FyaaLayout::ZoneHistory(0, 0).capacity);
+    e->setToolTip(u"Οι συντελεστές του Α.Σ. συμπληρώνονται αυτόματα αφού επιλέξετε τη Γεωγραφική "
+                  "Θέση του Ακινήτου"_s);
+    e->setMinimumWidth(70);
+    return e;
+}
+
+QLineEdit* NamedEdit(const char* name, int maxLength, QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setMaxLength(maxLength);
+    return e;
+}
+
+QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+// A shown number as its box holds it; the stored texts carry thousands dots.
+void LoadZoneText(QLineEdit* box, const QString& text) {
+    if (auto* f = qobject_cast<TEditReal*>(box)) {
+        QString t = text;
+        f->SetValue(NumberOr(t.remove(u'.'), 0));
+    } else {
+        box->setText(text);
+    }
+}
+
+} // namespace
+
+FyaaLocationTab::FyaaLocationTab(QWidget* host, int kind, QWidget* parent)
+    : QWidget(parent), host_(host), kind_(kind), prosopsFlags_(kFlagsSize, '\0') {
     setObjectName(u"TabSheet2"_s);
-    auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(u"Επιλεγμένη Θέση Ακινήτου"_s, this);
-    QFont f = title->font();
-    f.setBold(true);
-    title->setFont(f);
-    layout->addWidget(title);
-    layout->addStretch(1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(BuildPlace());
+    left->addWidget(BuildStreets());
+    left->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(BuildMap(), 1);
+    right->addWidget(BuildZone());
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+
+    // The codes stand hidden beside the place, where the procedures find them by name.
+    for (const char* name : kCodes) {
+        QLineEdit* e = NamedEdit(name, FyaaLayout::DimosCode.capacity, this);
+        e->hide();
+        codes_ << e;
+    }
+
+    connect(btGetDimo, &QPushButton::clicked, this, &FyaaLocationTab::btGetDimoClick);
+    connect(btGetMainOdo, &QPushButton::clicked, this, &FyaaLocationTab::btGetMainOdoClick);
+    connect(btGetOT, &QPushButton::clicked, this, &FyaaLocationTab::btGetOTClick);
+    connect(Maps, &TMap_AS::OnMapMouseDown, this, &FyaaLocationTab::MapsMapMouseDown);
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textEdited, this, &FyaaLocationTab::Changed);
 }
 
 QString FyaaLocationTab::Caption() {
     return u"&Ακίνητο"_s;
 }
 
+QWidget* FyaaLocationTab::BuildPlace() {
+    gbDimos = new QGroupBox(u"Επιλεγμένη Θέση Ακινήτου"_s, this);
+    gbDimos->setObjectName(u"gbDimos"_s);
+    auto* form = new QFormLayout(gbDimos);
+    for (int i = 0; i < 5; ++i) {
+        QLineEdit* e = NamedEdit(kPlaceNames[i], FyaaLayout::PlaceName(i + 1).capacity, gbDimos);
+        e->setReadOnly(true);
+        form->addRow(QString::fromUtf16(kPlaceCaptions[i]), e);
+        placeNames_ << e;
+    }
+    auto* holder = new QWidget(this);
+    auto* v = new QVBoxLayout(holder);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(gbDimos);
+    auto* buttons = new QHBoxLayout;
+    btGetDimo = Button("btGetDimo", u"Βρες τον Δήμο"_s, holder);
+    btGetMainOdo = Button("btGetMainOdo", u"Βρες τον Δρόμο"_s, holder);
+    btGetOT = Button("btGetOT", u"Βρες το Ο.Τ."_s, holder);
+    btGetOT->setEnabled(false);
+    for (QPushButton* b : {btGetDimo, btGetMainOdo, btGetOT})
+        buttons->addWidget(b);
+    v->addLayout(buttons);
+    return holder;
+}
+
+QWidget* FyaaLocationTab::BuildStreets() {
+    auto* holder = new QWidget(this);
+    auto* v = new QVBoxLayout(holder);
+    v->setContentsMargins(0, 0, 0, 0);
+    gbMainOdos = new QGroupBox(u"Κύρια Οδός"_s, holder);
+    gbMainOdos->setObjectName(u"gbMainOdos"_s);
+    auto* main = new QHBoxLayout(gbMainOdos);
+    gbLoipesOdoi = new QGroupBox(u"Λοιποί Δρόμοι Οικοδομικού τετραγώνου"_s, holder);
+    gbLoipesOdoi->setObjectName(u"gbLoipesOdoi"_s);
+    auto* others = new QFormLayout(gbLoipesOdoi);
+    for (int i = 1; i <= 6; ++i) {
+        QWidget* group = i == 1 ? gbMainOdos : gbLoipesOdoi;
+        auto* label = new QLabel(i == 1 ? u"Κύρια Οδός :"_s : u"%1η Οδός Ο.Τ.:"_s.arg(i), group);
+        label->setObjectName(u"lbOdos%1"_s.arg(i));
+        const QByteArray name = "edOdos" + QByteArray::number(i);
+        QLineEdit* e = NamedEdit(name.constData(), FyaaLayout::Odos(2).capacity, group);
+        odoi_ << e;
+        lbOdos_ << label;
+        if (i == 1) {
+            main->addWidget(label);
+            main->addWidget(e, 1);
+        } else {
+            e->setReadOnly(true);
+            others->addRow(label, e);
+        }
+    }
+    main->addWidget(new QLabel(u"Αρ. :"_s, gbMainOdos));
+    edNumber = NamedEdit("edNumber", FyaaLayout::Number.capacity, gbMainOdos);
+    edNumber->setMaximumWidth(70);
+    main->addWidget(edNumber);
+    v->addWidget(gbMainOdos);
+    v->addWidget(gbLoipesOdoi);
+    gbMainOdos->hide();
+    gbLoipesOdoi->hide();
+    return holder;
+}
+
+QWidget* FyaaLocationTab::BuildZone() {
+    auto* holder = new QWidget(this);
+    auto* v = new QVBoxLayout(holder);
+    v->setContentsMargins(0, 0, 0, 0);
+    gbCurSynts = new QGroupBox(u"Συντελεστές Α.Σ. κατά την ημερομηνία αποτίμησης"_s, holder);
+    gbCurSynts->setObjectName(u"gbCurSynts"_s);
+    gbSyntAPAA = new QGroupBox(u"Ιστορικότητα Συντελεστών Α.Π.Α.Α."_s, holder);
+    gbSyntAPAA->setObjectName(u"gbSyntAPAA"_s);
+    auto* cur = new QGridLayout(gbCurSynts);
+    auto* hist = new QGridLayout(gbSyntAPAA);
+    cur->setColumnMinimumWidth(0, 150);
+    hist->setColumnMinimumWidth(0, 150);
+    periods_.resize(FyaaLayout::EditionCount);
+    for (int b = 0; b < FyaaLayout::EditionBoxes; ++b) {
+        const ZoneBox& z = kZoneBoxes[b];
+        cur->addWidget(new QLabel(QString::fromUtf16(z.caption), gbCurSynts), 0, b + 1);
+        QLineEdit* w = ZoneEdit(z.working, z.decimals, gbCurSynts);
+        if (auto* f = qobject_cast<TEditReal*>(w))
+            connect(f, &TEditReal::Exited, this, &FyaaLocationTab::CalculateNeeded);
+        cur->addWidget(w, 1, b + 1);
+        working_ << w;
+        hist->addWidget(new QLabel(QString::fromUtf16(z.caption), gbSyntAPAA), 0, b + 1);
+        for (int e = 0; e < FyaaLayout::EditionCount; ++e) {
+            const QByteArray name = QByteArray(z.period) + kYears[e];
+            QLineEdit* p = ZoneEdit(name.constData(), z.decimals, gbSyntAPAA);
+            p->setReadOnly(true);
+            hist->addWidget(p, e + 1, b + 1);
+            periods_[e] << p;
+        }
+    }
+    for (int e = 0; e < FyaaLayout::EditionCount; ++e)
+        hist->addWidget(new QLabel(QString::fromUtf16(kPeriodCaptions[e]), gbSyntAPAA), e + 1, 0);
+    v->addWidget(gbCurSynts);
+    v->addWidget(gbSyntAPAA);
+    gbCurSynts->hide();
+    gbSyntAPAA->hide();
+    return holder;
+}
+
+QWidget* FyaaLocationTab::BuildMap() {
+    auto* pnMap = new QGroupBox(u"ΧΑΡΤΗΣ ΕΠΙΛΕΓΜΕΝΗΣ ΠΕΡΙΟΧΗΣ"_s, this);
+    pnMap->setObjectName(u"pnMap"_s);
+    auto* v = new QVBoxLayout(pnMap);
+    Maps = new TMap_AS(pnMap);
+    Maps->setObjectName(u"Maps"_s);
+    SetUpSheetMap(*Maps);
+    Maps->hide();
+    v->addWidget(Maps);
+    pnMap->setMinimumSize(360, 200);
+    return pnMap;
+}
+
 void FyaaLocationTab::FromRecord(const RecordImage& image) {
-    FyaaPlace::Copy(image, place_);
+    using namespace FyaaLayout;
+    const TextField fields[] = {DimosCode, ProgramCode, DromosCode, OTCode};
+    for (int i = 0; i < 4; ++i)
+        codes_[i]->setText(image.Get(fields[i]));
+    prosopsFlags_ = image.Get(FyaaLayout::ProsopsFlags);
+    for (int i = 0; i < 5; ++i)
+        placeNames_[i]->setText(image.Get(PlaceName(i + 1)));
+    // The whole copies; the location block keeps the street in 30 characters and the number
+    // in 3, too short to reload.
+    odoi_[0]->setText(image.Get(Odos1));
+    edNumber->setText(image.Get(Number));
+    for (int i = 2; i <= 6; ++i)
+        odoi_[i - 1]->setText(image.Get(Odos(i)));
+    for (int e = 0; e < EditionCount; ++e) {
+        for (int b = 0; b < EditionBoxes; ++b)
+            LoadZoneText(periods_[e][b], image.Get(ZoneHistory(e, b)));
+    }
 }
 
 void FyaaLocationTab::ToRecord(RecordImage& image) const {
-    FyaaPlace::Copy(place_, image);
+    using namespace FyaaLayout;
+    const TextField fields[] = {DimosCode, ProgramCode, DromosCode, OTCode};
+    for (int i = 0; i < 4; ++i)
+        image.Set(fields[i], codes_[i]->text());
+    image.Set(FyaaLayout::ProsopsFlags, prosopsFlags_);
+    for (int i = 0; i < 5; ++i)
+        image.Set(PlaceName(i + 1), placeNames_[i]->text());
+    image.Set(Odos1, odoi_[0]->text());
+    image.Set(Number, edNumber->text());
+    for (int i = 2; i <= 6; ++i)
+        image.Set(Odos(i), odoi_[i - 1]->text());
+    for (int e = 0; e < EditionCount; ++e) {
+        for (int b = 0; b < EditionBoxes; ++b)
+            image.Set(ZoneHistory(e, b), periods_[e][b]->text());
+    }
     FyaaPlace::WriteLocationCopies(image);
 }
 
-FyaaPlace::ZoneValues FyaaLocationTab::ZoneValues(const QString& calcDate) const {
-    return FyaaPlace::ZoneValuesOf(place_, calcDate);
+QStringList FyaaLocationTab::WorkingTexts() const {
+    QStringList texts;
+    for (const QLineEdit* w : working_)
+        texts << w->text();
+    return texts;
 }
 
-void FyaaLocationTab::ShowLocationGroups() {}
+void FyaaLocationTab::SetWorkingTexts(const QStringList& texts) {
+    for (int b = 0; b < working_.size() && b < texts.size(); ++b)
+        LoadZoneText(working_[b], texts[b]);
+}
+
+double FyaaLocationTab::ZonePrice() const {
+    return qobject_cast<TEditReal*>(working_[1])->Value;
+}
+
+double FyaaLocationTab::SE() const {
+    return qobject_cast<TEditReal*>(working_[2])->Value;
+}
+
+double FyaaLocationTab::TSAO() const {
+    return qobject_cast<TEditReal*>(working_[4])->Value;
+}
+
+void FyaaLocationTab::ApplyZoneYearColumn() {
+    FyaaZoneLink::ApplyZoneYearColumn(host_);
+}
+
+void FyaaLocationTab::ShowLocationGroups() {
+    const bool block = !codes_[3]->text().isEmpty();
+    const bool street = block || !codes_[2]->text().isEmpty();
+    gbMainOdos->setVisible(street);
+    gbLoipesOdoi->setVisible(street);
+    gbCurSynts->setVisible(block);
+    gbSyntAPAA->setVisible(block);
+    btGetOT->setEnabled(block);
+    if (!block)
+        return;
+    FyaaZoneLink::ColorOdosLabels(host_, prosopsFlags_);
+    if (DBFilesExist()) {
+        Maps->show();
+        ShowOTOnMap(host_);
+    }
+}
+
+void FyaaLocationTab::btGetDimoClick() {
+    SelectDimos(host_);
+    Q_EMIT Changed();
+}
+
+void FyaaLocationTab::btGetMainOdoClick() {
+    SelectMainOdos(host_);
+    Q_EMIT Changed();
+}
+
+void FyaaLocationTab::btGetOTClick() {
+    RefData().ZoneSheetKind = kind_;
+    RefData().ZoneCalcDate = Core().CurPraxi.AxiesCalcDate();
+    if (FyaaZoneLink::GetOTForSheet(host_, otFromMap_, prosopsFlags_))
+        Q_EMIT Changed();
+}
+
+void FyaaLocationTab::MapsMapMouseDown(QWidget* sender, Qt::MouseButton button,
+                                       Qt::KeyboardModifiers shift, int x, int y) {
+    Maps->ZoomMouseDown(sender, button, shift, x, y);
+    MapClickGetOT(host_, x, y, otFromMap_);
+}

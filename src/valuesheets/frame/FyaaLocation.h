@@ -1,34 +1,95 @@
 #pragma once
 
+#include <QByteArray>
+#include <QStringList>
 #include <QWidget>
 
 #include "platform/record/RecordImage.h"
-#include "valuesheets/frame/FyaaPlace.h"
 
-// The location tab of the ΦΥΑΑ sheets ("&Ακίνητο"): where the property lies and the zone's
-// coefficients. The frame reaches it only through these members, so that the tab's pickers,
-// block look-up and map fit in here without the frame changing.
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TEditFloat;
+class TMap_AS;
+
+// The location tab of the ΦΥΑΑ sheets ("&Ακίνητο"): the municipality, the main street and its
+// number, the block's other streets, the zone's eight working values and its three price
+// periods, and the area map. Every box carries the name the address procedures and the block
+// look-up reach it by (gbDimos … gbSyntAPAA, edOdos1 … edOdos6, edZoni … edK, edZonePrice2015 …,
+// btGetDimo, btGetMainOdo, btGetOT, lbOdos1 … lbOdos6, Maps), so those procedures, given the
+// sheet (host), fill it as they fill any sheet.
 //
-// It keeps the place's part of the record (FyaaPlace) as loaded; the location block itself
-// stays in CurFyaa, where the zone procedures write it.
+// The location block of the record is the zone procedures' and stays in CurFyaa; the tab loads
+// and saves the rest of the place: names, streets, the periods, the frontage flags and the
+// four codes.
 class FyaaLocationTab : public QWidget {
     Q_OBJECT
 public:
-    explicit FyaaLocationTab(QWidget* parent = nullptr);
+    // host: the sheet form that the address procedures are given; kind: its sheet number.
+    FyaaLocationTab(QWidget* host, int kind, QWidget* parent = nullptr);
 
     static QString Caption();
 
     void FromRecord(const RecordImage& image);
     // The place's areas, and the location block's copies of the names, street and number.
     void ToRecord(RecordImage& image) const;
-    // The zone's working coefficients for the valuation date.
-    FyaaPlace::ZoneValues ZoneValues(const QString& calcDate) const;
+
+    // The eight working values as their boxes show them (zone, zone price, ΣΕ, ΣΑΟ, its value,
+    // ΣΟ, TO, Κ); a sheet keeps them in its own block.
+    QStringList WorkingTexts() const;
+    void SetWorkingTexts(const QStringList& texts);
+    // The working values that the sheet's arithmetic reads.
+    double ZonePrice() const;
+    double SE() const;
+    double TSAO() const;
+
+    // The valuation date's period into the working values; every Calculate runs it first.
+    void ApplyZoneYearColumn();
     // The groups that the stored codes allow.
     void ShowLocationGroups();
 
+    // The handlers of the tab's buttons and map.
+    void btGetDimoClick();
+    void btGetMainOdoClick();
+    void btGetOTClick();
+    void MapsMapMouseDown(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                          int x, int y);
+
+    // The frontage and position flags (26 bytes) and whether the block came from the map.
+    const QByteArray& ProsopsFlags() const { return prosopsFlags_; }
+    bool OTFromMap() const { return otFromMap_; }
+
 Q_SIGNALS:
     void Changed();
+    // A working value was typed and left.
+    void CalculateNeeded();
 
 private:
-    RecordImage place_;
+    QWidget* BuildPlace();
+    QWidget* BuildStreets();
+    QWidget* BuildZone();
+    QWidget* BuildMap();
+
+    QWidget* host_;
+    const int kind_;
+    QByteArray prosopsFlags_;
+    bool otFromMap_ = false;
+
+    QGroupBox* gbDimos;
+    QGroupBox* gbMainOdos;
+    QGroupBox* gbLoipesOdoi;
+    QGroupBox* gbCurSynts;
+    QGroupBox* gbSyntAPAA;
+    QList<QLineEdit*> placeNames_; // edPeriferia … edOikismos
+    QList<QLineEdit*> odoi_;       // edOdos1 … edOdos6
+    QList<QLabel*> lbOdos_;        // lbOdos1 … lbOdos6
+    QLineEdit* edNumber;
+    QList<QLineEdit*> codes_; // edDimosCode, edProgramCode, edDromosCode, edOTCode
+    QList<QLineEdit*> working_;
+    QList<QList<QLineEdit*>> periods_; // [period][box]
+    QPushButton* btGetDimo;
+    QPushButton* btGetMainOdo;
+    QPushButton* btGetOT;
+    TMap_AS* Maps;
 };

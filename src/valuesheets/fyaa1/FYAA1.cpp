@@ -29,15 +29,11 @@ QString Stage(int s) {
     return u"cbApop%1"_s.arg(s + 1);
 }
 
-// A number as its box shows it: beyond two decimals, trailing zeros go; 0 is empty.
-QString ShownText(double v, int decimals) {
-    if (v == 0.0) // exact: an empty box
-        return {};
-    QString s = FormatNumber(v, decimals);
-    for (int cut = 0; cut < decimals - 2 && s.endsWith(u'0'); ++cut)
-        s.chop(1);
-    return s;
-}
+// The zone's working values in the sheet's block, as the location tab shows them.
+constexpr NumberTextField kWorking[] = {FyaaLayout::Fyaa1::edZoni, FyaaLayout::Fyaa1::edTZ,
+                                        FyaaLayout::Fyaa1::edSE,   FyaaLayout::Fyaa1::edSAO,
+                                        FyaaLayout::Fyaa1::edTSAO, FyaaLayout::Fyaa1::edSO,
+                                        FyaaLayout::Fyaa1::edTO,   FyaaLayout::Fyaa1::edK};
 
 } // namespace
 
@@ -128,12 +124,13 @@ void TfiFYAA1::Calculate() {
     if (!CanCalculate)
         return;
     const QString calcDate = Core().CurPraxi.AxiesCalcDate();
-    const FyaaPlace::ZoneValues zone = Location()->ZoneValues(calcDate);
+    // The working values follow the valuation date, so the act's recalculation too.
+    Location()->ApplyZoneYearColumn();
     const SheetBoxes& b = *boxes_;
     Fyaa1::Input in;
-    in.TZ = zone.TZ;
-    in.SE = zone.SE;
-    in.TSAO = zone.TSAO;
+    in.TZ = Location()->ZonePrice();
+    in.SE = Location()->SE();
+    in.TSAO = Location()->TSAO();
     in.cb102 = b.Checked(u"cb102"_s);
     in.cb103 = b.Checked(u"cb103"_s);
     in.cb104 = b.Checked(u"cb104"_s);
@@ -186,15 +183,9 @@ void TfiFYAA1::Calculate() {
 void TfiFYAA1::SheetToRecord(RecordImage& image) const {
     namespace F = FyaaLayout::Fyaa1;
     boxes_->Save(image);
-    const FyaaPlace::ZoneValues z = Location()->ZoneValues(Core().CurPraxi.AxiesCalcDate());
-    image.Set(F::edZoni, z.Zoni);
-    image.Set(F::edTZ, ShownText(z.TZ, 0));
-    image.Set(F::edSE, ShownText(z.SE, 3));
-    image.Set(F::edSAO, z.SAO);
-    image.Set(F::edTSAO, ShownText(z.TSAO, 4));
-    image.Set(F::edSO, ShownText(z.SO, 3));
-    image.Set(F::edTO, ShownText(z.TO, 3));
-    image.Set(F::edK, ShownText(z.K, 2));
+    const QStringList working = Location()->WorkingTexts();
+    for (int i = 0; i < working.size(); ++i)
+        image.Set(kWorking[i], working[i]);
     const QString adeia = AdeiaDateShown();
     image.Set(FyaaLayout::AdeiaDate, adeia.isEmpty() ? u"  /  /    "_s : adeia);
 }
@@ -203,4 +194,8 @@ void TfiFYAA1::SheetFromRecord(const RecordImage& image) {
     boxes_->Clear();
     boxes_->Load(image);
     boxes_->SetText(u"edAdeiaDate"_s, image.Get(FyaaLayout::AdeiaDate));
+    QStringList working;
+    for (const NumberTextField& f : kWorking)
+        working << image.Get(f);
+    Location()->SetWorkingTexts(working);
 }

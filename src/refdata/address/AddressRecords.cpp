@@ -1,0 +1,15 @@
+#include "AddressRecords.h"
+
+#include "core/common/CoreState.h"
+#include "core/records/FyaaLayout.h"
+#include "refdata/store/RefDataState.h"
+
+void WriteLocationCodes(qint32 dimosCode, qint32 programCode) {
+    using namespace LocationLayout;
+    RecordImage& fyaa = Core().CurFyaa.image;
+    fyaa.Set(At(FyaaLayout::Location.offset, DimosCode), dimosCode);
+    fyaa.Set(At(FyaaLayout::Location.offset, ProgramCode), programCode);
+    RecordImage& work = RefData().ZoneWork.Image;
+    work.Set(DimosCode, dimosCode);
+    work.Set(ProgramCode, programCode);
+}
