@@ -130,6 +130,11 @@ void LocationShots(Camera& camera) {
     tab->ShowLocationGroups();
     QTest::qWait(30);
     camera.Shoot(&sheet, "43-location-block.png");
+    // The room the main window's dock gives a sheet at 1366 × 768.
+    sheet.resize(1270, 515);
+    tab->resize(sheet.size());
+    QTest::qWait(30);
+    camera.Shoot(&sheet, "44-location-block-docked-size.png");
     sheet.close();
     ResetCore();
 }

@@ -1,4 +1,4 @@
-#include "Address.h"
+#include "refdata/address/Address.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -7,6 +7,7 @@
 #include "refdata/maps/MapAS.h"
 #include "refdata/maps/MapOTCalc.h"
 #include "refdata/store/DBFiles.h"
+#include "refdata/store/Editions.h"
 #include "refdata/store/RefDataState.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -14,11 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr qint32 kRed = 255;
-
-// The four-digit map code of a municipality code.
-QString DimosCodeStr(qint32 code) {
-    return u"%1"_s.arg(code, 4, 10, QLatin1Char('0'));
-}
 
 void MarkAt(TMap_AS* map, qint32 x, qint32 y) {
     map->ClearMarks();

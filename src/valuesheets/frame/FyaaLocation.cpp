@@ -201,8 +201,9 @@ QWidget* FyaaLocationTab::BuildZone() {
     gbSyntAPAA->setObjectName(u"gbSyntAPAA"_s);
     auto* cur = new QGridLayout(gbCurSynts);
     auto* hist = new QGridLayout(gbSyntAPAA);
-    cur->setColumnMinimumWidth(0, 150);
-    hist->setColumnMinimumWidth(0, 150);
+    // The working values stand above their periods' columns.
+    for (QGridLayout* grid : {cur, hist})
+        grid->setColumnMinimumWidth(0, 180);
     periods_.resize(FyaaLayout::EditionCount);
     for (int b = 0; b < FyaaLayout::EditionBoxes; ++b) {
         const ZoneBox& z = kZoneBoxes[b];
