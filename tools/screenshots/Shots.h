@@ -79,5 +79,7 @@ void PagesShots(Camera& camera);
 void SheetShots(Camera& camera);
 // The place, street and land pickers on the sample reference data.
 void PickersShots(Camera& camera);
+// The street map at its three zooms, with marks and a selection.
+void MapShots(Camera& camera);
 
 } // namespace shots

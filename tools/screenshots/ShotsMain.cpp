@@ -35,5 +35,6 @@ int main(int argc, char** argv) {
     shots::PagesShots(camera);
     shots::SheetShots(camera);
     shots::PickersShots(camera);
+    shots::MapShots(camera);
     return camera.AllWritten() ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "refdata/sao/CalcSAODState.h"
+#include "refdata/maps/MapOTCalc.h"
 #include "refdata/store/OdosCodec.h"
 #include "refdata/store/SqrCodec.h"
 #include "refdata/store/TOKFile.h"
@@ -24,6 +25,9 @@ struct RefDataState {
 
     // The answers of the block, zone and SAO look-ups, kept for the run.
     ZoneLookUps ZoneAnswers;
+
+    // The blocks of the last map click.
+    TMapOTState MapOT;
 
     // The TO/K coefficient file, open from start-up to the end of the run.
     TOKFile TOK;

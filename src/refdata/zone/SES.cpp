@@ -10,6 +10,7 @@
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/base/NumberFormat.h"
+#include "platform/services/Prompts.h"
 #include "refdata/zone/SpecialCoefCalc.h"
 #include "refdata/zone/SpecialDialogParts.h"
 
@@ -93,4 +94,11 @@ void TfiSES::edDapaniExit() {
     btOikop->setEnabled(below);
     lbOikopNote->setVisible(below);
     SyntelestisStr = s > 0 ? FormatFixed(s, 2).replace(u',', u'.') : QString();
+}
+
+std::optional<double> AskSpecialConditions(QWidget* parent) {
+    TfiSES dialog(parent);
+    if (Prompts().Exec(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return NumberOr(QString(dialog.SyntelestisStr).replace(u'.', u','), 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -29,3 +30,6 @@ private:
     QLabel* const lbOikopNote;
     QPushButton* const btOikop;
 };
+
+// Shows the dialog; the coefficient on acceptance (0 when it gives none), nothing on cancel.
+std::optional<double> AskSpecialConditions(QWidget* parent);

@@ -78,9 +78,13 @@ TEST_F(Fyaa1Form, SaveReloadAndCalculateGiveTheSameValue) {
     Box<QLineEdit>(form.get(), u"edEntypoDescr"_s)->setText(u"ΔΙΑΜΕΡΙΣΜΑ Β΄"_s);
     // The special-conditions dialog: cost 150, value 1000.
     prompts.OnDialog([](QDialog& d) {
-        test::Find<TEditFloat>(&d, u"edDapani"_s)->setText(u"150"_s);
-        test::Find<TEditFloat>(&d, u"edAxia"_s)->setText(u"1000"_s);
-        test::Click(&d, u"btOK"_s);
+        for (const auto& [name, typed] :
+             {std::pair{u"edDapani"_s, u"150"_s}, {u"edAxia"_s, u"1000"_s}}) {
+            auto* box = test::Find<TEditFloat>(&d, name);
+            box->setText(typed);
+            box->Leave();
+        }
+        test::Click(&d, u"BitBtn1"_s);
         return d.result();
     });
     Tick(form.get(), u"cb118"_s);
