@@ -88,6 +88,7 @@ void TfiSqr::FillBlocksFromMap(qint32 municipality, const std::array<qint32, 5>&
 
 void TfiSqr::BindTetraCode() {
     bound_ = true;
+    edSQRTetraCodeChange(); // the bound edit takes the current row's code
 }
 
 void TfiSqr::SetBoxes(const TProsopsFlags& flags) {
