@@ -7,7 +7,11 @@
 #include "core/widgets/Wait.h"
 #include "platform/base/WaitCursor.h"
 #include "platform/services/Prompts.h"
+#include "platform/base/ObjectNames.h"
 #include "refdata/address/ZoneColumns.h"
+#include "refdata/maps/MapAS.h"
+#include "refdata/maps/MapOT.h"
+#include "refdata/store/Editions.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/RefDataState.h"
 #include "refdata/zone/Sqrs.h"
@@ -77,6 +81,21 @@ void CloseLookUpTables() {
     m.tblDromoi.SetIndexName(QString());
 }
 
+// The sheet's map, when it has one of the municipality.
+TMap_AS* SheetMap(QWidget* form, qint32 municipality) {
+    auto* map = FindByName<TMap_AS>(form, u"Maps"_s);
+    return map && map->MapExists(DimosCodeStr(municipality)) ? map : nullptr;
+}
+
+// A block picked on the map off the main street: the sheet's street becomes its first street.
+void TakeFirstStreetOfMapBlock(QWidget* form, qint32 municipality, const TSqrListRow& row) {
+    Table& streets = DBFiles().tblDromoi;
+    streets.SetIndexName(QString());
+    if (streets.FindKey({municipality, EncodeOdosName(row.Dromos[0])}))
+        SetSheetText(form, u"edDromosCode"_s,
+                     QString::number(streets.FieldByName(u"F3"_s).AsInteger()));
+}
+
 // The dialog set up for the sheet's block: preset, listed, bound, boxes set.
 void SetUpDialog(TfiSqr& dialog, QWidget* form, const SheetPlace& p, const TProsopsFlags& flags,
                  bool fromMap) {
@@ -86,6 +105,8 @@ void SetUpDialog(TfiSqr& dialog, QWidget* form, const SheetPlace& p, const TPros
         dialog.PresetFlags = flags;
     if (!fromMap)
         dialog.FillBlocksByStreet(p.Municipality, p.Street);
+    else if (SheetMap(form, p.Municipality) != nullptr)
+        dialog.FillBlocksFromMap(p.Municipality, RefData().MapOT.Hit.Codes);
     dialog.BindTetraCode();
     if (hasBlock)
         dialog.SetBoxes(dialog.PresetFlags);
@@ -114,6 +135,7 @@ void TakeDialogResults(QWidget* form, const TfiSqr& dialog, TProsopsFlags& flags
 } // namespace
 
 bool GetOTForSheet(QWidget* form, bool fromMap, TProsopsFlags& flags) {
+    RefData().MapOT.OTDialogAccepted = false;
     const std::optional<SheetPlace> place = TakeSheetPlace(form);
     if (!place)
         return false;
@@ -127,9 +149,15 @@ bool GetOTForSheet(QWidget* form, bool fromMap, TProsopsFlags& flags) {
         SetUpDialog(dialog, form, *place, flags, fromMap);
         busy.reset();
         accepted = Prompts().Exec(dialog) == QDialog::Accepted;
-        if (accepted)
+        TMap_AS* map = SheetMap(form, place->Municipality);
+        if (accepted && map && fromMap && dialog.CurrentRow())
+            TakeFirstStreetOfMapBlock(form, place->Municipality, *dialog.CurrentRow());
+        if (accepted) {
+            RefData().MapOT.OTDialogAccepted = true;
             TakeDialogResults(form, dialog, flags);
-        else
+            if (map && !fromMap)
+                ShowOTOnMap(form); // the block's mark, the map centred on it
+        } else
             RefData().ZoneWork.Image.Clear(kBlockRow);
         answers = dialog.PositionAnswers();
         CloseLookUpTables();

@@ -6,6 +6,7 @@
 #include "refdata/address/GetOT.h"
 #include "refdata/address/SheetStandIn.h"
 #include "refdata/address/ZoneColumns.h"
+#include "refdata/maps/MapAS.h"
 #include "refdata/store/RefFixture.h"
 #include "refdata/zone/Prosanat.h"
 #include "refdata/zone/Sqrs.h"
@@ -239,4 +240,40 @@ TEST_F(BlockLookUp, OtherPeriodsReuseThePositionAnswer) {
     EXPECT_EQ(Column(2016).Zone, u"Β"_s);
     EXPECT_EQ(Column(2015).Zone, u"Β"_s);
     EXPECT_EQ(Column(2018).Zone, u"Β"_s);
+}
+
+// Not from the map: the picked block gets the map's mark and the view is centred on it.
+TEST_F(BlockLookUp, ThePickedBlockIsMarkedOnTheMap) {
+    At(u"2017/03/01"_s);
+    TMap_AS* map = sheet.AddMap();
+    sheet.Place(1);
+    Answer(101);
+    ASSERT_TRUE(GetOTForSheet(&sheet, false, flags));
+    EXPECT_TRUE(RefData().MapOT.OTDialogAccepted);
+    ASSERT_EQ(map->Marks().Count, 1);
+    EXPECT_EQ(map->Marks().Marks[0].X, 1950);
+    EXPECT_EQ(map->Marks().Marks[0].Y, 1400);
+    EXPECT_EQ(map->Marks().Marks[0].Color, 255);
+}
+
+// From the map: a block off the main street is listed from its first street, which becomes the
+// sheet's street; one on the main street keeps it.
+TEST_F(BlockLookUp, AMapHitListsItsBlocks) {
+    At(u"2017/03/01"_s);
+    sheet.AddMap();
+    sheet.Place(1);
+    RefData().MapOT.Hit.Codes = {101, 0, 0, 0, 0};
+    Answer(101);
+    ASSERT_TRUE(GetOTForSheet(&sheet, true, flags));
+    EXPECT_EQ(Text("edDromosCode"), u"1"_s);
+    RefData().MapOT.Hit.Codes = {102, 0, 0, 0, 0};
+    prompts.OnDialog([](QDialog& d) {
+        auto& sqr = dynamic_cast<TfiSqr&>(d);
+        EXPECT_EQ(sqr.ListedCount(), 1);
+        EXPECT_EQ(sqr.CurrentRow()->Dromos[0], u"ΓΑΡΔΕΝΙΑΣ"_s);
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(GetOTForSheet(&sheet, true, flags));
+    EXPECT_EQ(Text("edOTCode"), u"102"_s);
+    EXPECT_EQ(Text("edDromosCode"), u"3"_s);
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "core/widgets/KVEdits.h"
+#include "refdata/maps/MapAS.h"
 
 namespace addresstest {
 
@@ -46,6 +47,13 @@ public:
                 layout);
         Add(new QPushButton, "btGetMainOdo", layout);
         Add(new QPushButton, "btGetOT", layout);
+    }
+
+    // The sheet's map, set up as the sheets set it up.
+    TMap_AS* AddMap() {
+        auto* map = Add(new TMap_AS, "Maps", static_cast<QVBoxLayout*>(layout()));
+        SetUpSheetMap(*map);
+        return map;
     }
 
     // Municipality 94 and a main street, as the address pickers leave them.
