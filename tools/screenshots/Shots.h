@@ -82,4 +82,7 @@ void PickersShots(Camera& camera);
 // The street map at its three zooms, with marks and a selection.
 void MapShots(Camera& camera);
 
+// The block and frontage dialog.
+void SqrShots(Camera& camera);
+
 } // namespace shots

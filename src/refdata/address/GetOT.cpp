@@ -5,14 +5,14 @@
 
 #include "core/common/CoreState.h"
 #include "core/widgets/Wait.h"
+#include "platform/base/ObjectNames.h"
 #include "platform/base/WaitCursor.h"
 #include "platform/services/Prompts.h"
-#include "platform/base/ObjectNames.h"
 #include "refdata/address/ZoneColumns.h"
 #include "refdata/maps/MapAS.h"
 #include "refdata/maps/MapOT.h"
-#include "refdata/store/Editions.h"
 #include "refdata/store/DBFiles.h"
+#include "refdata/store/Editions.h"
 #include "refdata/store/RefDataState.h"
 #include "refdata/zone/Sqrs.h"
 

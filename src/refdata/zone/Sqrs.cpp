@@ -120,6 +120,11 @@ void TfiSqr::edSQRTetraCodeChange() {
     const TSqrListRow* row = CurrentRow();
     edSQRDimCode->setText(row ? QString::number(row->Code1) : QString());
     edSQRTetraCode->setText(row ? QString::number(row->Code2) : QString());
+    for (int n = 1; n <= 6; ++n) {
+        const QString street = row ? row->Dromos[size_t(n - 1)] : QString();
+        lbD[size_t(n)]->setText(street);
+        lbO[size_t(n)]->setText(street);
+    }
     if (!bound_ || row == nullptr)
         return;
     Work().Set(LocationLayout::FrontCode, DecodeDromosCode(row->DromCode));
