@@ -1,4 +1,4 @@
-#include "Sqrs.h"
+#include "refdata/zone/Sqrs.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "SqrsRules.h"
+#include "refdata/zone/SqrsRules.h"
 
 #include <QHash>
 
