@@ -17,6 +17,7 @@
 #include "refdata/address/SheetStandIn.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/RefDataState.h"
+#include "refdata/store/RefTable.h"
 #include "refdata/store/RefTables.h"
 #include "refdata/zone/Sqrs.h"
 
@@ -30,9 +31,9 @@ const QString kDate = u"2017/03/01"_s;
 
 // Streets 101 to 5100 and blocks 1001 to 1200 on ΑΝΘΕΩΝ (street 1), in both data folders of 94.
 bool AddMunicipality(const QString& folder) {
-    Table streets;
-    if (!streets.Open(OfficePath(folder + u"\\Dromoi"_s), reftables::Dromoi()) ||
-        !streets.BeginTransaction())
+    RefTable streets(reftables::Dromoi(), folder + u"\\Dromoi"_s);
+    streets.SetDurability(Durability::Full); // the program only reads it; the bench writes
+    if (!streets.Open() || !streets.BeginTransaction())
         return false;
     for (int i = 0; i < kStreets; ++i) {
         streets.Insert();
@@ -46,9 +47,9 @@ bool AddMunicipality(const QString& folder) {
     }
     if (!streets.Commit())
         return false;
-    Table blocks;
-    if (!blocks.Open(OfficePath(folder + u"\\DBSqr"_s), reftables::Sqr()) ||
-        !blocks.BeginTransaction())
+    RefTable blocks(reftables::Sqr(), folder + u"\\DBSqr"_s);
+    blocks.SetDurability(Durability::Full);
+    if (!blocks.Open() || !blocks.BeginTransaction())
         return false;
     for (int b = 0; b < kBlocks; ++b) {
         blocks.Insert();
