@@ -84,4 +84,7 @@ void MapShots(Camera& camera);
 // The location tab of the ΦΥΑΑ sheets: new, with a municipality, a street on the map, a block.
 void LocationShots(Camera& camera);
 
+// The block and frontage dialog.
+void SqrShots(Camera& camera);
+
 } // namespace shots

@@ -37,5 +37,6 @@ int main(int argc, char** argv) {
     shots::PickersShots(camera);
     shots::MapShots(camera);
     shots::LocationShots(camera);
+    shots::SqrShots(camera);
     return camera.AllWritten() ? 0 : 1;
 }
