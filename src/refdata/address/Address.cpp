@@ -7,6 +7,7 @@
 #include "platform/services/Prompts.h"
 #include "refdata/address/AddressBoxes.h"
 #include "refdata/address/AddressRecords.h"
+#include "refdata/address/ZoneColumns.h"
 #include "refdata/maps/MapAS.h"
 #include "refdata/pickers/Dimlist.h"
 #include "refdata/pickers/Dromlist.h"
@@ -25,10 +26,9 @@ const QString kOT = u" (Ο.Τ.)"_s;
 
 void ShowStep(QWidget* form, bool dimos, bool mainOdos) {
     if (dimos)
-        SetShown(form, u"gbDimos"_s, true);
-    SetShown(form, u"gbMainOdos"_s, mainOdos);
-    for (const char16_t* group : {u"gbLoipesOdoi", u"gbCurSynts", u"gbSyntAPAA"})
-        SetShown(form, QString::fromUtf16(group), false);
+        ShowSheetGroups(form, {u"gbDimos"_s}, true);
+    ShowSheetGroups(form, {u"gbMainOdos"_s}, mainOdos);
+    ShowSheetGroups(form, {u"gbLoipesOdoi"_s, u"gbCurSynts"_s, u"gbSyntAPAA"_s}, false);
 }
 
 } // namespace
@@ -77,12 +77,12 @@ void FillDimosFields(QWidget* form) {
 }
 
 void SelectMainOdos(QWidget* form) {
-    if (Text(form, u"edDimosCode"_s).isEmpty()) {
+    if (SheetText(form, u"edDimosCode"_s).isEmpty()) {
         SelectDromOfDiam(form);
         return;
     }
-    const qint32 dimosCode = Text(form, u"edDimosCode"_s).trimmed().toInt();
-    const qint32 programCode = Text(form, u"edProgramCode"_s).trimmed().toInt();
+    const qint32 dimosCode = SheetCode(form, u"edDimosCode"_s);
+    const qint32 programCode = SheetCode(form, u"edProgramCode"_s);
     WriteLocationCodes(dimosCode, programCode);
     RefTable& dromoi = DBFiles().tblDromoi;
     dromoi.SetTableName(DataFolderForDate(programCode, Core().CurPraxi.AxiesCalcDate()) +
@@ -91,7 +91,7 @@ void SelectMainOdos(QWidget* form) {
         return;
     {
         TfiDromList list;
-        QString shown = Text(form, u"edOdos1"_s);
+        QString shown = SheetText(form, u"edOdos1"_s);
         list.PresetName = EncodeOdosName(shown.remove(kOT.trimmed()).trimmed());
         if (Prompts().Exec(list) == QDialog::Accepted)
             SetMainOdos(form);
@@ -120,7 +120,7 @@ void SetMainOdos(QWidget* form) {
         return;
     map->ClearMarks();
     RefTable& labels = DBFiles().tblAllDrom;
-    const qint32 dimosCode = Text(form, u"edDimosCode"_s).trimmed().toInt();
+    const qint32 dimosCode = SheetCode(form, u"edDimosCode"_s);
     if (labels.IsOpen() && labels.FindKey({dimosCode, name})) {
         map->show();
         map->ShowMapAt(mapCode, labels.FieldByName(u"StartX1"_s).AsInteger(),

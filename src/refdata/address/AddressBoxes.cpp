@@ -6,22 +6,18 @@
 #include "core/widgets/KVEdits.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/ObjectNames.h"
+#include "refdata/address/ZoneColumns.h"
 
 using namespace Qt::StringLiterals;
 
 namespace AddressBoxes {
-
-QString Text(const QWidget* form, const QString& name) {
-    const auto* e = FindByName<QLineEdit>(form, name);
-    return e ? e->text() : QString();
-}
 
 double Value(const QWidget* form, const QString& name) {
     if (const auto* real = FindByName<TEditReal>(form, name))
         return real->Value;
     if (const auto* whole = FindByName<TEditInt>(form, name))
         return whole->Value;
-    return NumberOr(RemoveThousandSep(Text(form, name)), 0);
+    return NumberOr(RemoveThousandSep(SheetText(form, name)), 0);
 }
 
 void SetText(QWidget* form, const QString& name, const QString& text) {
@@ -29,8 +25,8 @@ void SetText(QWidget* form, const QString& name, const QString& text) {
         real->SetValue(NumberOr(RemoveThousandSep(text), 0));
     else if (auto* whole = FindByName<TEditInt>(form, name))
         whole->SetValue(int(NumberOr(text, 0)));
-    else if (auto* e = FindByName<QLineEdit>(form, name))
-        e->setText(text);
+    else
+        SetSheetText(form, name, text);
 }
 
 void SetValue(QWidget* form, const QString& name, double value) {
@@ -49,11 +45,6 @@ void Clear(QWidget* form, const QString& name) {
         e->clear();
 }
 
-void SetShown(QWidget* form, const QString& name, bool shown) {
-    if (auto* w = FindByName<QWidget>(form, name))
-        w->setVisible(shown);
-}
-
 void SetEnabled(QWidget* form, const QString& name, bool enabled) {
     if (auto* w = FindByName<QWidget>(form, name))
         w->setEnabled(enabled);
@@ -62,15 +53,8 @@ void SetEnabled(QWidget* form, const QString& name, bool enabled) {
 void ClearBlockBoxes(QWidget* form) {
     for (int i = 2; i <= 6; ++i)
         Clear(form, u"edOdos%1"_s.arg(i));
-    static const char* const periodBoxes[] = {"edZoneDescr", "edZonePrice", "edSE",
-                                              "edSAODescr",  "edSAOPrice",  "edSOPrice",
-                                              "edTOPrice",   "edKPrice"};
-    for (const char* year : {"2015", "2016", "2018"}) {
-        for (const char* box : periodBoxes)
-            Clear(form, QLatin1String(box) + QLatin1String(year));
-    }
-    for (const char* box : {"edZoni", "edTZ", "edSE", "edSAO", "edTSAO", "edSO", "edTO", "edK"})
-        Clear(form, QLatin1String(box));
+    for (int column : {0, 2015, 2016, 2018})
+        ClearZoneBoxes(form, column);
 }
 
 } // namespace AddressBoxes

@@ -7,6 +7,7 @@
 #include "platform/base/ObjectNames.h"
 #include "platform/services/Prompts.h"
 #include "refdata/address/AddressBoxes.h"
+#include "refdata/address/ZoneColumns.h"
 #include "refdata/pickers/DimList_G.h"
 #include "refdata/pickers/DimList_K.h"
 #include "refdata/store/DBFiles.h"
@@ -18,9 +19,9 @@ namespace {
 
 // The picker's place boxes into the sheet's.
 void CopyPlace(const QWidget* picker, QWidget* form) {
-    SetText(form, u"edNomarxia"_s, Text(picker, u"edPerenotita"_s));
-    SetText(form, u"edDimos"_s, Text(picker, u"edDimos"_s));
-    SetText(form, u"edDimDiam"_s, Text(picker, u"edDimEnotita"_s));
+    SetText(form, u"edNomarxia"_s, SheetText(picker, u"edPerenotita"_s));
+    SetText(form, u"edDimos"_s, SheetText(picker, u"edDimos"_s));
+    SetText(form, u"edDimDiam"_s, SheetText(picker, u"edDimEnotita"_s));
 }
 
 } // namespace
@@ -43,7 +44,7 @@ void SelectKoinotita(QWidget* form) {
             const QString name = form->objectName();
             for (int k = 1; k <= 3; ++k) {
                 if (name == u"fiK%1"_s.arg(k))
-                    SetText(form, u"edEkkinisi"_s, Text(&list, u"edTK%1"_s.arg(k)));
+                    SetText(form, u"edEkkinisi"_s, SheetText(&list, u"edTK%1"_s.arg(k)));
             }
         }
     }
@@ -75,7 +76,7 @@ void SelectDimosAgros(QWidget* fiAAGHS) {
         list.FitColumns();
         list.SortByColumn(1);
         list.SetCurrentRow(0);
-        const QString chosen = Text(fiAAGHS, u"edSelectedDimCode"_s).trimmed();
+        const QString chosen = SheetText(fiAAGHS, u"edSelectedDimCode"_s).trimmed();
         for (int r = 0; r < list.Rows().rowCount(); ++r) {
             if (list.Cell(r, 0) == chosen) {
                 list.SetCurrentRow(r);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/common/CoreState.h"
 #include "core/records/FyaaLayout.h"
@@ -50,7 +51,6 @@ const char* const kPlaceNames[] = {"edPeriferia", "edPerEnotita", "edDimos", "ed
 const char16_t* const kPlaceCaptions[] = {u"Περιφέρεια :", u"Περ. ενότητα :", u"Δήμος :",
                                           u"Δημ. ενότητα :", u"Οικισμός :"};
 const char* const kCodes[] = {"edDimosCode", "edProgramCode", "edDromosCode", "edOTCode"};
-constexpr int kFlagsSize = FyaaLayout::ProsopsFlags.size;
 
 QLineEdit* ZoneEdit(const char* name, int decimals, QWidget* parent) {
     QLineEdit* e = nullptr;
@@ -96,7 +96,7 @@ void LoadZoneText(QLineEdit* box, const QString& text) {
 } // namespace
 
 FyaaLocationTab::FyaaLocationTab(QWidget* host, int kind, QWidget* parent)
-    : QWidget(parent), host_(host), kind_(kind), prosopsFlags_(kFlagsSize, '\0') {
+    : QWidget(parent), host_(host), kind_(kind) {
     setObjectName(u"TabSheet2"_s);
     auto* left = new QVBoxLayout;
     left->addWidget(BuildPlace());
@@ -249,7 +249,8 @@ void FyaaLocationTab::FromRecord(const RecordImage& image) {
     const TextField fields[] = {DimosCode, ProgramCode, DromosCode, OTCode};
     for (int i = 0; i < 4; ++i)
         codes_[i]->setText(image.Get(fields[i]));
-    prosopsFlags_ = image.Get(FyaaLayout::ProsopsFlags);
+    const QByteArray flags = image.Get(FyaaLayout::ProsopsFlags);
+    std::copy(flags.cbegin(), flags.cend(), prosopsFlags_.begin());
     for (int i = 0; i < 5; ++i)
         placeNames_[i]->setText(image.Get(PlaceName(i + 1)));
     // The whole copies; the location block keeps the street in 30 characters and the number
@@ -269,7 +270,9 @@ void FyaaLocationTab::ToRecord(RecordImage& image) const {
     const TextField fields[] = {DimosCode, ProgramCode, DromosCode, OTCode};
     for (int i = 0; i < 4; ++i)
         image.Set(fields[i], codes_[i]->text());
-    image.Set(FyaaLayout::ProsopsFlags, prosopsFlags_);
+    image.Set(FyaaLayout::ProsopsFlags,
+              QByteArray(reinterpret_cast<const char*>(prosopsFlags_.data()),
+                         qsizetype(prosopsFlags_.size())));
     for (int i = 0; i < 5; ++i)
         image.Set(PlaceName(i + 1), placeNames_[i]->text());
     image.Set(Odos1, odoi_[0]->text());

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QStringList>
 #include <QWidget>
 
 #include "platform/record/RecordImage.h"
+#include "refdata/zone/SqrsRules.h"
 
 class QGroupBox;
 class QLabel;
@@ -57,7 +57,7 @@ public:
                           int x, int y);
 
     // The frontage and position flags (26 bytes) and whether the block came from the map.
-    const QByteArray& ProsopsFlags() const { return prosopsFlags_; }
+    const TProsopsFlags& ProsopsFlags() const { return prosopsFlags_; }
     bool OTFromMap() const { return otFromMap_; }
 
 Q_SIGNALS:
@@ -73,7 +73,7 @@ private:
 
     QWidget* host_;
     const int kind_;
-    QByteArray prosopsFlags_;
+    TProsopsFlags prosopsFlags_{};
     bool otFromMap_ = false;
 
     QGroupBox* gbDimos;

@@ -12,13 +12,4 @@ void WriteLocationCopies(RecordImage& image) {
     image.Set(LocationNumber, image.Get(Number));
 }
 
-int EditionOfDate(const QString& calcDate) {
-    // Compared as text, as the dates are written "yyyy/mm/dd".
-    if (calcDate <= QLatin1String("2015/05/20"))
-        return 0;
-    if (calcDate <= QLatin1String("2018/12/31"))
-        return 1;
-    return 2;
-}
-
 } // namespace FyaaPlace

@@ -13,8 +13,4 @@ namespace FyaaPlace {
 // location block as well, from their whole copies.
 void WriteLocationCopies(RecordImage& image);
 
-// The zone edition the valuation date ("yyyy/mm/dd") takes: 0 up to 2015/05/20, 1 up to
-// 2018/12/31, 2 after.
-int EditionOfDate(const QString& calcDate);
-
 } // namespace FyaaPlace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include "refdata/zone/SqrsRules.h"
 
 class QWidget;
 
@@ -9,10 +9,10 @@ class QWidget;
 namespace FyaaZoneLink {
 
 // The block dialog on the sheet (form); true when it was closed with OK.
-bool GetOTForSheet(QWidget* form, bool fromMap, QByteArray& prosopsFlags);
+bool GetOTForSheet(QWidget* form, bool fromMap, TProsopsFlags& prosopsFlags);
 // The valuation date's period into the working values.
 void ApplyZoneYearColumn(QWidget* form);
 // lbOdos1 … lbOdos6 by the property frontages of the flags.
-void ColorOdosLabels(QWidget* form, const QByteArray& prosopsFlags);
+void ColorOdosLabels(QWidget* form, const TProsopsFlags& prosopsFlags);
 
 } // namespace FyaaZoneLink

@@ -6,6 +6,7 @@
 #include "core/widgets/KVEdits.h"
 #include "refdata/maps/MapAS.h"
 #include "refdata/pickers/DromOfDiam.h"
+#include "refdata/zone/Sqrs.h"
 #include "valuesheets/frame/LocationFixture.h"
 
 namespace {
@@ -196,7 +197,8 @@ TEST_F(DistrictStreets, AMissingStreetsFolderIsNamedAndTheOtherCityListed) {
 }
 
 TEST_F(LocationTab, TheStoredCodesDecideTheGroupsShown) {
-    RecordImage image(FyaaLayout::Size);
+    // As a sheet loads its record: the tab from CurFyaa, then the groups.
+    RecordImage& image = Core().CurFyaa.image;
     image.Set(FyaaLayout::DromosCode, u"3"_s);
     tab->FromRecord(image);
     tab->ShowLocationGroups();
@@ -217,11 +219,13 @@ TEST_F(LocationTab, TheStoredCodesDecideTheGroupsShown) {
         EXPECT_FALSE(Hidden(g)) << g.toStdString();
     EXPECT_TRUE(Enabled(u"btGetOT"_s));
     const auto colour = [&](int side) {
-        return test::Find<QLabel>(host.get(), u"lbOdos%1"_s.arg(side))->styleSheet();
+        return test::Find<QLabel>(host.get(), u"lbOdos%1"_s.arg(side))
+            ->palette()
+            .color(QPalette::WindowText);
     };
-    EXPECT_TRUE(colour(1).contains(u"0, 0, 255"_s));
-    EXPECT_FALSE(colour(2).contains(u"0, 0, 255"_s));
-    EXPECT_TRUE(colour(3).contains(u"0, 0, 255"_s));
+    EXPECT_EQ(colour(1), QColor(0, 0, 255));
+    EXPECT_EQ(colour(2), QColor(Qt::black));
+    EXPECT_EQ(colour(3), QColor(0, 0, 255));
 
     image.Set(FyaaLayout::DromosCode, QString());
     image.Set(FyaaLayout::OTCode, QString());
@@ -267,6 +271,26 @@ TEST_F(LocationTab, TheMapZoomsBeforeTheBlockPickIsTried) {
     Q_EMIT map->OnMapMouseDown(map, Qt::RightButton, Qt::NoModifier, 100, 100); // out
     EXPECT_LT(map->GetZoom(), before);
     EXPECT_EQ(RefData().ZoneSheetKind, 0); // the zoom tool picks no block
+}
+
+TEST_F(LocationTab, APickOnTheMapRunsTheBlockCommandForTheSheet) {
+    PlaceOn(u"ΓΑΡΔ"_s);
+    auto* map = test::Find<TMap_AS>(host.get(), u"Maps"_s);
+    ASSERT_EQ(map->ToolMode(), TMap_AS::ToolPick);
+    QList<int> listed;
+    prompts.OnDialog([&listed](QDialog& d) {
+        auto& sqr = dynamic_cast<TfiSqr&>(d);
+        listed << sqr.CurrentRow()->Code2;
+        return int(QDialog::Rejected);
+    });
+    // Block 101's outline, at zoom 100.
+    Q_EMIT map->OnMapMouseDown(map, Qt::LeftButton, Qt::NoModifier, 1950 - map->GetViewLeft(),
+                               1400 - map->GetViewTop());
+    EXPECT_EQ(listed, QList<int>{101});
+    EXPECT_TRUE(tab->OTFromMap());
+    EXPECT_EQ(RefData().ZoneSheetKind, 1);
+    EXPECT_EQ(RefData().ZoneCalcDate, u"2018/12/31"_s);
+    EXPECT_EQ(Text(u"edOTCode"_s), QString()); // cancelled
 }
 
 } // namespace
