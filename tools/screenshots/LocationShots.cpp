@@ -108,7 +108,7 @@ void LocationShots(Camera& camera) {
     camera.Shoot(&sheet, "42-location-street-map.png");
 
     // A sheet reopened with its block: the streets, the periods and the block marked.
-    RecordImage image(FyaaLayout::Size);
+    RecordImage& image = Core().CurFyaa.image;
     tab->ToRecord(image);
     image.Set(FyaaLayout::OTCode, u"101"_s);
     image.Set(FyaaLayout::Odos(2), u"ΓΑΡΔΕΝΙΑΣ"_s);

@@ -16,6 +16,7 @@
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/LHelp.h"
 #include "core/workforms/NewDescr.h"
+#include "platform/base/ObjectNames.h"
 #include "platform/services/Prompts.h"
 #include "valuesheets/frame/FyaaLocation.h"
 #include "valuesheets/frame/FyaaSave.h"
@@ -61,7 +62,7 @@ TFyaaFrame::TFyaaFrame(int kind, const QString& caption, QWidget* parent)
 
     location_ = new FyaaLocationTab(this, kind, PageControl);
     PageControl->addTab(location_, FyaaLocationTab::Caption());
-    firstFields_ << location_;
+    firstFields_ << FindByName<QWidget>(location_, u"edPeriferia"_s);
 
     gbAxia = new QGroupBox(this);
     gbAxia->setObjectName(u"gbAxia"_s);

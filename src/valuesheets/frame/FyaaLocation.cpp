@@ -105,9 +105,14 @@ FyaaLocationTab::FyaaLocationTab(QWidget* host, int kind, QWidget* parent)
     auto* right = new QVBoxLayout;
     right->addWidget(BuildMap(), 1);
     right->addWidget(BuildZone());
+    // A column of one width, whichever of its groups show.
+    auto* leftColumn = new QWidget(this);
+    leftColumn->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+    leftColumn->setFixedWidth(350);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addLayout(left);
+    layout->addWidget(leftColumn);
     layout->addLayout(right, 1);
 
     // The codes stand hidden beside the place, where the procedures find them by name.
