@@ -11,6 +11,7 @@
 class QWidget;
 class TfiAAMain;
 class TfiFiles;
+class WorkForm;
 
 namespace shots {
 
@@ -21,6 +22,7 @@ public:
     // Lets the window paint, then writes its picture under that file name.
     void Shoot(QWidget* w, const char* name);
     bool AllWritten() const { return allWritten_; }
+    const QString& Dir() const { return dir_; }
 
 private:
     QString dir_;
@@ -77,6 +79,7 @@ void ZoneDialogsShots(Camera& camera);
 void PagesShots(Camera& camera);
 // The ΦΥΑΑ 1 sheet's tabs, docked with a placed property and two owners, and the saved-sheet list.
 void SheetShots(Camera& camera);
+void FyaaPrintShots(Camera& camera, WorkForm* form); // from SheetShots, on its sheet
 // The place, street and land pickers on the sample reference data.
 void PickersShots(Camera& camera);
 // The street map at its three zooms, with marks and a selection.
