@@ -11,6 +11,7 @@
 class QWidget;
 class TfiAAMain;
 class TfiFiles;
+class TMap_AS;
 class WorkForm;
 
 namespace shots {
@@ -84,5 +85,6 @@ void FyaaPrintShots(Camera& camera, WorkForm* form); // from SheetShots, on its 
 void PickersShots(Camera& camera);
 // The street map at its three zooms, with marks and a selection.
 void MapShots(Camera& camera);
+void MapPrintShots(Camera& camera, QWidget* sheet, TMap_AS* map); // from MapShots
 
 } // namespace shots
