@@ -130,3 +130,8 @@ void PreviewMap() {
     else
         ShowMessage(u"Η προεπισκόπηση του χάρτη δεν είναι δυνατή.\n"_s + error, PromptKind::Error);
 }
+
+void ConnectMapPrint(TMap_AS& map) {
+    QObject::connect(&map, &TMap_AS::OnMapPrint, &map, &PrintMap);
+    QObject::connect(&map, &TMap_AS::OnMapPreview, &map, &PreviewMap);
+}

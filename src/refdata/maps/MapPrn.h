@@ -9,6 +9,7 @@
 #include "platform/pages/PageJob.h"
 
 class QWidget;
+class TMap_AS;
 
 // The map print (TfiPrintMap): the part of the docked sheet's map the user sees (or the marked
 // rectangle) on one page, with the title, a caption naming the property's place and a footer
@@ -36,3 +37,5 @@ bool PrepareMapPage(QWidget* sheet, PageJob* job, QString* error);
 // a map gets a message and nothing prints.
 void PrintMap();
 void PreviewMap();
+// The map's print and preview buttons run these (a sheet's MapsMapPrint, MapsMapPreview).
+void ConnectMapPrint(TMap_AS& map);

@@ -101,7 +101,8 @@ TEST_F(MapPrint, PrintsTheDockedSheetsMapAndTellsASheetWithoutOne) {
     }
     sheet.map->ShowMapAt(u"0094"_s, 1950, 1400);
     Core().DockedSheet = &sheet;
-    PrintMap();
+    ConnectMapPrint(*sheet.map);
+    test::Click(sheet.map, u"tbMapPrint"_s); // the map's print button
     ASSERT_EQ(printer.jobs.size(), 1u);
     const DrawnPage& page = printer.jobs[0].pages[0];
     EXPECT_EQ(printer.jobs[0].title, u"Εκτύπωση Χάρτη"_s);
