@@ -65,6 +65,11 @@ PageFill Fill(int page, const FyaaRecord& sheet) {
     return Fyaa1Pages().pages[page].fill(sheet);
 }
 
+struct Sheet {
+    PageDef pages[3] = {Load(u"FYAA1_1"_s), Load(u"FYAA1_21"_s), Load(u"FYAA1_22"_s)};
+    static PageDef Load(const QString& name) { return LoadPage(SheetPagePath(name)).value(); }
+};
+
 bool ProgramPdf(const Sheet& sheet, const FyaaRecord& record, const QString& path) {
     PdfDocument pdf(path);
     QString error;
