@@ -87,4 +87,7 @@ void PickersShots(Camera& camera);
 void MapShots(Camera& camera);
 void MapPrintShots(Camera& camera, QWidget* sheet, TMap_AS* map); // from MapShots
 
+// The block and frontage dialog.
+void SqrShots(Camera& camera);
+
 } // namespace shots

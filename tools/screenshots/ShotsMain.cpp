@@ -36,5 +36,6 @@ int main(int argc, char** argv) {
     shots::SheetShots(camera);
     shots::PickersShots(camera);
     shots::MapShots(camera);
+    shots::SqrShots(camera);
     return camera.AllWritten() ? 0 : 1;
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/common/CoreState.h"
 #include "core/office/Files.h"
@@ -47,18 +49,43 @@ std::vector<SheetTable> SheetTables() {
     };
 }
 
-enum class RowResult { Saved, Skipped, Failed };
+enum class RowResult { Computed, Skipped, Failed };
 
-// One sheet, from its row back into its row. The row is posted only once the form has done
-// all its work, so a failure at any step leaves it as it was. A form that gives up says why,
-// into reason.
-RowResult RecalcRow(Table& t, const SheetTable& s, QString& reason) {
+// A sheet recalculated and waiting to be written back: its row's key, the row as it was read
+// (to tell a row saved or removed meanwhile) and the new record.
+struct ComputedSheet {
+    QVariantList key;
+    QVariantList read;
+    qint32 kind = 0;
+    QString descr;
+    SheetRecord record;
+};
+
+QVariantList FieldValues(const Table& t, const QStringList& names) {
+    QVariantList values;
+    for (const QString& name : names)
+        values << t.FieldByName(name).Value();
+    return values;
+}
+
+QStringList FieldNames(const TableDef& def) {
+    QStringList names;
+    for (const FieldDef& f : def.fields)
+        names << f.name;
+    return names;
+}
+
+// One sheet, from its row into a record of its own; nothing is written yet. A form that gives
+// up says why, into reason.
+RowResult ComputeRow(const Table& t, const SheetTable& s, std::optional<ComputedSheet>& out,
+                     QString& reason) {
     const qint32 kind =
         s.firstKind > 0 ? t.FieldByName(u"EntType"_s).AsInteger() : AaghsRecord::Kind;
     if (s.firstKind > 0 && (kind < s.firstKind || kind > s.lastKind))
         return RowResult::Skipped;
     if (!s.load(t))
         return RowResult::Failed;
+    const QVariantList read = FieldValues(t, FieldNames(t.Def()));
     const WorkFormKind* formKind = WorkFormKindOfEntType(kind);
     const std::unique_ptr<WorkForm> form(formKind ? CreateWorkForm(formKind->Action) : nullptr);
     if (!form)
@@ -77,15 +104,68 @@ RowResult RecalcRow(Table& t, const SheetTable& s, QString& reason) {
         reason = QString::fromLocal8Bit(failure.what());
         return RowResult::Failed;
     }
-    if (!t.Edit())
-        return RowResult::Failed;
-    s.save(t, kind);
-    if (!t.Post()) {
-        t.Cancel();
-        return RowResult::Failed;
-    }
+    // Written back below by the run itself, never by the form.
     form->SetModified(false);
-    return RowResult::Saved;
+    out.emplace(ComputedSheet{FieldValues(t, t.Def().primaryKey), read, kind,
+                              t.FieldByName(u"EntypoDescr"_s).AsString(), s.record()});
+    return RowResult::Computed;
+}
+
+struct WriteFailure {
+    QString descr;
+    QString reason;
+};
+
+// Writes the table's recalculated sheets back in one transaction, which reaches the disk once;
+// each row is its own savepoint, so a row that cannot be written is left as it was and the
+// rest are still saved. A row removed or saved again since it was read keeps what it holds
+// now. Gives the rows that were not written; when the transaction itself fails, that is all.
+std::vector<WriteFailure> WriteRows(Table& t, const SheetTable& s,
+                                    const std::vector<ComputedSheet>& sheets) {
+    std::vector<WriteFailure> failed;
+    if (sheets.empty())
+        return failed;
+    const QStringList fields = FieldNames(t.Def());
+    TableTransaction transaction(t);
+    if (transaction.IsActive()) {
+        for (const ComputedSheet& c : sheets) {
+            // Refresh: the row's image may still be the one cached when it was read.
+            if (!t.FindKey(c.key) || !t.Refresh()) {
+                failed.push_back({c.descr, {}});
+                continue;
+            }
+            if (FieldValues(t, fields) != c.read) {
+                failed.push_back({c.descr, u"Το φύλλο αποθηκεύτηκε στο μεταξύ από άλλη θέση "
+                                           u"και έμεινε όπως αποθηκεύτηκε."_s});
+                continue;
+            }
+            s.record() = c.record;
+            if (!t.Edit()) {
+                failed.push_back({c.descr, {}});
+                continue;
+            }
+            s.save(t, c.kind);
+            if (!t.Post()) {
+                t.Cancel();
+                failed.push_back({c.descr, {}});
+            }
+        }
+        if (transaction.Commit())
+            return failed;
+    }
+    const QString error = t.LastError();
+    failed.clear();
+    for (const ComputedSheet& c : sheets)
+        failed.push_back({c.descr, error});
+    return failed;
+}
+
+void ReportFailure(RecalcOutcome& outcome, const QString& descr, const QString& reason) {
+    outcome.Failed << descr;
+    QString text = u"Πρόβλημα με τον υπολογισμό της Αξιας στο μητρώο "_s + descr;
+    if (!reason.isEmpty())
+        text += u'\n' + reason;
+    ShowMessage(text, PromptKind::Warning);
 }
 
 } // namespace
@@ -110,26 +190,28 @@ RecalcOutcome RecalcActSheets(QWidget* parent) {
     }
 
     int done = 0;
+    const auto advance = [&] {
+        // Halves to even, as the gauge always rounded.
+        wait.SetProgress(int(std::nearbyint(done * 100.0 / total)));
+    };
     for (size_t i = 0; i < sheets.size(); ++i) {
         Table& t = *tables[i];
         if (!t.IsOpen())
             continue;
+        // Computed first and written together afterwards: no lock is held on the table while
+        // the forms work or a message waits for the user.
+        std::vector<ComputedSheet> computed;
         for (t.First(); !t.Eof(); t.Next()) {
             QString reason;
-            const RowResult result = RecalcRow(t, sheets[i], reason);
+            std::optional<ComputedSheet> sheet;
+            const RowResult result = ComputeRow(t, sheets[i], sheet, reason);
             if (result == RowResult::Failed) {
-                const QString descr = t.FieldByName(u"EntypoDescr"_s).AsString();
-                outcome.Failed << descr;
-                QString text = u"Πρόβλημα με τον υπολογισμό της Αξιας στο μητρώο "_s + descr;
-                if (!reason.isEmpty())
-                    text += u'\n' + reason;
-                ShowMessage(text, PromptKind::Warning);
+                ReportFailure(outcome, t.FieldByName(u"EntypoDescr"_s).AsString(), reason);
             } else {
-                if (result == RowResult::Saved)
-                    ++outcome.Saved;
+                if (sheet)
+                    computed.push_back(std::move(*sheet));
                 ++done;
-                // Halves to even, as the gauge always rounded.
-                wait.SetProgress(int(std::nearbyint(done * 100.0 / total)));
+                advance();
             }
             if (IMainHost* host = MainHost())
                 host->ShowSaveNotice(false);
@@ -137,7 +219,16 @@ RecalcOutcome RecalcActSheets(QWidget* parent) {
             // elsewhere may reach the act while its sheets are being rewritten.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
+        const std::vector<WriteFailure> failed = WriteRows(t, sheets[i], computed);
         t.Close();
+        outcome.Saved += int(computed.size() - failed.size());
+        for (const WriteFailure& f : failed)
+            ReportFailure(outcome, f.descr, f.reason);
+        if (!failed.empty()) {
+            // The gauge counts only the rows done.
+            done -= int(failed.size());
+            advance();
+        }
     }
     return outcome;
 }

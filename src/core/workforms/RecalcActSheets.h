@@ -15,6 +15,11 @@ class QWidget;
 // on. A form fails by throwing WorkFormFailure, whose reason follows the sheet's name; any
 // other std::exception is reported the same way, with its text as the detail. Rows of a kind
 // that does not belong in their table are counted but not touched.
+//
+// A table's sheets are all computed first, holding no lock, and then written back in one
+// transaction, so the run reaches the disk once a table; each row is written under a savepoint
+// of its own and fails alone. A row removed or saved again elsewhere since it was read keeps
+// what it holds now and is named; the gauge then steps back to the rows really done.
 struct RecalcOutcome {
     int Saved = 0;
     QStringList Failed; // descriptions, in the order met

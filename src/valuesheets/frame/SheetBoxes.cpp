@@ -114,6 +114,9 @@ QWidget* SheetBoxes::BuildTab(int tab, QWidget* parent) {
     scroll->setFrameShape(QFrame::NoFrame);
     auto* page = new QWidget(scroll);
     auto* outer = new QVBoxLayout(page);
+    // Placed while still empty: placing a full page measures every wrapped caption at once,
+    // which a form created only to recalculate never needs; shown, it is laid out as usual.
+    scroll->setWidget(page);
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
     grid->setHorizontalSpacing(12);
@@ -160,7 +163,6 @@ QWidget* SheetBoxes::BuildTab(int tab, QWidget* parent) {
             grid->addWidget(w, row, 1, Qt::AlignLeft);
         }
     }
-    scroll->setWidget(page);
     return scroll;
 }
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -213,6 +214,58 @@ TEST_F(RecalcTest, AFailingSheetIsNamedLeftAsItWasAndTheRestGoOn) {
                     EXPECT_EQ(row, old); // as it was
                 }
             }
+        }
+        State().hook = nullptr;
+    }
+}
+
+TEST_F(RecalcTest, ASheetSavedElsewhereDuringTheRunKeepsThatSave) {
+    // Another cursor saves "ΠΡΟΒΛΗΜΑ" again while its form computes. Alone in its table, it is
+    // also the row the run's cursor still stands on when the writing starts.
+    const QStringList acts[] = {{u"ΠΡΟΒΛΗΜΑ"_s},
+                                {u"Α ΠΡΩΤΟ ΑΓΡΟΤΕΜΑΧΙΟ"_s, u"ΠΡΟΒΛΗΜΑ"_s, u"ΤΕΛΕΥΤΑΙΟ"_s}};
+    for (const QStringList& sheets : acts) {
+        SCOPED_TRACE(sheets.join(u", "_s).toStdString());
+        EmptySheetTables();
+        const int asked = int(prompts.asked().size());
+        for (const QString& descr : sheets)
+            AddAaghs(descr);
+        State().hook = [](const QString& descr) {
+            if (descr != u"ΠΡΟΒΛΗΜΑ"_s)
+                return;
+            Table other;
+            ASSERT_TRUE(other.Open(OfficePath(Files().tblAAGHS.TableName()), AaghsDef()));
+            other.SetIndexName(u"EntypoDescrIdx"_s);
+            ASSERT_TRUE(other.FindKey({descr}));
+            QByteArray details = other.FieldByName(u"Details"_s).AsBytes();
+            details[0] = char(details[0] + 1);
+            ASSERT_TRUE(other.Edit());
+            other.FieldByName(u"Details"_s).SetBytes(details);
+            ASSERT_TRUE(other.Post());
+        };
+        const auto before = Rows(Files().tblAAGHS);
+
+        const RecalcOutcome outcome = RecalcActSheets();
+        EXPECT_EQ(outcome.Saved, sheets.size() - 1);
+        EXPECT_EQ(outcome.Failed, QStringList{u"ΠΡΟΒΛΗΜΑ"_s});
+        const QStringList failures = Failures(asked);
+        ASSERT_EQ(failures.size(), 1);
+        EXPECT_TRUE(failures[0].endsWith(u"έμεινε όπως αποθηκεύτηκε."_s));
+        // The gauge ends on the rows really done.
+        EXPECT_EQ(State().progress.value(State().progress.size() - 1),
+                  int(std::nearbyint((sheets.size() - 1) * 100.0 / sheets.size())));
+
+        const auto after = Rows(Files().tblAAGHS);
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < after.size(); ++i) {
+            if (after[i].descr != u"ΠΡΟΒΛΗΜΑ"_s) {
+                EXPECT_EQ(DateIn(after[i].details, AaghsLayout::AxiesCalcDate), u"2019/01/01"_s);
+                continue;
+            }
+            // The other save, whole: neither the recalculation's image nor the old one.
+            QByteArray saved = before[i].details;
+            saved[0] = char(saved[0] + 1);
+            EXPECT_EQ(after[i].details, saved);
         }
         State().hook = nullptr;
     }

@@ -1,0 +1,207 @@
+#include "ZoneColumns.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+
+#include "core/common/CoreState.h"
+#include "core/widgets/KVEdits.h"
+#include "platform/base/NumberFormat.h"
+#include "platform/base/ObjectNames.h"
+#include "refdata/store/Editions.h"
+#include "refdata/store/RefMath.h"
+#include "refdata/store/RefTable.h"
+#include "refdata/store/RefTables.h"
+#include "refdata/store/Syn_TO_K.h"
+#include "refdata/zone/ZonePriceOverrides.h"
+
+using namespace Qt::StringLiterals;
+
+int ZoneColumnForDate(const QString& date) {
+    if (date <= u"2015/05/20"_s)
+        return 2015;
+    return date <= u"2018/12/31"_s ? 2016 : 2018;
+}
+
+std::array<QString, 2> RecalcKeysForColumn(int column) {
+    switch (column) {
+    case 2015:
+        return {u"2016"_s, u"2019"_s};
+    case 2016:
+        return {u"2015"_s, u"2019"_s};
+    default:
+        return {u"2015"_s, u"2016"_s};
+    }
+}
+
+int ZoneColumnOfKey(const QString& key) {
+    return key == u"2019"_s ? 2018 : key.toInt();
+}
+
+std::array<QString, 8> ZoneBoxNames(int column) {
+    if (column == 0)
+        return {u"edZoni"_s, u"edTZ"_s, u"edSE"_s, u"edSAO"_s,
+                u"edTSAO"_s, u"edSO"_s, u"edTO"_s, u"edK"_s};
+    const QString y = QString::number(column);
+    // The sheets spell the TO boxes "edTOprice"; names are found without regard to case.
+    return {u"edZoneDescr"_s + y, u"edZonePrice"_s + y, u"edSE"_s + y,      u"edSAODescr"_s + y,
+            u"edSAOPrice"_s + y,  u"edSOPrice"_s + y,   u"edTOPrice"_s + y, u"edKPrice"_s + y};
+}
+
+namespace {
+
+double DialogNumber(QString text, bool thousandsDots) {
+    if (thousandsDots)
+        text.remove(u'.');
+    else
+        text.replace(u'.', u',');
+    return NumberOr(text.trimmed(), 0);
+}
+
+double FloatBox(const QWidget* form, const QString& name) {
+    const auto* box = FindByName<TEditReal>(form, name);
+    return box ? box->Value : 0;
+}
+
+void SetFloatBox(QWidget* form, const QString& name, double v) {
+    if (auto* box = FindByName<TEditReal>(form, name))
+        box->SetValue(v);
+}
+
+} // namespace
+
+TZoneValues ZoneValuesOfTexts(const TSqrTexts& t) {
+    TZoneValues v;
+    v.Zone = t.Zoni;
+    v.TZ = DialogNumber(t.TZ, true);
+    v.SE = DialogNumber(t.SE, false);
+    v.SAO = t.SAO;
+    v.TSAO = DialogNumber(t.TSAO, false);
+    v.SO = DialogNumber(t.SO, false);
+    v.TO = DialogNumber(t.TO, true);
+    v.K = DialogNumber(t.K, false);
+    return v;
+}
+
+TZoneValues ReadZoneBoxes(const QWidget* form, int column) {
+    const std::array<QString, 8> n = ZoneBoxNames(column);
+    return {SheetText(form, n[0]), FloatBox(form, n[1]), FloatBox(form, n[2]),
+            SheetText(form, n[3]), FloatBox(form, n[4]), FloatBox(form, n[5]),
+            FloatBox(form, n[6]),  FloatBox(form, n[7])};
+}
+
+void WriteZoneBoxes(QWidget* form, int column, const TZoneValues& v) {
+    const std::array<QString, 8> n = ZoneBoxNames(column);
+    SetSheetText(form, n[0], v.Zone);
+    SetFloatBox(form, n[1], v.TZ);
+    SetFloatBox(form, n[2], v.SE);
+    SetSheetText(form, n[3], v.SAO);
+    SetFloatBox(form, n[4], v.TSAO);
+    SetFloatBox(form, n[5], v.SO);
+    SetFloatBox(form, n[6], v.TO);
+    SetFloatBox(form, n[7], v.K);
+}
+
+void ClearZoneBoxes(QWidget* form, int column) {
+    WriteZoneBoxes(form, column, {});
+}
+
+namespace {
+
+// The zones table's own price of a zone; none when the zone or the file is missing.
+std::optional<qint32> TablePrice(const QString& table, qint32 municipality, const QString& zone) {
+    RefTable t(reftables::Zones(), table);
+    if (!t.Open() || !t.FindKey({municipality, zone}))
+        return std::nullopt;
+    return qint32(RoundEven(t.FieldByName(u"ZonePrice"_s).AsFloat()));
+}
+
+// The price of a column's zone at the date, where a dated correction concerns the zone and the
+// column holds a price of the tables (the table's own or a correction's), not a typed one.
+void MendDatedPrice(const QWidget* form, int column, const QString& date, TZoneValues& v) {
+    if (column == 2015)
+        return; // the oldest edition has no corrections
+    const QString table = ZonesTableForDate(column == 2016 ? u"2016/01/01"_s : u"2019/01/01"_s);
+    const qint32 municipality = SheetCode(form, u"edDimosCode"_s);
+    bool concerned = false;
+    bool correctionPrice = false;
+    const qint32 stored = qint32(RoundEven(v.TZ));
+    for (const ZonePriceOverride& o : ZonePriceOverrides()) {
+        if (table == QLatin1String(o.ZonesTable) && municipality == o.DimCode &&
+            v.Zone == QString::fromUtf8(o.Zone)) {
+            concerned = true;
+            correctionPrice = correctionPrice || stored == o.Price;
+        }
+    }
+    if (!concerned)
+        return;
+    const std::optional<qint32> own = TablePrice(table, municipality, v.Zone);
+    if (!correctionPrice && own != stored)
+        return; // typed by the user
+    const qint32 price = OverriddenZonePrice(table, date, qint16(municipality), v.Zone)
+                             .value_or(own.value_or(stored));
+    if (price == stored)
+        return;
+    v.TZ = price;
+    if (v.TSAO != 0) { // exact: no TSAO, no T.O.
+        qint32 to = 0;
+        qint32 err = 0;
+        InterpolateTO(qint32(RoundEven(v.TSAO * 1000)), price, to, err);
+        if (err == 0)
+            v.TO = to / 1000.0;
+    }
+}
+
+} // namespace
+
+void ApplyZoneYearColumn(QWidget* form) {
+    ApplyZoneYearColumn(form, Core().CurPraxi.AxiesCalcDate());
+}
+
+void ApplyZoneYearColumn(QWidget* form, const QString& date) {
+    const int column = ZoneColumnForDate(date);
+    TZoneValues v = ReadZoneBoxes(form, column);
+    const double before = v.TZ;
+    MendDatedPrice(form, column, date, v);
+    if (v.TZ != before) { // exact: a price that changed
+        const std::array<QString, 8> n = ZoneBoxNames(column);
+        SetFloatBox(form, n[1], v.TZ);
+        SetFloatBox(form, n[6], v.TO);
+    }
+    WriteZoneBoxes(form, 0, v);
+}
+
+void ColorOdosLabels(QWidget* form, const TProsopsFlags& flags) {
+    if (Core().CurFyaa.image.Get(FyaaLayout::OTCode).isEmpty())
+        return;
+    for (int n = 1; n <= 6; ++n) {
+        auto* label = FindByName<QLabel>(form, u"lbOdos%1"_s.arg(n));
+        if (label == nullptr)
+            continue;
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, flags[size_t(3 + n)] ? Qt::blue : Qt::black);
+        label->setPalette(p);
+    }
+}
+
+QString SheetText(const QWidget* form, const QString& name) {
+    const auto* edit = FindByName<QLineEdit>(form, name);
+    return edit ? edit->text() : QString();
+}
+
+void SetSheetText(QWidget* form, const QString& name, const QString& text) {
+    if (auto* edit = FindByName<QLineEdit>(form, name))
+        edit->setText(text);
+}
+
+qint32 SheetCode(const QWidget* form, const QString& name) {
+    return SheetText(form, name).trimmed().toInt();
+}
+
+void ShowSheetGroups(QWidget* form, const QStringList& names, bool visible) {
+    for (const QString& name : names) {
+        if (auto* w = FindByName<QWidget>(form, name))
+            w->setVisible(visible);
+    }
+}

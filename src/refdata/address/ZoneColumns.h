@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "refdata/zone/SqrsRules.h"
+
+class QWidget;
+
+// A value sheet's zone coefficients: the eight working boxes and the three year columns of
+// the price periods (2015, 2016, 2018), reached on the sheet by name without regard to case.
+
+// The column a valuation date's edition fills: 2015 up to 2015/05/20, 2016 up to 2018/12/31,
+// 2018 later.
+int ZoneColumnForDate(const QString& date);
+// The periods recomputed after a look-up, in order ("2015", "2016" or "2019").
+std::array<QString, 2> RecalcKeysForColumn(int column);
+// The column a period key fills: "2019" fills 2018.
+int ZoneColumnOfKey(const QString& key);
+
+// The eight boxes of a column, or of the working values (column 0), in the order zone name,
+// zone price, ΣΕ, ΣΑΟ code, ΣΑΟ value, ΣΟ, TO, Κ.
+std::array<QString, 8> ZoneBoxNames(int column);
+
+// The block dialog's texts as the sheet's values: the zone price and TO lose their thousands
+// dots, the others take "," for "."; an empty text is 0.
+struct TZoneValues {
+    QString Zone;
+    double TZ = 0, SE = 0;
+    QString SAO;
+    double TSAO = 0, SO = 0, TO = 0, K = 0;
+};
+TZoneValues ZoneValuesOfTexts(const TSqrTexts& t);
+
+TZoneValues ReadZoneBoxes(const QWidget* form, int column);
+void WriteZoneBoxes(QWidget* form, int column, const TZoneValues& v);
+void ClearZoneBoxes(QWidget* form, int column);
+
+// The valuation date's column into the working values. A column whose zone is under a dated
+// price correction takes the price in force at that date (and its T.O. again), unless the
+// price in it was typed by the user. The date defaults to the open act's valuation date.
+void ApplyZoneYearColumn(QWidget* form);
+void ApplyZoneYearColumn(QWidget* form, const QString& date);
+
+// The street labels lbOdos1 to lbOdos6 blue where a property frontage is ticked, black elsewhere;
+// only once the open ΦΥΑΑ record holds a block code.
+void ColorOdosLabels(QWidget* form, const TProsopsFlags& flags);
+
+// The text of a sheet's edit, and a float edit's value; a missing control reads empty or 0.
+QString SheetText(const QWidget* form, const QString& name);
+void SetSheetText(QWidget* form, const QString& name, const QString& text);
+// A hidden code box as a whole number; 0 when it holds none.
+qint32 SheetCode(const QWidget* form, const QString& name);
+void ShowSheetGroups(QWidget* form, const QStringList& names, bool visible);

@@ -1,0 +1,226 @@
+#include "SqrsRules.h"
+
+#include "core/common/Common.h"
+#include "platform/base/NumberFormat.h"
+#include "refdata/store/RefDataState.h"
+
+using namespace Qt::StringLiterals;
+
+TSqrBoxes TSqrBoxes::FromFlags(const TProsopsFlags& flags) {
+    TSqrBoxes b;
+    for (int i = 1; i <= 3; ++i)
+        b.T[size_t(i)] = flags[size_t(i)] != 0;
+    for (int i = 1; i <= 7; ++i) {
+        b.D[size_t(i)] = flags[size_t(3 + i)] != 0;
+        b.O[size_t(i)] = flags[size_t(10 + i)] != 0;
+    }
+    return b;
+}
+
+void TSqrBoxes::ToFlags(TProsopsFlags& flags) const {
+    for (int i = 1; i <= 3; ++i)
+        flags[size_t(i)] = T[size_t(i)] ? 1 : 0;
+    for (int i = 1; i <= 7; ++i) {
+        flags[size_t(3 + i)] = D[size_t(i)] ? 1 : 0;
+        flags[size_t(10 + i)] = O[size_t(i)] ? 1 : 0;
+    }
+}
+
+TSqrBoxes TSqrBoxes::Reset() {
+    TSqrBoxes b;
+    b.D[1] = b.O[1] = b.T[1] = true;
+    return b;
+}
+
+void UntickEmptySides(TSqrBoxes& boxes, const TSqrListRow* row) {
+    for (int n = 1; n <= 6; ++n) {
+        if (row == nullptr || row->Dromos[size_t(n - 1)].isEmpty())
+            boxes.D[size_t(n)] = boxes.O[size_t(n)] = false;
+    }
+}
+
+namespace {
+
+// A street side the user ticks drops the street-less choice; that choice ticked drops the sides.
+void GroupRule(std::array<bool, 8>& group, int changed, bool sevenClearsSides) {
+    if (changed >= 1 && changed <= 6 && group[size_t(changed)])
+        group[7] = false;
+    if (changed >= 1 && sevenClearsSides && group[7]) {
+        for (int n = 1; n <= 6; ++n)
+            group[size_t(n)] = false;
+    }
+}
+
+} // namespace
+
+void PropertyFrontageRule(TSqrBoxes& boxes, int changed, int kind, const TSqrListRow* row) {
+    UntickEmptySides(boxes, row);
+    // Premises below ground may have a covered atrium and street sides together.
+    const bool sevenClears = kind != 2 || boxes.T[1] || boxes.T[3];
+    GroupRule(boxes.D, changed, sevenClears);
+}
+
+void PlotFrontageRule(TSqrBoxes& boxes, int changed, const TSqrListRow* row) {
+    UntickEmptySides(boxes, row);
+    GroupRule(boxes.O, changed, true);
+}
+
+void PositionRule(TSqrBoxes& boxes, int changed, int kind) {
+    if (kind != 2 || changed < 1 || changed > 3)
+        return;
+    for (int i = 1; i <= 3; ++i)
+        boxes.T[size_t(i)] = i == changed;
+}
+
+QString TZText(qint32 price) {
+    if (price == 0)
+        return {};
+    QString s = QString::number(price);
+    AddThousandDots(s);
+    return s;
+}
+
+namespace {
+
+QString PointDecimals(double v, int decimals) {
+    return FormatFixed(v, decimals).replace(u',', u'.');
+}
+
+} // namespace
+
+QString SEText(double se) {
+    if (RoundTo(se, 3) == 0) // the shown value: exact
+        return {};
+    QString s = PointDecimals(se, 3);
+    if (s.endsWith(u'0'))
+        s.chop(1);
+    return s;
+}
+
+QString TwoDecText(double v) {
+    if (RoundTo(v, 2) == 0) // the shown value: exact
+        return {};
+    return PointDecimals(v, 2);
+}
+
+QString TSAOText(double tsao, qint32 municipality, const QString& sao) {
+    if (municipality == 58 && sao == u"XXIIα"_s)
+        return PointDecimals(tsao, 3);
+    return TwoDecText(tsao);
+}
+
+QString TOText(qint32 toX1000) {
+    if (toX1000 == 0)
+        return {};
+    return FormatFixed(toX1000 / 1000.0, 3);
+}
+
+TSqrTexts ResultTexts(const ZoneResults& r, qint32 municipality) {
+    TSqrTexts t;
+    t.Zoni = r.Zone;
+    t.TZ = TZText(r.TZ);
+    t.SE = SEText(r.SE);
+    t.SAO = r.SAO;
+    t.TSAO = TSAOText(r.TSAO, municipality, r.SAO);
+    // A special rule's code that no rule resolved is no coefficient: the user types one.
+    t.SO = r.SOUnresolved ? QString() : TwoDecText(r.SO);
+    t.TO = TOText(r.TO);
+    t.K = TwoDecText(r.K);
+    return t;
+}
+
+bool ShowsEidikoSAO(const QString& sao, qint32 municipality) {
+    if (sao.isEmpty())
+        return false;
+    if (sao.startsWith(u'D'))
+        return true;
+    switch (municipality) {
+    case 41:
+        return sao == u"XXXV*"_s;
+    case 187:
+        return sao == u"XXXV"_s;
+    case 189:
+        return sao == u"XXXII"_s;
+    case 190:
+        return sao == u"XXXII"_s || sao == u"XXXIV"_s || sao == u"XXXVI"_s;
+    default:
+        return municipality >= 16200 && municipality <= 16399 && sao == u"XXXV"_s;
+    }
+}
+
+bool MatchesSecondStreet(const TSqrListRow& row, const QString& prefix) {
+    for (size_t i = 1; i < row.Dromos.size(); ++i) {
+        if (row.Dromos[i].startsWith(prefix, Qt::CaseSensitive))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+QString Unreadable(const QString& box, const QString& text) {
+    return u"Το «%1» δεν είναι αριθμός που δέχεται το πεδίο %2. Διορθώστε το· οι "
+           u"συντελεστές δεν άλλαξαν."_s.arg(text, box);
+}
+
+} // namespace
+
+std::optional<QString> ReadUserValues(const TSqrTexts& texts, TSqrUserValues* out) {
+    TSqrUserValues v;
+    const QString tz = texts.TZ.trimmed();
+    if (!tz.isEmpty()) {
+        QString digits = tz;
+        RemoveDots(digits);
+        bool ok = false;
+        const qint32 price = digits.toInt(&ok);
+        if (!ok)
+            return Unreadable(u"Τ.Ζ."_s, texts.TZ);
+        v.TZ = price;
+    }
+    const auto decimal = [](const QString& text, std::optional<double>& into) {
+        if (text.trimmed().isEmpty())
+            return true;
+        double value = 0;
+        if (!ParseNumber(QString(text).replace(u'.', u','), &value))
+            return false;
+        into = value;
+        return true;
+    };
+    if (!decimal(texts.SE, v.SE))
+        return Unreadable(u"Σ.Ε."_s, texts.SE);
+    if (!decimal(texts.SO, v.SO))
+        return Unreadable(u"Σ.Ο."_s, texts.SO);
+    if (!decimal(texts.TSAO, v.TSAO))
+        return Unreadable(u"Τ. Σ.Α.Ο."_s, texts.TSAO);
+    *out = v;
+    return std::nullopt;
+}
+
+void ApplyUserValues(const TSqrUserValues& v) {
+    RecordImage& w = RefData().ZoneWork.Image;
+    using namespace LocationLayout;
+    if (v.TZ)
+        w.Set(ResTZ, *v.TZ);
+    if (v.SE)
+        w.Set(ResSE, *v.SE);
+    if (v.SO)
+        w.Set(ResSO, *v.SO);
+    w.Set(ResTSAO, v.TSAO.value_or(0));
+    CalcZoneTO();
+    CalcZoneK();
+}
+
+QString SqrOkRefusal(int kind, bool eidikoSAOShown, bool eidikoSOShown, bool soUnresolved,
+                     const QString& tsaoText, const QString& soText) {
+    if (kind != 3)
+        return {};
+    if (eidikoSAOShown && tsaoText.trimmed().isEmpty())
+        return u"Το Ο.Τ. που έχετε επιλέξει έχει περίπτωση ειδικού ΣΑΟ. Πατήστε στο αντίστοιχο "
+               u"κουμπί και ακολουθήστε τις οδηγίες"_s;
+    double so = 0;
+    if ((eidikoSOShown || soUnresolved) &&
+        (!ParseNumber(QString(soText).replace(u'.', u','), &so) || so == 0))
+        return u"Το Ο.Τ. που έχετε επιλέξει έχει περίπτωση ειδικού ΣΟ. Πατήστε στο αντίστοιχο "
+               u"κουμπί και ακολουθήστε τις οδηγίες"_s;
+    return {};
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "refdata/zone/ZoneCalc.h"
+
+// The rules of the block and frontage dialog, without its window: the list of blocks, the
+// frontage and position boxes, the texts of the eight results and the values the user types.
+
+// A sheet's frontage and position flags, one byte each: 1 to 3 T1 to T3, 4 to 10 D1 to D7,
+// 11 to 17 O1 to O7; bytes 0 and 18 to 25 are carried unchanged.
+using TProsopsFlags = std::array<quint8, 26>;
+
+// One listed block: the streets of its sides in display form, the searched street first.
+struct TSqrListRow {
+    std::array<QString, 6> Dromos;
+    qint32 Code1 = 0;    // municipality
+    qint32 Code2 = 0;    // block
+    qint16 DromCode = 0; // the searched street, in the block table's stored form
+};
+
+// The blocks of a municipality on a street (plain code), side column by side column; a block on
+// the street on two sides is listed twice. The block and streets tables of the edition are open.
+std::vector<TSqrListRow> ListBlocksByStreet(qint32 municipality, qint16 street);
+// The blocks of a map hit, zeros skipped. A block off the main street is listed with its first
+// street as the searched one, and that street becomes the main street of ZoneWork.
+std::vector<TSqrListRow> ListBlocksFromMap(qint32 municipality, const std::array<qint32, 5>& codes);
+// The names of the sides with a street, the matched side's first (sides 1 to known).
+void RotateSideNames(std::array<QString, 6>& names, int matched, int known);
+
+// The seventeen boxes, 1-based: D1 to D7, O1 to O7, T1 to T3.
+struct TSqrBoxes {
+    std::array<bool, 8> D{};
+    std::array<bool, 8> O{};
+    std::array<bool, 4> T{};
+
+    static TSqrBoxes FromFlags(const TProsopsFlags& flags);
+    void ToFlags(TProsopsFlags& flags) const;
+    // Side 1 as property and plot frontage, position 1: a new row's boxes.
+    static TSqrBoxes Reset();
+    bool operator==(const TSqrBoxes&) const = default;
+};
+
+// A side without a street can never be ticked.
+void UntickEmptySides(TSqrBoxes& boxes, const TSqrListRow* row);
+// The user changed property frontage `changed` (1 to 7), or the caller set the boxes (0).
+void PropertyFrontageRule(TSqrBoxes& boxes, int changed, int kind, const TSqrListRow* row);
+void PlotFrontageRule(TSqrBoxes& boxes, int changed, const TSqrListRow* row);
+// Premises: the position boxes are one choice, and the ticked one stays ticked.
+void PositionRule(TSqrBoxes& boxes, int changed, int kind);
+
+// The eight results as the dialog shows them.
+struct TSqrTexts {
+    QString Zoni, TZ, SE, SAO, TSAO, SO, TO, K;
+    bool operator==(const TSqrTexts&) const = default;
+};
+TSqrTexts ResultTexts(const ZoneResults& r, qint32 municipality);
+QString TZText(qint32 price); // "1.250"
+QString SEText(double se);    // three decimals, one trailing 0 dropped: "1.05", "1.125"
+QString TwoDecText(double v); // "0.54"; empty for 0
+QString TSAOText(double tsao, qint32 municipality, const QString& sao);
+QString TOText(qint32 toX1000); // "1,250"
+
+// The special Σ.Α.Ο. button is offered for these codes.
+bool ShowsEidikoSAO(const QString& sao, qint32 municipality);
+// The second-street filter: streets 2 to 6 of the row begin with the text (case as typed).
+bool MatchesSecondStreet(const TSqrListRow& row, const QString& prefix);
+
+// The values typed into the result boxes, read all or none.
+struct TSqrUserValues {
+    std::optional<qint32> TZ;
+    std::optional<double> SE, SO, TSAO;
+};
+// The message refusing text that does not read, or the values.
+std::optional<QString> ReadUserValues(const TSqrTexts& texts, TSqrUserValues* out);
+// The values into ZoneWork, then T.O. and Κ again.
+void ApplyUserValues(const TSqrUserValues& v);
+
+// Why OK is refused for a plot sheet; empty when it is not.
+QString SqrOkRefusal(int kind, bool eidikoSAOShown, bool eidikoSOShown, bool soUnresolved,
+                     const QString& tsaoText, const QString& soText);

@@ -1,0 +1,334 @@
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "common/TestSupport.h"
+#include "refdata/pickers/SecRoad.h"
+#include "refdata/store/RefFixture.h"
+#include "refdata/zone/Sqrs.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The block dialog on the sample's municipality 94 in the 2016 edition, as the block look-up
+// sets it up: the main street in ZoneWork, the list filled, the row change bound.
+class SqrDialog : public reftest::RefOffice {
+protected:
+    void TearDown() override {
+        dialog.reset();
+        if (files) {
+            Module().CloseZoneTables();
+            Module().tblDromoi.Close();
+        }
+        RefOffice::TearDown();
+    }
+
+    TfiSqr& Open(int kind, qint16 street, qint16 preset = 0, const TProsopsFlags& flags = {},
+                 qint32 municipality = 94) {
+        RefData().ZoneSheetKind = kind;
+        OpenZones(u"2017/03/01"_s);
+        Module().tblDromoi.SetIndexName(u"DromCodeIdx"_s);
+        EXPECT_TRUE(Module().tblDromoi.Open());
+        Work().Image.Set(LocationLayout::DimosCode, municipality);
+        Work().Image.Set(LocationLayout::MainDistrict, qint16(municipality));
+        Work().Image.Set(LocationLayout::MainCode, street);
+        dialog = std::make_unique<TfiSqr>();
+        dialog->PresetBlock = preset;
+        dialog->PresetFlags = flags;
+        dialog->FillBlocksByStreet(municipality, street);
+        dialog->BindTetraCode();
+        if (preset != 0)
+            dialog->SetBoxes(flags);
+        return *dialog;
+    }
+
+    void GoToRow(int row) {
+        auto* grid = test::Find<QTableView>(dialog.get(), u"grSqr"_s);
+        grid->setCurrentIndex(grid->model()->index(row, 0));
+    }
+    QString Text(const char* name) {
+        return test::Find<QLineEdit>(dialog.get(), QLatin1String(name))->text();
+    }
+    void Click(const QString& name) { test::Click(dialog.get(), name); }
+    // The ticked boxes as "D1 O1 T1".
+    QString Ticked() {
+        QStringList on;
+        for (const char* group : {"D", "O", "T"}) {
+            for (int i = 1; i <= (group[0] == 'T' ? 3 : 7); ++i) {
+                const QString name = u"cb%1%2"_s.arg(QLatin1String(group)).arg(i);
+                if (test::Find<QCheckBox>(dialog.get(), name)->isChecked())
+                    on << name.mid(2);
+            }
+        }
+        return on.join(u' ');
+    }
+
+    std::unique_ptr<TfiSqr> dialog;
+};
+
+// Leaving a box, as the focus moving on does.
+void Leave(QWidget* box) {
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(box, &out);
+}
+
+TProsopsFlags Flags(std::initializer_list<int> bytes) {
+    TProsopsFlags f{};
+    for (const int b : bytes)
+        f[size_t(b)] = 1;
+    return f;
+}
+
+} // namespace
+
+TEST(SqrRules, NamesRotateToTheMatchedSide) {
+    struct Case {
+        int matched, known;
+        QString expected;
+    };
+    const Case cases[] = {
+        {1, 4, u"A B C D"_s}, {3, 4, u"C D A B"_s}, {4, 4, u"D A B C"_s},
+        {5, 4, u"A B C D"_s}, // sides without a street before the matched one: side order
+        {0, 4, u"A B C D"_s},
+    };
+    for (const Case& c : cases) {
+        std::array<QString, 6> names{u"A"_s, u"B"_s, u"C"_s, u"D"_s};
+        RotateSideNames(names, c.matched, c.known);
+        QStringList shown(names.begin(), names.begin() + 4);
+        EXPECT_EQ(shown.join(u' '), c.expected) << c.matched;
+    }
+}
+
+TEST(SqrRules, ResultTexts) {
+    EXPECT_EQ(TZText(1250), u"1.250"_s);
+    EXPECT_EQ(TZText(0), QString());
+    EXPECT_EQ(SEText(1.05), u"1.05"_s);
+    EXPECT_EQ(SEText(0.9), u"0.90"_s);
+    EXPECT_EQ(SEText(1.125), u"1.125"_s);
+    EXPECT_EQ(SEText(0), QString());
+    EXPECT_EQ(TOText(1250), u"1,250"_s);
+    EXPECT_EQ(TOText(0), QString());
+    EXPECT_EQ(TwoDecText(0.54), u"0.54"_s);
+    EXPECT_EQ(TwoDecText(0.004), QString()); // shows as zero
+    EXPECT_EQ(TSAOText(1.2, 94, u"XII"_s), u"1.20"_s);
+    EXPECT_EQ(TSAOText(0, 94, u"XII"_s), QString());
+    EXPECT_EQ(TSAOText(0.185, 58, u"XXIIα"_s), u"0.185"_s);
+    EXPECT_EQ(TSAOText(0, 58, u"XXIIα"_s), u"0.000"_s);
+    ZoneResults unresolved;
+    unresolved.SO = -2;
+    unresolved.SOUnresolved = true;
+    EXPECT_EQ(ResultTexts(unresolved, 94).SO, QString());
+}
+
+TEST(SqrRules, SpecialSAOButtonAndPlotRefusals) {
+    EXPECT_TRUE(ShowsEidikoSAO(u"D1"_s, 94));
+    EXPECT_TRUE(ShowsEidikoSAO(u"XXXV"_s, 16200));
+    EXPECT_FALSE(ShowsEidikoSAO(u"XXXV"_s, 16400));
+    EXPECT_TRUE(ShowsEidikoSAO(u"XXXIV"_s, 190));
+    EXPECT_FALSE(ShowsEidikoSAO(QString(), 190));
+    // kind, SAO button, SO button, SO unresolved, TSAO text, SO text: refused with SAO/SO/none.
+    EXPECT_TRUE(SqrOkRefusal(3, true, false, false, QString(), u"1.00"_s).contains(u"ΣΑΟ"_s));
+    EXPECT_TRUE(SqrOkRefusal(3, false, true, false, u"1.20"_s, u"0"_s).contains(u"ΣΟ"_s));
+    EXPECT_TRUE(SqrOkRefusal(3, false, false, true, u"1.20"_s, QString()).contains(u"ΣΟ"_s));
+    EXPECT_TRUE(SqrOkRefusal(3, false, true, false, u"1.20"_s, u"x"_s).contains(u"ΣΟ"_s));
+    EXPECT_EQ(SqrOkRefusal(3, false, true, false, u"1.20"_s, u"0.85"_s), QString());
+    EXPECT_EQ(SqrOkRefusal(1, true, true, true, QString(), QString()), QString());
+}
+
+TEST(SqrRules, UnreadableTextIsRefusedWhole) {
+    TSqrUserValues v;
+    v.TZ = 1;
+    TSqrTexts t;
+    t.TZ = u"3.000"_s;
+    t.SE = u"1.x"_s;
+    ASSERT_TRUE(ReadUserValues(t, &v).has_value());
+    EXPECT_EQ(v.TZ, 1); // untouched
+    t.SE = u"1.30"_s;
+    t.TSAO = u"1,20"_s;
+    ASSERT_FALSE(ReadUserValues(t, &v).has_value());
+    EXPECT_EQ(v.TZ, 3000);
+    EXPECT_DOUBLE_EQ(*v.SE, 1.3);
+    EXPECT_DOUBLE_EQ(*v.TSAO, 1.2);
+    EXPECT_FALSE(v.SO.has_value());
+}
+
+// A block listed once per side that carries the street, its names from the matched side on.
+TEST_F(SqrDialog, ListsTheBlocksOfAStreet) {
+    TfiSqr& d = Open(1, 3); // ΓΑΡΔΕΝΙΑΣ: side 1 of 102, side 3 of 101
+    ASSERT_EQ(d.ListedCount(), 2);
+    EXPECT_EQ(d.CurrentRow()->Code2, 102);
+    GoToRow(1);
+    const TSqrListRow* row = d.CurrentRow();
+    EXPECT_EQ(row->Code2, 101);
+    EXPECT_EQ(row->Dromos[0], u"ΓΑΡΔΕΝΙΑΣ"_s);
+    EXPECT_EQ(row->Dromos[1], u"ΔΑΦΝΗΣ"_s);
+    EXPECT_EQ(row->Dromos[2], u"ΑΝΘΕΩΝ"_s);
+    EXPECT_EQ(row->Dromos[3], u"ΒΙΟΛΕΤΑΣ"_s);
+    EXPECT_EQ(row->Dromos[4], QString());
+
+    Open(1, 1); // ΑΝΘΕΩΝ borders 103 on sides 1 and 3: listed twice
+    QList<qint32> blocks;
+    for (int r = 0; r < dialog->ListedCount(); ++r) {
+        GoToRow(r);
+        blocks << dialog->CurrentRow()->Code2;
+    }
+    EXPECT_EQ(blocks, (QList<qint32>{101, 103, 103}));
+}
+
+TEST_F(SqrDialog, ShowsTheEightResultsAndResetsBoxesOnARowChange) {
+    TfiSqr& d = Open(1, 1);
+    EXPECT_EQ(d.Texts(), (TSqrTexts{u"Α"_s, u"3.600"_s, u"1.20"_s, u"XII"_s, u"1.20"_s, u"1.00"_s,
+                                    u"1080,000"_s, u"0.54"_s}));
+    EXPECT_EQ(Ticked(), u"D1 O1 T1"_s);
+    Click(u"cbD2"_s);
+    Click(u"cbO3"_s);
+    EXPECT_EQ(Ticked(), u"D1 D2 O1 O3 T1"_s);
+    GoToRow(1);
+    EXPECT_EQ(Ticked(), u"D1 O1 T1"_s);
+    EXPECT_EQ(Text("edZoni"), u"ΑΝ Γραμμική"_s); // block 103's side 1 lies in the linear zone
+}
+
+TEST_F(SqrDialog, EmptySidesCanNeverBeTicked) {
+    Open(1, 1); // block 101: sides 5 and 6 without a street
+    for (const QString& box : {u"cbD5"_s, u"cbO6"_s}) {
+        Click(box);
+        EXPECT_FALSE(test::Find<QCheckBox>(dialog.get(), box)->isChecked()) << box.toStdString();
+    }
+    dialog->SetBoxes(Flags({1, 3 + 5, 10 + 6})); // D5 and O6 from a saved sheet
+    EXPECT_EQ(Ticked(), u"T1"_s);
+}
+
+TEST_F(SqrDialog, DwellingD7AndStreetSidesExcludeEachOther) {
+    Open(1, 1);
+    Click(u"cbD2"_s);
+    Click(u"cbD7"_s);
+    EXPECT_EQ(Ticked(), u"D7 O1 T1"_s);
+    Click(u"cbD3"_s);
+    EXPECT_EQ(Ticked(), u"D3 O1 T1"_s);
+    Click(u"cbO7"_s);
+    EXPECT_EQ(Ticked(), u"D3 O7 T1"_s);
+}
+
+TEST_F(SqrDialog, PremisesPositionRules) {
+    Open(2, 1);
+    Click(u"cbT1"_s); // the ticked box stays ticked
+    EXPECT_EQ(Ticked(), u"D1 O1 T1"_s);
+    Click(u"cbD7"_s); // on the ground floor the atrium drops the street sides
+    EXPECT_EQ(Ticked(), u"D7 O1 T1"_s);
+    Click(u"cbT2"_s);
+    EXPECT_EQ(Ticked(), u"D7 O1 T2"_s);
+    Click(u"cbD1"_s); // below ground both stay
+    Click(u"cbD7"_s);
+    EXPECT_EQ(Ticked(), u"D1 D7 O1 T2"_s);
+    Click(u"cbT3"_s);
+    EXPECT_EQ(Ticked(), u"D1 D7 O1 T3"_s);
+}
+
+TEST_F(SqrDialog, PresetBlockAndFlagsReopenAsSaved) {
+    const TProsopsFlags saved = Flags({3, 3 + 2, 3 + 3, 10 + 3}); // T3, D2, D3, O3
+    TfiSqr& d = Open(2, 1, 103, saved);
+    EXPECT_EQ(d.CurrentRow()->Code2, 103);
+    EXPECT_EQ(Ticked(), u"D2 D3 O3 T3"_s);
+    TProsopsFlags back{};
+    d.Boxes().ToFlags(back);
+    EXPECT_EQ(back, saved);
+}
+
+TEST_F(SqrDialog, SecondStreetFilterComparesInMemory) {
+    test::ScriptedPrompts prompts;
+    TfiSqr& d = Open(1, 4); // ΔΑΦΝΗΣ: blocks 104, 102, 101
+    auto* second = test::Find<QLineEdit>(&d, u"edSecRoad"_s);
+    const auto filtered = [&](const QString& text) {
+        second->setText(text);
+        Click(u"imgSelectSecRoad"_s);
+        return d.ListedCount();
+    };
+    EXPECT_EQ(filtered(u"ΒΙΟ"_s), 1);
+    EXPECT_EQ(d.CurrentRow()->Code2, 101);
+    EXPECT_EQ(filtered(u"ΒΙ"_s), 3);   // fewer than three letters: all again
+    EXPECT_EQ(filtered(u"Δ' Π"_s), 2); // an apostrophe is a letter like any other
+    EXPECT_EQ(d.CurrentRow()->Code2, 104);
+    EXPECT_EQ(filtered(u"ΔΑΦ"_s), 0); // the searched street itself is not compared
+    test::Find<QAction>(&d, u"miAllRoads"_s)->trigger();
+    EXPECT_EQ(d.ListedCount(), 3);
+    prompts.OnDialog([](QDialog& secRoad) {
+        test::Find<QLineEdit>(&secRoad, u"edSecRoad"_s)->setText(u"Δ"_s); // any length
+        return int(QDialog::Accepted);
+    });
+    test::Find<QAction>(&d, u"miSecRoad"_s)->trigger();
+    EXPECT_EQ(d.ListedCount(), 2);
+    EXPECT_EQ(Work().Image.Get(LocationLayout::MainCode), 4);
+}
+
+TEST_F(SqrDialog, TypedValuesRecomputeTOAndKOrAreRefused) {
+    test::ScriptedPrompts prompts;
+    TfiSqr& d = Open(1, 1);
+    auto* tz = test::Find<QLineEdit>(&d, u"edTZ"_s);
+    auto* se = test::Find<QLineEdit>(&d, u"edSE"_s);
+    tz->setText(u"3.000"_s);
+    se->setText(u"1.30"_s);
+    Leave(se);
+    EXPECT_EQ(Text("edTO"), u"900,000"_s);
+    EXPECT_EQ(Text("edK"), u"0.58"_s);
+    tz->setText(u"τρία"_s);
+    Leave(tz);
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts()[0].contains(u"Τ.Ζ."_s));
+    EXPECT_EQ(Work().Image.Get(LocationLayout::ResTZ), 3000);
+    EXPECT_EQ(Text("edTO"), u"900,000"_s);
+    Click(u"btSelectSynts"_s); // still unreadable: OK stays refused, without a second message
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_EQ(prompts.texts().size(), 1);
+}
+
+TEST_F(SqrDialog, PlotWithSpecialSAORefusesOKUntilTSAO) {
+    test::ScriptedPrompts prompts;
+    TfiSqr& d = Open(3, 6); // Δ' ΠΑΡΟΔΟΣ ΕΛΙΑΣ: blocks 104 and 102; 104 carries rule D1
+    ASSERT_EQ(d.CurrentRow()->Code2, 104);
+    EXPECT_FALSE(test::Find<QPushButton>(&d, u"btEidikoSAO"_s)->isHidden());
+    Click(u"btSelectSynts"_s);
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts()[0].startsWith(u"Το Ο.Τ. που έχετε επιλέξει έχει περίπτωση "
+                                              u"ειδικού ΣΑΟ"_s));
+    EXPECT_EQ(d.result(), 0);
+    test::Find<QLineEdit>(&d, u"edTSAO"_s)->setText(u"0.90"_s);
+    Click(u"btSelectSynts"_s);
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+}
+
+// A block of municipality 145 in a zone whose Σ.Ο. is the rule code -5: the special Σ.Ο.
+TEST_F(SqrDialog, SpecialSOButtonOpensItsDialog) {
+    reftest::AddZones(u"DBCnst16\\Zones.DB"_s, {{145, u"Ζ"_s, 14501, QString(), 2000, 100, -5, 0}});
+    QVariantList block{145, 501, 1, 2};
+    block.resize(33, 0);
+    block[8] = 14501; // F9, the block's zone
+    QStringList fields;
+    for (int f = 1; f <= 33; ++f)
+        fields << u"F%1"_s.arg(f);
+    reftest::AddRows(u"DBCnst16\\0094\\DBSqr"_s, reftables::Sqr(), fields, {block});
+    test::ScriptedPrompts prompts;
+    TfiSqr& d = Open(3, 1, 0, {}, 145);
+    ASSERT_EQ(d.ListedCount(), 1);
+    GoToRow(0);
+    auto* button = test::Find<QPushButton>(&d, u"btEidikoSO"_s);
+    ASSERT_EQ(RefData().EidikoSOFlag2, 1);
+    Click(u"btSelectSynts"_s); // a plot: no Σ.Ο. yet
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts()[0].contains(u"ειδικού ΣΟ"_s));
+    EXPECT_FALSE(button->isHidden());
+    prompts.OnDialog([](QDialog&) {
+        RefData().ZoneWork.Image.Set(LocationLayout::ResSO, 0.7);
+        return int(QDialog::Accepted);
+    });
+    button->click();
+    EXPECT_EQ(prompts.dialogsShown(), QStringList{u"fiEidikoSo"_s});
+    EXPECT_EQ(Text("edSO"), u"0.70"_s);
+    Click(u"btSelectSynts"_s);
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+}
