@@ -1,7 +1,7 @@
-// ΦΥΑΑ 1's three pages, every label filled, written to one PDF; and page 1's fill and layout
-// alone (60 fitted labels). The floor of the PDF: the same texts, rules and frames drawn
-// straight onto a QPdfWriter in one font, without page data, fitting or the file's move into
-// place.
+// ΦΥΑΑ 1's three pages of a filled sheet, through their fillers, written to one PDF; page 1's
+// fill alone (record to label texts), and its fill and layout (60 fitted labels). The floor of the
+// PDF: the same texts, rules and frames drawn straight onto a QPdfWriter in one font, without page
+// data, fitting or the file's move into place.
 
 #include <QBuffer>
 #include <QFile>
@@ -12,23 +12,57 @@
 #include <cstdio>
 
 #include "Floor.h"
+#include "core/records/EntypaRecords.h"
+#include "core/records/SheetPersonLayout.h"
 #include "platform/pages/PageJson.h"
 #include "platform/pages/PdfDocument.h"
+#include "valuesheets/frame/FyaaPrint.h"
+#include "valuesheets/fyaa1/FYAA1Print.h"
+#include "valuesheets/pages/FyaaPage1.h"
 #include "valuesheets/pages/SheetPages.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every label of the page filled with a text of a sheet's kind: long ones for names and
-// addresses (so page 1's fitting works), figures for the lines.
-PageFill SheetFill(const PageDef& def) {
-    PageFill fill;
-    int i = 0;
-    for (const LabelDef& label : def.labels)
-        fill.SetText(label.name, ++i % 3 ? u"1.234.567,89"_s
-                                         : u"ΛΕΩΦΟΡΟΣ ΒΑΣΙΛΙΣΣΗΣ ΣΟΦΙΑΣ ΚΑΙ ΚΗΦΙΣΙΑΣ %1"_s.arg(i));
-    return fill;
+// A filled dwelling sheet: four persons with long names and addresses (so page 1's fitting
+// works), the place, six roads, every line of pages 2 and 3 and the floor circle.
+FyaaRecord SampleSheet() {
+    using namespace FyaaLayout;
+    FyaaRecord sheet;
+    sheet.EntypoDescr = u"ΔΙΑΜΕΡΙΣΜΑ Α1 ΤΟΥ 2ΟΥ ΟΡΟΦΟΥ"_s;
+    RecordImage& image = sheet.image;
+    image.Set(DOY, u"Α' ΑΘΗΝΩΝ"_s);
+    image.Set(Etos, u"2018"_s);
+    for (int i = 1; i <= 4; ++i)
+        image.Set(LocationPlaceName(i), u"ΠΕΡΙΟΧΗ ΔΟΚΙΜΗΣ %1"_s.arg(i));
+    image.Set(LocationOdos1, u"ΛΕΩΦΟΡΟΣ ΒΑΣΙΛΙΣΣΗΣ ΣΟΦΙΑΣ*ΑΡ"_s);
+    image.Set(Number, u"124"_s);
+    image.Set(Odos1, u"ΛΕΩΦΟΡΟΣ ΒΑΣΙΛΙΣΣΗΣ ΣΟΦΙΑΣ*ΑΡ"_s);
+    for (int i = 2; i <= 6; ++i)
+        image.Set(Odos(i), u"ΠΑΡΟΔΟΣ %1"_s.arg(i));
+    for (int n = 0; n < PersonCount; ++n) {
+        const int slot = Persons + SheetPerson::Size * n;
+        image.Set(At(slot, SheetPerson::BigName), u"ΠΑΠΑΔΗΜΗΤΡΟΠΟΥΛΟΣ-ΚΑΡΑΜΑΝΛΟΓΛΟΥ %1"_s.arg(n));
+        image.Set(At(slot, SheetPerson::Name), u"ΚΩΝΣΤΑΝΤΙΝΟΣ"_s);
+        image.Set(At(slot, SheetPerson::Adress), u"ΛΕΩΦΟΡΟΣ ΚΗΦΙΣΙΑΣ 100"_s);
+        image.Set(At(slot, SheetPerson::Pososto), u"25"_s);
+        image.Set(At(slot, SheetPerson::Kyriotita), n % 3);
+        image.Set(At(slot, SheetPerson::AxiaMeridioy), u"21.262,50"_s);
+    }
+    namespace F1 = Fyaa1;
+    image.Set(F1::cbB, true);
+    image.Set(F1::cb102, true);
+    image.Set(F1::cb121, true);
+    // ed101 … ed128 with the SE and age copies among them, 16 bytes apart.
+    for (int field = 0; field < 30; ++field)
+        image.Set(NumberTextField{F1::ed101.offset + 16 * field}, u"1.234,56"_s);
+    image.Set(F1::edSE1, u"2,00"_s);
+    return sheet;
+}
+
+PageFill Fill(int page, const FyaaRecord& sheet) {
+    return Fyaa1Pages().pages[page].fill(sheet);
 }
 
 struct Sheet {
@@ -36,19 +70,19 @@ struct Sheet {
     static PageDef Load(const QString& name) { return LoadPage(SheetPagePath(name)).value(); }
 };
 
-bool ProgramPdf(const Sheet& sheet, const QString& path) {
+bool ProgramPdf(const Sheet& sheet, const FyaaRecord& record, const QString& path) {
     PdfDocument pdf(path);
     QString error;
     for (int i = 0; i < 3; ++i) {
         PageJob job;
-        job.pages << LayoutPage(sheet.pages[i], SheetFill(sheet.pages[i]));
+        job.pages << LayoutPage(sheet.pages[i], Fill(i, record));
         if (!pdf.Send(job, &error))
             return false;
     }
     return pdf.Finish(&error);
 }
 
-bool FloorPdf(const Sheet& sheet, const QString& path) {
+bool FloorPdf(const Sheet& sheet, const FyaaRecord& record, const QString& path) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
@@ -63,7 +97,7 @@ bool FloorPdf(const Sheet& sheet, const QString& path) {
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
             writer.newPage();
-        const PageFill fill = SheetFill(sheet.pages[i]);
+        const PageFill fill = Fill(i, record);
         for (const BackgroundItem& item : sheet.pages[i].background) {
             if (item.kind == BackgroundItem::Frame)
                 painter.drawRect(item.rect);
@@ -83,19 +117,31 @@ bool FloorPdf(const Sheet& sheet, const QString& path) {
 void ThreePagesToPdf(benchmark::State& state) {
     QTemporaryDir dir;
     const Sheet sheet;
+    const FyaaRecord record = SampleSheet();
     const QString path = dir.filePath(u"FYAA1.Pdf"_s);
     const QString floorPath = dir.filePath(u"floor.Pdf"_s);
     Alternate(
-        state, [&] { return ProgramPdf(sheet, path); }, [&] { return FloorPdf(sheet, floorPath); });
+        state, [&] { return ProgramPdf(sheet, record, path); },
+        [&] { return FloorPdf(sheet, record, floorPath); });
     state.counters["pdf_bytes"] = double(QFile(path).size());
     state.counters["floor_bytes"] = double(QFile(floorPath).size());
 }
 
-// Page 1's texts set by name and laid out (the fitting measures every filled label).
+// Page 1's texts from the record (the filler alone, record to label texts).
+void FillOnePage(benchmark::State& state) {
+    const FyaaRecord record = SampleSheet();
+    for (auto _ : state) {
+        PageFill fill = FillFyaaPage1(record);
+        benchmark::DoNotOptimize(fill);
+    }
+}
+
+// Page 1 filled from the record and laid out (the fitting measures every filled label).
 void FillAndLayOutOnePage(benchmark::State& state) {
     const PageDef page = Sheet::Load(u"FYAA1_1"_s);
+    const FyaaRecord record = SampleSheet();
     for (auto _ : state) {
-        DrawnPage drawn = LayoutPage(page, SheetFill(page));
+        DrawnPage drawn = LayoutPage(page, FillFyaaPage1(record));
         benchmark::DoNotOptimize(drawn);
     }
 }
@@ -103,4 +149,5 @@ void FillAndLayOutOnePage(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(ThreePagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FillOnePage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillAndLayOutOnePage)->Unit(benchmark::kMicrosecond);

@@ -68,6 +68,7 @@ void MapShots(Camera& camera) {
     Press(&tab, "tbMapArea");
     Select(map, {120, 90}, {520, 380});
     camera.Shoot(&tab, "map-zoom100-selection.png");
+    MapPrintShots(camera, &tab, map);
 
     Press(&tab, "tbMapZoom");
     const QPoint centre(map->Viewport()->width() / 2, map->Viewport()->height() / 2);

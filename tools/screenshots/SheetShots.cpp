@@ -91,6 +91,7 @@ void SheetShots(Camera& camera) {
     form->Calculate();
     FindByName<QAction>(form, u"miDispAxia"_s)->trigger();
     FindByName<QAction>(form, u"miSave"_s)->trigger();
+    FyaaPrintShots(camera, form);
     auto* tabs = FindByName<QTabWidget>(form, u"PageControl"_s);
     const char* names[] = {"30-fyaa1-persons.png", "31-fyaa1-location.png", "32-fyaa1-page1.png",
                            "33-fyaa1-page2.png",   "34-fyaa1-page3.png",    "35-fyaa1-page4.png",

@@ -11,6 +11,8 @@
 class QWidget;
 class TfiAAMain;
 class TfiFiles;
+class TMap_AS;
+class WorkForm;
 
 namespace shots {
 
@@ -21,6 +23,7 @@ public:
     // Lets the window paint, then writes its picture under that file name.
     void Shoot(QWidget* w, const char* name);
     bool AllWritten() const { return allWritten_; }
+    const QString& Dir() const { return dir_; }
 
 private:
     QString dir_;
@@ -77,12 +80,14 @@ void ZoneDialogsShots(Camera& camera);
 void PagesShots(Camera& camera);
 // The ΦΥΑΑ 1 sheet's tabs, docked with a placed property and two owners, and the saved-sheet list.
 void SheetShots(Camera& camera);
+void FyaaPrintShots(Camera& camera, WorkForm* form); // from SheetShots, on its sheet
 // The place, street and land pickers on the sample reference data.
 void PickersShots(Camera& camera);
 // The street map at its three zooms, with marks and a selection.
 void MapShots(Camera& camera);
 // The location tab of the ΦΥΑΑ sheets: new, with a municipality, a street on the map, a block.
 void LocationShots(Camera& camera);
+void MapPrintShots(Camera& camera, QWidget* sheet, TMap_AS* map); // from MapShots
 
 // The block and frontage dialog.
 void SqrShots(Camera& camera);

@@ -1,5 +1,6 @@
 #include "FYAA1.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -11,9 +12,11 @@
 #include "platform/services/Prompts.h"
 #include "refdata/zone/SES.h"
 #include "valuesheets/frame/FyaaLocation.h"
+#include "valuesheets/frame/FyaaPrintRoute.h"
 #include "valuesheets/frame/SheetBoxes.h"
 #include "valuesheets/fyaa1/FYAA1Calc.h"
 #include "valuesheets/fyaa1/FYAA1Lines.h"
+#include "valuesheets/fyaa1/FYAA1Print.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,7 +62,22 @@ TfiFYAA1::TfiFYAA1(QWidget* parent)
     connect(boxes_, &SheetBoxes::Exited, this, &TfiFYAA1::BoxExited);
     connect(boxes_, &SheetBoxes::Changed, this, &TfiFYAA1::ChangeDilosi);
     connect(boxes_, &SheetBoxes::HelpClicked, this, &TfiFYAA1::LabelHelpClick);
+    connect(miPrint, &QAction::triggered, this, [this] { PrintRoute(false); });
+    connect(miPDF, &QAction::triggered, this, [this] { PrintRoute(true); });
     FinishFrame();
+}
+
+void TfiFYAA1::PrintRoute(bool pdf) {
+    try {
+        FormToRecord();
+    } catch (const WorkFormFailure& failure) {
+        ShowMessage(failure.Message(), PromptKind::Error);
+        return;
+    }
+    if (pdf)
+        FyaaExportPdf(Fyaa1Pages(), Core().CurFyaa);
+    else
+        FyaaPrintClick(Fyaa1Pages(), Core().CurFyaa);
 }
 
 void TfiFYAA1::BoxClicked(const QString& name) {

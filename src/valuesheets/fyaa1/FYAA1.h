@@ -23,6 +23,8 @@ private:
     void edOrofosExit();
     void edTotalSurfExit();
     void GetSES();
+    // miPrint (the print settings first) or miPDF, on the record as the boxes hold it.
+    void PrintRoute(bool pdf);
     QString AdeiaDateShown() const;
 
     SheetBoxes* boxes_;

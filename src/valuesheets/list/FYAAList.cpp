@@ -1,5 +1,6 @@
 #include "FYAAList.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "core/workforms/MainHost.h"
 #include "core/workforms/WorkForm.h"
@@ -118,7 +120,7 @@ TfiFYAAList::TfiFYAAList(SheetFamily family, const std::vector<SavedSheetRow>& r
     imPDF->setObjectName(u"imPDF"_s);
     imPDF->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     imPDF->setToolTip(u"Δημιουργία εντύπου σε μορφή αρχείου PDF"_s);
-    imPDF->setEnabled(false); // the sheets' PDF pages come with the print engine
+    connect(imPDF, &QToolButton::clicked, this, &TfiFYAAList::imPDFClick);
     imDelete = new QToolButton(preview);
     imDelete->setObjectName(u"imDelete"_s);
     imDelete->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
@@ -216,9 +218,15 @@ void TfiFYAAList::OpenSaved(qint32 kind, qint32 aa) {
                     PromptKind::Warning);
         return;
     }
+    FillSaved(form, kind, aa);
+    host->ShowSaveNotice(false);
+}
+
+bool TfiFYAAList::FillSaved(WorkForm* form, qint32 kind, qint32 aa) {
     const QString codeEdit = kind <= 5    ? u"edfyaaCode"_s
                              : kind <= 19 ? u"edKCode"_s
                                           : u"edAAGHSCode"_s;
+    bool filled = true;
     try {
         form->RecordToForm();
         if (auto* code = FindByName<QLineEdit>(form, codeEdit))
@@ -226,9 +234,27 @@ void TfiFYAAList::OpenSaved(qint32 kind, qint32 aa) {
         form->Calculate();
     } catch (const WorkFormFailure& failure) {
         ShowMessage(failure.Message(), PromptKind::Error);
+        filled = false;
     }
     form->SetModified(false);
-    host->ShowSaveNotice(false);
+    return filled;
+}
+
+void TfiFYAAList::imPDFClick() {
+    const WorkFormKind* formKind = WorkFormKindOfEntType(SelKind);
+    // Reloaded by its key: the preview's record may have been replaced since.
+    if (!formKind || !LoadSavedSheet(SelKind, SelAA))
+        return;
+    // Built off-screen and never docked: the main window's panels and menu stay as they are.
+    const std::unique_ptr<WorkForm> form(CreateWorkForm(formKind->Action));
+    QAction* pdf = form ? FindByName<QAction>(form.get(), u"miPDF"_s) : nullptr;
+    if (!pdf || !pdf->isEnabled()) {
+        ShowMessage(u"Το έντυπο αυτού του είδους δεν εξάγεται ακόμη σε PDF."_s,
+                    PromptKind::Warning);
+        return;
+    }
+    if (FillSaved(form.get(), SelKind, SelAA))
+        pdf->trigger();
 }
 
 void TfiFYAAList::Show(SheetFamily family) {

@@ -9,6 +9,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
+class WorkForm;
 
 // The saved-sheet list of the open act: one family's sheets (ΦΥΑΑ, Κ or land), the chosen
 // one previewed beside them, opened, or deleted. It acts on the chosen row's key alone.
@@ -30,7 +31,12 @@ private:
     void sgEntypaClick();
     void imDeleteClick();
     void ShowPreview(const SheetPreview& p);
+    // Exports the chosen sheet without opening it; the list stays.
+    void imPDFClick();
     static void OpenSaved(qint32 kind, qint32 aa);
+    // The saved record into the form, its key into the code box, computed and unchanged.
+    // False, after the message, when it could not load or compute.
+    static bool FillSaved(WorkForm* form, qint32 kind, qint32 aa);
 
     QTableWidget* sgEntypa;
     QPushButton* btOpen;

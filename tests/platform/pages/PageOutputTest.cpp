@@ -1,10 +1,10 @@
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/PdfTools.h"
 #include "common/TestSupport.h"
 #include "platform/pages/PageJob.h"
 #include "platform/pages/PageJson.h"
@@ -33,18 +33,6 @@ PageJob Job(const QString& title, const QList<DrawnPage>& pages) {
     job.title = title;
     job.pages = pages;
     return job;
-}
-
-// A poppler tool's output; fails the test when the tool does not run.
-QString RunTool(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString()
-                      << " failed: " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace
@@ -97,7 +85,7 @@ TEST(PdfDocument, GathersJobsIntoOneFileInOrder) {
     }
     ASSERT_TRUE(pdf.Finish(&error)) << error.toStdString();
 
-    const QString info = RunTool(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"4"_s, path});
+    const QString info = test::RunTool(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"4"_s, path});
     SCOPED_TRACE(info.toStdString());
     EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+4\\n"_s))) << info.toStdString();
     // A4 portrait, A3 landscape and A4 landscape, in points.
@@ -105,7 +93,7 @@ TEST(PdfDocument, GathersJobsIntoOneFileInOrder) {
     EXPECT_TRUE(info.contains(QRegularExpression(u"Page +3 size: +1191 x 842 "_s)));
     EXPECT_TRUE(info.contains(QRegularExpression(u"Page +4 size: +842 x 595 "_s)));
 
-    const QStringList pages = RunTool(u"pdftotext"_s, {path, u"-"_s}).split(u'\f');
+    const QStringList pages = test::RunTool(u"pdftotext"_s, {path, u"-"_s}).split(u'\f');
     ASSERT_GE(pages.size(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(pages[i].trimmed(), u"ΣΕΛΙΔΑ %1"_s.arg(i + 1)) << "page " << i + 1;

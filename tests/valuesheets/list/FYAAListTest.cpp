@@ -2,6 +2,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "common/PdfTools.h"
 #include "core/workforms/MainHost.h"
 #include "core/workforms/RecalcActSheets.h"
 #include "valuesheets/SheetFixture.h"
@@ -223,3 +224,31 @@ TEST_F(SavedSheetList, RecalculationTakesTheEditionOfTheNewDate) {
 }
 
 } // namespace
+
+TEST_F(SavedSheetList, PdfExportsTheChosenSheetOffScreenAndTheListStays) {
+    HostStub host;
+    test::RecordingShell shell;
+    SaveSheet(u"ΠΡΩΤΟ"_s);
+    SaveSheet(u"ΔΕΥΤΕΡΟ"_s, [](QWidget* form) { Tick(form, u"cb108"_s); });
+    AddFyaa(9, u"ΑΓΝΩΣΤΟ"_s); // a kind no form answers
+    TfiFYAAList list(SheetFamily::Fyaa, Read(SheetFamily::Fyaa));
+    Choose(list, 1);
+    Core().CurFyaa.Clear(); // the export reloads the row by its key
+    test::Click(&list, u"imPDF"_s);
+    EXPECT_FALSE(host.form) << "nothing docked";
+    EXPECT_TRUE(prompts.dialogsShown().isEmpty()) << "no print settings, no range";
+    ASSERT_EQ(shell.opened.size(), 1);
+    const QString path = shell.opened[0].toLocalFile();
+    EXPECT_TRUE(path.endsWith(u"/PRINTS/FYAA1.Pdf"_s)) << path.toStdString();
+    EXPECT_EQ(test::PdfPageCount(path), 3);
+    const QStringList pages = test::PdfPageTexts(path);
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[0].contains(u"ΔΕΥΤΕΡΟ/1"_s));
+    EXPECT_TRUE(pages[2].contains(u"85.050,00"_s)) << "computed before the export";
+    EXPECT_TRUE(host.notice) << "the main window's save notice untouched";
+    EXPECT_EQ(list.result(), 0) << "the list stays open";
+
+    Choose(list, 2);
+    test::Click(&list, u"imPDF"_s);
+    EXPECT_EQ(shell.opened.size(), 1) << "an unknown kind exports nothing";
+}

@@ -1,0 +1,100 @@
+#include "FYAA1Print.h"
+
+#include "core/records/EntypaRecords.h"
+#include "platform/base/NumberFormat.h"
+#include "valuesheets/frame/FyaaPrint.h"
+#include "valuesheets/pages/FyaaPage1.h"
+
+using namespace Qt::StringLiterals;
+namespace F1 = FyaaLayout::Fyaa1;
+
+namespace {
+
+struct Line {
+    int number;
+    NumberTextField value;
+    std::optional<BoolField> yes; // the line's check box, when it prints a yes mark
+};
+
+// In the order the pages print them.
+const Line kPage2Lines[] = {
+    {101, F1::ed101, {}},        {102, F1::ed102, F1::cb102}, {103, F1::ed103, F1::cb103},
+    {104, F1::ed104, F1::cb104}, {105, F1::ed105, F1::cb105}, {106, F1::ed106, {}},
+    {107, F1::ed107Line, {}},    {108, F1::ed108, F1::cb108}, {109, F1::ed109, F1::cb109},
+    {110, F1::ed110, F1::cb110}, {111, F1::ed111, F1::cb111}, {112, F1::ed112, F1::cb112},
+    {113, F1::ed113, F1::cb113}, {114, F1::ed114, F1::cb114},
+};
+
+const Line kPage3Lines[] = {
+    {115, F1::ed115, {}},        {116, F1::ed116, F1::cb116}, {117, F1::ed117, F1::cb117},
+    {118, F1::ed118Line, {}},    {119, F1::ed119, F1::cb119}, {120, F1::ed120, {}},
+    {121, F1::ed121, F1::cb121}, {122, F1::ed122, F1::cb122}, {123, F1::ed123, F1::cb123},
+    {124, F1::ed124, F1::cb124}, {125, F1::ed125, F1::cb125}, {126, F1::ed126, F1::cb126},
+    {127, F1::ed127, F1::cb127}, {128, F1::ed128, {}},
+};
+
+void FillLine(const RecordImage& image, const Line& line, PageFill& fill) {
+    const QString name = u"ql"_s + QString::number(line.number);
+    if (line.yes)
+        fill.SetText(name + u'B', YesMark(image.Get(*line.yes)));
+    fill.SetText(name, image.Get(line.value));
+}
+
+} // namespace
+
+std::optional<FloorCell> Fyaa1FloorCell(const FyaaRecord& sheet) {
+    const BoolField floors[] = {F1::cbYpogeio, F1::cbIsogeio, F1::cbA, F1::cbB,
+                                F1::cbC,       F1::cbD,       F1::cbE, F1::cbST};
+    int column = 0;
+    for (int i = 0; i < 8 && column == 0; ++i) {
+        if (sheet.image.Get(floors[i]))
+            column = i + 1;
+    }
+    if (column == 0)
+        return std::nullopt;
+    // The stored text may carry its decimals after a thousands dot; the first one reads as the
+    // decimal comma.
+    QString text = sheet.image.Get(F1::edSE1);
+    if (const qsizetype dot = text.indexOf(u'.'); dot >= 0)
+        text[dot] = u',';
+    const double se = NumberOr(text.trimmed(), 0);
+    const int row = se < 1.5 ? 1 : se < 3 ? 2 : se < 5 ? 3 : 4;
+    return FloorCell{column, row};
+}
+
+PageFill FillFyaa1Page2(const FyaaRecord& sheet) {
+    const RecordImage& image = sheet.image;
+    PageFill fill;
+    if (const std::optional<FloorCell> cell = Fyaa1FloorCell(sheet))
+        fill.SetMark(u"floorCircle"_s, cell->column, cell->row);
+    fill.SetText(u"qlCode"_s, PageCode(sheet.EntypoDescr, 2));
+    for (const Line& line : kPage2Lines) {
+        FillLine(image, line, fill);
+        if (line.number == 108) // SE is printed beside the floor coefficient's line
+            fill.SetText(u"qlSE"_s,
+                         image.Get(F1::ed106).isEmpty() ? QString() : image.Get(F1::edSE1));
+    }
+    return fill;
+}
+
+PageFill FillFyaa1Page3(const FyaaRecord& sheet) {
+    const RecordImage& image = sheet.image;
+    PageFill fill;
+    fill.SetText(u"qlCode"_s, PageCode(sheet.EntypoDescr, 3));
+    for (const Line& line : kPage3Lines) {
+        FillLine(image, line, fill);
+        if (line.number == 115)
+            fill.SetText(u"qlPalaiotita"_s, image.Get(F1::edPalaiotitaLine));
+    }
+    return fill;
+}
+
+const FyaaSheetPages& Fyaa1Pages() {
+    static const FyaaSheetPages pages{u"FYAA1.Pdf"_s,
+                                      {
+                                          {u"FYAA1_1"_s, u"Φ.Υ.Α.Α.(1) Σελ.1"_s, &FillFyaaPage1},
+                                          {u"FYAA1_21"_s, u"Φ.Υ.Α.Α.(1) Σελ.2"_s, &FillFyaa1Page2},
+                                          {u"FYAA1_22"_s, u"Φ.Υ.Α.Α.(1) Σελ.3"_s, &FillFyaa1Page3},
+                                      }};
+    return pages;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/pages/PageFill.h"
+
+struct FyaaRecord;
+
+// What every ΦΥΑΑ page prints the same way, and page 1 (persons and location), which ΦΥΑΑ 1
+// to 5 share. Fillers are pure: a record in, the page's texts out.
+
+// The yes mark of every ΦΥΑΑ page: "NAI" in Latin capitals, as the official pages print it.
+QString YesMark(bool flag);
+
+// qlCode of a page: the sheet's description + "/" + the page number; a single blank when
+// there is no description.
+QString PageCode(const QString& descr, int page);
+
+// Page 1 of ΦΥΑΑ 1 to 5. qrAxiesCalcDate keeps its designed text; the page fits its labels
+// when laid out.
+PageFill FillFyaaPage1(const FyaaRecord& sheet);
