@@ -16,6 +16,7 @@
 #include "refdata/address/Address.h"
 #include "refdata/maps/MapAS.h"
 #include "refdata/maps/MapOT.h"
+#include "refdata/maps/MapPrn.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/RefDataState.h"
 #include "valuesheets/frame/FyaaPlace.h"
@@ -243,6 +244,7 @@ QWidget* FyaaLocationTab::BuildMap() {
     Maps = new TMap_AS(pnMap);
     Maps->setObjectName(u"Maps"_s);
     SetUpSheetMap(*Maps);
+    ConnectMapPrint(*Maps);
     Maps->hide();
     v->addWidget(Maps);
     pnMap->setMinimumSize(360, 200);

@@ -4,6 +4,8 @@
 
 #include "core/records/FyaaLayout.h"
 #include "core/widgets/KVEdits.h"
+#include "platform/pages/PageDrawing.h"
+#include "platform/pages/PageJob.h"
 #include "refdata/maps/MapAS.h"
 #include "refdata/pickers/DromOfDiam.h"
 #include "refdata/zone/Sqrs.h"
@@ -78,6 +80,18 @@ TEST_F(LocationTab, AStreetIsShownCentredOnTheMap) {
     auto* map = test::Find<TMap_AS>(host.get(), u"Maps"_s);
     EXPECT_FALSE(map->isHidden());
     EXPECT_EQ(map->MapCode(), u"0094"_s);
+    EXPECT_TRUE(prompts.texts().isEmpty());
+
+    // The map's print button prints the docked sheet's map with its place.
+    RecordingSink printer;
+    SetPrintOutput(&printer);
+    Core().DockedSheet = host.get();
+    test::Find<QLineEdit>(host.get(), u"edNumber"_s)->setText(u"7"_s);
+    test::Click(map, u"tbMapPrint"_s);
+    Core().DockedSheet = nullptr;
+    SetPrintOutput(nullptr);
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_TRUE(printer.jobs[0].pages[0].Text(u"QRLabel2"_s).endsWith(u"ΓΑΡΔΕΝΙΑΣ 7"_s));
     EXPECT_TRUE(prompts.texts().isEmpty());
 }
 
