@@ -3,11 +3,13 @@
 
 #include "common/ChildProcess.h"
 #include "common/ProcessState.h"
+#include "platform/base/QtGreekTexts.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    QtGreekTexts::Install(); // the tests see the texts the users see
     if (const std::optional<int> code = test::RunChildModeIfAsked(QCoreApplication::arguments()))
         return *code;
     ::testing::InitGoogleTest(&argc, argv);

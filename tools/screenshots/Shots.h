@@ -92,4 +92,7 @@ void MapPrintShots(Camera& camera, QWidget* sheet, TMap_AS* map); // from MapSho
 // The block and frontage dialog.
 void SqrShots(Camera& camera);
 
+// Qt's own edit menu on a line edit, in Greek.
+void QtTextsShots(Camera& camera);
+
 } // namespace shots

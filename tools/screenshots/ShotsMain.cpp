@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Shots.h"
+#include "platform/base/QtGreekTexts.h"
 
 // Under X, Qt's D-Bus link leaves libdbus's own cache behind at exit; a sanitizer build would
 // report it as ours.
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QtGreekTexts::Install();
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_screenshots <folder>\n");
         return 2;
@@ -38,5 +40,6 @@ int main(int argc, char** argv) {
     shots::MapShots(camera);
     shots::LocationShots(camera);
     shots::SqrShots(camera);
+    shots::QtTextsShots(camera);
     return camera.AllWritten() ? 0 : 1;
 }

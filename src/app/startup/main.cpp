@@ -5,6 +5,7 @@
 #include "app/startup/OfficeFolder.h"
 #include "app/startup/Startup.h"
 #include "platform/base/Paths.h"
+#include "platform/base/QtGreekTexts.h"
 #include "platform/services/Prompts.h"
 
 namespace {
@@ -21,6 +22,7 @@ int Refuse(const QString& message) {
 // makes it on first start and lays into it the reference files it lacks.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QtGreekTexts::Install();
     QString error;
     const QString office = ChooseOfficeFolder(
         QApplication::arguments(), qEnvironmentVariable("OFFICE_DIR"), QDir::homePath(), &error);

@@ -83,9 +83,6 @@ PrintDialogWindow::PrintDialogWindow(const TPrintDialog& state, QWidget* parent)
 
     for (QSpinBox* page : {edFromPage, edToPage})
         page->setRange(state.MinPage, qMax(state.MinPage, state.MaxPage));
-    // Qt's edit menu (Undo, Copy, Step up …) speaks English; a page number needs none.
-    for (QSpinBox* box : {edFromPage, edToPage, edCopies})
-        box->setContextMenuPolicy(Qt::NoContextMenu);
     edFromPage->setValue(state.FromPage);
     edToPage->setValue(state.ToPage);
     edCopies->setRange(1, kMaxCopies);
