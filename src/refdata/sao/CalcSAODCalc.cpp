@@ -11,14 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void CalcAreaSteps281(SAOCalc& c) {
-    c.ReadPlotArea();
-    c.Flag(1) = c.Box(7);
-    if (c.Flag(1)) {
-        c.V() = c.s.SAOExtraValue;
-        c.EmptyPlotArea();
-        return;
-    }
+// Up to the second limit the first factor; above it the built area of the bands, capped,
+// over the plot area.
+void ApplyBuiltAreaBands(SAOCalc& c) {
     if (c.AreaIsZero())
         return;
     if (c.A() <= c.L(2)) {
@@ -28,6 +23,17 @@ void CalcAreaSteps281(SAOCalc& c) {
     const double built = c.BandedBuiltArea(FactorCount(c.s));
     c.V() = std::min(built, c.s.SAOMaxBuiltArea) / c.A();
     c.Round3();
+}
+
+void CalcAreaSteps281(SAOCalc& c) {
+    c.ReadPlotArea();
+    c.Flag(1) = c.Box(7);
+    if (c.Flag(1)) {
+        c.V() = c.s.SAOExtraValue;
+        c.EmptyPlotArea();
+        return;
+    }
+    ApplyBuiltAreaBands(c);
 }
 
 // The three sectors of 1672, 1739, 1754 and 1756 and their bands; the boxes are looked at in
@@ -201,15 +207,7 @@ void CalcAreaStepsTourism(SAOCalc& c) {
             c.F(2) = 0.4;
         }
     }
-    if (c.AreaIsZero())
-        return;
-    if (c.A() <= c.L(2)) {
-        c.V() = c.F(1);
-        return;
-    }
-    const double built = c.BandedBuiltArea(FactorCount(c.s));
-    c.V() = std::min(built, c.s.SAOMaxBuiltArea) / c.A();
-    c.Round3();
+    ApplyBuiltAreaBands(c);
 }
 
 void CalcBuiltAreaBands(SAOCalc& c) {

@@ -254,15 +254,21 @@ int TfiSqr::AskPosition(int side, int choiceCount) {
     return answer;
 }
 
-void TfiSqr::edTSAOExit() {
-    TSqrUserValues values;
-    const TSqrTexts texts = Texts();
-    if (const std::optional<QString> refused = ReadUserValues(texts, &values)) {
+bool TfiSqr::ReadTypedValues(const TSqrTexts& texts, TSqrUserValues* values) {
+    if (const std::optional<QString> refused = ReadUserValues(texts, values)) {
         if (refusedTexts_ != texts)
             ShowMessage(*refused, PromptKind::Warning);
         refusedTexts_ = texts;
-        return;
+        return false;
     }
+    return true;
+}
+
+void TfiSqr::edTSAOExit() {
+    TSqrUserValues values;
+    const TSqrTexts texts = Texts();
+    if (!ReadTypedValues(texts, &values))
+        return;
     refusedTexts_.reset();
     ApplyUserValues(values);
     const ZoneResults r = ReadZoneResults();
@@ -333,12 +339,8 @@ void TfiSqr::SetSecondStreetFilter(const QString& text) {
 void TfiSqr::btOkSqrClick() {
     TSqrUserValues values;
     const TSqrTexts texts = Texts();
-    if (const std::optional<QString> refused = ReadUserValues(texts, &values)) {
-        if (refusedTexts_ != texts)
-            ShowMessage(*refused, PromptKind::Warning);
-        refusedTexts_ = texts;
+    if (!ReadTypedValues(texts, &values))
         return;
-    }
     const QString refusal = SqrOkRefusal(Kind(), !btEidikoSAO->isHidden(), !btEidikoSO->isHidden(),
                                          soUnresolved_, texts.TSAO, texts.SO);
     if (!refusal.isEmpty()) {

@@ -82,6 +82,8 @@ private:
     void BoxClicked(int group, int index); // group 0 D, 1 O, 2 T
     void ApplyBoxes();
     void BoxesToFlags();
+    // The typed Τ.Ζ., Σ.Ε., Σ.Ο. and TSAO; false, having said why once, when one cannot be read.
+    bool ReadTypedValues(const TSqrTexts& texts, TSqrUserValues* values);
     void edTSAOExit();
     void RecalcTOAndK();
     void edSAOChange();
