@@ -328,7 +328,9 @@ void FyaaLocationTab::ShowLocationGroups() {
     gbLoipesOdoi->setVisible(street);
     gbCurSynts->setVisible(block);
     gbSyntAPAA->setVisible(block);
-    btGetOT->setEnabled(block);
+    // A reopened sheet with its street but no block yet goes on to the block, as it could
+    // right after the street was chosen.
+    btGetOT->setEnabled(street);
     if (!block)
         return;
     FyaaZoneLink::ColorOdosLabels(host_, prosopsFlags_);
