@@ -73,7 +73,7 @@ void PickersShots(Camera& camera) {
         TfiDimoiList_K list(t, files.tblKSpecial);
         Fill(list, t, 1);
         Type(&list, "edSearchStr", u"τριτη"_s);
-        camera.Shoot(&list, "picker-koinotites-special.png");
+        camera.Shoot(&list, "picker-koinotites-particular.png");
         ClickItem(&list, "rgKSpecial", 1);
         camera.Shoot(&list, "picker-koinotites-chosen.png");
         t.Close();

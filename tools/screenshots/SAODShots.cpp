@@ -8,7 +8,7 @@
 
 namespace shots {
 
-// The special Σ.Α.Ο. dialog laid out for the cases whose layouts differ, opened as the block
+// The particular Σ.Α.Ο. dialog laid out for the cases whose layouts differ, opened as the block
 // dialog will open it.
 void SAODShots(Camera& camera) {
     ShotOffice office;
@@ -35,7 +35,7 @@ void SAODShots(Camera& camera) {
         dialog.DimosCode = c.dimos;
         dialog.SAOCode = QString::fromLatin1(c.code);
         if (!dialog.IsEidikoSAOCase()) {
-            std::fprintf(stderr, "no special SAO case for %d %s\n", c.dimos, c.code);
+            std::fprintf(stderr, "no particular SAO case for %d %s\n", c.dimos, c.code);
             continue;
         }
         camera.Shoot(&dialog, c.file);

@@ -72,9 +72,9 @@ void MainWindowShots(Camera& camera);
 void OverviewShots(Camera& camera);
 // The parties list, the party entry form and the tax offices.
 void PartiesShots(Camera& camera);
-// The special Σ.Α.Ο. dialog in its layouts.
+// The particular Σ.Α.Ο. dialog in its layouts.
 void SAODShots(Camera& camera);
-// The special coefficient dialogs of the zone engine.
+// The particular coefficient dialogs of the zone engine.
 void ZoneDialogsShots(Camera& camera);
 // The print dialog and the print preview.
 void PagesShots(Camera& camera);

@@ -1,5 +1,5 @@
 // The block and frontage dialog on the sample municipality: a dwelling, premises with their
-// position boxes, and a plot whose OK is refused for its special Σ.Α.Ο.
+// position boxes, and a plot whose OK is refused for its particular Σ.Α.Ο.
 #include <QCheckBox>
 #include <QPushButton>
 #include <cstdio>

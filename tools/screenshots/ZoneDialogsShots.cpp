@@ -19,7 +19,7 @@ namespace shots {
 
 namespace {
 
-// A block under a special Σ.Ο. case, as the engine leaves it.
+// A block under a particular Σ.Ο. case, as the engine leaves it.
 void SpecialSOCase(int municipality, int flag) {
     ResetRefData();
     TZoneWorkRec& w = RefData().ZoneWork;

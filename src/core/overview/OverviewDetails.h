@@ -10,7 +10,7 @@
 // image at the places its form stores them.
 
 // lb0 to lb9: description, kind, prefecture, municipality, municipal district, street or
-// locality, area, floor, special conditions, value of the first person.
+// locality, area, floor, particular conditions, value of the first person.
 using PropertyDetails = std::array<QString, 10>;
 
 PropertyDetails FyaaDetails(const FyaaRecord& rec);

@@ -111,7 +111,7 @@ inline constexpr NumberTextField edTSAO{3014};
 inline constexpr NumberTextField edSO{3030};
 inline constexpr NumberTextField edTO{3046};
 inline constexpr NumberTextField edK{3062};
-// Area, age and special coefficient are kept twice: these copies are reloaded, the copies
+// Area, age and particular coefficient are kept twice: these copies are reloaded, the copies
 // in line order below are for the printed pages.
 inline constexpr NumberTextField ed107{3078}; // the area
 inline constexpr NumberTextField edPalaiotita{3094};

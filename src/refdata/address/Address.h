@@ -34,5 +34,5 @@ void SelectKoinotita(QWidget* form);
 
 // The agricultural-land picker of the land sheet (fiAAGHS, the form given), opened on the
 // area and cases the sheet holds; a choice writes the area, its values and its cases, and
-// ed202 / ed203 from the special value when there is one, else from the starting one.
+// ed202 / ed203 from the particular value when there is one, else from the starting one.
 void SelectDimosAgros(QWidget* fiAAGHS);

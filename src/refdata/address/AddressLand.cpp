@@ -108,9 +108,9 @@ void SelectDimosAgros(QWidget* fiAAGHS) {
             SetValue(fiAAGHS, u"ed301"_s, toArx);
             SetValue(fiAAGHS, u"ed401"_s, toArx);
             // The sheet's own edEBA as it now shows it decides.
-            const bool special = Value(fiAAGHS, u"edEBA"_s) > 0;
-            SetValue(fiAAGHS, u"ed202"_s, special ? 0 : Value(fiAAGHS, u"edABA"_s));
-            SetValue(fiAAGHS, u"ed203"_s, special ? Value(fiAAGHS, u"edEBA"_s) : 0);
+            const bool particular = Value(fiAAGHS, u"edEBA"_s) > 0;
+            SetValue(fiAAGHS, u"ed202"_s, particular ? 0 : Value(fiAAGHS, u"edABA"_s));
+            SetValue(fiAAGHS, u"ed203"_s, particular ? Value(fiAAGHS, u"edEBA"_s) : 0);
         }
     }
     master.Close();

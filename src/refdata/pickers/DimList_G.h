@@ -20,7 +20,7 @@ struct AghsPrintLists {
 };
 
 // The agricultural-land areas of "DBCnst16\AGHSM" for the land sheet, and within the current
-// area its price cases from "DBCnst16\AGHSD": the starting basic value (rgABA) and the special
+// area its price cases from "DBCnst16\AGHSD": the starting basic value (rgABA) and the particular
 // one by road frontage (rgEBA1) or by distance from the sea (rgEBA2 with rgSea). The caller
 // adds the areas, fits, sorts and shows the window; on 1 it reads the boxes, the grid's current
 // row and the four groups. The master table stands on the current area.

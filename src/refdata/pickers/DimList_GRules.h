@@ -9,7 +9,7 @@ class Table;
 // The agricultural-land cases of one area ("DBCnst16\AGHSD" rows of its AA) and the values
 // the land picker computes from the chosen ones. Widget-free; the window shows and asks.
 
-// One detail row: RecType 1 starting basic value (Α.Β.Α.), 2 special basic value by road
+// One detail row: RecType 1 starting basic value (Α.Β.Α.), 2 particular basic value by road
 // frontage, 3 by distance from the sea (one price per distance).
 struct AghsCase {
     int recType = 0;

@@ -75,12 +75,12 @@ void TfiDimoiList_K::RowShown(int row) {
     const QString code = Cell(row, kSpecialCol);
     if (code.toInt() < 0) {
         rgKSpecial->SetItemIndex(-1);
-        special_ = ReadKSpecial(kspecial_, code.toInt());
-        if (special_)
-            rgKSpecial->SetItems(KSpecialItems(*special_));
+        communityCase_ = ReadKSpecial(kspecial_, code.toInt());
+        if (communityCase_)
+            rgKSpecial->SetItems(KSpecialItems(*communityCase_));
         rgKSpecial->show();
     } else {
-        special_.reset();
+        communityCase_.reset();
         rgKSpecial->hide();
         rgKSpecial->SetItemIndex(-1);
     }
@@ -94,7 +94,7 @@ void TfiDimoiList_K::SpecialClick(int item) {
     if (row < 0)
         return;
     const std::array<qint32, 3> prices =
-        special_ ? KSpecialPrices(*special_, item) : std::array<qint32, 3>{};
+        communityCase_ ? KSpecialPrices(*communityCase_, item) : std::array<qint32, 3>{};
     for (int i = 0; i < 3; ++i) {
         Rows().SetCell(row, 4 + i, QString::number(prices[size_t(i)]));
         details_[3 + i]->setText(Cell(row, 4 + i));

@@ -6,7 +6,7 @@
 
 class Table;
 
-// The special geographic cases of the communities ("DBCnst16\KSpecial.db"): one or two case
+// The particular geographic cases of the communities ("DBCnst16\KSpecial.db"): one or two case
 // texts and the building prices when the first case holds, the second, or none.
 struct KSpecialCase {
     QString lektiko1;

@@ -15,7 +15,7 @@ class QPushButton;
 class TEditReal;
 struct TSAOLayout;
 
-// The dialog that asks the plot's facts for a special Σ.Α.Ο. rule and computes it: the plot
+// The dialog that asks the plot's facts for a particular Σ.Α.Ο. rule and computes it: the plot
 // area, a band of plot area or road width, or the legal conditions of the municipality.
 //
 // The block dialog creates one for each question, sets DimosCode, DimosName and SAOCode,
@@ -37,7 +37,7 @@ public:
     // Decides the case and lays the dialog out for it; false (after its message) when the
     // dialog is not to be shown.
     bool IsEidikoSAOCase();
-    // Computes the special Σ.Α.Ο. from the boxes as they stand.
+    // Computes the particular Σ.Α.Ο. from the boxes as they stand.
     void CalcEidikoSAO();
     QString TelikoSAO() const;
 

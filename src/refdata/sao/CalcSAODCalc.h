@@ -18,8 +18,8 @@ struct TSAOBoxes {
     int Chosen = 0;
 };
 
-// The special Σ.Α.Ο. of the case the state holds, from the boxes and the case's numbers; may
-// change the Σ.Ο. and the special-rules Σ.Ο. of the zone working record. Gives the result
+// The particular Σ.Α.Ο. of the case the state holds, from the boxes and the case's numbers; may
+// change the Σ.Ο. and the particular-rules Σ.Ο. of the zone working record. Gives the result
 // text: three decimals with "." and one trailing "0" dropped (0.80, 0.667, 0.00). Messages
 // (a missing plot area, a certificate notice) go through the prompts.
 QString CalcEidikoSAO(TSAOState& state, TSAOBoxes& boxes, TZoneWorkRec& zoneWork);

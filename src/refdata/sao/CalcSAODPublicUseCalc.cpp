@@ -6,7 +6,7 @@
 #include "refdata/sao/CodeRanges.h"
 
 // The rules of kinds 10 and 16 (public-use or tourism plots) and 17 (area steps with a
-// public-use condition), with the special Σ.Ο. table.
+// public-use condition), with the particular Σ.Ο. table.
 
 using namespace Qt::StringLiterals;
 
@@ -47,7 +47,7 @@ struct ZoneValue {
     double Above; // the value when V is above the bound, 0 for the same
 };
 
-// The first zone the label begins with sets the special-rules Σ.Ο.; none leaves it.
+// The first zone the label begins with sets the particular-rules Σ.Ο.; none leaves it.
 void SpecialSOByZone(SAOCalc& c, std::initializer_list<ZoneValue> zones, double bound = 0) {
     for (const ZoneValue& z : zones)
         if (c.ZoneBegins(z.Zone)) {

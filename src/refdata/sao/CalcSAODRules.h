@@ -5,7 +5,7 @@
 
 #include "refdata/sao/CalcSAODState.h"
 
-// Which special Σ.Α.Ο. rule a block falls under, from its municipality and SAO code alone.
+// Which particular Σ.Α.Ο. rule a block falls under, from its municipality and SAO code alone.
 // Rule codes are "D" and a digit ("D1" to "D9"), or a few municipalities' Roman codes.
 
 enum SAOCaseKinds : quint8 {

@@ -3,7 +3,7 @@
 #include <QtGlobal>
 #include <array>
 
-// The special Σ.Α.Ο. rules' values for the case being worked on: one set for the run, written
+// The particular Σ.Α.Ο. rules' values for the case being worked on: one set for the run, written
 // by the classification and the parameter load, read by the dialog and the computations.
 // The limits, factors and flags are indexed 1 to 10 as the rules number them; [0] is unused.
 struct TSAOState {

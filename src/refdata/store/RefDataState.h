@@ -32,7 +32,7 @@ struct RefDataState {
     // The TO/K coefficient file, open from start-up to the end of the run.
     TOKFile TOK;
 
-    // The special Σ.Α.Ο. rules' case.
+    // The particular Σ.Α.Ο. rules' case.
     TSAOState SAO;
 
     // The conversions of the data set; identity for the shipped one.

@@ -18,7 +18,7 @@ const TableDef& TempSqr();  // the block list of the block dialog (scratch)
 const TableDef& Zones();    // zone prices of one edition
 const TableDef& SAO();      // plot-exploitation coefficients
 const TableDef& Kapod();    // communities with building starting prices
-const TableDef& KSpecial(); // special cases of communities
+const TableDef& KSpecial(); // particular cases of communities
 const TableDef& GhsM();     // agricultural-land areas
 const TableDef& GhsD();     // agricultural-land cases of an area
 const TableDef& AllDrom();  // street labels of the maps

@@ -76,7 +76,7 @@ TfiEidikoSo::TfiEidikoSo(QWidget* parent)
     layout->addStretch();
     layout->addLayout(buttons);
 
-    // The layout follows the special case the engine met.
+    // The layout follows the particular case the engine met.
     cbArt1->hide();
     cbArt2->hide();
     if (RefData().EidikoSOFlag1 != 0) {

@@ -6,10 +6,10 @@ class KVEditBase;
 class QCheckBox;
 class QLabel;
 
-// "Υπολογισμός Ειδικού Σ.Ο.": the plot coefficient of a block under a special Σ.Ο. case
+// "Υπολογισμός Ειδικού Σ.Ο.": the plot coefficient of a block under a particular Σ.Ο. case
 // (EidikoSOFlag1 or EidikoSOFlag2), from the plot area, the minimum-plot boxes or the
 // pre-1923 box. Created for one use: it lays itself out by the flags and the municipality in
-// ZoneWork; "Αποδοχή" writes Σ.Ο. (and for some municipalities the special-rules SO) into
+// ZoneWork; "Αποδοχή" writes Σ.Ο. (and for some municipalities the particular-rules SO) into
 // ZoneWork and closes with OK. An area it needs and cannot read refuses OK with a message,
 // and nothing changes.
 class TfiEidikoSo : public QDialog {

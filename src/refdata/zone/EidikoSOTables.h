@@ -2,7 +2,7 @@
 
 #include <span>
 
-// The rows of the special plot-coefficient rules, one per municipality; CalcEidikoSO reads them.
+// The rows of the particular plot-coefficient rules, one per municipality; CalcEidikoSO reads them.
 
 // What selects a case within a row, or within one zone of a row.
 enum class SOOn {

@@ -2,18 +2,18 @@
 
 #include <QString>
 
-// The arithmetic of the special coefficient dialogs, without their windows.
+// The arithmetic of the particular coefficient dialogs, without their windows.
 
-// Rounding to 2 decimals as the special plot coefficient does it: the whole part of
+// Rounding to 2 decimals as the particular plot coefficient does it: the whole part of
 // value x 100 + 0.5, over 100.
 double RoundSO2(double value);
 
-// The special Σ.Ο. of TfiEidikoSo for the block's municipality and the engine's flags.
+// The particular Σ.Ο. of TfiEidikoSo for the block's municipality and the engine's flags.
 struct EidikoSoInput {
     int municipality = 0;
     QString zone;
     double so = 0;     // Σ.Ο. as the engine left it
-    double baseSO = 0; // the special-rules SO
+    double baseSO = 0; // the particular-rules SO
     bool flag1 = false;
     bool flag2 = false;
     bool art1 = false;    // the smaller minimum plot
@@ -46,6 +46,6 @@ EidikoSAOResult CalcEidikoSAO(const EidikoSAOInput& in);
 // Not limited to 1.
 double CalcEidikoK(double groundFloorArea, double plotArea);
 
-// The special-conditions coefficient of TfiSES: 1 − cost / value, to 2 decimals; 0 without a
+// The particular-conditions coefficient of TfiSES: 1 − cost / value, to 2 decimals; 0 without a
 // value. Above 0 it is the coefficient; 0 gives none; below 0 only the plot share counts.
 double CalcSES(double cost, double value);

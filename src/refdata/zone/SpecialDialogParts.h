@@ -7,7 +7,7 @@ class QHBoxLayout;
 class QLabel;
 class TEditFloat;
 
-// Pieces the special coefficient dialogs share.
+// Pieces the particular coefficient dialogs share.
 
 // A number box of the run's format, named, with its decimals; a result box is read-only.
 TEditFloat* NumberBox(const QString& name, int decimals, bool result = false);

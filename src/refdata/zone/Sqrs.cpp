@@ -32,7 +32,7 @@ int Kind() {
     return RefData().ZoneSheetKind;
 }
 
-// After the special dialogs Σ.Ο. is written with two decimals, also when it is 0.
+// After the particular dialogs Σ.Ο. is written with two decimals, also when it is 0.
 QString SOAfterDialog() {
     return FormatFixed(Work().Get(LocationLayout::ResSO), 2).replace(u',', u'.');
 }

@@ -122,7 +122,7 @@ TSqrTexts ResultTexts(const ZoneResults& r, qint32 municipality) {
     t.SE = SEText(r.SE);
     t.SAO = r.SAO;
     t.TSAO = TSAOText(r.TSAO, municipality, r.SAO);
-    // A special rule's code that no rule resolved is no coefficient: the user types one.
+    // A particular rule's code that no rule resolved is no coefficient: the user types one.
     t.SO = r.SOUnresolved ? QString() : TwoDecText(r.SO);
     t.TO = TOText(r.TO);
     t.K = TwoDecText(r.K);

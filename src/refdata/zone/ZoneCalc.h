@@ -49,7 +49,7 @@ struct ZoneResults {
     double SE = 0;
     QString SAO;
     double TSAO = 0;
-    // A negative value is a special rule's code that no rule resolved (SOUnresolved): it is
+    // A negative value is a particular rule's code that no rule resolved (SOUnresolved): it is
     // no coefficient, and its box stays empty until the user types one.
     double SO = 0;
     qint32 TO = 0; // T.O. x 1000

@@ -43,7 +43,7 @@ inline TZoneSlot Base() {
     const TZoneWorkRec& w = RefData().ZoneWork;
     return w.Slot(1, w.Slot(1, 0).Linear ? 1 : 0);
 }
-// The municipality whose SAO row was read for the block; the special rules go by it.
+// The municipality whose SAO row was read for the block; the particular rules go by it.
 inline int RuleMunicipality() {
     return RefData().ZoneWork.SAOKey().DimCode;
 }

@@ -65,7 +65,7 @@ void FillZoneSlot(const ZoneKeyFields& key, const QString& zonesTable, const QSt
     if (key.ZSO >= 0) {
         slot.SO = key.ZSO / 100.0;
     } else {
-        // A special rule's code, with its parameter.
+        // A particular rule's code, with its parameter.
         slot.SO = key.ZSO;
         slot.TSO = key.TSO;
     }

@@ -50,7 +50,7 @@ SAOValue Choose() {
     return {kPoleodomia, 0};
 }
 
-// The codes whose TSAO the special SAO rules give; they keep their label with TSAO 0.
+// The codes whose TSAO the particular SAO rules give; they keep their label with TSAO 0.
 bool IsSpecialSAO(int municipality, const QString& code) {
     if (code.startsWith(u'D'))
         return true;

@@ -12,7 +12,7 @@
 namespace ZoneWorkLayout {
 inline constexpr int Size = 1712;
 inline constexpr BytesField Location{0, LocationLayout::Size};
-inline constexpr Real48Field EidikoSO{716}; // the SO as the rules of special SO left it
+inline constexpr Real48Field EidikoSO{716}; // the SO as the rules of particular SO left it
 inline constexpr BytesField Rows{722, 6 * 154};
 inline constexpr BoolField GridFocus{1646};
 } // namespace ZoneWorkLayout
@@ -79,7 +79,7 @@ struct TZoneSlot {
     qint32 Price = 0;
     double SE = 0;
     quint8 Mark = 0; // slot 2: 2 when filled
-    double SO = 0;   // a negative value is a special rule's code
+    double SO = 0;   // a negative value is a particular rule's code
     double TSO = 0;
 
     bool operator==(const TZoneSlot&) const = default;

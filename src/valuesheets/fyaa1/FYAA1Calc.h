@@ -26,7 +26,7 @@ struct Input {
     QString calcDate;  // the act's valuation date, "yyyy/mm/dd"
     QString adeiaDate; // the permit date as shown, "dd/mm/yyyy"
     bool cb116 = false, cb117 = false, cb118 = false;
-    double ed118 = 0; // from the special-conditions dialog
+    double ed118 = 0; // from the particular-conditions dialog
     bool cb119 = false;
     std::array<bool, StageCount> stages{};
     bool cb121 = false, cb122 = false, cb123 = false, cb124 = false;

@@ -5,8 +5,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "MapFixture.h"
-#include "MapSheet.h"
+#include "refdata/maps/MapFixture.h"
+#include "refdata/maps/MapSheet.h"
 #include "refdata/maps/MapView.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -2,10 +2,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "MapFixture.h"
 #include "platform/table/Table.h"
 #include "refdata/maps/MapASCalc.h"
 #include "refdata/maps/MapFill.h"
+#include "refdata/maps/MapFixture.h"
 #include "refdata/maps/MapOTCalc.h"
 #include "refdata/maps/MapTileCache.h"
 #include "refdata/store/RefTables.h"

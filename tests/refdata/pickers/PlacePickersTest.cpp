@@ -128,8 +128,8 @@ TEST_F(PlacePickers, ASpecialCommunityShowsItsPricesOnlyOnceAnOptionIsChosen) {
     EXPECT_TRUE(group->isHidden());
     EXPECT_EQ(prices(), QStringList({"700", "650", "800"}));
 
-    const int special = RowOf(list, u"3"_s);
-    list.SetCurrentRow(special);
+    const int particular = RowOf(list, u"3"_s);
+    list.SetCurrentRow(particular);
     EXPECT_FALSE(group->isHidden());
     EXPECT_EQ(prices(), QStringList({"", "", ""}));
     EXPECT_EQ(group->Items(), QStringList({u"Κτίσματα εντός παραδοσιακού οικισμού"_s,
@@ -137,7 +137,7 @@ TEST_F(PlacePickers, ASpecialCommunityShowsItsPricesOnlyOnceAnOptionIsChosen) {
     EXPECT_EQ(group->ItemIndex(), -1);
     group->Item(1)->click();
     EXPECT_EQ(prices(), QStringList({"700", "650", "800"}));
-    EXPECT_EQ(list.Cell(special, 4), u"700"_s);
+    EXPECT_EQ(list.Cell(particular, 4), u"700"_s);
     group->Item(0)->click();
     EXPECT_EQ(prices(), QStringList({"900", "850", "1000"}));
 

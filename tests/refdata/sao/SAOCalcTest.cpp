@@ -294,7 +294,7 @@ TEST(SAOCalc, PublicUseByTableAndByBands) {
     zw.Image.Set(LocationLayout::ResSAO, QStringLiteral("D2"));
     EXPECT_EQ(RunCase(1364, "D1", 250, {}, zw).text, QStringLiteral("0.96"));
 
-    // The special Σ.Ο. table: 221 by zone and value.
+    // The particular Σ.Ο. table: 221 by zone and value.
     zw.Image.Set(LocationLayout::ResZone, QStringLiteral("ΣΤ"));
     RunCase(221, "D1", 300, {}, zw); // 1.0 ≤ 1.81
     EXPECT_NEAR(SO(zw), 0.82, 1e-9);

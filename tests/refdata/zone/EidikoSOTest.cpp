@@ -77,7 +77,7 @@ TEST_F(EidikoSOTest, GeneralCodes) {
     const Case cases[] = {
         {{94, 0}, {0.7}},          // a zone without a coefficient
         {{94, 0.85}, {0.85}},      // a coefficient stays
-        {{186, -5}, {0, 0, 0, 1}}, // the special SO dialog's municipalities
+        {{186, -5}, {0, 0, 0, 1}}, // the particular SO dialog's municipalities
         {{145, -5}, {0, 0, 0, 1}},
         {{277, -5}, {0, 0, 0, 1}},
         {{187, -5}, {-5}},
@@ -226,7 +226,7 @@ TEST_F(EidikoSOTest, TheRulesRunOnlyWithAFrontageAndKeepTheirLastSO) {
     EXPECT_NEAR(Work().Image.Get(LocationLayout::ResSO), 0.7, 1e-9);
     EXPECT_EQ(RefData().EidikoSOFlag2, 0);
 
-    // The special-rules SO is written by codes -1 to -3 and other codes, not by -5, -9 or a
+    // The particular-rules SO is written by codes -1 to -3 and other codes, not by -5, -9 or a
     // coefficient.
     RunRules({24, -1, u"Θ"_s, 0.3});
     EXPECT_NEAR(Work().Image.Get(ZoneWorkLayout::EidikoSO), 1.2, 1e-9);

@@ -152,7 +152,7 @@ TEST_F(FrontageRows, MarkersAndCodesOfOtherMunicipalitiesNameTheirZones) {
     EXPECT_EQ(Row(5).Slots[2].Mark, 2);
     EXPECT_EQ(Row(5).Slots[3].Name, QStringLiteral("Γ"));
     EXPECT_EQ(Row(5).Slots[3].Price, 3250);
-    // A special SO code keeps its value and brings its parameter.
+    // A particular SO code keeps its value and brings its parameter.
     EXPECT_EQ(Row(6).Slots[1].SO, -2);
     EXPECT_EQ(Row(6).Slots[1].TSO, 40);
 }

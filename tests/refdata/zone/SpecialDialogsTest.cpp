@@ -18,7 +18,7 @@ using namespace zonetest;
 
 namespace {
 
-// The working record as the engine leaves it for a block under a special Σ.Ο. case.
+// The working record as the engine leaves it for a block under a particular Σ.Ο. case.
 void SpecialCase(int municipality, int flag, const QString& zone, double so, double baseSO) {
     SetMunicipality(municipality);
     Work().Image.Set(LocationLayout::ResZone, zone);

@@ -302,7 +302,7 @@ TEST_F(SqrDialog, PlotWithSpecialSAORefusesOKUntilTSAO) {
     EXPECT_EQ(d.result(), int(QDialog::Accepted));
 }
 
-// A block of municipality 145 in a zone whose Σ.Ο. is the rule code -5: the special Σ.Ο.
+// A block of municipality 145 in a zone whose Σ.Ο. is the rule code -5: the particular Σ.Ο.
 TEST_F(SqrDialog, SpecialSOButtonOpensItsDialog) {
     reftest::AddZones(u"DBCnst16\\Zones.DB"_s, {{145, u"Ζ"_s, 14501, QString(), 2000, 100, -5, 0}});
     QVariantList block{145, 501, 1, 2};

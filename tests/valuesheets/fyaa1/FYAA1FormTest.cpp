@@ -76,7 +76,7 @@ TEST_F(Fyaa1Form, SaveReloadAndCalculateGiveTheSameValue) {
     auto form = NewSheet();
     TypeExample(form.get());
     Box<QLineEdit>(form.get(), u"edEntypoDescr"_s)->setText(u"ΔΙΑΜΕΡΙΣΜΑ Β΄"_s);
-    // The special-conditions dialog: cost 150, value 1000.
+    // The particular-conditions dialog: cost 150, value 1000.
     prompts.OnDialog([](QDialog& d) {
         for (const auto& [name, typed] :
              {std::pair{u"edDapani"_s, u"150"_s}, {u"edAxia"_s, u"1000"_s}}) {
