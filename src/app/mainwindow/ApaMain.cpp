@@ -260,12 +260,8 @@ void TfiAAMain::NewWorkForm(const QString& action) {
     const WorkFormKind* kind = FindWorkFormKind(action);
     // Only while no other work form is docked: a docked sheet still owns its family's record.
     if (kind && !qobject_cast<WorkForm*>(Core().DockedSheet.data())) {
-        if (kind->EntType >= 1 && kind->EntType <= 5)
-            Core().CurFyaa.Clear();
-        else if (kind->EntType >= 11 && kind->EntType <= 19)
-            Core().CurKapa.Clear();
-        else if (kind->EntType == AaghsRecord::Kind)
-            Core().CurAaghs.Clear();
+        if (const std::optional<SheetFamily> family = SheetFamilyOf(kind->EntType))
+            CurSheet(*family).Clear();
     }
     OpenWorkForm(action);
 }

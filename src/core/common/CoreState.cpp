@@ -17,6 +17,18 @@ void ResetCore() {
     Instance() = std::make_unique<CoreState>();
 }
 
+SheetRecord& CurSheet(SheetFamily family) {
+    switch (family) {
+    case SheetFamily::Fyaa:
+        return Core().CurFyaa;
+    case SheetFamily::Kapa:
+        return Core().CurKapa;
+    case SheetFamily::Aaghs:
+        break;
+    }
+    return Core().CurAaghs;
+}
+
 bool CoreIsReset() {
     const CoreState& s = Core();
     const CoreState fresh;

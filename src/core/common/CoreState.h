@@ -38,6 +38,8 @@ struct CoreState {
 
 CoreState& Core();
 void ResetCore();
+// The open record of the family: CurFyaa, CurKapa or CurAaghs.
+SheetRecord& CurSheet(SheetFamily family);
 // True while the owner is as ResetCore leaves it (tests check that they leave nothing behind);
 // a new member is compared there too.
 bool CoreIsReset();

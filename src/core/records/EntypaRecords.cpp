@@ -1,5 +1,15 @@
 #include "EntypaRecords.h"
 
+std::optional<SheetFamily> SheetFamilyOf(qint32 kind) {
+    if (kind >= 1 && kind <= 5)
+        return SheetFamily::Fyaa;
+    if (kind >= 11 && kind <= 19)
+        return SheetFamily::Kapa;
+    if (kind == AaghsRecord::Kind)
+        return SheetFamily::Aaghs;
+    return std::nullopt;
+}
+
 void SheetRecord::Clear() {
     EntType = 0;
     AA = 0;

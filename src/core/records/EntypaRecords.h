@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "core/records/AaghsLayout.h"
 #include "core/records/FmaLayout.h"
@@ -12,6 +13,11 @@
 
 // The in-memory record of each kind of work form: the row's header and the image that is
 // stored whole in the row's Details field. Each image is laid out in its own layout file.
+
+// The three tables of sheets: ΦΥΑΑ kinds 1 to 5, Κ kinds 11 to 19, the land sheet 21.
+enum class SheetFamily { Fyaa, Kapa, Aaghs };
+// None for a kind that is not a sheet's.
+std::optional<SheetFamily> SheetFamilyOf(qint32 kind);
 
 // A value, building or land sheet: kind, the row's AA and the description.
 struct SheetRecord {

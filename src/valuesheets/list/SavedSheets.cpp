@@ -10,16 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-SheetFamily FamilyOf(qint32 kind) {
-    return kind >= 1 && kind <= 5 ? SheetFamily::Fyaa
-           : kind == 21           ? SheetFamily::Aaghs
-                                  : SheetFamily::Kapa;
-}
-
-bool KnownKind(qint32 kind) {
-    return (kind >= 1 && kind <= 5) || (kind >= 11 && kind <= 19) || kind == 21;
-}
-
 OfficeTable& TableOf(SheetFamily family) {
     switch (family) {
     case SheetFamily::Fyaa:
@@ -164,23 +154,24 @@ QString KindShortName(qint32 kind) {
 }
 
 bool LoadSavedSheet(qint32 kind, qint32 aa) {
-    if (!KnownKind(kind))
+    const std::optional<SheetFamily> family = SheetFamilyOf(kind);
+    if (!family)
         return false;
-    const SheetFamily family = FamilyOf(kind);
-    OfficeTable& t = TableOf(family);
+    OfficeTable& t = TableOf(*family);
     if (FindRow(t, kind, aa) != Found::Yes)
         return false;
-    const bool loaded = family == SheetFamily::Fyaa   ? LoadFyaaEntypo(t)
-                        : family == SheetFamily::Kapa ? LoadKapaEntypo(t)
-                                                      : LoadAaghsEntypo(t);
+    const bool loaded = *family == SheetFamily::Fyaa   ? LoadFyaaEntypo(t)
+                        : *family == SheetFamily::Kapa ? LoadKapaEntypo(t)
+                                                       : LoadAaghsEntypo(t);
     t.Close();
     return loaded;
 }
 
 DeleteResult DeleteSavedSheet(qint32 kind, qint32 aa, QString* error) {
-    if (!KnownKind(kind))
+    const std::optional<SheetFamily> family = SheetFamilyOf(kind);
+    if (!family)
         return DeleteResult::NotFound;
-    OfficeTable& t = TableOf(FamilyOf(kind));
+    OfficeTable& t = TableOf(*family);
     switch (FindRow(t, kind, aa)) {
     case Found::Failed:
         *error = t.LastError();
@@ -197,7 +188,7 @@ DeleteResult DeleteSavedSheet(qint32 kind, qint32 aa, QString* error) {
 }
 
 SheetPreview PreviewOf(qint32 kind) {
-    switch (FamilyOf(kind)) {
+    switch (SheetFamilyOf(kind).value_or(SheetFamily::Kapa)) {
     case SheetFamily::Fyaa:
         return FyaaPreview();
     case SheetFamily::Kapa:

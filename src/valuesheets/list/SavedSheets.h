@@ -4,11 +4,11 @@
 #include <array>
 #include <vector>
 
+#include "core/records/EntypaRecords.h"
+
 // The saved sheets of the open act, as the saved-sheet list shows, previews, opens and deletes
 // them: rows are named by their key (kind and AA), never by a cursor's current row, and every
 // look-up is a bound key search.
-
-enum class SheetFamily { Fyaa, Kapa, Aaghs };
 
 struct SavedSheetRow {
     qint32 Kind = 0; // 1-5, 11-19; 21 for a land sheet
