@@ -30,7 +30,6 @@ struct SheetTable {
     const TableDef& def;
     qint32 firstKind; // 0: the table stores no kind
     qint32 lastKind;
-    QString codeEdit; // the form's key edit, which gets the row's AA
     bool (*load)(const Table&);
     void (*save)(Table&, qint32 kind);
     SheetRecord& (*record)();
@@ -39,11 +38,11 @@ struct SheetTable {
 // The module's components name the open act's tables.
 std::vector<SheetTable> SheetTables() {
     return {
-        {Files().tblFYAA, FyaaDef(), 1, 5, u"edfyaaCode"_s, LoadFyaaEntypo, SaveFyaaEntypo,
+        {Files().tblFYAA, FyaaDef(), 1, 5, LoadFyaaEntypo, SaveFyaaEntypo,
          []() -> SheetRecord& { return Core().CurFyaa; }},
-        {Files().tblKapa, KapaDef(), 11, 19, u"edKCode"_s, LoadKapaEntypo, SaveKapaEntypo,
+        {Files().tblKapa, KapaDef(), 11, 19, LoadKapaEntypo, SaveKapaEntypo,
          []() -> SheetRecord& { return Core().CurKapa; }},
-        {Files().tblAAGHS, AaghsDef(), 0, 0, u"edAAGHSCode"_s, LoadAaghsEntypo,
+        {Files().tblAAGHS, AaghsDef(), 0, 0, LoadAaghsEntypo,
          [](Table& t, qint32) { SaveAaghsEntypo(t); },
          []() -> SheetRecord& { return Core().CurAaghs; }},
     };
@@ -91,10 +90,7 @@ RowResult ComputeRow(const Table& t, const SheetTable& s, std::optional<Computed
     if (!form)
         return RowResult::Failed;
     try {
-        form->RecordToForm();
-        if (auto* code = FindByName<QLineEdit>(form.get(), s.codeEdit))
-            code->setText(QString::number(s.record().AA));
-        form->Calculate();
+        FillSavedSheetForm(*form, kind, s.record().AA);
         form->FormToRecord();
     } catch (const WorkFormFailure& failure) {
         reason = failure.Message();
@@ -169,6 +165,18 @@ void ReportFailure(RecalcOutcome& outcome, const QString& descr, const QString& 
 }
 
 } // namespace
+
+void FillSavedSheetForm(WorkForm& form, qint32 kind, qint32 aa) {
+    // The form's key edit, which gets the row's AA.
+    const std::optional<SheetFamily> family = SheetFamilyOf(kind);
+    const QString codeEdit = family == SheetFamily::Fyaa   ? u"edfyaaCode"_s
+                             : family == SheetFamily::Kapa ? u"edKCode"_s
+                                                           : u"edAAGHSCode"_s;
+    form.RecordToForm();
+    if (auto* code = FindByName<QLineEdit>(&form, codeEdit))
+        code->setText(QString::number(aa));
+    form.Calculate();
+}
 
 RecalcOutcome RecalcActSheets(QWidget* parent) {
     RecalcOutcome outcome;

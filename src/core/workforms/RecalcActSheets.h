@@ -3,6 +3,7 @@
 #include <QStringList>
 
 class QWidget;
+class WorkForm;
 
 // Recalculates every saved value, building and land sheet of the open act against CurPraxi's
 // valuation date: each row is reopened off-screen in the form its kind registered (created,
@@ -26,3 +27,7 @@ struct RecalcOutcome {
 };
 
 RecalcOutcome RecalcActSheets(QWidget* parent = nullptr);
+
+// A fresh form shows the open record of its family as the saved row of that kind and AA, and
+// computes. Throws what the form throws.
+void FillSavedSheetForm(WorkForm& form, qint32 kind, qint32 aa);

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -15,6 +14,7 @@
 #include <memory>
 
 #include "core/workforms/MainHost.h"
+#include "core/workforms/RecalcActSheets.h"
 #include "core/workforms/WorkForm.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/base/ObjectNames.h"
@@ -223,15 +223,9 @@ void TfiFYAAList::OpenSaved(qint32 kind, qint32 aa) {
 }
 
 bool TfiFYAAList::FillSaved(WorkForm* form, qint32 kind, qint32 aa) {
-    const QString codeEdit = kind <= 5    ? u"edfyaaCode"_s
-                             : kind <= 19 ? u"edKCode"_s
-                                          : u"edAAGHSCode"_s;
     bool filled = true;
     try {
-        form->RecordToForm();
-        if (auto* code = FindByName<QLineEdit>(form, codeEdit))
-            code->setText(QString::number(aa));
-        form->Calculate();
+        FillSavedSheetForm(*form, kind, aa);
     } catch (const WorkFormFailure& failure) {
         ShowMessage(failure.Message(), PromptKind::Error);
         filled = false;
