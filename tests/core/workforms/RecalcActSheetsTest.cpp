@@ -37,6 +37,13 @@ protected:
                 return false;
         return true;
     }
+    // A second cursor on the land sheets' table, standing on the sheet of that description.
+    static bool OtherCursorAt(Table& other, const QString& descr) {
+        if (!other.Open(OfficePath(Files().tblAAGHS.TableName()), AaghsDef()))
+            return false;
+        other.SetIndexName(u"EntypoDescrIdx"_s);
+        return other.FindKey({descr});
+    }
     enum class Failure { FormGivesUp, LibraryThrows, DamagedRow, NoForm, RowGone };
 
     // Adds the sheet "ΠΡΟΒΛΗΜΑ" whose recalculation fails that way; gives its table.
@@ -73,9 +80,7 @@ protected:
             if (descr != u"ΠΡΟΒΛΗΜΑ"_s)
                 return;
             Table other;
-            ASSERT_TRUE(other.Open(OfficePath(Files().tblAAGHS.TableName()), AaghsDef()));
-            other.SetIndexName(u"EntypoDescrIdx"_s);
-            ASSERT_TRUE(other.FindKey({descr}));
+            ASSERT_TRUE(OtherCursorAt(other, descr));
             ASSERT_TRUE(other.Delete());
         };
         return Files().tblAAGHS;
@@ -234,9 +239,7 @@ TEST_F(RecalcTest, ASheetSavedElsewhereDuringTheRunKeepsThatSave) {
             if (descr != u"ΠΡΟΒΛΗΜΑ"_s)
                 return;
             Table other;
-            ASSERT_TRUE(other.Open(OfficePath(Files().tblAAGHS.TableName()), AaghsDef()));
-            other.SetIndexName(u"EntypoDescrIdx"_s);
-            ASSERT_TRUE(other.FindKey({descr}));
+            ASSERT_TRUE(OtherCursorAt(other, descr));
             QByteArray details = other.FieldByName(u"Details"_s).AsBytes();
             details[0] = char(details[0] + 1);
             ASSERT_TRUE(other.Edit());
