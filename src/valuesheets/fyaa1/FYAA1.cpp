@@ -199,7 +199,6 @@ void TfiFYAA1::Calculate() {
 }
 
 void TfiFYAA1::SheetToRecord(RecordImage& image) const {
-    namespace F = FyaaLayout::Fyaa1;
     boxes_->Save(image);
     const QStringList working = Location()->WorkingTexts();
     for (int i = 0; i < working.size(); ++i)
