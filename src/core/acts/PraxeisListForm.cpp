@@ -10,6 +10,7 @@
 
 #include "core/common/Common.h"
 #include "core/common/SearchText.h"
+#include "core/pickers/GridProcs.h"
 #include "core/pickers/GridSearch.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/pickers/SearchBar.h"
@@ -101,11 +102,6 @@ QString PraxeisListForm::Text(const Row& r, int col) {
     }
 }
 
-int PraxeisListForm::CurrentRow() const {
-    const QModelIndex current = sgPraxeis_->currentIndex();
-    return current.isValid() ? current.row() : -1;
-}
-
 void PraxeisListForm::SetCurrentCell(int row, int col) {
     sgPraxeis_->setCurrentIndex(model_->index(row, col));
 }
@@ -170,15 +166,15 @@ void PraxeisListForm::SortByColumn(int col) {
             return a.descrKey->compare(*b.descrKey) < 0;
         });
     } else {
-        const QCollator collator = GreekCollator();
-        std::vector<std::pair<QCollatorSortKey, Row>> keyed;
-        keyed.reserve(rows_.size());
-        for (Row& r : rows_)
-            keyed.emplace_back(collator.sortKey(Text(r, col).toCaseFolded()), std::move(r));
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-        for (size_t i = 0; i < keyed.size(); ++i)
-            rows_[i] = std::move(keyed[i].second);
+        std::vector<QString> keys;
+        keys.reserve(rows_.size());
+        for (const Row& r : rows_)
+            keys.push_back(Text(r, col));
+        std::vector<Row> sorted;
+        sorted.reserve(rows_.size());
+        for (const int from : SortedOrder(keys, 0, true))
+            sorted.push_back(std::move(rows_[size_t(from)]));
+        rows_ = std::move(sorted);
     }
     markRow_ = -1;
     for (size_t i = 0; i < rows_.size(); ++i) {
@@ -193,7 +189,7 @@ void PraxeisListForm::SortByColumn(int col) {
 }
 
 std::optional<ActListRow> PraxeisListForm::CurrentAct() const {
-    const int r = CurrentRow();
+    const int r = sgPraxeis_->CurrentRow();
     if (r < 0 || r >= int(rows_.size()))
         return std::nullopt;
     return rows_[size_t(r)].act;
@@ -208,9 +204,9 @@ void PraxeisListForm::SearchChanged() {
 }
 
 void PraxeisListForm::SearchNext() {
-    SearchGrid(CurrentRow() + 1, false);
+    SearchGrid(sgPraxeis_->CurrentRow() + 1, false);
 }
 
 void PraxeisListForm::SearchPrev() {
-    SearchGrid(CurrentRow() - 1, true);
+    SearchGrid(sgPraxeis_->CurrentRow() - 1, true);
 }

@@ -68,7 +68,6 @@ private:
 
     static QString Text(const Row& r, int col);
     QString CellText(int row, int col) const;
-    int CurrentRow() const;
     void SetCurrentCell(int row, int col);
     void RowChanged(int row);
     const QString& DescrKey(int row);

@@ -2,7 +2,9 @@
 
 #include <QCollatorSortKey>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "core/common/SearchText.h"
@@ -63,60 +65,20 @@ struct SortKeys {
     }
 };
 
-class RowSorter {
-public:
-    RowSorter(const std::vector<QString>& keys, int mode, bool ascending)
-        : keys_(keys, mode), ascending_(ascending), size_(keys.size()) {}
-
-    // The rows in their sorted order, as indices into the keys.
-    std::vector<int> Sorted() {
-        order_.resize(size_);
-        for (size_t i = 0; i < order_.size(); ++i)
-            order_[i] = int(i);
-        Sort(0, int(order_.size()) - 1);
-        return order_;
-    }
-
-private:
-    void Sort(int lo, int hi) {
-        if (lo >= hi)
-            return;
-        const int mid = (lo + hi) / 2;
-        Sort(lo, mid);
-        Sort(mid + 1, hi);
-        Merge(lo, mid, hi);
-    }
-
-    // Takes the left head on equal keys, which keeps the sort stable in both directions.
-    void Merge(int lo, int mid, int hi) {
-        const std::vector<int> left(order_.begin() + lo, order_.begin() + mid + 1);
-        size_t l = 0;
-        int r = mid + 1;
-        int out = lo;
-        while (l < left.size() && r <= hi) {
-            const int c = keys_.Compare(order_[size_t(r)], left[l]);
-            const bool takeLeft = ascending_ ? c >= 0 : c <= 0;
-            order_[size_t(out++)] = takeLeft ? left[l++] : order_[size_t(r++)];
-        }
-        while (l < left.size())
-            order_[size_t(out++)] = left[l++];
-    }
-
-    SortKeys keys_;
-    bool ascending_;
-    size_t size_;
-    std::vector<int> order_;
-};
-
 } // namespace
 
 std::vector<int> SortedOrder(const std::vector<QString>& keys, int mode, bool ascending) {
     std::vector<int> order(keys.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = int(i);
+    std::iota(order.begin(), order.end(), 0);
     if (mode < 0 || mode > 2)
         return order;
-    return RowSorter(keys, mode, ascending).Sorted();
+    const SortKeys sortKeys(keys, mode);
+    // Stable in both directions: equal keys keep their order descending too.
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int c = sortKeys.Compare(a, b);
+        return ascending ? c < 0 : c > 0;
+    });
+    return order;
 }
 
 void SortGrid(PickerGrid* grid, int sortCol, int mode, int countCol, bool ascending) {

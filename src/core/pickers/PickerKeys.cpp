@@ -79,3 +79,14 @@ GridKeyAction DOYSGridKey(int key, Qt::KeyboardModifiers modifiers, const QStrin
         return {GridKeyEffect::Search, c};
     return {};
 }
+
+GridKeyAction StreetListGridKey(const QString& text) {
+    QChar c = Typed(text);
+    if (c.isNull())
+        return {};
+    c = GreekKey(c);
+    const char16_t u = c.unicode();
+    if (SearchesAlways(c) || (u >= 0x0391 && u <= 0x03A9))
+        return {GridKeyEffect::Search, c};
+    return {};
+}

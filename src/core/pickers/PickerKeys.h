@@ -33,3 +33,7 @@ GridKeyAction CustListGridKey(int key, Qt::KeyboardModifiers modifiers, const QS
 // of code page 1253 from 65 to 217 (Latin letters, the signs between them, the Greek
 // capitals) search.
 GridKeyAction DOYSGridKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+
+// The street picker: Enter and the other keys are the grid's own. A typed character becomes
+// the Greek capital of its key (GreekKey); the space, ".", digits and Α to Ω search.
+GridKeyAction StreetListGridKey(const QString& text);

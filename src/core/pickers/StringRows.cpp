@@ -1,30 +1,12 @@
 #include "StringRows.h"
 
 StringRows::StringRows(QStringList headers, QObject* parent)
-    : QAbstractTableModel(parent), headers_(std::move(headers)) {}
-
-int StringRows::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(rows_.size());
-}
-
-int StringRows::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(headers_.size());
-}
-
-QVariant StringRows::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || role != Qt::DisplayRole)
-        return {};
-    return Cell(index.row(), index.column());
-}
-
-QVariant StringRows::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    return headers_.value(section);
-}
+    : RowsModel(
+          std::move(headers), [this] { return int(rows_.size()); },
+          [this](int row, int col) { return Cell(row, col); }, parent) {}
 
 void StringRows::AddRow(QStringList texts) {
-    texts.resize(headers_.size());
+    texts.resize(columnCount());
     const int row = int(rows_.size());
     beginInsertRows({}, row, row);
     rows_.push_back(std::move(texts));
@@ -44,7 +26,7 @@ QString StringRows::Cell(int row, int col) const {
 }
 
 void StringRows::SetCell(int row, int col, const QString& text) {
-    if (row < 0 || row >= int(rows_.size()) || col < 0 || col >= headers_.size())
+    if (row < 0 || row >= int(rows_.size()) || col < 0 || col >= columnCount())
         return;
     rows_[size_t(row)][col] = text;
     Q_EMIT dataChanged(index(row, col), index(row, col));

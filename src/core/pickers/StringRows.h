@@ -1,20 +1,16 @@
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QStringList>
 #include <vector>
 
+#include "core/pickers/PickerWidgets.h"
+
 // The texts of a string grid, row by row: what the pickers that are filled row by row by
 // their caller show. Every row has one text per column.
-class StringRows : public QAbstractTableModel {
+class StringRows : public RowsModel {
     Q_OBJECT
 public:
     explicit StringRows(QStringList headers, QObject* parent = nullptr);
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // A row at the end; missing texts are empty, extra ones dropped.
     void AddRow(QStringList texts);
@@ -26,6 +22,5 @@ public:
     void Reorder(const std::vector<int>& order);
 
 private:
-    QStringList headers_;
     std::vector<QStringList> rows_;
 };

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "core/common/Common.h"
+#include "core/pickers/PickerDialog.h"
+#include "core/pickers/PickerKeys.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/records/LocationLayout.h"
 #include "core/widgets/GreekKeyEdit.h"
@@ -24,13 +26,6 @@ constexpr BytesField kMainStreet{LocationLayout::MainDistrict.offset,
                                  LocationLayout::MainCode.offset + 2 -
                                      LocationLayout::MainDistrict.offset};
 constexpr BytesField kSearchedStreet{LocationLayout::FrontDistrict.offset, kMainStreet.size};
-
-// Keys that type into the quick search: the blank, ".", digits and Α to Ω.
-bool TypesIntoSearch(QChar c) {
-    const char16_t u = c.unicode();
-    return c == QLatin1Char(' ') || c == QLatin1Char('.') || (u >= '0' && u <= '9') ||
-           (u >= 0x0391 && u <= 0x03A9);
-}
 
 } // namespace
 
@@ -128,14 +123,7 @@ bool TfiDromList::eventFilter(QObject* watched, QEvent* event) {
 
 // Backspace and the other keys go to the grid unchanged: the box only grows from the grid.
 bool TfiDromList::GridKey(QKeyEvent* event) {
-    const QString text = event->text();
-    if (text.size() != 1)
-        return false;
-    const QChar c = GreekKey(text.at(0));
-    if (!TypesIntoSearch(c))
-        return false;
-    edFastEdit->setText(edFastEdit->text() + c);
-    return true;
+    return ApplyGridKey(StreetListGridKey(event->text()), *this, *edFastEdit);
 }
 
 void TfiDromList::Choose() {

@@ -108,3 +108,24 @@ TEST(PickerKeys, TheRulesOfTheTaxOfficeGrid) {
         EXPECT_EQ(QString(a.Char).remove(QChar()), QString::fromUtf8(c.typed));
     }
 }
+
+TEST(PickerKeys, TheRulesOfTheStreetGrid) {
+    const struct {
+        const char* text;
+        GridKeyEffect what;
+        const char* typed;
+    } cases[] = {
+        {"d", GridKeyEffect::Search, "Δ"}, {"Ω", GridKeyEffect::Search, "Ω"},
+        {" ", GridKeyEffect::Search, " "}, {".", GridKeyEffect::Search, "."},
+        {"7", GridKeyEffect::Search, "7"}, {"ά", GridKeyEffect::Search, "Α"},
+        {"-", GridKeyEffect::Pass, ""},    {"\r", GridKeyEffect::Pass, ""}, // the grid chooses
+        {"\b", GridKeyEffect::Pass, ""},   {"", GridKeyEffect::Pass, ""},
+        {"ab", GridKeyEffect::Pass, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const GridKeyAction a = StreetListGridKey(QString::fromUtf8(c.text));
+        EXPECT_EQ(int(a.What), int(c.what));
+        EXPECT_EQ(QString(a.Char).remove(QChar()), QString::fromUtf8(c.typed));
+    }
+}
