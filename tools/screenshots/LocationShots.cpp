@@ -13,11 +13,8 @@
 #include "core/pickers/StringRows.h"
 #include "core/records/FyaaLayout.h"
 #include "platform/base/ObjectNames.h"
-#include "platform/base/Paths.h"
-#include "refdata/maps/MapDraw.h"
 #include "refdata/pickers/Dromlist.h"
 #include "refdata/store/DBFiles.h"
-#include "refdata/store/RefSeed.h"
 #include "valuesheets/frame/FyaaLocation.h"
 
 using namespace Qt::StringLiterals;
@@ -59,14 +56,9 @@ void Press(QWidget* root, const QString& name) {
 } // namespace
 
 void LocationShots(Camera& camera) {
-    ShotOffice office;
-    QString error;
-    const QString source = QStringLiteral(ILVARO_SOURCE_DIR) + u"/data/refdata"_s;
-    if (!WriteReferenceData(source, OfficeFolder(), &error) ||
-        !WriteSampleMaps(source, OfficeFolder(), &error)) {
-        std::fprintf(stderr, "location shots: %s\n", qPrintable(error));
+    ShotOffice office(ShotOffice::ReferenceAndMaps);
+    if (!office.Ready())
         return;
-    }
     TfiDBFiles files;
     Core().CurPraxi.SetAxiesCalcDate(u"2018/12/31"_s);
     Core().CurFyaa.Clear();

@@ -6,11 +6,8 @@
 
 #include "Shots.h"
 #include "platform/base/ObjectNames.h"
-#include "platform/base/Paths.h"
 #include "refdata/maps/MapAS.h"
-#include "refdata/maps/MapDraw.h"
 #include "refdata/maps/MapView.h"
-#include "refdata/store/RefSeed.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -40,14 +37,9 @@ void Select(TMap_AS* map, QPoint from, QPoint to) {
 } // namespace
 
 void MapShots(Camera& camera) {
-    ShotOffice office;
-    QString error;
-    const QString source = QStringLiteral(ILVARO_SOURCE_DIR) + u"/data/refdata"_s;
-    if (!WriteReferenceData(source, OfficeFolder(), &error) ||
-        !WriteSampleMaps(source, OfficeFolder(), &error)) {
-        std::fprintf(stderr, "map shots: %s\n", qPrintable(error));
+    ShotOffice office(ShotOffice::ReferenceAndMaps);
+    if (!office.Ready())
         return;
-    }
     QWidget tab;
     tab.setWindowTitle(u"Χάρτης"_s);
     auto* map = new TMap_AS(&tab);

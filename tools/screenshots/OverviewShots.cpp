@@ -8,8 +8,6 @@
 
 #include "Shots.h"
 #include "app/mainwindow/ApaMain.h"
-#include "app/mainwindow/FormRegistry.h"
-#include "core/acts/ActRegister.h"
 #include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "core/records/Entypa.h"
@@ -94,18 +92,9 @@ void OverviewShots(Camera& camera) {
     ShotOffice office(ShotOffice::Tables);
     if (!office.Ready())
         return;
-    EnsureCustsTable(); // the overview looks its parties up in the register
-    RegisterForms();
-    std::unique_ptr<TfiAAMain> window = OpenMainWindow();
-    QString error;
-    NewActData act;
-    act.descr = u"ΠΩΛΗΣΗ ΟΙΚΟΠΕΔΟΥ"_s;
-    act.calcDate = u"2018/12/31"_s;
-    if (!CreateAct(act, &error)) {
-        std::fprintf(stderr, "the sample act: %s\n", qPrintable(error));
+    std::unique_ptr<TfiAAMain> window = OpenSampleAct(u"ΠΩΛΗΣΗ ΟΙΚΟΠΕΔΟΥ"_s);
+    if (!window)
         return;
-    }
-    window->ShowOpenAct();
     if (!AddSampleForms())
         std::fprintf(stderr, "the sample work forms were not all written\n");
 

@@ -5,7 +5,6 @@
 #include "Shots.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/records/LocationLayout.h"
-#include "platform/base/Paths.h"
 #include "refdata/pickers/DimList_G.h"
 #include "refdata/pickers/DimList_K.h"
 #include "refdata/pickers/Dimlist.h"
@@ -14,7 +13,6 @@
 #include "refdata/pickers/SecRoad.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/RefDataState.h"
-#include "refdata/store/RefSeed.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,13 +43,9 @@ void ClickItem(QWidget* root, const char* group, int item) {
 } // namespace
 
 void PickersShots(Camera& camera) {
-    ShotOffice office;
-    QString error;
-    if (!WriteReferenceData(QStringLiteral(ILVARO_SOURCE_DIR) + u"/data/refdata"_s, OfficeFolder(),
-                            &error)) {
-        std::fprintf(stderr, "no reference data: %s\n", qPrintable(error));
+    ShotOffice office(ShotOffice::Reference);
+    if (!office.Ready())
         return;
-    }
     ResetRefData();
     TfiDBFiles files;
 

@@ -6,8 +6,6 @@
 
 #include "Shots.h"
 #include "app/mainwindow/ApaMain.h"
-#include "app/mainwindow/FormRegistry.h"
-#include "core/acts/ActRegister.h"
 #include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "core/records/Entypa.h"
@@ -66,18 +64,9 @@ void SheetShots(Camera& camera) {
     ShotOffice office(ShotOffice::Tables);
     if (!office.Ready())
         return;
-    EnsureCustsTable();
-    RegisterForms();
-    std::unique_ptr<TfiAAMain> window = OpenMainWindow();
-    QString error;
-    NewActData act;
-    act.descr = u"ΠΩΛΗΣΗ ΔΙΑΜΕΡΙΣΜΑΤΟΣ"_s;
-    act.calcDate = u"2018/12/31"_s;
-    if (!CreateAct(act, &error)) {
-        std::fprintf(stderr, "the sample act: %s\n", qPrintable(error));
+    std::unique_ptr<TfiAAMain> window = OpenSampleAct(u"ΠΩΛΗΣΗ ΔΙΑΜΕΡΙΣΜΑΤΟΣ"_s);
+    if (!window)
         return;
-    }
-    window->ShowOpenAct();
     window->resize(1366, 768);
 
     FindByName<QAction>(window.get(), u"acFyaa1"_s)->trigger();
@@ -116,6 +105,7 @@ void SheetShots(Camera& camera) {
     }
     t.Close();
     std::vector<SavedSheetRow> rows;
+    QString error;
     ReadSavedSheets(SheetFamily::Fyaa, &rows, &error);
     TfiFYAAList list(SheetFamily::Fyaa, rows);
     camera.Shoot(&list, "37-fyaa-list.png");

@@ -9,11 +9,15 @@
 #include <cstdio>
 
 #include "app/mainwindow/ApaMain.h"
+#include "app/mainwindow/FormRegistry.h"
+#include "core/acts/ActRegister.h"
 #include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/base/Paths.h"
+#include "refdata/maps/MapDraw.h"
+#include "refdata/store/RefSeed.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +45,13 @@ ShotOffice::ShotOffice(Kind kind) : previousFolder_(OfficeFolder()) {
         if (!ready_)
             std::fprintf(stderr, "the office folder: %s\n", qPrintable(error));
         files_ = std::make_unique<TfiFiles>();
+    } else if (kind == Reference || kind == ReferenceAndMaps) {
+        QString error;
+        const QString source = QStringLiteral(ILVARO_SOURCE_DIR) + u"/data/refdata"_s;
+        ready_ = WriteReferenceData(source, OfficeFolder(), &error) &&
+                 (kind == Reference || WriteSampleMaps(source, OfficeFolder(), &error));
+        if (!ready_)
+            std::fprintf(stderr, "the sample reference data: %s\n", qPrintable(error));
     }
 }
 
@@ -80,6 +91,22 @@ std::unique_ptr<TfiAAMain> OpenMainWindow() {
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         std::fprintf(stderr, "the main window was never shown\n");
+    return window;
+}
+
+std::unique_ptr<TfiAAMain> OpenSampleAct(const QString& descr) {
+    EnsureCustsTable(); // the act's pages look their parties up in the register
+    RegisterForms();
+    std::unique_ptr<TfiAAMain> window = OpenMainWindow();
+    QString error;
+    NewActData act;
+    act.descr = descr;
+    act.calcDate = u"2018/12/31"_s;
+    if (!CreateAct(act, &error)) {
+        std::fprintf(stderr, "the sample act: %s\n", qPrintable(error));
+        return nullptr;
+    }
+    window->ShowOpenAct();
     return window;
 }
 

@@ -33,10 +33,11 @@ private:
 // A throwaway office folder made current, with a clean core, an empty work-form registry,
 // today fixed at 5 March 2024 and prompts that answer no question: each one is logged and
 // answered with its safe button. Tables: the folder tree with its empty copies, and the
-// tables module; Ready() tells whether that worked.
+// tables module; Reference: the sample reference data, and with maps their tiles too. Ready()
+// tells whether that worked.
 class ShotOffice : public IPrompts {
 public:
-    enum Kind { Empty, Tables };
+    enum Kind { Empty, Tables, Reference, ReferenceAndMaps };
     explicit ShotOffice(Kind kind = Empty);
     ~ShotOffice() override;
     ShotOffice(const ShotOffice&) = delete;
@@ -58,6 +59,9 @@ private:
 
 // The main window, built and shown.
 std::unique_ptr<TfiAAMain> OpenMainWindow();
+// The main window on a new act of that description, valued at the end of 2018, with the parties
+// register and the work forms in place; nullptr (logged) when the act could not be made.
+std::unique_ptr<TfiAAMain> OpenSampleAct(const QString& descr);
 
 // The widget of that objectName inside root, or nullptr (logged).
 QWidget* Find(QWidget* root, const char* name);

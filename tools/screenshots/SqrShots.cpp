@@ -7,10 +7,8 @@
 
 #include "Shots.h"
 #include "platform/base/ObjectNames.h"
-#include "platform/base/Paths.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/RefDataState.h"
-#include "refdata/store/RefSeed.h"
 #include "refdata/zone/Sqrs.h"
 
 using namespace Qt::StringLiterals;
@@ -46,13 +44,9 @@ std::unique_ptr<TfiSqr> OpenSqr(TfiDBFiles& files, int kind, qint16 street) {
 } // namespace
 
 void SqrShots(Camera& camera) {
-    ShotOffice office;
-    QString error;
-    const QString source = QStringLiteral(ILVARO_SOURCE_DIR) + u"/data/refdata"_s;
-    if (!WriteReferenceData(source, OfficeFolder(), &error)) {
-        std::fprintf(stderr, "block dialog shots: %s\n", qPrintable(error));
+    ShotOffice office(ShotOffice::Reference);
+    if (!office.Ready())
         return;
-    }
     {
         TfiDBFiles files;
         if (auto d = OpenSqr(files, 1, 1)) {

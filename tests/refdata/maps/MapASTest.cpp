@@ -13,22 +13,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-class MapControl : public maptest::MapOffice {
+class MapControl : public maptest::MapSheetOffice {
 protected:
     void SetUp() override {
-        MapOffice::SetUp();
-        Module(); // the sheet's click handler picks blocks too
-        sheet = std::make_unique<maptest::MapSheet>();
-        sheet->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet.get()));
+        MapSheetOffice::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(reference.Open({}, u"DBConst\\Maps\\MapsInfo.db"_s,
                                    u"DBConst\\Maps\\Mapsdb.db"_s, u"Image"_s));
     }
-    void TearDown() override {
-        sheet.reset();
-        MapOffice::TearDown();
-    }
-    TMap_AS& Map() { return *sheet->map; }
     TMyImageWindow& View() { return *Map().Viewport(); }
 
     // The colour of the map at a point of the current zoom, read from the tiles themselves.
@@ -54,8 +47,6 @@ protected:
     void MouseAt(Qt::MouseButton button, QPoint at) { QTest::mouseClick(&View(), button, {}, at); }
     QPoint ViewCentre() { return QPoint(View().width() / 2, View().height() / 2); }
 
-    test::ScriptedPrompts prompts;
-    std::unique_ptr<maptest::MapSheet> sheet;
     MapTileCache reference;
 };
 

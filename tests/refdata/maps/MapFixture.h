@@ -26,24 +26,12 @@ inline QString MapSeed() {
 }
 
 // A throwaway office with the sample data and its maps.
-class MapOffice : public ::testing::Test {
+class MapOffice : public reftest::RefOffice {
 protected:
     void SetUp() override {
         ResetRefData();
         reftest::CopyTree(MapSeed(), office.path());
     }
-    void TearDown() override {
-        files.reset();
-        ResetRefData();
-    }
-    TfiDBFiles& Module() {
-        if (!files)
-            files = std::make_unique<TfiDBFiles>();
-        return *files;
-    }
-
-    test::TempOffice office;
-    std::unique_ptr<TfiDBFiles> files;
 };
 
 } // namespace maptest

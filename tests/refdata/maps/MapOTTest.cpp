@@ -10,30 +10,20 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-class MapPick : public maptest::MapOffice {
+class MapPick : public maptest::MapSheetOffice {
 protected:
     void SetUp() override {
-        MapOffice::SetUp();
-        Module(); // the block positions stay open for the run
-        sheet = std::make_unique<maptest::MapSheet>();
-        sheet->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet.get()));
+        MapSheetOffice::SetUp();
+        if (HasFatalFailure())
+            return;
         sheet->map->ShowMapAt(u"0094"_s, 1950, 1400);
     }
-    void TearDown() override {
-        sheet.reset();
-        MapOffice::TearDown();
-    }
-    TMap_AS& Map() { return *sheet->map; }
     // A click on the map point of the zoom-100 map, where it is in the view.
     void ClickMapPoint(QPoint at100) {
         const QPoint at = mapas::FromZoom100(at100, Map().GetZoom()) -
                           QPoint(Map().GetViewLeft(), Map().GetViewTop());
         QTest::mouseClick(Map().Viewport(), Qt::LeftButton, {}, at);
     }
-
-    test::ScriptedPrompts prompts;
-    std::unique_ptr<maptest::MapSheet> sheet;
 };
 
 } // namespace

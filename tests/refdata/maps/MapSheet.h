@@ -2,10 +2,13 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <memory>
 
 #include "refdata/maps/MapAS.h"
+#include "refdata/maps/MapFixture.h"
 #include "refdata/maps/MapOT.h"
 #include "refdata/store/RefDataState.h"
 
@@ -48,6 +51,26 @@ public:
     bool OTFromMap = false;
     bool acceptDialog = true;
     int lookUps = 0;
+};
+
+// The sample office with that stand-in sheet shown, the block positions open for the run.
+class MapSheetOffice : public MapOffice {
+protected:
+    void SetUp() override {
+        MapOffice::SetUp();
+        Module(); // the sheet's click handler picks blocks
+        sheet = std::make_unique<MapSheet>();
+        sheet->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet.get()));
+    }
+    void TearDown() override {
+        sheet.reset();
+        MapOffice::TearDown();
+    }
+    TMap_AS& Map() { return *sheet->map; }
+
+    test::ScriptedPrompts prompts;
+    std::unique_ptr<MapSheet> sheet;
 };
 
 } // namespace maptest
