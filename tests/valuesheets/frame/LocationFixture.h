@@ -30,8 +30,6 @@ protected:
         MapOffice::TearDown();
     }
 
-    static TZoneWorkRec& Work() { return RefData().ZoneWork; }
-
     QString Text(const QString& name) const {
         return test::Find<QLineEdit>(host.get(), name)->text();
     }
