@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-#include "core/common/CoreState.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/services/Prompts.h"
 #include "refdata/address/AddressBoxes.h"
@@ -15,7 +14,6 @@
 #include "refdata/store/Editions.h"
 #include "refdata/store/OdosCodec.h"
 #include "refdata/store/RefDataState.h"
-#include "refdata/store/RefTables.h"
 
 using namespace Qt::StringLiterals;
 using namespace AddressBoxes;
@@ -85,8 +83,7 @@ void SelectMainOdos(QWidget* form) {
     const qint32 programCode = SheetCode(form, u"edProgramCode"_s);
     WriteLocationCodes(dimosCode, programCode);
     RefTable& dromoi = DBFiles().tblDromoi;
-    dromoi.SetTableName(DataFolderForDate(programCode, Core().CurPraxi.AxiesCalcDate()) +
-                        refnames::DromoiTable);
+    dromoi.SetTableName(StreetsTableOf(programCode));
     if (!dromoi.OpenOrReport())
         return;
     {

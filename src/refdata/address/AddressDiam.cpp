@@ -4,16 +4,13 @@
 #include <QStringList>
 #include <limits>
 
-#include "core/common/CoreState.h"
 #include "core/pickers/StringRows.h"
 #include "platform/services/Prompts.h"
 #include "refdata/address/AddressRecords.h"
 #include "refdata/pickers/DromOfDiam.h"
 #include "refdata/store/DBFiles.h"
-#include "refdata/store/Editions.h"
 #include "refdata/store/OdosCodec.h"
 #include "refdata/store/RefDataState.h"
-#include "refdata/store/RefTables.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,14 +28,10 @@ constexpr City kCities[] = {
     {6, 122, 126, 121, u"ο ΔΙΑΜΕΡΙΣΜΑ ΘΕΣΣΑΛΟΝΙΚΗΣ"},
 };
 
-QString StreetsOf(qint32 programCode) {
-    return DataFolderForDate(programCode, Core().CurPraxi.AxiesCalcDate()) + refnames::DromoiTable;
-}
-
 // The city's streets into the list; false with the reason when its streets file cannot open.
 bool ListCity(const City& city, TfiDromOfDiam& list, QString* error) {
     RefTable& dromoi = DBFiles().tblDromoi;
-    dromoi.SetTableName(StreetsOf(city.programCode));
+    dromoi.SetTableName(StreetsTableOf(city.programCode));
     if (!dromoi.Open()) {
         *error = dromoi.LastError();
         return false;
@@ -67,7 +60,7 @@ bool ReadChoice(const QString& district, const QString& street) {
     DBFiles().ReadDimosRecord();
     const qint32 programCode = d >= 8 ? 6 : 1;
     RefTable& dromoi = DBFiles().tblDromoi;
-    dromoi.SetTableName(StreetsOf(programCode));
+    dromoi.SetTableName(StreetsTableOf(programCode));
     if (!dromoi.Open() || !dromoi.FindKey({d, EncodeOdosName(street)}))
         return false;
     DBFiles().ReadDromosRecord();

@@ -2,7 +2,9 @@
 
 #include "core/common/CoreState.h"
 #include "core/records/FyaaLayout.h"
+#include "refdata/store/Editions.h"
 #include "refdata/store/RefDataState.h"
+#include "refdata/store/RefTables.h"
 
 void WriteLocationCodes(qint32 dimosCode, qint32 programCode) {
     using namespace LocationLayout;
@@ -12,4 +14,8 @@ void WriteLocationCodes(qint32 dimosCode, qint32 programCode) {
     RecordImage& work = RefData().ZoneWork.Image;
     work.Set(DimosCode, dimosCode);
     work.Set(ProgramCode, programCode);
+}
+
+QString StreetsTableOf(qint32 programCode) {
+    return DataFolderForDate(programCode, Core().CurPraxi.AxiesCalcDate()) + refnames::DromoiTable;
 }

@@ -129,7 +129,7 @@ void TakeDialogResults(QWidget* form, const TfiSqr& dialog, TProsopsFlags& flags
     const TZoneValues values = ZoneValuesOfTexts(dialog.Texts());
     WriteZoneBoxes(form, 0, values);
     dialog.Boxes().ToFlags(flags);
-    WriteZoneBoxes(form, ZoneColumnForDate(ValuationDate()), values);
+    WriteZoneBoxes(form, EditionForDate(ValuationDate()), values);
 }
 
 } // namespace
@@ -169,7 +169,7 @@ bool GetOTForSheet(QWidget* form, bool fromMap, TProsopsFlags& flags) {
         wait.show();
         if (accepted) {
             const std::array<QString, 2> keys =
-                RecalcKeysForColumn(ZoneColumnForDate(ValuationDate()));
+                RecalcKeysForColumn(EditionForDate(ValuationDate()));
             wait.SetProgress(33);
             RecalcZoneForYear(form, keys[0], flags, answers);
             wait.SetProgress(66);

@@ -18,12 +18,6 @@
 
 using namespace Qt::StringLiterals;
 
-int ZoneColumnForDate(const QString& date) {
-    if (date <= u"2015/05/20"_s)
-        return 2015;
-    return date <= u"2018/12/31"_s ? 2016 : 2018;
-}
-
 std::array<QString, 2> RecalcKeysForColumn(int column) {
     switch (column) {
     case 2015:
@@ -122,7 +116,7 @@ std::optional<qint32> TablePrice(const QString& table, qint32 municipality, cons
 void MendDatedPrice(const QWidget* form, int column, const QString& date, TZoneValues& v) {
     if (column == 2015)
         return; // the oldest edition has no corrections
-    const QString table = ZonesTableForDate(column == 2016 ? u"2016/01/01"_s : u"2019/01/01"_s);
+    const QString table = ZonesTableOfEdition(column);
     const qint32 municipality = SheetCode(form, u"edDimosCode"_s);
     bool concerned = false;
     bool correctionPrice = false;
@@ -160,7 +154,7 @@ void ApplyZoneYearColumn(QWidget* form) {
 }
 
 void ApplyZoneYearColumn(QWidget* form, const QString& date) {
-    const int column = ZoneColumnForDate(date);
+    const int column = EditionForDate(date);
     TZoneValues v = ReadZoneBoxes(form, column);
     const double before = v.TZ;
     MendDatedPrice(form, column, date, v);

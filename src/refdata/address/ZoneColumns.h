@@ -9,10 +9,8 @@ class QWidget;
 
 // A value sheet's zone coefficients: the eight working boxes and the three year columns of
 // the price periods (2015, 2016, 2018), reached on the sheet by name without regard to case.
+// A valuation date fills the column of its edition (EditionForDate).
 
-// The column a valuation date's edition fills: 2015 up to 2015/05/20, 2016 up to 2018/12/31,
-// 2018 later.
-int ZoneColumnForDate(const QString& date);
 // The periods recomputed after a look-up, in order ("2015", "2016" or "2019").
 std::array<QString, 2> RecalcKeysForColumn(int column);
 // The column a period key fills: "2019" fills 2018.

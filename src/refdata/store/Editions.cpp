@@ -13,10 +13,25 @@ QString DataFolderForDate(qint32 programCode, const QString& date) {
     return base + DimosCodeStr(programCode);
 }
 
-QString ZonesTableForDate(const QString& date) {
+int EditionForDate(const QString& date) {
     if (date <= kLast2015)
+        return 2015;
+    return date <= kLast2016 ? 2016 : 2018;
+}
+
+QString ZonesTableOfEdition(int edition) {
+    switch (edition) {
+    case 2015:
         return refnames::Zones2015;
-    return date <= kLast2016 ? refnames::Zones2016 : refnames::Zones2018;
+    case 2016:
+        return refnames::Zones2016;
+    default:
+        return refnames::Zones2018;
+    }
+}
+
+QString ZonesTableForDate(const QString& date) {
+    return ZonesTableOfEdition(EditionForDate(date));
 }
 
 QString DimosCodeStr(qint32 code) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-// The original's rounding of a real to a whole number: to the nearest, a tie to the even one.
+// The reference data's rounding of a real to a whole number: to the nearest, a tie to the even one.
 inline double RoundEven(double x) {
     return std::nearbyint(x);
 }

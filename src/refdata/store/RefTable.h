@@ -24,7 +24,7 @@ public:
     QString LastError() const;
 
     const QString& TableName() const { return tableName_; }
-    // Closes the table first, as the original's components needed.
+    // Closes the table first: an open cursor stays on its old file.
     void SetTableName(const QString& tableName);
     const TableDef& Definition() const { return *def_; }
     // The real path of the named file; empty for no name.

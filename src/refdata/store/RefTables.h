@@ -57,6 +57,6 @@ inline const QString SqrTable = QStringLiteral("\\DBSqr");
 inline const QString DromoiTable = QStringLiteral("\\Dromoi");
 } // namespace refnames
 
-// The file of a table: a name without an extension means a ".DB" file, as with the original's
+// The file of a table: a name without an extension means a ".DB" file, as the data set names its
 // tables ("DBCnst16\AGHSM" is the file "DBCnst16\AGHSM.DB").
 QString TableFileName(const QString& tableName);

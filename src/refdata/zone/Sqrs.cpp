@@ -13,6 +13,7 @@
 #include "platform/services/Prompts.h"
 #include "refdata/pickers/SecRoad.h"
 #include "refdata/sao/CalcSAOD.h"
+#include "refdata/sao/CalcSAODRules.h"
 #include "refdata/store/RefDataState.h"
 #include "refdata/zone/EidSo.h"
 #include "refdata/zone/FrontageRows.h"
@@ -282,7 +283,7 @@ void TfiSqr::RecalcTOAndK() {
 }
 
 void TfiSqr::edSAOChange() {
-    btEidikoSAO->setVisible(ShowsEidikoSAO(edSAO->text(), Work().Get(LocationLayout::DimosCode)));
+    btEidikoSAO->setVisible(SAOButtonShows(Work().Get(LocationLayout::DimosCode), edSAO->text()));
 }
 
 void TfiSqr::btEidikoSAOClick() {

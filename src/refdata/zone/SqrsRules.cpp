@@ -129,25 +129,6 @@ TSqrTexts ResultTexts(const ZoneResults& r, qint32 municipality) {
     return t;
 }
 
-bool ShowsEidikoSAO(const QString& sao, qint32 municipality) {
-    if (sao.isEmpty())
-        return false;
-    if (sao.startsWith(u'D'))
-        return true;
-    switch (municipality) {
-    case 41:
-        return sao == u"XXXV*"_s;
-    case 187:
-        return sao == u"XXXV"_s;
-    case 189:
-        return sao == u"XXXII"_s;
-    case 190:
-        return sao == u"XXXII"_s || sao == u"XXXIV"_s || sao == u"XXXVI"_s;
-    default:
-        return municipality >= 16200 && municipality <= 16399 && sao == u"XXXV"_s;
-    }
-}
-
 bool MatchesSecondStreet(const TSqrListRow& row, const QString& prefix) {
     for (size_t i = 1; i < row.Dromos.size(); ++i) {
         if (row.Dromos[i].startsWith(prefix, Qt::CaseSensitive))

@@ -64,8 +64,6 @@ QString TwoDecText(double v); // "0.54"; empty for 0
 QString TSAOText(double tsao, qint32 municipality, const QString& sao);
 QString TOText(qint32 toX1000); // "1,250"
 
-// The particular Σ.Α.Ο. button is offered for these codes.
-bool ShowsEidikoSAO(const QString& sao, qint32 municipality);
 // The second-street filter: streets 2 to 6 of the row begin with the text (case as typed).
 bool MatchesSecondStreet(const TSqrListRow& row, const QString& prefix);
 

@@ -96,15 +96,6 @@ void SetZoneResult(const TZoneSlot& s, int winRow) {
         Image().Set(LocationLayout::WinRow, quint8(winRow));
 }
 
-// Unticks the first property frontage and drops the results while the user moves through the
-// list, so that no question is asked on the way.
-void DropWhileMoving(IZoneHost& host, int row) {
-    SetD(1, false);
-    RefData().ProsopsCount = 0;
-    Work().ClearResults();
-    host.UntickRowBoxes(row);
-}
-
 void ChooseResults() {
     const int count = RefData().ProsopsCount;
     if (count == 0 && D(7)) {
@@ -150,6 +141,13 @@ void CollectProsops() {
         Image().Set(LocationLayout::ProsopsSide(i), quint8(0));
     RefData().ProsopsCount = count;
     Image().Set(LocationLayout::Interior, count == 0 && !D(7));
+}
+
+void DropWhileMoving(IZoneHost& host, int row) {
+    SetD(1, false);
+    RefData().ProsopsCount = 0;
+    Work().ClearResults();
+    host.UntickRowBoxes(row);
 }
 
 quint8 AskProsanatolismos(IZoneHost& host, int /*row*/, quint8 side, quint8 kind) {

@@ -20,6 +20,9 @@ void CollectProsops();
 // The zone slot of each ticked row (asking the position where a frontage lies on a zone
 // border) and the zone of the winning row.
 void ChooseFrontageZones(IZoneHost& host);
+// Unticks the first property frontage and the row's boxes and drops the results while the
+// user moves through the list, so that no question is asked on the way.
+void DropWhileMoving(IZoneHost& host, int row);
 // The answer of the position question about a side; asked once per side while it stays ticked.
 quint8 AskProsanatolismos(IZoneHost& host, int row, quint8 side, quint8 kind);
 // 1, 2 or 3: where the largest value is; a tie goes to the earlier.

@@ -1,4 +1,5 @@
 // The SAO, T.O. and Κ steps of the zone engine, declared in ZoneCalc.h.
+#include "refdata/sao/CalcSAODRules.h"
 #include "refdata/store/RefMath.h"
 #include "refdata/store/Syn_TO_K.h"
 #include "refdata/zone/ZoneCalc.h"
@@ -50,30 +51,17 @@ SAOValue Choose() {
     return {kPoleodomia, 0};
 }
 
-// The codes whose TSAO the particular SAO rules give; they keep their label with TSAO 0.
-bool IsSpecialSAO(int municipality, const QString& code) {
-    if (code.startsWith(u'D'))
-        return true;
-    if (municipality == 187 || (municipality >= 16200 && municipality <= 16399))
-        return code == u"XXXV"_s;
-    if (municipality == 190)
-        return code == u"XXXII"_s || code == u"XXXIV"_s || code == u"XXXVI"_s;
-    if (municipality == 41)
-        return code == u"XXXV*"_s;
-    if (municipality == 189)
-        return code == u"XXXII"_s;
-    return false;
-}
-
 } // namespace
 
 void ChooseSAO() {
     SAOValue sao = Choose();
     if (sao.value == 0) { // exact: no value in the tables
+        // The codes of the particular SAO rules, which give their value in the block dialog,
+        // keep their label with TSAO 0.
         const int municipality = RuleMunicipality();
         if (municipality == 58 && sao.code == u"XXIIα"_s)
             sao.value = 0.185;
-        else if (!IsSpecialSAO(municipality, sao.code))
+        else if (!SAOButtonShows(municipality, sao.code))
             sao.code = kPoleodomia;
     }
     Image().Set(LocationLayout::ResSAO, sao.code);

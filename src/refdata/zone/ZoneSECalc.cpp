@@ -31,11 +31,7 @@ double FrontageSE(IZoneHost& host, int row, bool smaller) {
     if (se >= 0)
         return se;
     if (GridFocus() && RefData().ProsanatAnswer == 0) {
-        // Moving through the list before any question was answered: no question now.
-        zoneflags::SetD(1, false);
-        RefData().ProsopsCount = 0;
-        Work().ClearResults();
-        host.UntickRowBoxes(row);
+        DropWhileMoving(host, row); // before any question was answered
         return se;
     }
     double first = 0;

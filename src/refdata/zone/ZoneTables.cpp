@@ -58,16 +58,16 @@ const std::array<int, 4>& SAOPlaces() {
     return places;
 }
 
-// The original's tables sit on their primary index between look-ups; switching only when
-// needed spares re-sorting a large table.
+// The tables sit on their primary index between look-ups; switching only when needed spares
+// re-sorting a large table.
 void UsePrimaryIndex(Table& t) {
     if (t.IndexFields() != t.Def().primaryKey)
         t.SetIndexName(QString());
 }
 
-// Finds code in table's code index and leaves table on that row in its primary index, as the
-// original's switch of index did. The second cursor in code order spares the switch, which
-// re-sorts the whole table; without it (a table opened elsewhere) the index is switched.
+// Finds code in table's code index and leaves table on that row in its primary index, as a
+// switch of index would. The second cursor in code order spares the switch, which re-sorts the
+// whole table; without it (a table opened elsewhere) the index is switched.
 // places: the municipality's and the name's field.
 bool FindByCode(Table& table, Table& byCode, const QString& codeIndex, qint16 code,
                 std::array<int, 2> places) {

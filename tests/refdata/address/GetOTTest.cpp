@@ -7,6 +7,7 @@
 #include "refdata/address/SheetStandIn.h"
 #include "refdata/address/ZoneColumns.h"
 #include "refdata/maps/MapAS.h"
+#include "refdata/store/Editions.h"
 #include "refdata/store/RefFixture.h"
 #include "refdata/zone/Prosanat.h"
 #include "refdata/zone/Sqrs.h"
@@ -71,10 +72,10 @@ void ExpectValues(const TZoneValues& v, const QString& zone, double tz, double t
 } // namespace
 
 TEST(ZoneColumns, EditionsAndDialogTexts) {
-    EXPECT_EQ(ZoneColumnForDate(u"2015/05/20"_s), 2015);
-    EXPECT_EQ(ZoneColumnForDate(u"2015/05/21"_s), 2016);
-    EXPECT_EQ(ZoneColumnForDate(u"2018/12/31"_s), 2016);
-    EXPECT_EQ(ZoneColumnForDate(u"2019/01/01"_s), 2018);
+    EXPECT_EQ(EditionForDate(u"2015/05/20"_s), 2015);
+    EXPECT_EQ(EditionForDate(u"2015/05/21"_s), 2016);
+    EXPECT_EQ(EditionForDate(u"2018/12/31"_s), 2016);
+    EXPECT_EQ(EditionForDate(u"2019/01/01"_s), 2018);
     EXPECT_EQ(RecalcKeysForColumn(2016), (std::array<QString, 2>{u"2015"_s, u"2019"_s}));
     EXPECT_EQ(ZoneColumnOfKey(u"2019"_s), 2018);
     TSqrTexts t;

@@ -157,7 +157,7 @@ TEST_F(FrontageRows, MarkersAndCodesOfOtherMunicipalitiesNameTheirZones) {
     EXPECT_EQ(Row(6).Slots[1].TSO, 40);
 }
 
-// The original kept the previous look-up's zone or SAO where a code had no row.
+// The previous look-up's zone or SAO must not stay where a code has no row.
 TEST_F(FrontageRows, CodesWithoutARowLeaveTheirSlotsEmpty) {
     reftest::AddBlock(QStringLiteral("DBCnst16\\0094\\DBSqr"), 901, 9999,
                       {{1, 9998, 0, 9997}, {2, 9999, 0, 9402, 9996}});

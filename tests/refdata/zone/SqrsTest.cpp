@@ -9,6 +9,7 @@
 
 #include "common/TestSupport.h"
 #include "refdata/pickers/SecRoad.h"
+#include "refdata/sao/CalcSAODRules.h"
 #include "refdata/store/RefFixture.h"
 #include "refdata/zone/Sqrs.h"
 
@@ -127,11 +128,11 @@ TEST(SqrRules, ResultTexts) {
 }
 
 TEST(SqrRules, SpecialSAOButtonAndPlotRefusals) {
-    EXPECT_TRUE(ShowsEidikoSAO(u"D1"_s, 94));
-    EXPECT_TRUE(ShowsEidikoSAO(u"XXXV"_s, 16200));
-    EXPECT_FALSE(ShowsEidikoSAO(u"XXXV"_s, 16400));
-    EXPECT_TRUE(ShowsEidikoSAO(u"XXXIV"_s, 190));
-    EXPECT_FALSE(ShowsEidikoSAO(QString(), 190));
+    EXPECT_TRUE(SAOButtonShows(94, u"D1"_s));
+    EXPECT_TRUE(SAOButtonShows(16200, u"XXXV"_s));
+    EXPECT_FALSE(SAOButtonShows(16400, u"XXXV"_s));
+    EXPECT_TRUE(SAOButtonShows(190, u"XXXIV"_s));
+    EXPECT_FALSE(SAOButtonShows(190, QString()));
     // kind, SAO button, SO button, SO unresolved, TSAO text, SO text: refused with SAO/SO/none.
     EXPECT_TRUE(SqrOkRefusal(3, true, false, false, QString(), u"1.00"_s).contains(u"ΣΑΟ"_s));
     EXPECT_TRUE(SqrOkRefusal(3, false, true, false, u"1.20"_s, u"0"_s).contains(u"ΣΟ"_s));
