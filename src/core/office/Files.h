@@ -6,7 +6,7 @@
 
 #include "core/office/OfficeTable.h"
 
-// The module of the program's own tables (the original's "Αρχεία"), never shown. Start-up
+// The module of the program's own tables ("Αρχεία"), never shown. Start-up
 // creates one; every subsystem reaches its components through Files(). Each component is
 // opened for one operation and closed after it.
 //

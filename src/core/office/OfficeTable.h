@@ -18,7 +18,7 @@ public:
     bool Exists() const;
 
     const QString& TableName() const { return tableName_; }
-    // Only while closed, as with the original's components.
+    // Only while closed, as the stored tables expect.
     void SetTableName(const QString& tableName);
 
 private:

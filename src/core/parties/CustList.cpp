@@ -101,7 +101,7 @@ void TfiCustList::BuildWindow() {
     grCustomers = new PickerGrid(this);
     grCustomers->setObjectName(u"grCustomers"_s);
     grCustomers->setModel(model_);
-    // The original's widths, widened for today's fonts.
+    // The designed widths, widened for today's fonts.
     grCustomers->SetColumnWidths({92, 180, 110});
     grCustomers->horizontalHeader()->setStretchLastSection(true);
     grCustomers->setMinimumWidth(92 + 180 + 110 +

@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-// The pictures of the parties windows, drawn here: no picture files of the original exist.
+// The pictures of the parties windows, drawn here, so no picture files are shipped.
 
 // A natural person (a bust) or, with legal set, a legal person (an office building).
 QPixmap PartyPicture(bool legal, int size);

@@ -25,7 +25,7 @@ bool CreateDOYSTable(const QString& tableName, const QList<DOYSRow>& rows,
                      QString* error = nullptr);
 
 // The export's bytes: one line per office, name, ";", code, in the order given; UTF-8, each
-// line ended with CR LF as the original's text files were.
+// line ended with CR LF as the office's text files are.
 QByteArray DOYSExportText(const QList<DOYSRow>& rows);
 // Writes "doys.txt" in the office folder, replacing an earlier one; a failed write leaves the
 // earlier file whole and says why.

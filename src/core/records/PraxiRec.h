@@ -4,7 +4,7 @@
 
 #include "platform/record/RecordImage.h"
 
-// The open act, as the original kept it: 220 bytes, packed.
+// The open act, as its record is stored: 220 bytes, packed.
 namespace PraxiLayout {
 inline constexpr int Size = 220;
 inline constexpr TextField CrDate{0, 10}; // "yyyy/mm/dd"

@@ -25,8 +25,8 @@
 // file's index, and the rows ahead are read a growing batch at a time. Writes of other
 // Tables on the same file therefore show as the cursor moves to rows it has not read yet, and
 // on the current row after Refresh. Every call that can fail returns false and leaves a Greek
-// message in LastError; calling a verb in a state where the original raised a programming
-// error (a field written while browsing, an unknown field name) asserts.
+// message in LastError; a verb called in the wrong state (a field written while browsing,
+// an unknown field name) is a programming error and asserts.
 class Table {
 public:
     enum class State { Inactive, Browse, Edit, Insert };
@@ -58,7 +58,7 @@ public:
     bool SetFilter(const TableFilter& filter);
     bool ClearFilter();
 
-    // Navigation. As in the original, Next on the last row sets Eof and stays there, Prior on
+    // Navigation. Next on the last row sets Eof and stays there, Prior on
     // the first sets Bof. Moving while editing posts the edit first; if that fails the cursor
     // stays in the edit and LastError tells why.
     void First();

@@ -34,7 +34,7 @@ void Table::SetFieldValue(int index, const QVariant& value) {
     changed_[index] = true;
 }
 
-// What the original did before every move: a changed record is posted, an untouched one
+// What a table does before every move: a changed record is posted, an untouched one
 // dropped.
 bool Table::CheckBrowseMode() {
     if (state_ != State::Edit && state_ != State::Insert)

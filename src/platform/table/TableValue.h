@@ -7,7 +7,7 @@
 
 // How a field keeps its values. Stored forms: whole numbers (Integer, SmallInt, Boolean,
 // AutoInc) as qint64, Real as double, Text and Date as QString, Blob as QByteArray. A blank
-// field is an invalid (default-made) QVariant; as in the original tables, an empty text or an
+// field is an invalid (default-made) QVariant; as in the stored tables, an empty text or an
 // empty BLOB is blank.
 
 // The stored form of a value the program gives for field. ok is false when the value cannot

@@ -67,7 +67,7 @@ TEST_F(TableTest, PostWritesTheRowAndPutsItInIndexOrder) {
     EXPECT_EQ(t.RecNo(), 1); // ά comes before α in character order
     EXPECT_THAT(Codes(t), ElementsAreArray({1, 2, 4, 7, 3, 5, 6}));
 
-    // Moving on posts a pending edit, as the original did.
+    // Moving on posts a pending edit.
     ASSERT_TRUE(t.FindKey({u"Γεωργίου"_s}));
     ASSERT_TRUE(t.Edit());
     t.FieldByName(u"AFM"_s).SetString(u"555"_s);
@@ -132,7 +132,7 @@ TEST_F(TableTest, AValueThatDoesNotFitStopsThePost) {
         EXPECT_EQ(t.RecordCount(), 6);
         EXPECT_FALSE(t.FindKey({100}));
     }
-    // Texts are cut to the field's size, as the original's fields did.
+    // Texts are cut to the field's size, as the stored fields are.
     AddParty(t, {100, u"1234567890123456"_s, QString(50, u'Ω'), 1});
     EXPECT_EQ(t.FieldByName(u"AFM"_s).AsString(), u"123456789012"_s);
     EXPECT_EQ(t.FieldByName(u"BigName"_s).AsString(), QString(40, u'Ω'));
