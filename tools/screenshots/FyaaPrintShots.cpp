@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "Shots.h"
-#include "core/common/CoreState.h"
+#include "core/state/CoreState.h"
 #include "core/workforms/WorkForm.h"
 #include "platform/pages/PdfDocument.h"
 #include "platform/services/Shell.h"

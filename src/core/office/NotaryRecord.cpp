@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "core/common/CoreState.h"
 #include "platform/base/Paths.h"
 #include "platform/base/SafeWrite.h"
 #include "platform/record/Cp1253.h"
@@ -13,7 +12,7 @@ const QString kFolderFile = QStringLiteral("Param\\Follder.Prm");
 } // namespace
 
 void LoadNotaryRecord() {
-    RecordImage& image = Core().NotaryRecord.image;
+    RecordImage& image = NotaryRecord().image;
     image.Clear();
     QFile f(OfficePath(kSymbFile));
     if (f.open(QIODevice::ReadOnly))
@@ -21,11 +20,11 @@ void LoadNotaryRecord() {
 }
 
 bool SaveNotaryRecord(QString* error) {
-    return WriteFileSafely(OfficePathForWrite(kSymbFile), Core().NotaryRecord.image.bytes(), error);
+    return WriteFileSafely(OfficePathForWrite(kSymbFile), NotaryRecord().image.bytes(), error);
 }
 
 void LoadTemplatesFolder() {
-    QString& folder = Core().TemplatesFolder;
+    QString& folder = TemplatesFolder();
     folder.clear();
     QFile f(OfficePath(kFolderFile));
     if (!f.open(QIODevice::ReadOnly))

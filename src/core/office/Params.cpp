@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "core/common/CoreState.h"
 #include "platform/base/Paths.h"
 
 QColor TAAParamsRec::FontQColor() const {
@@ -20,5 +19,5 @@ void TfiParams::LoadParams() {
     if (!f.exists() || !f.open(QIODevice::ReadOnly))
         return;
     // A short file overwrites only the bytes it holds.
-    Core().AAParams.image.Set(AAParamsLayout::Whole, f.read(AAParamsLayout::Size));
+    AAParams().image.Set(AAParamsLayout::Whole, f.read(AAParamsLayout::Size));
 }

@@ -48,6 +48,10 @@ public:
     QString StdProgramCode() const { return image.Get(AAParamsLayout::StdProgramCode); }
 };
 
+// The program parameters of the run. The core's owner object (core/state/CoreState) keeps
+// them; this folder, which lies below it, reaches them here.
+TAAParamsRec& AAParams();
+
 // The hidden parameters module: created once at start-up, it loads the record.
 class TfiParams : public QObject {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <optional>
 
-#include "core/common/CoreState.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/Wait.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/base/WaitCursor.h"
@@ -11,9 +11,9 @@
 #include "refdata/address/ZoneColumns.h"
 #include "refdata/maps/MapAS.h"
 #include "refdata/maps/MapOT.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/Editions.h"
-#include "refdata/store/RefDataState.h"
 #include "refdata/zone/Sqrs.h"
 
 using namespace Qt::StringLiterals;

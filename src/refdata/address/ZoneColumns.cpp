@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <cmath>
 
-#include "core/common/CoreState.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/ObjectNames.h"

@@ -8,9 +8,9 @@
 #include "platform/base/Paths.h"
 #include "platform/services/Prompts.h"
 #include "refdata/store/Editions.h"
-#include "refdata/store/RefDataState.h"
 #include "refdata/store/RefTables.h"
 #include "refdata/store/Syn_TO_K.h"
+#include "refdata/zonework/ZoneWork.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ bool TfiDBFiles::PrepareTempSqr() {
 }
 
 void TfiDBFiles::ReadDimosRecord() {
-    RecordImage& w = RefData().ZoneWork.Image;
+    RecordImage& w = ZoneWork().Image;
     const auto text = [this](const char* field) {
         return tblDimoi.FieldByName(QLatin1String(field)).AsString();
     };
@@ -127,7 +127,7 @@ void TfiDBFiles::ReadDimosRecord() {
 }
 
 void TfiDBFiles::ReadDromosRecord() {
-    RecordImage& w = RefData().ZoneWork.Image;
+    RecordImage& w = ZoneWork().Image;
     using namespace LocationLayout;
     w.Set(MainDistrict, qint16(tblDromoi.FieldByName(QStringLiteral("F1")).AsInteger()));
     w.Set(MainName, tblDromoi.FieldByName(QStringLiteral("F2")).AsString());
@@ -162,7 +162,7 @@ void TfiDBFiles::CloseZoneTables() {
 }
 
 bool TfiDBFiles::CheckTOK() const {
-    if (RefData().TOK.Ready())
+    if (RunTOKFile().Ready())
         return true;
     ShowMessage(QStringLiteral("Λείπει ή δεν διαβάζεται το αρχείο συντελεστών %1. Οι "
                                "συντελεστές T.O. και Κ δεν μπορούν να υπολογιστούν.")

@@ -14,23 +14,25 @@
 #include "refdata/pickers/SecRoad.h"
 #include "refdata/sao/CalcSAOD.h"
 #include "refdata/sao/CalcSAODRules.h"
-#include "refdata/store/RefDataState.h"
+#include "refdata/store/SqrCodec.h"
 #include "refdata/zone/EidSo.h"
 #include "refdata/zone/FrontageRows.h"
 #include "refdata/zone/Prosanat.h"
 #include "refdata/zone/SqrsModel.h"
 #include "refdata/zone/ZoneTables.h"
+#include "refdata/zone/ZoneValues.h"
+#include "refdata/zonework/ZoneWork.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 RecordImage& Work() {
-    return RefData().ZoneWork.Image;
+    return ZoneWork().Image;
 }
 
 int Kind() {
-    return RefData().ZoneSheetKind;
+    return ZoneEngine().ZoneSheetKind;
 }
 
 // After the particular dialogs Σ.Ο. is written with two decimals, also when it is 0.
@@ -135,7 +137,7 @@ void TfiSqr::edSQRTetraCodeChange() {
     Busy = false;
     if (!FirstFill)
         Recompute();
-    if (RefData().EidikoSOFlag1 != 0 || RefData().EidikoSOFlag2 != 0)
+    if (ZoneEngine().EidikoSOFlag1 != 0 || ZoneEngine().EidikoSOFlag2 != 0)
         btEidikoSO->show(); // stays for the dialog's life
 }
 
@@ -301,7 +303,7 @@ void TfiSqr::btEidikoSAOClick() {
 }
 
 void TfiSqr::btEidikoSOClick() {
-    if (RefData().EidikoSOFlag1 == 0 && RefData().EidikoSOFlag2 == 0)
+    if (ZoneEngine().EidikoSOFlag1 == 0 && ZoneEngine().EidikoSOFlag2 == 0)
         return;
     TfiEidikoSo dialog(this);
     if (Prompts().Exec(dialog) == QDialog::Accepted) {

@@ -19,8 +19,8 @@
 
 #include "core/common/Common.h"
 #include "core/widgets/GreekKeyEdit.h"
-#include "refdata/store/RefDataState.h"
 #include "refdata/zone/SqrsModel.h"
+#include "refdata/zone/ZoneValues.h"
 
 using namespace Qt::StringLiterals;
 
@@ -217,7 +217,7 @@ QWidget* TfiSqr::BuildResults() {
 }
 
 void TfiSqr::SetCaptionsByKind() {
-    const int kind = RefData().ZoneSheetKind;
+    const int kind = ZoneEngine().ZoneSheetKind;
     const bool thesi = kind == 2 || kind == 5;
     pnThesi->setVisible(thesi);
     pnThesi->setEnabled(thesi);

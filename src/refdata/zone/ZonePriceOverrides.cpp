@@ -3,7 +3,7 @@
 #include <array>
 
 #include "refdata/store/DBFiles.h"
-#include "refdata/store/RefDataState.h"
+#include "refdata/zone/ZoneValues.h"
 
 namespace {
 
@@ -73,5 +73,5 @@ void FillZoneSlot(const ZoneKeyFields& key, const QString& zonesTable, const QSt
 
 void ApplyZonePriceOverrides(const ZoneKeyFields& key, TZoneSlot& slot) {
     const QString table = DBFilesExist() ? DBFiles().tblZones.TableName() : QString();
-    FillZoneSlot(key, table, RefData().ZoneCalcDate, slot);
+    FillZoneSlot(key, table, ZoneEngine().ZoneCalcDate, slot);
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "refdata/zone/ZoneWork.h"
+#include "refdata/zonework/ZoneWork.h"
 
 // Dated corrections of zone prices that came after an edition of the zones tables was
 // published: for a zones table, a span of valuation dates, a municipality and a zone, the price

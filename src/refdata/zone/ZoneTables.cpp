@@ -7,15 +7,16 @@
 #include <utility>
 
 #include "refdata/store/DBFiles.h"
-#include "refdata/store/RefDataState.h"
 #include "refdata/store/RefMath.h"
 #include "refdata/store/RefTables.h"
 #include "refdata/store/SqrCodec.h"
+#include "refdata/zone/ZoneValues.h"
+#include "refdata/zonework/ZoneWork.h"
 
 namespace {
 
 TZoneWorkRec& Work() {
-    return RefData().ZoneWork;
+    return ZoneWork();
 }
 
 // Single fields of the zone and SAO keys: a look-up needs two of them, not the whole key.
@@ -92,7 +93,7 @@ qint32 WholePrice(double price) {
 }
 
 ZoneLookUps& Answers() {
-    return RefData().ZoneAnswers;
+    return ZoneEngine().ZoneAnswers;
 }
 
 // The answer of a look-up in an open table, asked of the table once per run; a closed table

@@ -11,8 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "core/common/CoreState.h"
 #include "core/records/FyaaLayout.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/LHelp.h"
 #include "core/workforms/NewDescr.h"

@@ -9,16 +9,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/common/CoreState.h"
 #include "core/records/FyaaLayout.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/base/NumberFormat.h"
 #include "refdata/address/Address.h"
 #include "refdata/maps/MapAS.h"
 #include "refdata/maps/MapOT.h"
 #include "refdata/maps/MapPrn.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
-#include "refdata/store/RefDataState.h"
 #include "valuesheets/frame/FyaaPlace.h"
 #include "valuesheets/frame/FyaaZoneLink.h"
 

@@ -1,8 +1,8 @@
 #include "FyaaSave.h"
 
-#include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "core/records/Entypa.h"
+#include "core/state/CoreState.h"
 
 using namespace Qt::StringLiterals;
 

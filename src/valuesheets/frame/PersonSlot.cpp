@@ -11,10 +11,10 @@
 #include <QToolButton>
 
 #include "core/common/Common.h"
-#include "core/common/CoreState.h"
 #include "core/parties/CustPictures.h"
 #include "core/parties/CustProcs.h"
 #include "core/records/SheetPersonLayout.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/record/RecordImage.h"
 #include "valuesheets/frame/PersonRules.h"

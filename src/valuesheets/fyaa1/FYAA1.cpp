@@ -5,8 +5,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/common/CoreState.h"
 #include "core/records/FyaaLayout.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/services/Prompts.h"

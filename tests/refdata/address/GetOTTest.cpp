@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
-#include "core/common/CoreState.h"
+#include "core/state/CoreState.h"
 #include "refdata/address/GetOT.h"
 #include "refdata/address/SheetStandIn.h"
 #include "refdata/address/ZoneColumns.h"

@@ -17,6 +17,34 @@ void ResetRefData() {
     Instance() = std::make_unique<RefDataState>();
 }
 
+TZoneWorkRec& ZoneWork() {
+    return RefData().ZoneWork;
+}
+
+TMapOTState& MapOT() {
+    return RefData().MapOT;
+}
+
+TOKFile& RunTOKFile() {
+    return RefData().TOK;
+}
+
+TSAOState& SAOState() {
+    return RefData().SAO;
+}
+
+const IOdosNameCodec& RunOdosCodec() {
+    return *RefData().OdosCodec;
+}
+
+const ISqrCodec& RunSqrCodec() {
+    return *RefData().SqrCodec;
+}
+
+ZoneEngineValues& ZoneEngine() {
+    return RefData();
+}
+
 bool RefDataIsReset() {
     const RefDataState& s = RefData();
     const RefDataState fresh;
