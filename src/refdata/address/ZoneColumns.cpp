@@ -19,18 +19,21 @@
 using namespace Qt::StringLiterals;
 
 std::array<QString, 2> RecalcKeysForColumn(int column) {
-    switch (column) {
-    case 2015:
-        return {u"2016"_s, u"2019"_s};
-    case 2016:
-        return {u"2015"_s, u"2019"_s};
-    default:
-        return {u"2015"_s, u"2016"_s};
+    std::array<QString, 2> keys;
+    size_t n = 0;
+    for (const ZoneEdition& e : kZoneEditions) {
+        if (e.year != column && n < keys.size())
+            keys[n++] = QString::fromUtf16(e.periodKey);
     }
+    return keys;
 }
 
 int ZoneColumnOfKey(const QString& key) {
-    return key == u"2019"_s ? 2018 : key.toInt();
+    for (const ZoneEdition& e : kZoneEditions) {
+        if (key == QStringView(e.periodKey))
+            return e.year;
+    }
+    return key.toInt();
 }
 
 std::array<QString, 8> ZoneBoxNames(int column) {
@@ -38,9 +41,9 @@ std::array<QString, 8> ZoneBoxNames(int column) {
         return {u"edZoni"_s, u"edTZ"_s, u"edSE"_s, u"edSAO"_s,
                 u"edTSAO"_s, u"edSO"_s, u"edTO"_s, u"edK"_s};
     const QString y = QString::number(column);
-    // The sheets spell the TO boxes "edTOprice"; names are found without regard to case.
+    // The TO boxes keep the sheets' own spelling; names are found without regard to case.
     return {u"edZoneDescr"_s + y, u"edZonePrice"_s + y, u"edSE"_s + y,      u"edSAODescr"_s + y,
-            u"edSAOPrice"_s + y,  u"edSOPrice"_s + y,   u"edTOPrice"_s + y, u"edKPrice"_s + y};
+            u"edSAOPrice"_s + y,  u"edSOPrice"_s + y,   u"edTOprice"_s + y, u"edKPrice"_s + y};
 }
 
 namespace {
@@ -114,15 +117,13 @@ std::optional<qint32> TablePrice(const QString& table, qint32 municipality, cons
 // The price of a column's zone at the date, where a dated correction concerns the zone and the
 // column holds a price of the tables (the table's own or a correction's), not a typed one.
 void MendDatedPrice(const QWidget* form, int column, const QString& date, TZoneValues& v) {
-    if (column == 2015)
-        return; // the oldest edition has no corrections
     const QString table = ZonesTableOfEdition(column);
     const qint32 municipality = SheetCode(form, u"edDimosCode"_s);
     bool concerned = false;
     bool correctionPrice = false;
     const qint32 stored = qint32(RoundEven(v.TZ));
     for (const ZonePriceOverride& o : ZonePriceOverrides()) {
-        if (table == QLatin1String(o.ZonesTable) && municipality == o.DimCode &&
+        if (column == o.Edition && municipality == o.DimCode &&
             v.Zone == QString::fromUtf8(o.Zone)) {
             concerned = true;
             correctionPrice = correctionPrice || stored == o.Price;

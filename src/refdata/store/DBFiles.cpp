@@ -18,10 +18,12 @@ TfiDBFiles* g_instance = nullptr;
 
 // Start-up checks these; the data folders of the municipalities are checked when used.
 QStringList CheckedTables(const TfiDBFiles& m) {
-    return {m.tblDimoi.TableName(),    refnames::Zones2015,   refnames::Zones2016,
-            refnames::Zones2018,       m.tblSAO.TableName(),  m.tblKoinot.TableName(),
-            m.tblKSpecial.TableName(), m.tblGhsM.TableName(), m.tblGhsD.TableName(),
-            m.tblOTPoly.TableName(),   refnames::MapsInfo,    refnames::MapTiles};
+    QStringList tables{m.tblDimoi.TableName()};
+    for (const ZoneEdition& e : kZoneEditions)
+        tables << QString::fromUtf16(e.zonesTable);
+    return tables << m.tblSAO.TableName() << m.tblKoinot.TableName() << m.tblKSpecial.TableName()
+                  << m.tblGhsM.TableName() << m.tblGhsD.TableName() << m.tblOTPoly.TableName()
+                  << refnames::MapsInfo << refnames::MapTiles;
 }
 
 } // namespace
@@ -29,8 +31,8 @@ QStringList CheckedTables(const TfiDBFiles& m) {
 TfiDBFiles::TfiDBFiles(QObject* parent)
     : QObject(parent), tblDimoi(reftables::Dimoi(), refnames::Dimoi),
       tblDromoi(reftables::Dromoi()), tblSqr(reftables::Sqr()), tblTSqr(reftables::TempSqr()),
-      tblZones(reftables::Zones(), refnames::Zones2016), tblSAO(reftables::SAO(), refnames::SAO),
-      tblKoinot(reftables::Kapod(), refnames::Kapod),
+      tblZones(reftables::Zones(), ZonesTableOfEdition(2016)),
+      tblSAO(reftables::SAO(), refnames::SAO), tblKoinot(reftables::Kapod(), refnames::Kapod),
       tblKSpecial(reftables::KSpecial(), refnames::KSpecial),
       tblGhsM(reftables::GhsM(), refnames::GhsM), tblGhsD(reftables::GhsD(), refnames::GhsD),
       tblAllDrom(reftables::AllDrom(), refnames::AllDrom),

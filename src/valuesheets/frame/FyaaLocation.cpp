@@ -14,6 +14,7 @@
 #include "core/widgets/KVEdits.h"
 #include "platform/base/NumberFormat.h"
 #include "refdata/address/Address.h"
+#include "refdata/address/ZoneColumns.h"
 #include "refdata/maps/MapAS.h"
 #include "refdata/maps/MapOT.h"
 #include "refdata/maps/MapPrn.h"
@@ -26,34 +27,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The eight quantities of the zone: caption, working box, period box stem, decimals (-1 text).
+// The eight quantities of the zone, in the order of ZoneBoxNames: caption, decimals (-1 text).
 struct ZoneBox {
     const char16_t* caption;
-    const char* working;
-    const char* period;
     int decimals;
 };
-// The TO column keeps the sheets' own spelling (edTOprice2015); lookups ignore case.
 constexpr ZoneBox kZoneBoxes[FyaaLayout::EditionBoxes] = {
-    {u"Ζώνη", "edZoni", "edZoneDescr", -1},
-    {u"Τ. Ζ.", "edTZ", "edZonePrice", 0},
-    {u"Σ. Ε.", "edSE", "edSE", 3},
-    {u"Σ.Α.Ο.", "edSAO", "edSAODescr", -1},
-    {u"Τ. Σ.Α.Ο.", "edTSAO", "edSAOPrice", 4},
-    {u"Σ. Ο.", "edSO", "edSOPrice", 3},
-    {u"T. O.", "edTO", "edTOprice", 3},
-    {u"Κ", "edK", "edKPrice", 2},
+    {u"Ζώνη", -1},     {u"Τ. Ζ.", 0}, {u"Σ. Ε.", 3}, {u"Σ.Α.Ο.", -1},
+    {u"Τ. Σ.Α.Ο.", 4}, {u"Σ. Ο.", 3}, {u"T. O.", 3}, {u"Κ", 2},
 };
-const char* const kYears[FyaaLayout::EditionCount] = {"2015", "2016", "2018"};
-const char16_t* const kPeriodCaptions[FyaaLayout::EditionCount] = {
-    u"από 01/01/11 έως 20/05/15", u"από 21/05/15 έως 31/12/18", u"μετά την 01/01/19"};
+// The record keeps a column of coefficients per edition, in the editions' order.
+static_assert(kZoneEditions.size() == FyaaLayout::EditionCount);
 const char* const kPlaceNames[] = {"edPeriferia", "edPerEnotita", "edDimos", "edDimEnotita",
                                    "edOikismos"};
 const char16_t* const kPlaceCaptions[] = {u"Περιφέρεια :", u"Περ. ενότητα :", u"Δήμος :",
                                           u"Δημ. ενότητα :", u"Οικισμός :"};
 const char* const kCodes[] = {"edDimosCode", "edProgramCode", "edDromosCode", "edOTCode"};
 
-QLineEdit* ZoneEdit(const char* name, int decimals, QWidget* parent) {
+QLineEdit* ZoneEdit(const QString& name, int decimals, QWidget* parent) {
     QLineEdit* e = nullptr;
     if (decimals < 0) {
         e = new QLineEdit(parent);
@@ -63,7 +54,7 @@ QLineEdit* ZoneEdit(const char* name, int decimals, QWidget* parent) {
         f->SetValue(0);
         e = f;
     }
-    e->setObjectName(QLatin1String(name));
+    e->setObjectName(name);
     e->setMaxLength(FyaaLayout::ZoneHistory(0, 0).capacity);
     e->setToolTip(u"Οι συντελεστές του Α.Σ. συμπληρώνονται αυτόματα αφού επιλέξετε τη Γεωγραφική "
                   "Θέση του Ακινήτου"_s);
@@ -211,25 +202,27 @@ QWidget* FyaaLocationTab::BuildZone() {
     for (QGridLayout* grid : {cur, hist})
         grid->setColumnMinimumWidth(0, 180);
     periods_.resize(FyaaLayout::EditionCount);
+    const std::array<QString, 8> workingNames = ZoneBoxNames(0);
     for (int b = 0; b < FyaaLayout::EditionBoxes; ++b) {
         const ZoneBox& z = kZoneBoxes[b];
         cur->addWidget(new QLabel(QString::fromUtf16(z.caption), gbCurSynts), 0, b + 1);
-        QLineEdit* w = ZoneEdit(z.working, z.decimals, gbCurSynts);
+        QLineEdit* w = ZoneEdit(workingNames[size_t(b)], z.decimals, gbCurSynts);
         if (auto* f = qobject_cast<TEditReal*>(w))
             connect(f, &TEditReal::Exited, this, &FyaaLocationTab::CalculateNeeded);
         cur->addWidget(w, 1, b + 1);
         working_ << w;
         hist->addWidget(new QLabel(QString::fromUtf16(z.caption), gbSyntAPAA), 0, b + 1);
         for (int e = 0; e < FyaaLayout::EditionCount; ++e) {
-            const QByteArray name = QByteArray(z.period) + kYears[e];
-            QLineEdit* p = ZoneEdit(name.constData(), z.decimals, gbSyntAPAA);
+            const QString name = ZoneBoxNames(kZoneEditions[size_t(e)].year)[size_t(b)];
+            QLineEdit* p = ZoneEdit(name, z.decimals, gbSyntAPAA);
             p->setReadOnly(true);
             hist->addWidget(p, e + 1, b + 1);
             periods_[e] << p;
         }
     }
     for (int e = 0; e < FyaaLayout::EditionCount; ++e)
-        hist->addWidget(new QLabel(QString::fromUtf16(kPeriodCaptions[e]), gbSyntAPAA), e + 1, 0);
+        hist->addWidget(
+            new QLabel(QString::fromUtf16(kZoneEditions[size_t(e)].caption), gbSyntAPAA), e + 1, 0);
     v->addWidget(gbCurSynts);
     v->addWidget(gbSyntAPAA);
     gbCurSynts->hide();
