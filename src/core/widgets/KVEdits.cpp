@@ -126,14 +126,28 @@ QString TEditReal::Shown(double v) const {
     return s;
 }
 
-void TEditReal::SetValue(double v) {
+bool TEditReal::Fits(double v) const {
+    return Shown(v).size() <= maxLength();
+}
+
+bool TEditReal::SetValue(double v) {
+    if (!Fits(v)) {
+        // Given back its own value (a typed box the computation rewrites), the box keeps the
+        // text as typed, whose message was shown on leaving it; any other value is refused.
+        if (v != Value) { // exact: the same number
+            Value = 0;
+            setText(QString());
+        }
+        return false;
+    }
     if (v == 0.0) { // exact: zero shows an empty box
         Value = 0;
         setText(QString());
-        return;
+        return true;
     }
     setText(Shown(v));
     Value = NumberOr(text().remove(QLatin1Char('.')), 0);
+    return true;
 }
 
 void TEditReal::DoEnter() {
@@ -152,6 +166,14 @@ void TEditReal::DoExit() {
     if (!ParseNumber(text(), &v) && !ParseNumber(text().remove(QLatin1Char('.')), &v)) {
         // The text stays as typed and the value as it was, so the user can mend it.
         ShowMessage(QStringLiteral("Το «%1» δεν είναι έγκυρος αριθμός.").arg(text()),
+                    PromptKind::Warning);
+        return;
+    }
+    if (!Fits(v)) { // kept as typed, as above, rather than shown cut
+        ShowMessage(QStringLiteral("Ο αριθμός «%1» δεν χωράει στο πεδίο: γραμμένος με τα "
+                                   "δεκαδικά του («%2») ξεπερνά τους %3 χαρακτήρες.")
+                        .arg(text(), Shown(v))
+                        .arg(maxLength()),
                     PromptKind::Warning);
         return;
     }

@@ -49,7 +49,13 @@ class TEditReal : public KVEditBase {
 public:
     explicit TEditReal(QWidget* parent = nullptr);
     double Value = 0;
-    void SetValue(double v);
+    // 0 empties the box. A value whose text would not fit the box (its maxLength, the size of
+    // the field it is stored in) gives false and empties it too, but for the box's own value
+    // given back, which leaves the text as typed: a box never shows a number cut short.
+    bool SetValue(double v);
+    // The text the box shows for a value ("1.234,50"), and whether it fits the box.
+    QString Shown(double v) const;
+    bool Fits(double v) const;
     int DecimalDigits() const { return decimals_; }
     // Runs what leaving the box runs (the forms' off-screen paths use it too).
     void Leave();
@@ -58,7 +64,6 @@ protected:
     bool FilterChar(QChar& c) const override;
     void DoEnter() override;
     void DoExit() override;
-    QString Shown(double v) const;
     int decimals_ = 2;
 
 private:

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/common/Common.h"
 #include "core/common/CoreState.h"
 #include "core/records/FyaaLayout.h"
 #include "core/widgets/KVEdits.h"
@@ -18,6 +19,7 @@
 #include "refdata/maps/MapOT.h"
 #include "refdata/maps/MapPrn.h"
 #include "refdata/store/DBFiles.h"
+#include "refdata/store/Editions.h"
 #include "refdata/store/RefDataState.h"
 #include "valuesheets/frame/FyaaPlace.h"
 #include "valuesheets/frame/FyaaZoneLink.h"
@@ -230,6 +232,12 @@ QWidget* FyaaLocationTab::BuildZone() {
     }
     for (int e = 0; e < FyaaLayout::EditionCount; ++e)
         hist->addWidget(new QLabel(QString::fromUtf16(kPeriodCaptions[e]), gbSyntAPAA), e + 1, 0);
+    lbNoZonePrice = new QLabel(gbCurSynts);
+    lbNoZonePrice->setObjectName(u"lbNoZonePrice"_s);
+    lbNoZonePrice->setWordWrap(true);
+    lbNoZonePrice->setStyleSheet(u"color: #a00000; font-weight: bold;"_s);
+    lbNoZonePrice->hide();
+    cur->addWidget(lbNoZonePrice, 2, 0, 1, FyaaLayout::EditionBoxes + 1);
     v->addWidget(gbCurSynts);
     v->addWidget(gbSyntAPAA);
     gbCurSynts->hide();
@@ -319,6 +327,27 @@ double FyaaLocationTab::TSAO() const {
 
 void FyaaLocationTab::ApplyZoneYearColumn() {
     FyaaZoneLink::ApplyZoneYearColumn(host_);
+    ShowZoneNotice();
+}
+
+void FyaaLocationTab::ShowZoneNotice() {
+    const bool placed = !codes_[3]->text().isEmpty();
+    const bool priced = !working_[0]->text().trimmed().isEmpty() && ZonePrice() > 0;
+    noZonePrice_.clear();
+    if (placed && !priced) {
+        const QString date = Core().CurPraxi.AxiesCalcDate();
+        const QByteArray edition = QByteArray::number(EditionForDate(date));
+        int period = 0;
+        while (period + 1 < FyaaLayout::EditionCount && edition != kYears[period])
+            ++period;
+        noZonePrice_ =
+            u"Το Ο.Τ. %1 δεν έχει τιμή ζώνης για την ημερομηνία αποτίμησης %2 (περίοδος «%3»): "
+            u"η αξία του φύλλου δεν υπολογίζεται. Ελέγξτε το Ο.Τ. ή την ημερομηνία αποτίμησης "
+            u"της πράξης."_s.arg(codes_[3]->text(), SwapDate(date),
+                                 QString::fromUtf16(kPeriodCaptions[period]));
+    }
+    lbNoZonePrice->setText(noZonePrice_);
+    lbNoZonePrice->setVisible(!noZonePrice_.isEmpty());
 }
 
 void FyaaLocationTab::ShowLocationGroups() {
@@ -353,8 +382,11 @@ void FyaaLocationTab::btGetMainOdoClick() {
 void FyaaLocationTab::btGetOTClick() {
     RefData().ZoneSheetKind = kind_;
     RefData().ZoneCalcDate = Core().CurPraxi.AxiesCalcDate();
-    if (FyaaZoneLink::GetOTForSheet(host_, otFromMap_, prosopsFlags_))
+    if (FyaaZoneLink::GetOTForSheet(host_, otFromMap_, prosopsFlags_)) {
         Q_EMIT Changed();
+        // The block's working values, and whether the date's period prices it, count at once.
+        Q_EMIT CalculateNeeded();
+    }
 }
 
 void FyaaLocationTab::MapsMapMouseDown(QWidget* sender, Qt::MouseButton button,

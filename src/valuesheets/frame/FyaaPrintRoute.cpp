@@ -57,6 +57,11 @@ QString FyaaExportPdf(const FyaaSheetPages& sheet, const FyaaRecord& record) {
                     PromptKind::Error);
         return {};
     }
+    // Read-only first: such a file cannot be opened for writing either, but is not in use.
+    if (const QString readOnly = ReadOnlyFileText(path); !readOnly.isEmpty()) {
+        ShowMessage(readOnly, PromptKind::Warning);
+        return {};
+    }
     if (FileInUse(path)) {
         ShowMessage(u"Υπάρχει ανοιχτό έντυπο υπολογισμού αντικειμενικής αξίας."_s,
                     PromptKind::Warning);

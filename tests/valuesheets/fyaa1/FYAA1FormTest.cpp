@@ -146,6 +146,51 @@ TEST_F(Fyaa1Form, ASheetWhoseRowHasGoneIsSavedAsNew) {
     EXPECT_FALSE(form->Modified());
 }
 
+// A value whose text does not fit its box's 15 characters is never shown or stored cut: the box
+// stays empty, the user is told once, and a save asks and stores the box empty.
+TEST_F(Fyaa1Form, AValueTooLongForItsBoxIsRefusedNotCut) {
+    auto form = NewSheet();
+    form->show();
+    Type(form.get(), u"edOrofos"_s, u"2"_s);
+    Tick(form.get(), u"cb102"_s);
+    Type(form.get(), u"ed107"_s, u"9999999"_s); // at 1.500 a m²: over 20 thousand million
+    EXPECT_EQ(Shown(form.get(), u"ed107"_s), u"9.999.999,00"_s);
+    EXPECT_EQ(Shown(form.get(), u"ed128"_s), QString());
+    EXPECT_EQ(Box<QLabel>(form.get(), u"lbAxia"_s)->text(), QString());
+    ASSERT_EQ(prompts.texts().size(), 1);
+    const QString told = prompts.texts()[0];
+    EXPECT_TRUE(told.startsWith(u"Η αξία που υπολογίστηκε (20.474.99"_s)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"έχει περισσότερους από 15 χαρακτήρες"_s)) << told.toStdString();
+    EXPECT_EQ(form->NoValueReason(), told);
+    Tick(form.get(), u"cb108"_s);
+    EXPECT_EQ(prompts.texts().size(), 1) << "told once while it lasts";
+
+    prompts.Answer(PromptResult::No);
+    Item(form.get(), "miSave")->trigger();
+    EXPECT_TRUE(Rows(Files().tblFYAA).empty());
+    EXPECT_TRUE(form->Modified());
+    prompts.Answer(PromptResult::Yes);
+    Item(form.get(), "miSave")->trigger();
+    const std::vector<Row> rows = Rows(Files().tblFYAA);
+    ASSERT_EQ(rows.size(), 1u);
+    RecordImage image(FyaaLayout::Size);
+    image.Assign(rows[0].details);
+    EXPECT_EQ(image.Get(TextField{3590, 15}), QString()) << "the value box, empty and not cut";
+    EXPECT_EQ(image.Get(TextField{3222, 15}), u"9.999.999,00"_s);
+
+    // A typed number that would not fit once written out is kept as typed and said so.
+    Type(form.get(), u"ed107"_s, u"99999999999"_s);
+    EXPECT_EQ(Shown(form.get(), u"ed107"_s), u"99999999999"_s);
+    EXPECT_EQ(prompts.texts().last(),
+              u"Ο αριθμός «99999999999» δεν χωράει στο πεδίο: γραμμένος με τα δεκαδικά του "
+              u"(«99.999.999.999,00») ξεπερνά τους 15 χαρακτήρες."_s);
+
+    // Mended, the value shows again.
+    Type(form.get(), u"ed107"_s, u"80"_s);
+    EXPECT_EQ(Shown(form.get(), u"ed128"_s), u"113.400,00"_s);
+    EXPECT_TRUE(form->NoValueReason().isEmpty());
+}
+
 TEST_F(Fyaa1Form, FloorBoxTakesWholeNumbersOnly) {
     auto form = NewSheet();
     const struct {
