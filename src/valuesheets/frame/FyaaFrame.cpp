@@ -167,6 +167,8 @@ void TFyaaFrame::RecordToForm() {
 }
 
 void TFyaaFrame::miSaveClick() {
+    if (!CheckDates(this))
+        return;
     Calculate();
     FormToRecord();
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -134,8 +134,7 @@ void TfiFYAA1::GetSES() {
 }
 
 QString TfiFYAA1::AdeiaDateShown() const {
-    auto* date = qobject_cast<QLineEdit*>(boxes_->Box(u"edAdeiaDate"_s));
-    return ValidDateText(date->displayText());
+    return qobject_cast<TMaskEditDate*>(boxes_->Box(u"edAdeiaDate"_s))->ShownDate();
 }
 
 void TfiFYAA1::Calculate() {

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -166,6 +167,42 @@ TEST_F(Fyaa1Form, FloorBoxTakesWholeNumbersOnly) {
     EXPECT_TRUE(prompts.texts()[0].contains(u"ακέραιος"_s));
     EXPECT_TRUE(Box<QCheckBox>(form.get(), u"cbA"_s)->isChecked()) << "nothing half cleared";
     EXPECT_EQ(Shown(form.get(), u"edOrofos"_s), u"1-"_s) << "kept for the user to mend";
+}
+
+TEST_F(Fyaa1Form, PermitAndBirthDatesTakeFourDigitYearsAndASaveRefusesNoDate) {
+    auto form = NewSheet();
+    TypeExample(form.get());
+    auto* kind = Box<QComboBox>(form.get(), u"cbKyriotita1"_s);
+    kind->setCurrentIndex(2); // usufruct: the birth date shows
+    Q_EMIT kind->activated(2);
+    const auto type = [&form](const QString& name, const QString& keys) {
+        auto* box = Box<TMaskEditDate>(form.get(), name);
+        box->clear();
+        box->home(false);
+        test::TypeText(box, keys);
+        box->Leave();
+    };
+    const QString fourDigits = u" Γράψτε το έτος με τέσσερα ψηφία."_s;
+    for (const QString& name : {u"edAdeiaDate"_s, u"edEpikDate1"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const qsizetype before = prompts.texts().size();
+        EXPECT_FALSE(Box<TMaskEditDate>(form.get(), name)->TwoDigitYear());
+        type(name, u"311204"_s);
+        const QString told = u"Η ημερομηνία 31/12/04__ δεν υπάρχει."_s + fourDigits;
+        EXPECT_EQ(prompts.texts().mid(before), QStringList{told});
+        EXPECT_EQ(Shown(form.get(), name), u"31/12/04"_s) << "kept for the user to mend";
+        // A save while it is there (from the keyboard, without leaving the box) is refused.
+        Item(form.get(), "miSave")->trigger();
+        EXPECT_EQ(prompts.texts().mid(before), (QStringList{told, told}));
+        EXPECT_TRUE(Rows(Files().tblFYAA).empty());
+        EXPECT_TRUE(form->Modified());
+        type(name, u"31122004"_s);
+        EXPECT_EQ(Shown(form.get(), name), u"31/12/2004"_s);
+        EXPECT_EQ(prompts.texts().size(), before + 2);
+    }
+    EXPECT_EQ(Shown(form.get(), u"edPalaiotita"_s), u"12"_s);
+    Item(form.get(), "miSave")->trigger();
+    EXPECT_EQ(Rows(Files().tblFYAA).size(), 1u);
 }
 
 TEST_F(Fyaa1Form, TotalAreaBelowTheAreaIsReset) {
