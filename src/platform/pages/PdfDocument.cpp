@@ -1,9 +1,12 @@
 #include "PdfDocument.h"
 
+#include <QDir>
 #include <QPdfWriter>
 
 #include "platform/base/SafeWrite.h"
 #include "platform/pages/PrinterSink.h"
+#include "platform/services/Prompts.h"
+#include "platform/services/Shell.h"
 
 using namespace Qt::StringLiterals;
 
@@ -55,4 +58,13 @@ bool PdfDocument::Finish(QString* error) {
     painter_.end();
     writer_.reset();
     return WriteFileSafely(path_, buffer_.data(), error);
+}
+
+void OpenWrittenPdf(const QString& path) {
+    if (OpenFile(path))
+        return;
+    ShowMessage(u"Το αρχείο PDF αποθηκεύτηκε στο\n%1\nαλλά δεν ήταν δυνατό να ανοίξει με "
+                u"πρόγραμμα προβολής PDF. Ανοίξτε το από αυτόν τον φάκελο."_s.arg(
+                    QDir::toNativeSeparators(path)),
+                PromptKind::Warning);
 }
