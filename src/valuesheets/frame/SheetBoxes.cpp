@@ -76,6 +76,7 @@ QWidget* SheetBoxes::Make(const SheetBox& box, QWidget* parent) {
         auto* e = new TEditInt(parent);
         e->setMaxLength(15);
         e->setReadOnly(box.kind == BoxKind::WholeResult);
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter); // in line with the other numbers
         w = e;
         break;
     }
