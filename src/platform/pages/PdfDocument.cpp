@@ -8,6 +8,8 @@
 
 #include "platform/base/SafeWrite.h"
 #include "platform/pages/PrinterSink.h"
+#include "platform/services/Prompts.h"
+#include "platform/services/Shell.h"
 
 using namespace Qt::StringLiterals;
 
@@ -72,4 +74,13 @@ bool PdfDocument::Finish(QString* error) {
         return false;
     }
     return WriteFileSafely(path_, buffer_.data(), error);
+}
+
+void OpenWrittenPdf(const QString& path) {
+    if (OpenFile(path))
+        return;
+    ShowMessage(u"Το αρχείο PDF αποθηκεύτηκε στο\n%1\nαλλά δεν ήταν δυνατό να ανοίξει με "
+                u"πρόγραμμα προβολής PDF. Ανοίξτε το από αυτόν τον φάκελο."_s.arg(
+                    QDir::toNativeSeparators(path)),
+                PromptKind::Warning);
 }

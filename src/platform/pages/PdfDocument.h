@@ -38,3 +38,7 @@ private:
     QPainter painter_;
     int pageCount_ = 0;
 };
+
+// Shows a written PDF file with the desktop's viewer. Where none opens it, the user is told
+// where the file is, so that a file written is never lost from sight.
+void OpenWrittenPdf(const QString& path);

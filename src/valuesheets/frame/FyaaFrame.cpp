@@ -218,6 +218,8 @@ void TFyaaFrame::RecordToForm() {
 }
 
 void TFyaaFrame::miSaveClick() {
+    if (!CheckDates(this))
+        return;
     Calculate();
     if (!GoOnWithoutValue(u"Να αποθηκευτεί το φύλλο χωρίς την αξία;"_s))
         return; // the changes stay unsaved

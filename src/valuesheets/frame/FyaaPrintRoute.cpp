@@ -11,7 +11,6 @@
 #include "platform/pages/PdfDocument.h"
 #include "platform/pages/PrintDialog.h"
 #include "platform/services/Prompts.h"
-#include "platform/services/Shell.h"
 
 using namespace Qt::StringLiterals;
 
@@ -81,7 +80,7 @@ QString FyaaExportPdf(const FyaaSheetPages& sheet, const FyaaRecord& record) {
             return {};
         }
     }
-    OpenFile(path);
+    OpenWrittenPdf(path);
     return path;
 }
 

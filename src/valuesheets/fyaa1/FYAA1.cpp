@@ -122,8 +122,7 @@ void TfiFYAA1::GetSES() {
 }
 
 QString TfiFYAA1::AdeiaDateShown() const {
-    auto* date = qobject_cast<QLineEdit*>(boxes_->Box(u"edAdeiaDate"_s));
-    return ValidDateText(date->displayText());
+    return qobject_cast<TMaskEditDate*>(boxes_->Box(u"edAdeiaDate"_s))->ShownDate();
 }
 
 double TfiFYAA1::CalculateSheet() {

@@ -156,7 +156,7 @@ TEST_F(ActsTest, TheFirstActGetsId1ItsFolderAndTablesAndIsOpen) {
     EXPECT_FALSE(Exists(u"LastPraxi.ini"_s));
 }
 
-TEST_F(ActsTest, CreatingStoresEmptyOrInvalidDatesAsEmptyAndRefusesAnEmptyDescription) {
+TEST_F(ActsTest, CreatingStoresEmptyDatesAsEmptyAndRefusesNoDateAndAnEmptyDescription) {
     // No description: the message, and the form stays open.
     ScriptCreate(QString());
     EXPECT_FALSE(NewAct());
@@ -164,7 +164,13 @@ TEST_F(ActsTest, CreatingStoresEmptyOrInvalidDatesAsEmptyAndRefusesAnEmptyDescri
     EXPECT_FALSE(Exists(u"Tables/Praxeis.DB"_s));
     EXPECT_FALSE(Exists(u"DATA/000000001"_s));
 
-    ScriptCreate(u"ΔΩΡΕΑ"_s, u"31/02/2024"_s, QString(), u"__/__/20__"_s);
+    // A date that does not exist is answered, not stored as no date.
+    ScriptCreate(u"ΔΩΡΕΑ"_s, u"31/02/2024"_s);
+    EXPECT_FALSE(NewAct());
+    EXPECT_EQ(prompts.texts().last(), u"Η ημερομηνία 31/02/2024 δεν υπάρχει."_s);
+    EXPECT_FALSE(Exists(u"DATA/000000001"_s));
+
+    ScriptCreate(u"ΔΩΡΕΑ"_s, QString(), QString(), u"__/__/____"_s);
     ASSERT_TRUE(NewAct());
     EXPECT_EQ(Core().CurPraxi.AxiesCalcDate(), QString());
     EXPECT_EQ(Core().CurPraxi.SymbNo(), 0);

@@ -186,6 +186,16 @@ TEST_F(FyaaPrint, PdfHoldsTheThreePagesInOrderAndIsOpened) {
     EXPECT_EQ(prompts.dialogsShown().size(), 1);
     EXPECT_EQ(shell.opened.size(), 1);
     EXPECT_EQ(test::PdfPageCount(path), 3);
+    EXPECT_TRUE(prompts.texts().isEmpty());
+
+    // No program opens it: the user learns where it is.
+    shell.opens = false;
+    Run(form.get(), u"miPDF"_s);
+    EXPECT_EQ(prompts.texts(),
+              QStringList{u"Το αρχείο PDF αποθηκεύτηκε στο\n%1\nαλλά δεν ήταν δυνατό να ανοίξει "
+                          u"με πρόγραμμα προβολής PDF. Ανοίξτε το από αυτόν τον φάκελο."_s.arg(
+                              QDir::toNativeSeparators(path))});
+    EXPECT_EQ(test::PdfPageCount(path), 3);
 }
 
 TEST_F(FyaaPrint, AReadOnlyPdfIsNotTouchedAndSaysSo) {
