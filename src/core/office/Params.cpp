@@ -1,8 +1,7 @@
 #include "Params.h"
 
-#include <QFile>
-
 #include "core/common/CoreState.h"
+#include "platform/base/FileSafety.h"
 #include "platform/base/Paths.h"
 
 QColor TAAParamsRec::FontQColor() const {
@@ -16,9 +15,10 @@ TfiParams::TfiParams(QObject* parent) : QObject(parent) {
 }
 
 void TfiParams::LoadParams() {
-    QFile f(OfficePath(QStringLiteral("PARAM\\AAParams.Prm")));
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    const FileBytes file = ReadRegularFileOrSay(OfficePath(QStringLiteral("PARAM\\AAParams.Prm")),
+                                                AAParamsLayout::Size);
+    if (!file.Read())
         return;
     // A short file overwrites only the bytes it holds.
-    Core().AAParams.image.Set(AAParamsLayout::Whole, f.read(AAParamsLayout::Size));
+    Core().AAParams.image.Set(AAParamsLayout::Whole, file.bytes);
 }

@@ -1,11 +1,12 @@
 #include "PageJson.h"
 
-#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <stdexcept>
+
+#include "platform/base/FileSafety.h"
 
 using namespace Qt::StringLiterals;
 
@@ -236,10 +237,10 @@ private:
             const QList<double> n = Numbers(o["offset"_L1], 2, u"offset"_s);
             offset = QPointF(n[0], n[1]);
         }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        const FileBytes file = ReadRegularFile(path);
+        if (!file.Read())
             throw Bad(u"η σελίδα %1 δεν βρέθηκε"_s.arg(path));
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+        const QJsonDocument doc = QJsonDocument::fromJson(file.bytes);
         if (!doc.isObject())
             throw Bad(u"η σελίδα %1 δεν είναι JSON"_s.arg(path));
         const PageDef inner = Reader(doc.object(), depth_ + 1).Read();
@@ -286,11 +287,11 @@ std::optional<PageDef> ParsePage(const QByteArray& json, QString* error) {
 }
 
 std::optional<PageDef> LoadPage(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileBytes file = ReadRegularFile(path);
+    if (!file.Read()) {
         if (error)
-            *error = u"Η σελίδα %1 δεν βρέθηκε."_s.arg(path);
+            *error = file.missing ? u"Η σελίδα %1 δεν βρέθηκε."_s.arg(path) : file.error;
         return std::nullopt;
     }
-    return Parse(file.readAll(), path, error);
+    return Parse(file.bytes, path, error);
 }
