@@ -34,7 +34,12 @@ QRectF AutoSized(const QRectF& rect, const TextStyle& style, const QString& text
     return r;
 }
 
-DrawnText LayLabel(const LabelDef& label, const QString& text) {
+DrawnText LayLabel(LabelDef label, const QString& text, const std::optional<LabelFont>& pageFont) {
+    if (pageFont) {
+        if (!pageFont->family.isEmpty())
+            label.style.family = pageFont->family;
+        label.style.colour = pageFont->colour;
+    }
     DrawnText drawn{label.name, text, label.style, label.rect};
     if (label.autoSize) {
         drawn.rect = AutoSized(label.rect, label.style, text);
@@ -136,7 +141,8 @@ DrawnPage LayoutPage(const PageDef& def, const PageFill& fill) {
     for (const LabelDef& label : def.labels) {
         if (label.visible)
             page.labels << LayLabel(label,
-                                    fill.HasText(label.name) ? fill.Text(label.name) : label.text);
+                                    fill.HasText(label.name) ? fill.Text(label.name) : label.text,
+                                    def.labelFont);
     }
     for (const QString& name : fill.MarkNames()) {
         const MarkDef* mark = def.Mark(name);
