@@ -131,7 +131,7 @@ void ThreePagesToPdf(benchmark::State& state) {
 void FillOnePage(benchmark::State& state) {
     const FyaaRecord record = SampleSheet();
     for (auto _ : state) {
-        PageFill fill = FillFyaaPage1(record);
+        PageFill fill = FillFyaaPage1(record, 1);
         benchmark::DoNotOptimize(fill);
     }
 }
@@ -141,7 +141,7 @@ void FillAndLayOutOnePage(benchmark::State& state) {
     const PageDef page = Sheet::Load(u"FYAA1_1"_s);
     const FyaaRecord record = SampleSheet();
     for (auto _ : state) {
-        DrawnPage drawn = LayoutPage(page, FillFyaaPage1(record));
+        DrawnPage drawn = LayoutPage(page, FillFyaaPage1(record, 1));
         benchmark::DoNotOptimize(drawn);
     }
 }
