@@ -45,7 +45,7 @@ public:
 private:
     const PageTable& table_;
     QList<BackgroundItem>& out_;
-    std::optional<QLineF> open_; // the rule being drawn, grown piece by piece
+    std::optional<QLineF> open_; // the rule being drawn, grown cell by cell
 
     bool InGrid(int column, int row) const {
         return !table_.grid.isEmpty() && column >= table_.gridFrom.x() &&
@@ -53,13 +53,13 @@ private:
                row < table_.rows.size();
     }
 
-    void Extend(bool drawn, const QLineF& piece) {
+    void Extend(bool drawn, const QLineF& segment) {
         if (!drawn) {
             Flush();
         } else if (open_) {
-            open_->setP2(piece.p2());
+            open_->setP2(segment.p2());
         } else {
-            open_ = piece;
+            open_ = segment;
         }
     }
 
