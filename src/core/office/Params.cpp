@@ -9,6 +9,11 @@ QColor TAAParamsRec::FontQColor() const {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
+void ApplyParamsLabelFont(const TAAParamsRec& params, PageDef& page) {
+    if (page.labelFontFromParameters)
+        page.labelFont = LabelFont{params.FontName().trimmed(), params.FontQColor()};
+}
+
 TfiParams::TfiParams(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("fiParams"));
     LoadParams();
