@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
 
@@ -126,14 +127,28 @@ QString TEditReal::Shown(double v) const {
     return s;
 }
 
-void TEditReal::SetValue(double v) {
+bool TEditReal::Fits(double v) const {
+    return Shown(v).size() <= maxLength();
+}
+
+bool TEditReal::SetValue(double v) {
+    if (!Fits(v)) {
+        // Given back its own value (a typed box the computation rewrites), the box keeps the
+        // text as typed, whose message was shown on leaving it; any other value is refused.
+        if (v != Value) { // exact: the same number
+            Value = 0;
+            setText(QString());
+        }
+        return false;
+    }
     if (v == 0.0) { // exact: zero shows an empty box
         Value = 0;
         setText(QString());
-        return;
+        return true;
     }
     setText(Shown(v));
     Value = NumberOr(text().remove(QLatin1Char('.')), 0);
+    return true;
 }
 
 void TEditReal::DoEnter() {
@@ -152,6 +167,14 @@ void TEditReal::DoExit() {
     if (!ParseNumber(text(), &v) && !ParseNumber(text().remove(QLatin1Char('.')), &v)) {
         // The text stays as typed and the value as it was, so the user can mend it.
         ShowMessage(QStringLiteral("Το «%1» δεν είναι έγκυρος αριθμός.").arg(text()),
+                    PromptKind::Warning);
+        return;
+    }
+    if (!Fits(v)) { // kept as typed, as above, rather than shown cut
+        ShowMessage(QStringLiteral("Ο αριθμός «%1» δεν χωράει στο πεδίο: γραμμένος με τα "
+                                   "δεκαδικά του («%2») ξεπερνά τους %3 χαρακτήρες.")
+                        .arg(text(), Shown(v))
+                        .arg(maxLength()),
                     PromptKind::Warning);
         return;
     }
@@ -221,10 +244,6 @@ void TEditAFM::DoExit() {
 // ---------------------------------------------------------------------------------------
 
 TMaskEditDate::TMaskEditDate(QWidget* parent) : KVEditBase(parent) {
-    setInputMask(QStringLiteral("00/00/\\2\\000;_"));
-}
-
-void TMaskEditDate::SetAnyCentury() {
     setInputMask(QStringLiteral("00/00/0000;_"));
 }
 
@@ -246,44 +265,89 @@ void TMaskEditDate::SetDate(const QString& stored) {
         clear();
 }
 
-QString ValidDateText(const QString& shown) {
+namespace {
+
+// The shown text "dd/mm/yyyy" (blanks allowed) read as a date.
+struct DateReading {
+    QString date;         // "dd/mm/yyyy", padded; empty when there is none
+    bool blank = false;   // nothing typed
+    bool badYear = false; // the year has not the digits the box takes
+};
+
+DateReading ReadShownDate(const QString& shown, bool twoDigitYear) {
+    DateReading r;
+    if (std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); })) {
+        r.blank = true;
+        return r;
+    }
     auto part = [&shown](int from, int len) {
         return shown.mid(from, len).remove(QLatin1Char(' ')).remove(QLatin1Char('_'));
     };
-    const QString d = part(0, 2), m = part(3, 2), y = part(6, 4);
-    if (y.size() < 4 || d.isEmpty() || m.isEmpty())
-        return {};
+    const QString d = part(0, 2), m = part(3, 2);
+    QString y = part(6, 4);
+    if (twoDigitYear && y.size() == 2)
+        y.prepend(QLatin1String("20"));
+    if (y.size() != 4) {
+        r.badYear = true;
+        return r;
+    }
     bool okD = false, okM = false, okY = false;
     const int day = d.toInt(&okD), month = m.toInt(&okM), year = y.toInt(&okY);
-    if (!okD || !okM || !okY || !QDate::isValid(year, month, day) || year < 1)
-        return {};
-    return QStringLiteral("%1/%2/%3")
-        .arg(day, 2, 10, QLatin1Char('0'))
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(year, 4, 10, QLatin1Char('0'));
+    if (okD && okM && okY && QDate::isValid(year, month, day) && year >= 1)
+        r.date = QStringLiteral("%1/%2/%3")
+                     .arg(day, 2, 10, QLatin1Char('0'))
+                     .arg(month, 2, 10, QLatin1Char('0'))
+                     .arg(year, 4, 10, QLatin1Char('0'));
+    return r;
+}
+
+// Brings forward every tab page that holds w, from the outermost in.
+void BringForward(QWidget* w) {
+    QList<std::pair<QTabWidget*, QWidget*>> pages;
+    for (QWidget* page = w; page->parentWidget(); page = page->parentWidget()) {
+        QWidget* stack = page->parentWidget();
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget());
+            tabs && tabs->indexOf(page) >= 0)
+            pages.prepend({tabs, page});
+    }
+    for (const auto& [tabs, page] : pages)
+        tabs->setCurrentWidget(page);
+}
+
+} // namespace
+
+QString TMaskEditDate::ShownDate() const {
+    return ReadShownDate(displayText(), twoDigitYear_).date;
 }
 
 QString TMaskEditDate::ShownDateText() const {
-    const QString valid = ValidDateText(displayText());
-    return valid.isEmpty() ? QString() : SwapDate(valid);
+    const QString shown = ShownDate();
+    return shown.isEmpty() ? QString() : SwapDate(shown);
+}
+
+void TMaskEditDate::TellNoDate() {
+    const DateReading r = ReadShownDate(displayText(), twoDigitYear_);
+    QString text = QStringLiteral("Η ημερομηνία %1 δεν υπάρχει.").arg(displayText());
+    if (r.badYear)
+        text += twoDigitYear_ ? QStringLiteral(" Γράψτε το έτος με τέσσερα ή με δύο ψηφία.")
+                              : QStringLiteral(" Γράψτε το έτος με τέσσερα ψηφία.");
+    ShowMessage(text, PromptKind::Warning);
 }
 
 void TMaskEditDate::DoExit() {
-    const QString shown = displayText();
-    const QString valid = ValidDateText(shown);
-    DateText = valid.isEmpty() ? QString() : SwapDate(valid);
-    if (!valid.isEmpty()) {
-        setText(valid);
+    const DateReading r = ReadShownDate(displayText(), twoDigitYear_);
+    DateText = r.date.isEmpty() ? QString() : SwapDate(r.date);
+    if (!r.date.isEmpty()) {
+        setText(r.date);
         return;
     }
-    if (!std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); }) ||
-        shown == QStringLiteral("__/__/20__")) {
+    if (r.blank) {
         clear();
         return;
     }
-    // A date that does not exist keeps its text, and the box keeps the keyboard, so the user
+    // A date that cannot be read keeps its text, and the box keeps the keyboard, so the user
     // mends it instead of finding it empty later.
-    ShowMessage(QStringLiteral("Η ημερομηνία %1 δεν υπάρχει.").arg(shown), PromptKind::Warning);
+    TellNoDate();
     QTimer::singleShot(0, this, [this] {
         if (isVisible() && window()->isActiveWindow()) {
             setFocus(Qt::OtherFocusReason);
@@ -292,7 +356,26 @@ void TMaskEditDate::DoExit() {
     });
 }
 
+bool TMaskEditDate::CheckDate() {
+    const DateReading r = ReadShownDate(displayText(), twoDigitYear_);
+    if (r.blank || !r.date.isEmpty())
+        return true;
+    TellNoDate();
+    BringForward(this);
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+    return false;
+}
+
 void TMaskEditDate::Leave() {
     DoExit();
     Q_EMIT Exited();
+}
+
+bool CheckDates(const QWidget* root) {
+    for (TMaskEditDate* box : root->findChildren<TMaskEditDate*>()) {
+        if (!box->isHidden() && !box->CheckDate())
+            return false;
+    }
+    return true;
 }

@@ -12,6 +12,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include "platform/base/FileSafety.h"
+
 namespace {
 
 QString NewConnectionName() {
@@ -68,6 +70,17 @@ QString SqlName(const QString& identifier) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+QString TableLinkProblem(const QString& path) {
+    // The journal beside the table is written too. SQLite never follows a link there, but a
+    // write would fail on it with a message that names nothing.
+    for (const QString& file : {path, path + QStringLiteral("-journal")}) {
+        if (const QString link = OfficeWriteProblem(file); !link.isEmpty())
+            return QStringLiteral("Δεν ήταν δυνατό να ανοίξει ο πίνακας %1.\n%2")
+                .arg(ShownPath(path), link);
+    }
+    return {};
+}
+
 QString SqlType(FieldType type) {
     switch (type) {
     case FieldType::Integer:
@@ -102,6 +115,14 @@ bool TableConnection::Open(const QString& path, QString* error, Durability durab
     Close();
     path_ = path;
     durability_ = durability;
+    // A file written must be the office's own, not one a link sends the writes to.
+    if (durability != Durability::Fixed) {
+        if (const QString link = TableLinkProblem(path); !link.isEmpty()) {
+            if (error)
+                *error = link;
+            return false;
+        }
+    }
     name_ = NewConnectionName();
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     // The URI form with mode=rw is what keeps SQLite from creating a missing file.
@@ -198,13 +219,17 @@ QString TableConnection::Message(const QSqlError& e) const {
     if (code == 2067 /* SQLITE_CONSTRAINT_UNIQUE */ || code == 1555 /* ..._PRIMARYKEY */)
         return QStringLiteral("Υπάρχει ήδη εγγραφή με το ίδιο κλειδί στον πίνακα %1.")
             .arg(ShownPath(path_));
-    if ((code & 0xff) == 5 /* SQLITE_BUSY */)
+    const int primary = code & 0xff;
+    if (primary == 5 /* SQLITE_BUSY */ || primary == 6 /* SQLITE_LOCKED */)
         return QStringLiteral("Ο πίνακας %1 είναι δεσμευμένος από άλλη εργασία. Δοκιμάστε ξανά.")
             .arg(ShownPath(path_));
     // The engine's own text follows on a line of its own, as a detail.
-    const int primary = code & 0xff;
-    if (primary == 8 /* SQLITE_READONLY */ || primary == 10 /* SQLITE_IOERR */ ||
-        primary == 13 /* SQLITE_FULL */ || primary == 14 /* SQLITE_CANTOPEN */)
+    if (primary == 8 /* SQLITE_READONLY */)
+        return QStringLiteral("Ο πίνακας %1 είναι μόνο για ανάγνωση: το αρχείο ή ο φάκελός του "
+                              "δεν επιτρέπει εγγραφή.\n%2")
+            .arg(ShownPath(path_), e.text());
+    if (primary == 10 /* SQLITE_IOERR */ || primary == 13 /* SQLITE_FULL */ ||
+        primary == 14 /* SQLITE_CANTOPEN */)
         return QStringLiteral("Δεν ήταν δυνατή η εγγραφή στον πίνακα %1.\n%2")
             .arg(ShownPath(path_), e.text());
     return QStringLiteral("Σφάλμα στον πίνακα %1.\n%2").arg(ShownPath(path_), e.text());

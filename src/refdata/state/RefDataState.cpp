@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "refdata/store/RefRowCheck.h"
+
 namespace {
 std::unique_ptr<RefDataState>& Instance() {
     static std::unique_ptr<RefDataState> state = std::make_unique<RefDataState>();
@@ -41,6 +43,10 @@ const ISqrCodec& RunSqrCodec() {
     return *RefData().SqrCodec;
 }
 
+QSet<QString>& RefusedRefRows() {
+    return RefData().RefusedRows;
+}
+
 ZoneEngineValues& ZoneEngine() {
     return RefData();
 }
@@ -53,7 +59,8 @@ bool RefDataIsReset() {
            s.ZoneSheetKind == fresh.ZoneSheetKind && s.ZoneCalcDate == fresh.ZoneCalcDate &&
            s.ProsopsCount == fresh.ProsopsCount && s.ProsanatAnswer == fresh.ProsanatAnswer &&
            s.EidikoSOFlag1 == fresh.EidikoSOFlag1 && s.EidikoSOFlag2 == fresh.EidikoSOFlag2 &&
-           !s.TOK.IsOpen() && s.ZoneAnswers.IsEmpty() && s.SAO == fresh.SAO && s.MapOT.IsEmpty() &&
+           !s.TOK.IsOpen() && s.ZoneAnswers.IsEmpty() && s.RefusedRows.isEmpty() &&
+           s.SAO == fresh.SAO && s.MapOT.IsEmpty() &&
            dynamic_cast<const IdentityOdosCodec*>(s.OdosCodec.get()) &&
            dynamic_cast<const IdentitySqrCodec*>(s.SqrCodec.get());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <memory>
 
@@ -18,6 +19,8 @@
 // names (RefData().ZoneSheetKind).
 struct RefDataState : ZoneEngineValues {
     TZoneWorkRec ZoneWork;
+    // The reference rows refused as out of bounds and reported, by file and key (RefRowCheck.h).
+    QSet<QString> RefusedRows;
 
     // The blocks of the last map click.
     TMapOTState MapOT;

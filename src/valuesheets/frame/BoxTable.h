@@ -9,6 +9,7 @@ enum class BoxKind {
     Check,       // a condition; record field: its check byte
     Coefficient, // read-only, showing the line's constant (the default)
     Result,      // read-only, computed
+    WholeResult, // read-only, computed whole number in plain digits ("4126")
     Number,      // typed, with decimals
     Integer,     // typed whole number
     Date,        // typed date "dd/mm/yyyy"

@@ -19,6 +19,7 @@
 #include "platform/base/ObjectNames.h"
 #include "platform/services/Prompts.h"
 #include "valuesheets/frame/FyaaLocation.h"
+#include "valuesheets/frame/FyaaPrintRoute.h"
 #include "valuesheets/frame/FyaaSave.h"
 #include "valuesheets/frame/PersonSlot.h"
 
@@ -97,6 +98,8 @@ TFyaaFrame::TFyaaFrame(int kind, const QString& caption, QWidget* parent)
     connect(miSave, &QAction::triggered, this, &TFyaaFrame::miSaveClick);
     connect(miSaveAs, &QAction::triggered, this, &TFyaaFrame::miSaveAsClick);
     connect(miDispAxia, &QAction::triggered, this, &TFyaaFrame::miDispAxiaClick);
+    connect(miPrint, &QAction::triggered, this, [this] { PrintRoute(false); });
+    connect(miPDF, &QAction::triggered, this, [this] { PrintRoute(true); });
 
     connect(PageControl, &QTabWidget::currentChanged, this, &TFyaaFrame::PageControlChange);
     connect(persons_, &TPersonTabs::Changed, this, &TFyaaFrame::ChangeDilosi);
@@ -114,6 +117,7 @@ void TFyaaFrame::AddCalcTab(QWidget* page, const QString& caption, QWidget* firs
 }
 
 void TFyaaFrame::FinishFrame() {
+    Q_ASSERT_X(valueBox_, "TFyaaFrame", "a sheet names its value box");
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -124,9 +128,56 @@ void TFyaaFrame::ChangeDilosi() {
         SetModified(true);
 }
 
-void TFyaaFrame::ShowValue(double value, const QString& shown) {
-    lbAxia->setText(shown);
+void TFyaaFrame::Calculate() {
+    if (!CanCalculate)
+        return;
+    // The working values follow the valuation date, so the act's recalculation too.
+    location_->ApplyZoneYearColumn();
+    ShowValue(CalculateSheet());
+}
+
+void TFyaaFrame::ShowValue(double value) {
+    QString reason = location_->NoZonePrice();
+    const bool tooLong = reason.isEmpty() && !valueBox_->Fits(value);
+    if (tooLong)
+        reason = u"Η αξία που υπολογίστηκε (%1) έχει περισσότερους από %2 χαρακτήρες και δεν "
+                 u"χωράει στο πεδίο της· το φύλλο μένει χωρίς αξία. Ελέγξτε τα εμβαδά και τις "
+                 u"τιμές που δώσατε."_s.arg(valueBox_->Shown(value))
+                     .arg(valueBox_->maxLength());
+    if (!reason.isEmpty())
+        value = 0;
+    noValueReason_ = reason;
+    valueBox_->SetValue(value);
+    valueBox_->setToolTip(reason);
+    lbAxia->setText(valueBox_->text());
     persons_->ApplyValue(value);
+    // Told once while it lasts, and only on screen: the act's recalculation and the list's
+    // PDF name the sheet themselves.
+    if (!tooLong)
+        tooLongTold_ = false;
+    else if (!tooLongTold_ && isVisible()) {
+        tooLongTold_ = true;
+        ShowMessage(reason, PromptKind::Warning);
+    }
+}
+
+bool TFyaaFrame::GoOnWithoutValue(const QString& question) const {
+    return noValueReason_.isEmpty() || AskYesNoDefaultNo(noValueReason_ + u"\n\n"_s + question);
+}
+
+void TFyaaFrame::PrintRoute(bool pdf) {
+    if (!GoOnWithoutValue(u"Να συνεχιστεί η εκτύπωση χωρίς την αξία;"_s))
+        return;
+    try {
+        FormToRecord();
+    } catch (const WorkFormFailure& failure) {
+        ShowMessage(failure.Message(), PromptKind::Error);
+        return;
+    }
+    if (pdf)
+        FyaaExportPdf(Pages(), Core().CurFyaa);
+    else
+        FyaaPrintClick(Pages(), Core().CurFyaa);
 }
 
 QString TFyaaFrame::SaveQuestion() const {
@@ -167,7 +218,11 @@ void TFyaaFrame::RecordToForm() {
 }
 
 void TFyaaFrame::miSaveClick() {
+    if (!CheckDates(this))
+        return;
     Calculate();
+    if (!GoOnWithoutValue(u"Να αποθηκευτεί το φύλλο χωρίς την αξία;"_s))
+        return; // the changes stay unsaved
     FormToRecord();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const FyaaSaveOutcome out = SaveFyaaSheet(kind_, edfyaaCode->Value);

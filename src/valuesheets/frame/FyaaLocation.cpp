@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/common/Common.h"
 #include "core/records/FyaaLayout.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
@@ -20,6 +21,7 @@
 #include "refdata/maps/MapPrn.h"
 #include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
+#include "refdata/store/Editions.h"
 #include "valuesheets/frame/FyaaPlace.h"
 #include "valuesheets/frame/FyaaZoneLink.h"
 
@@ -223,6 +225,12 @@ QWidget* FyaaLocationTab::BuildZone() {
     for (int e = 0; e < FyaaLayout::EditionCount; ++e)
         hist->addWidget(
             new QLabel(QString::fromUtf16(kZoneEditions[size_t(e)].caption), gbSyntAPAA), e + 1, 0);
+    lbNoZonePrice = new QLabel(gbCurSynts);
+    lbNoZonePrice->setObjectName(u"lbNoZonePrice"_s);
+    lbNoZonePrice->setWordWrap(true);
+    lbNoZonePrice->setStyleSheet(u"color: #a00000; font-weight: bold;"_s);
+    lbNoZonePrice->hide();
+    cur->addWidget(lbNoZonePrice, 2, 0, 1, FyaaLayout::EditionBoxes + 1);
     v->addWidget(gbCurSynts);
     v->addWidget(gbSyntAPAA);
     gbCurSynts->hide();
@@ -312,6 +320,23 @@ double FyaaLocationTab::TSAO() const {
 
 void FyaaLocationTab::ApplyZoneYearColumn() {
     FyaaZoneLink::ApplyZoneYearColumn(host_);
+    ShowZoneNotice();
+}
+
+void FyaaLocationTab::ShowZoneNotice() {
+    const bool placed = !codes_[3]->text().isEmpty();
+    const bool priced = !working_[0]->text().trimmed().isEmpty() && ZonePrice() > 0;
+    noZonePrice_.clear();
+    if (placed && !priced) {
+        const QString date = Core().CurPraxi.AxiesCalcDate();
+        noZonePrice_ =
+            u"Το Ο.Τ. %1 δεν έχει τιμή ζώνης για την ημερομηνία αποτίμησης %2 (περίοδος «%3»): "
+            u"η αξία του φύλλου δεν υπολογίζεται. Ελέγξτε το Ο.Τ. ή την ημερομηνία αποτίμησης "
+            u"της πράξης."_s.arg(codes_[3]->text(), SwapDate(date),
+                                 QString::fromUtf16(ZoneEditionForDate(date).caption));
+    }
+    lbNoZonePrice->setText(noZonePrice_);
+    lbNoZonePrice->setVisible(!noZonePrice_.isEmpty());
 }
 
 void FyaaLocationTab::ShowLocationGroups() {
@@ -346,8 +371,11 @@ void FyaaLocationTab::btGetMainOdoClick() {
 void FyaaLocationTab::btGetOTClick() {
     RefData().ZoneSheetKind = kind_;
     RefData().ZoneCalcDate = Core().CurPraxi.AxiesCalcDate();
-    if (FyaaZoneLink::GetOTForSheet(host_, otFromMap_, prosopsFlags_))
+    if (FyaaZoneLink::GetOTForSheet(host_, otFromMap_, prosopsFlags_)) {
         Q_EMIT Changed();
+        // The block's working values, and whether the date's period prices it, count at once.
+        Q_EMIT CalculateNeeded();
+    }
 }
 
 void FyaaLocationTab::MapsMapMouseDown(QWidget* sender, Qt::MouseButton button,

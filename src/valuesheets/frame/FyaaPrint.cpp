@@ -1,6 +1,7 @@
 #include "FyaaPrint.h"
 
 #include "core/records/EntypaRecords.h"
+#include "core/state/CoreState.h"
 #include "platform/pages/PageDrawing.h"
 #include "platform/pages/PageJson.h"
 #include "platform/services/Prompts.h"
@@ -52,9 +53,10 @@ int SendFyaaJobs(const FyaaSheetPages& sheet, const FyaaRecord& record, const QL
         QString error;
         for (int n : planned.pages) {
             const FyaaPrintPage& page = sheet.pages[n - 1];
-            const std::optional<PageDef> def = LoadPage(SheetPagePath(page.page), &error);
+            std::optional<PageDef> def = LoadPage(SheetPagePath(page.page), &error);
             if (!def)
                 break;
+            ApplyParamsLabelFont(Core().AAParams, *def);
             job.pages << LayoutPage(*def, page.fill(record));
         }
         if (job.pages.size() != planned.pages.size() || !sink.Send(job, &error)) {

@@ -11,7 +11,6 @@
 #include "platform/pages/PdfDocument.h"
 #include "platform/pages/PrintDialog.h"
 #include "platform/services/Prompts.h"
-#include "platform/services/Shell.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +56,11 @@ QString FyaaExportPdf(const FyaaSheetPages& sheet, const FyaaRecord& record) {
                     PromptKind::Error);
         return {};
     }
+    // Read-only first: such a file cannot be opened for writing either, but is not in use.
+    if (const QString readOnly = ReadOnlyFileText(path); !readOnly.isEmpty()) {
+        ShowMessage(readOnly, PromptKind::Warning);
+        return {};
+    }
     if (FileInUse(path)) {
         ShowMessage(u"Υπάρχει ανοιχτό έντυπο υπολογισμού αντικειμενικής αξίας."_s,
                     PromptKind::Warning);
@@ -76,7 +80,7 @@ QString FyaaExportPdf(const FyaaSheetPages& sheet, const FyaaRecord& record) {
             return {};
         }
     }
-    OpenFile(path);
+    OpenWrittenPdf(path);
     return path;
 }
 

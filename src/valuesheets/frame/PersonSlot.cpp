@@ -161,7 +161,6 @@ TPersonSlot::TPersonSlot(int n, QWidget* sheet, QWidget* parent)
 
     edEpikDate = new TMaskEditDate(this);
     edEpikDate->setObjectName(Named("edEpikDate", n));
-    edEpikDate->SetAnyCentury();
     connect(edEpikDate, &QLineEdit::textEdited, this, &TPersonSlot::Changed);
     connect(edEpikDate, &KVEditBase::Exited, this, &TPersonSlot::EpikDateExit);
     lbEpikDate = new QLabel(u"Ημ.γέν. επικαρπωτή"_s, this);
@@ -223,8 +222,7 @@ void TPersonSlot::KyriotitaSelect() {
 }
 
 void TPersonSlot::EpikDateExit() {
-    const int age = CalcAge(SwapDate(Core().CurPraxi.AxiesCalcDate()),
-                            ValidDateText(edEpikDate->displayText()));
+    const int age = CalcAge(SwapDate(Core().CurPraxi.AxiesCalcDate()), edEpikDate->ShownDate());
     edAge->SetValue(age);
     edEpikdekata->SetValue(PersonRules::Tenths(Kind(), age));
     Q_EMIT CalculateNeeded();
@@ -241,8 +239,8 @@ void TPersonSlot::SetOwnershipControls(int kind) {
                        static_cast<QWidget*>(lbEpikdekata2)})
         w->setVisible(tenths);
     if (age) {
-        const int years = CalcAge(SwapDate(Core().CurPraxi.AxiesCalcDate()),
-                                  ValidDateText(edEpikDate->displayText()));
+        const int years =
+            CalcAge(SwapDate(Core().CurPraxi.AxiesCalcDate()), edEpikDate->ShownDate());
         edAge->SetValue(years);
         edEpikdekata->SetValue(PersonRules::Tenths(kind, years));
         return;

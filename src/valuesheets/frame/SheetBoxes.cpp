@@ -26,8 +26,8 @@ int LineOf(const char* name) {
 }
 
 bool IsEdit(BoxKind k) {
-    return k == BoxKind::Coefficient || k == BoxKind::Result || k == BoxKind::Number ||
-           k == BoxKind::Integer || k == BoxKind::Date;
+    return k == BoxKind::Coefficient || k == BoxKind::Result || k == BoxKind::WholeResult ||
+           k == BoxKind::Number || k == BoxKind::Integer || k == BoxKind::Date;
 }
 
 } // namespace
@@ -71,16 +71,17 @@ QWidget* SheetBoxes::Make(const SheetBox& box, QWidget* parent) {
         w = c;
         break;
     }
-    case BoxKind::Integer: {
+    case BoxKind::Integer:
+    case BoxKind::WholeResult: {
         auto* e = new TEditInt(parent);
         e->setMaxLength(15);
+        e->setReadOnly(box.kind == BoxKind::WholeResult);
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter); // in line with the other numbers
         w = e;
         break;
     }
     case BoxKind::Date: {
-        auto* e = new TMaskEditDate(parent);
-        e->SetAnyCentury();
-        w = e;
+        w = new TMaskEditDate(parent);
         break;
     }
     default: {

@@ -1,6 +1,5 @@
 #include "FYAA1.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -12,7 +11,6 @@
 #include "platform/services/Prompts.h"
 #include "refdata/zone/SES.h"
 #include "valuesheets/frame/FyaaLocation.h"
-#include "valuesheets/frame/FyaaPrintRoute.h"
 #include "valuesheets/frame/SheetBoxes.h"
 #include "valuesheets/fyaa1/FYAA1Calc.h"
 #include "valuesheets/fyaa1/FYAA1Lines.h"
@@ -62,22 +60,12 @@ TfiFYAA1::TfiFYAA1(QWidget* parent)
     connect(boxes_, &SheetBoxes::Exited, this, &TfiFYAA1::BoxExited);
     connect(boxes_, &SheetBoxes::Changed, this, &TfiFYAA1::ChangeDilosi);
     connect(boxes_, &SheetBoxes::HelpClicked, this, &TfiFYAA1::LabelHelpClick);
-    connect(miPrint, &QAction::triggered, this, [this] { PrintRoute(false); });
-    connect(miPDF, &QAction::triggered, this, [this] { PrintRoute(true); });
+    SetValueBox(qobject_cast<TEditReal*>(boxes_->Box(u"ed128"_s)));
     FinishFrame();
 }
 
-void TfiFYAA1::PrintRoute(bool pdf) {
-    try {
-        FormToRecord();
-    } catch (const WorkFormFailure& failure) {
-        ShowMessage(failure.Message(), PromptKind::Error);
-        return;
-    }
-    if (pdf)
-        FyaaExportPdf(Fyaa1Pages(), Core().CurFyaa);
-    else
-        FyaaPrintClick(Fyaa1Pages(), Core().CurFyaa);
+const FyaaSheetPages& TfiFYAA1::Pages() const {
+    return Fyaa1Pages();
 }
 
 void TfiFYAA1::BoxClicked(const QString& name) {
@@ -134,16 +122,11 @@ void TfiFYAA1::GetSES() {
 }
 
 QString TfiFYAA1::AdeiaDateShown() const {
-    auto* date = qobject_cast<QLineEdit*>(boxes_->Box(u"edAdeiaDate"_s));
-    return ValidDateText(date->displayText());
+    return qobject_cast<TMaskEditDate*>(boxes_->Box(u"edAdeiaDate"_s))->ShownDate();
 }
 
-void TfiFYAA1::Calculate() {
-    if (!CanCalculate)
-        return;
+double TfiFYAA1::CalculateSheet() {
     const QString calcDate = Core().CurPraxi.AxiesCalcDate();
-    // The working values follow the valuation date, so the act's recalculation too.
-    Location()->ApplyZoneYearColumn();
     const SheetBoxes& b = *boxes_;
     Fyaa1::Input in;
     in.TZ = Location()->ZonePrice();
@@ -184,7 +167,7 @@ void TfiFYAA1::Calculate() {
         {u"ed108", r.ed108}, {u"ed115", r.ed115}, {u"ed116", r.ed116}, {u"ed117", r.ed117},
         {u"ed118", r.ed118}, {u"ed119", r.ed119}, {u"ed120", r.ed120}, {u"ed121", r.ed121},
         {u"ed122", r.ed122}, {u"ed123", r.ed123}, {u"ed124", r.ed124}, {u"ed125", r.ed125},
-        {u"ed126", r.ed126}, {u"ed127", r.ed127}, {u"ed128", r.ed128},
+        {u"ed126", r.ed126}, {u"ed127", r.ed127},
     };
     for (const auto& [name, value] : results)
         w.SetValue(QString::fromUtf16(name), value);
@@ -195,7 +178,7 @@ void TfiFYAA1::Calculate() {
     }
     for (int s = 0; s < Fyaa1::StageCount; ++s)
         w.SetChecked(Stage(s), r.stages[s]);
-    ShowValue(r.ed128, w.Text(u"ed128"_s));
+    return r.ed128;
 }
 
 void TfiFYAA1::SheetToRecord(RecordImage& image) const {

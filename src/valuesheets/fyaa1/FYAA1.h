@@ -11,11 +11,11 @@ class TfiFYAA1 : public TFyaaFrame {
 public:
     explicit TfiFYAA1(QWidget* parent = nullptr);
 
-    void Calculate() override;
-
 protected:
     void SheetToRecord(RecordImage& image) const override;
     void SheetFromRecord(const RecordImage& image) override;
+    double CalculateSheet() override;
+    const FyaaSheetPages& Pages() const override;
 
 private:
     void BoxClicked(const QString& name);
@@ -23,8 +23,6 @@ private:
     void edOrofosExit();
     void edTotalSurfExit();
     void GetSES();
-    // miPrint (the print settings first) or miPDF, on the record as the boxes hold it.
-    void PrintRoute(bool pdf);
     QString AdeiaDateShown() const;
 
     SheetBoxes* boxes_;

@@ -10,8 +10,8 @@ namespace F = FyaaLayout::Fyaa1;
 // printed copy
 constexpr SheetBox kLines[] = {
     {"", u"ΤΙΜΗ ΖΩΝΗΣ", BoxKind::Heading, 0, 0, 0, NoField, 1},
-    {"ed101", u"ΤΙΜΗ ΖΩΝΗΣ   (Τιμή Εκκίνησης) (Τ.Ζ.) ", BoxKind::Result, 0, 0, 0, F::ed101.offset,
-     1, false},
+    {"ed101", u"ΤΙΜΗ ΖΩΝΗΣ   (Τιμή Εκκίνησης) (Τ.Ζ.) ", BoxKind::WholeResult, 0, 0, 0,
+     F::ed101.offset, 1, false},
     {"lbHelp1", u"(Βλέπε οδηγίες 1)", BoxKind::Help, 0, 0, 0, NoField, 1},
     {"", u"ΣΥΝΤΕΛΕΣΤΗΣ ΠΡΟΣΟΨΗΣ", BoxKind::Heading, 0, 0, 0, NoField, 1},
     {"cb102", u"1. Σε ένα μόνο δρόμο ή σε κοινόχρηστο γενικά χώρο", BoxKind::Check, 0, 0,
@@ -92,8 +92,8 @@ constexpr SheetBox kLines[] = {
     {"lbHelp5", u"(Βλέπε οδηγίες 5)", BoxKind::Help, 0, 0, 0, NoField, 3},
     {"", u"ΣΥΝΤΕΛΕΣΤΗΣ ΠΑΛΑΙΟΤΗΤΑΣ", BoxKind::Heading, 0, 0, 0, NoField, 3},
     {"edAdeiaDate", u"Ημερομηνία οικοδομικής άδειας", BoxKind::Date, 0, 0, 0, NoField, 3, true},
-    {"edPalaiotita", u"Παλαιότητα (χρόνια)", BoxKind::Result, 0, 0, 0, F::edPalaiotita.offset, 3,
-     true, F::edPalaiotitaLine.offset},
+    {"edPalaiotita", u"Παλαιότητα (χρόνια)", BoxKind::WholeResult, 0, 0, 0, F::edPalaiotita.offset,
+     3, true, F::edPalaiotitaLine.offset},
     {"ed115", u"Συντελεστής παλαιότητας", BoxKind::Result, 2, 0, 0, F::ed115.offset, 3, false},
     {"lbHelp6", u"(Βλέπε οδηγίες 6)", BoxKind::Help, 0, 0, 0, NoField, 3},
     {"", u"ΣΥΝΤΕΛΕΣΤΗΣ ΕΙΔΙΚΩΝ ΣΥΝΘΗΚΩΝ", BoxKind::Heading, 0, 0, 0, NoField, 4},

@@ -6,6 +6,7 @@
 #include "platform/pages/FitLabel.h"
 #include "platform/pages/PageDrawing.h"
 #include "platform/pages/PageJson.h"
+#include "valuesheets/frame/FyaaPrint.h"
 #include "valuesheets/fyaa1/FYAA1Print.h"
 #include "valuesheets/pages/FyaaPage1.h"
 #include "valuesheets/pages/SheetPages.h"
@@ -55,7 +56,7 @@ TEST(FyaaPage1, SharesCarryTheirKindsSuffix) {
         SetPerson(sheet.image, 3, SheetPerson::Pososto, c.share);
         sheet.image.Set(At(FyaaLayout::Persons + 2 * SheetPerson::Size, SheetPerson::Kyriotita),
                         c.kind);
-        EXPECT_EQ(FillFyaaPage1(sheet).Text(u"qlPososto3"_s), c.printed);
+        EXPECT_EQ(FillFyaaPage1(sheet, 1).Text(u"qlPososto3"_s), c.printed);
     }
 }
 
@@ -75,7 +76,7 @@ TEST(FyaaPage1, RoadsJoinWithoutATrailingHyphenAndStopAtTheStar) {
         FyaaRecord sheet;
         for (int i = 0; i < c.roads.size(); ++i)
             sheet.image.Set(i == 0 ? FyaaLayout::Odos1 : FyaaLayout::Odos(i + 1), c.roads[i]);
-        EXPECT_EQ(FillFyaaPage1(sheet).Text(u"qlPerimetros"_s), c.printed);
+        EXPECT_EQ(FillFyaaPage1(sheet, 1).Text(u"qlPerimetros"_s), c.printed);
     }
 }
 
@@ -95,7 +96,7 @@ TEST(FyaaPage1, PlacePersonsAndCodeFromTheRecord) {
     SetPerson(image, 2, SheetPerson::DOYEisod, u"Β' ΠΕΙΡΑΙΑ"_s);
     image.Set(At(Persons + SheetPerson::Size, SheetPerson::AxiaMeridioy), u"42.525,00"_s);
 
-    const PageFill fill = FillFyaaPage1(sheet);
+    const PageFill fill = FillFyaaPage1(sheet, 1);
     EXPECT_EQ(fill.Text(u"qlCode"_s), u" "_s) << "a sheet without a description";
     EXPECT_EQ(fill.Text(u"qlDOY"_s), u"Α' ΑΘΗΝΩΝ"_s);
     EXPECT_EQ(fill.Text(u"qlEtos"_s), u"2018"_s);
@@ -109,16 +110,34 @@ TEST(FyaaPage1, PlacePersonsAndCodeFromTheRecord) {
     EXPECT_FALSE(fill.HasText(u"qrAxiesCalcDate"_s)) << "it prints its designed text";
 
     sheet.EntypoDescr = u"ΔΙΑΜΕΡΙΣΜΑ Α1"_s;
-    const DrawnPage page = Laid(u"FYAA1_1"_s, FillFyaaPage1(sheet));
+    const DrawnPage page = Laid(u"FYAA1_1"_s, FillFyaaPage1(sheet, 1));
     EXPECT_EQ(page.Text(u"qlCode"_s), u"ΔΙΑΜΕΡΙΣΜΑ Α1/1"_s);
     EXPECT_EQ(page.Text(u"qrAxiesCalcDate"_s), u"Ημερομηνία υπολογισμού Αξιών "_s);
     EXPECT_FALSE(page.Label(u"qrTestWidth"_s)) << "the probe never prints";
 }
 
+TEST(FyaaPage1, OnePageServesEverySheetNamedInTheSharedHeader) {
+    const FyaaRecord sheet;
+    for (int number = 1; number <= 5; ++number) {
+        SCOPED_TRACE(number);
+        const DrawnPage page = Laid(u"FYAA1_1"_s, FillFyaaPage1(sheet, number));
+        EXPECT_EQ(page.Text(u"qlSheetName"_s), u"Φ.Υ.Α.Α. %1"_s.arg(number));
+        EXPECT_EQ(page.Text(u"qlPageNo"_s), u"Σελίδα 1"_s);
+    }
+    // ΦΥΑΑ 1's own pages, as its print route fills them.
+    const QList<FyaaPrintPage>& pages = Fyaa1Pages().pages;
+    for (int n = 1; n <= pages.size(); ++n) {
+        SCOPED_TRACE(pages[n - 1].page.toStdString());
+        const DrawnPage page = Laid(pages[n - 1].page, pages[n - 1].fill(sheet));
+        EXPECT_EQ(page.Text(u"qlSheetName"_s), u"Φ.Υ.Α.Α. 1"_s);
+        EXPECT_EQ(page.Text(u"qlPageNo"_s), u"Σελίδα %1"_s.arg(n));
+    }
+}
+
 TEST(FyaaPage1, ALongNameIsFittedNeverBelowTheFloor) {
     FyaaRecord sheet;
     SetPerson(sheet.image, 1, SheetPerson::BigName, QString(40, u'Ω'));
-    const DrawnPage page = Laid(u"FYAA1_1"_s, FillFyaaPage1(sheet));
+    const DrawnPage page = Laid(u"FYAA1_1"_s, FillFyaaPage1(sheet, 1));
     const DrawnText* name = page.Label(u"qlBigName1"_s);
     ASSERT_TRUE(name);
     EXPECT_LT(name->style.pointSize, 8);
@@ -161,7 +180,7 @@ TEST(Fyaa1Page2, LinesYesMarksAndTheCircleOnThePage) {
     image.Set(F1::cbC, true);
     image.Set(F1::cbE, true); // only the first ticked floor counts
     image.Set(F1::cb102, true);
-    image.Set(F1::ed101, u"1.500"_s);
+    image.Set(F1::ed101, u"1500"_s);
     image.Set(F1::ed102, u"1,05"_s);
     image.Set(F1::ed106, u"1,10"_s);
     image.Set(F1::ed107Line, u"80,00"_s);
@@ -173,7 +192,7 @@ TEST(Fyaa1Page2, LinesYesMarksAndTheCircleOnThePage) {
     EXPECT_EQ(page.Text(u"ql102B"_s), u"NAI"_s) << "Latin capitals";
     EXPECT_EQ(page.Text(u"ql103B"_s), u""_s);
     const std::pair<const char16_t*, const char16_t*> lines[] = {
-        {u"ql101", u"1.500"}, {u"ql102", u"1,05"}, {u"ql106", u"1,10"},
+        {u"ql101", u"1500"},  {u"ql102", u"1,05"}, {u"ql106", u"1,10"},
         {u"ql107", u"80,00"}, {u"qlSE", u"2,40"},  {u"ql114", u"1.732,50"},
     };
     for (const auto& [label, text] : lines)
