@@ -14,6 +14,7 @@ inline const QColor Selected(40, 104, 166);
 inline const QColor Caption(230, 230, 230); // caption text
 inline const QColor Hover(Qt::white);       // caption text under the mouse or selected
 inline const QColor StatusBar(166, 202, 240);
+inline const QColor Note(0, 80, 0);     // a passing note on the status bar
 inline const QColor Title(24, 70, 130); // the title text
 } // namespace MenuColors
 
