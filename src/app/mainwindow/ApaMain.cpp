@@ -147,6 +147,10 @@ void TfiAAMain::BuildActions() {
             close();
     });
     connect(AddAction("acExit"), &QAction::triggered, this, &QWidget::close);
+    // F10 takes the keyboard to the menu, as to a desktop program's menu bar.
+    QAction* menuKey = AddAction("acMenuKeys");
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, this, [this] { menu_->FocusMenu(); });
     connect(AddAction("acVideoHelp"), &QAction::triggered, this,
             [this] { dock_->ToggleVideoPanel(); });
 }
