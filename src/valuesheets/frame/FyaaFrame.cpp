@@ -239,6 +239,7 @@ void TFyaaFrame::miSaveClick() {
         ShowMessage(u"Το φύλλο δεν υπήρχε πια στο αρχείο της πράξης και αποθηκεύτηκε ως νέο."_s,
                     PromptKind::Warning);
     SetModified(false);
+    Q_EMIT Saved();
 }
 
 void TFyaaFrame::miSaveAsClick() {
