@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/pages/PageFill.h"
+#include "valuesheets/pages/FyaaLines.h"
 
 struct FyaaRecord;
 struct FyaaSheetPages;
@@ -16,10 +17,6 @@ struct FyaaSheetPages;
 
 // The floor table's cell of a sheet: column 1 to 8 (basement to 6th and up, the first ticked
 // floor), row 1 to 4 (the SE bands < 1,5, < 3, < 5, else). Empty when no floor is ticked.
-struct FloorCell {
-    int column = 0;
-    int row = 0;
-};
 std::optional<FloorCell> Fyaa1FloorCell(const FyaaRecord& sheet);
 
 PageFill FillFyaa1Page2(const FyaaRecord& sheet);
