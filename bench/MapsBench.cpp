@@ -1,7 +1,7 @@
 // The street map on the sample map at zoom 100: a one-tile scroll step with its repaint, a
 // zoom change (its tiles decoded already, and cold), and one mark's flood fill. Each runs by
-// turns with its floor (MapsFloor.h): the decoded tiles blitted under the same view origin, the
-// cold zoom's tiles read and decoded too.
+// turns with its floor (MapsFloor.h): the decoded tiles blitted under the same view origin
+// (with the scroll bar whose thumb a scroll moves), the cold zoom's tiles read and decoded too.
 
 #include <QApplication>
 #include <QScrollBar>
@@ -25,8 +25,19 @@ namespace {
 
 const QString kMap = u"0094"_s;
 
+QScrollBar* Bar(TMap_AS& map, Qt::Orientation orientation) {
+    for (QScrollBar* s : map.findChildren<QScrollBar*>())
+        if (s->orientation() == orientation)
+            return s;
+    return nullptr;
+}
+
+QScrollBar* Horizontal(TMap_AS& map) {
+    return Bar(map, Qt::Horizontal);
+}
+
 // An office with the sample maps and a map shown at zoom 100, as a sheet has it, and the floor
-// of the viewport's size beside it.
+// of the viewport's size beside it, over its scroll bar.
 class MapBench {
 public:
     bool Ready(benchmark::State& state) {
@@ -46,9 +57,20 @@ public:
         ShowOnScreen(&map);
         map.ShowMapAt(kMap, 0, 0);
         QApplication::processEvents();
-        floor.emplace(OfficePath(u"DBConst\\Maps\\MapsInfo.db"_s),
-                      OfficePath(u"DBConst\\Maps\\Mapsdb.db"_s), map.Viewport()->size());
-        if (!ShowOnScreen(&*floor) || !floor->SetMap(kMap, 100)) {
+        floor = new FloorMap(OfficePath(u"DBConst\\Maps\\MapsInfo.db"_s),
+                             OfficePath(u"DBConst\\Maps\\Mapsdb.db"_s), map.Viewport()->size());
+        floor->setParent(&floorWindow);
+        for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+            QScrollBar* programBar = Bar(map, o);
+            auto* copy = new QScrollBar(o, &floorWindow);
+            copy->setGeometry(programBar->geometry().translated(-map.Viewport()->pos()));
+            copy->setRange(programBar->minimum(), programBar->maximum());
+            copy->setPageStep(programBar->pageStep());
+            (o == Qt::Horizontal ? floorBar : floorVertical) = copy;
+        }
+        floorWindow.resize(floorVertical->geometry().right() + 1,
+                           floorBar->geometry().bottom() + 1);
+        if (!ShowOnScreen(&floorWindow) || !floor->SetMap(kMap, 100)) {
             state.SkipWithError("the floor cannot read the map");
             return false;
         }
@@ -64,15 +86,19 @@ public:
 
     QTemporaryDir office;
     TMap_AS map;
-    std::optional<FloorMap> floor;
-};
+    QWidget floorWindow;
+    FloorMap* floor = nullptr;
+    QScrollBar* floorBar = nullptr; // horizontal
+    QScrollBar* floorVertical = nullptr;
 
-QScrollBar* Horizontal(TMap_AS& map) {
-    for (QScrollBar* s : map.findChildren<QScrollBar*>())
-        if (s->orientation() == Qt::Horizontal)
-            return s;
-    return nullptr;
-}
+    // The floor's bars where a view origin puts them.
+    void PlaceBars(QPoint origin, QPoint max) {
+        floorBar->setRange(0, max.x());
+        floorVertical->setRange(0, max.y());
+        floorBar->setValue(origin.x());
+        floorVertical->setValue(origin.y());
+    }
+};
 
 void ScrollOneTile(benchmark::State& state) {
     MapBench b;
@@ -97,11 +123,13 @@ void ScrollOneTile(benchmark::State& state) {
         if (at.x() + floorStep > bar->maximum() || at.x() + floorStep < 0)
             floorStep = -floorStep;
         return Seconds([&] {
+            b.floorBar->setValue(at.x() + floorStep);
             b.floor->SetOrigin(at + QPoint(floorStep, 0));
             b.floor->repaint();
         });
     };
     scroll();
+    b.floorBar->setValue(bar->value());
     if (!b.Same())
         return state.SkipWithError("the floor shows another picture");
     Alternate(state, scroll, floorScroll);
@@ -135,6 +163,7 @@ void ZoomChange(benchmark::State& state) {
             return false;
         f.SetOrigin(
             mapas::CenteredOrigin(mapas::FromZoom100(kept, f.Zoom()), f.MapSize(), f.size()));
+        b.PlaceBars(f.Origin(), mapas::MaxViewOrigin(f.MapSize(), f.size()));
         f.repaint();
         floorOut = !floorOut;
         return true;
@@ -170,11 +199,13 @@ void ZoomChangeCold(benchmark::State& state) {
         f.SetMap(kMap, 100);
         f.Forget(60);
         f.SetOrigin(mapas::CenteredOrigin({2500, 1875}, f.MapSize(), f.size()));
+        b.PlaceBars(f.Origin(), mapas::MaxViewOrigin(f.MapSize(), f.size()));
         bool ok = false;
         const double took = Seconds([&] {
             const QPoint kept = mapas::ZoomClickPoint(centre, f.Origin(), f.Zoom());
             ok = f.SetMap(kMap, 60);
             f.SetOrigin(mapas::CenteredOrigin(mapas::FromZoom100(kept, 60), f.MapSize(), f.size()));
+            b.PlaceBars(f.Origin(), mapas::MaxViewOrigin(f.MapSize(), f.size()));
             f.repaint();
         });
         return ok ? Lap(took) : std::nullopt;
