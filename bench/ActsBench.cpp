@@ -1,6 +1,7 @@
 // The register of a busy office over decades: 20.000 acts and 50.000 parties. Measures what a
 // user waits for: the act list opening, one search step in it, opening an act, and saving and
-// loading one sheet whose four persons are refreshed from the register.
+// loading one sheet whose four persons are refreshed from the register. Every measure runs by
+// turns with its floor (ActsFloors.h), which first shows it gives the same.
 
 #include <QApplication>
 #include <QDialog>
@@ -210,28 +211,39 @@ void BM_SearchStepWholeList(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchStepWholeList)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// A click on the date header: the whole list in calendar order.
-void BM_SortByDate(benchmark::State& state) {
+// One click on a header of the list as it opened (newest first): each round starts again from
+// that order, untimed, so that every click sorts the whole list as the user's first one does.
+void SortOneClick(benchmark::State& state, int col) {
+    TheOffice();
+    ActiveActs acts;
+    const std::vector<ActListRow> opening = ReadActList(acts.Cursor());
     auto list = BuildList();
     auto floor = FloorOpenActList(RegisterPath());
-    list->SortByColumn(PraxeisListForm::colDate);
-    FloorSortByDate(*floor);
+    const std::vector<FloorAct> floorOpening = floor->rows;
+    const auto sortFloor = col == PraxeisListForm::colDate ? FloorSortByDate : FloorSortByDescr;
+    const auto click = [&]() -> Lap {
+        list->SetActs(opening);
+        return Seconds([&] { list->SortByColumn(col); });
+    };
+    const auto floorClick = [&]() -> Lap {
+        FloorSetRows(*floor, floorOpening);
+        return Seconds([&] { sortFloor(*floor); });
+    };
+    click();
+    floorClick();
     REQUIRE(SameRows(*list, *floor), "the floor sorts otherwise");
-    // Each iteration clicks the description's header, then the date's.
-    Alternate(
-        state,
-        [&] {
-            list->SortByColumn(PraxeisListForm::colDescr);
-            list->SortByColumn(PraxeisListForm::colDate);
-            return true;
-        },
-        [&] {
-            FloorSortByDescr(*floor);
-            FloorSortByDate(*floor);
-            return true;
-        });
+    Alternate(state, click, floorClick);
+}
+
+void BM_SortByDate(benchmark::State& state) {
+    SortOneClick(state, PraxeisListForm::colDate);
 }
 BENCHMARK(BM_SortByDate)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_SortByDescr(benchmark::State& state) {
+    SortOneClick(state, PraxeisListForm::colDescr);
+}
+BENCHMARK(BM_SortByDescr)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The open command from the menu to the open act, the list answered at once (row 9000).
 void BM_OpenActCommand(benchmark::State& state) {

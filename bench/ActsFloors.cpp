@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Floor.h"
+#include "core/common/SearchText.h"
 
 std::vector<FloorAct> FloorReadActs(const QString& registerPath) {
     std::vector<FloorAct> rows;
@@ -11,7 +12,7 @@ std::vector<FloorAct> FloorReadActs(const QString& registerPath) {
     Statement q(db, "SELECT IlvaroCrDate, IlvaroDescr, IlvaroID FROM Praxeis WHERE "
                     "IlvaroIsActive = 1 ORDER BY IlvaroCrDate DESC, IlvaroID DESC");
     while (q.Step())
-        rows.push_back({q.Text(0), q.Text(1), q.Text(2), std::nullopt});
+        rows.push_back({q.Text(0), q.Text(1), q.Text(2), std::nullopt, std::nullopt});
     return rows;
 }
 
@@ -34,17 +35,20 @@ QVariant FloorActsModel::data(const QModelIndex& index, int role) const {
 
 std::unique_ptr<FloorActList> FloorOpenActList(const QString& registerPath) {
     auto list = std::make_unique<FloorActList>();
-    list->rows = FloorReadActs(registerPath);
     list->view.setModel(&list->model);
     for (int col : {0, 3, 4, 5, 6})
         list->view.setColumnHidden(col, true);
-    list->view.setCurrentIndex(list->model.index(0, 1));
+    FloorSetRows(*list, FloorReadActs(registerPath));
     return list;
 }
 
 int FloorSearch(FloorActList& list, const QString& text, int from) {
+    const QString folded = SearchText(text);
     for (int r = std::max(from, 0); r < int(list.rows.size()); ++r) {
-        if (!list.rows[size_t(r)].descr.contains(text))
+        FloorAct& a = list.rows[size_t(r)];
+        if (!a.searchKey)
+            a.searchKey = SearchText(a.descr);
+        if (!a.searchKey->contains(folded))
             continue;
         if (list.marked >= 0)
             list.model.RowChanged(list.marked);
@@ -57,22 +61,64 @@ int FloorSearch(FloorActList& list, const QString& text, int from) {
     return -1;
 }
 
-void FloorSortByDate(FloorActList& list) {
-    std::stable_sort(list.rows.begin(), list.rows.end(),
-                     [](const FloorAct& a, const FloorAct& b) { return a.crDate < b.crDate; });
+namespace {
+
+// The rows in the order of their keys, equal keys as they were.
+template <typename Key> void SortRows(FloorActList& list, const std::vector<Key>& keys) {
+    std::vector<int> order(keys.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    std::vector<FloorAct> sorted;
+    sorted.reserve(list.rows.size());
+    for (const int from : order)
+        sorted.push_back(std::move(list.rows[size_t(from)]));
+    list.rows.swap(sorted);
     list.model.Reset();
     list.view.setCurrentIndex(list.model.index(0, 1));
 }
 
+// "yyyy/mm/dd" as the number yyyymmdd.
+int DateKey(const QString& date) {
+    int key = 0;
+    for (const QChar c : date) {
+        if (c.isDigit())
+            key = key * 10 + c.digitValue();
+    }
+    return key;
+}
+
+struct DescrKey {
+    const QCollatorSortKey* key;
+    bool operator<(const DescrKey& other) const { return key->compare(*other.key) < 0; }
+};
+
+} // namespace
+
+void FloorSortByDate(FloorActList& list) {
+    std::vector<int> keys;
+    keys.reserve(list.rows.size());
+    for (const FloorAct& a : list.rows)
+        keys.push_back(DateKey(a.crDate));
+    SortRows(list, keys);
+}
+
 void FloorSortByDescr(FloorActList& list) {
-    const QCollator collator;
+    const QCollator collator = GreekCollator();
+    std::vector<DescrKey> keys;
+    keys.reserve(list.rows.size());
     for (FloorAct& a : list.rows) {
         if (!a.descrKey)
             a.descrKey = collator.sortKey(a.descr.toCaseFolded());
+        keys.push_back({&*a.descrKey});
     }
-    std::stable_sort(list.rows.begin(), list.rows.end(), [](const FloorAct& a, const FloorAct& b) {
-        return a.descrKey->compare(*b.descrKey) < 0;
-    });
+    SortRows(list, keys);
+}
+
+void FloorSetRows(FloorActList& list, std::vector<FloorAct> rows) {
+    list.rows = std::move(rows);
+    list.marked = -1;
     list.model.Reset();
     list.view.setCurrentIndex(list.model.index(0, 1));
 }

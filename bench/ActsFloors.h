@@ -17,6 +17,7 @@ struct FloorAct {
     QString descr;
     QString id;
     std::optional<QCollatorSortKey> descrKey; // made at the first sort by description
+    std::optional<QString> searchKey;         // folded as the list folds it, at the first search
 };
 
 // The active acts, newest first, as the list shows them.
@@ -47,11 +48,14 @@ struct FloorActList {
 
 // Read, modelled and viewed, the first row current.
 std::unique_ptr<FloorActList> FloorOpenActList(const QString& registerPath);
-// The next row from from on whose description holds text, made current and marked; -1 when
-// none.
+// The next row from from on whose description holds text (without regard to case or accents,
+// as the list searches), made current and marked; -1 when none.
 int FloorSearch(FloorActList& list, const QString& text, int from);
+// One click on a header: the rows ascending by a key made once per row, the first current.
 void FloorSortByDate(FloorActList& list);
 void FloorSortByDescr(FloorActList& list);
+// The rows as read, in the list's opening order, the first current.
+void FloorSetRows(FloorActList& list, std::vector<FloorAct> rows);
 
 // One act's row, every field, by its key.
 struct FloorPraxi {

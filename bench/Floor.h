@@ -3,31 +3,61 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <optional>
 #include <sqlite3.h>
+#include <type_traits>
 
 // A benchmark's floor: the least work that gives the user the same result from the same
-// files. Alternate runs the program's way and the floor by turns in one process; the
-// benchmark's time is the program's (register it with UseManualTime), the counters give the
-// floor's time and the ratio of the two. Each step returns false when it fails.
+// files. Alternate runs the program's way and the floor by turns in one process, the floor
+// first in every other round, so that neither always finds the caches as the other left them;
+// the benchmark's time is the program's (register it with UseManualTime), the counters give the
+// floor's time and the ratio of the two.
+//
+// A step returns false when it fails, and is timed whole; or it times itself and returns a Lap:
+// the seconds of what the user waits for, none when it failed (a step whose round needs an
+// untimed set-up or clean-up, such as one click's sort from the same starting order).
+using Lap = std::optional<double>;
+
+template <typename Step> Lap TimeStep(Step& step) {
+    if constexpr (std::is_same_v<std::invoke_result_t<Step&>, Lap>) {
+        return step();
+    } else {
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool ok = step();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - t0;
+        return ok ? Lap(took.count()) : std::nullopt;
+    }
+}
+
+// The seconds a piece of work takes, for a step that times itself.
+template <typename Work> double Seconds(Work&& work) {
+    const auto t0 = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
 template <typename Program, typename Floor>
 void Alternate(benchmark::State& state, Program program, Floor floor) {
-    using Clock = std::chrono::steady_clock;
     double programTime = 0;
     double floorTime = 0;
+    bool floorFirst = false;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
-        const bool ran = program();
-        const auto t1 = Clock::now();
-        const bool floored = floor();
-        const auto t2 = Clock::now();
-        if (!ran || !floored) {
-            state.SkipWithError(ran ? "the floor failed" : "the program failed");
+        Lap p, f;
+        if (floorFirst) {
+            f = TimeStep(floor);
+            p = TimeStep(program);
+        } else {
+            p = TimeStep(program);
+            f = TimeStep(floor);
+        }
+        floorFirst = !floorFirst;
+        if (!p || !f) {
+            state.SkipWithError(p ? "the floor failed" : "the program failed");
             return;
         }
-        const double p = std::chrono::duration<double>(t1 - t0).count();
-        programTime += p;
-        floorTime += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(p);
+        programTime += *p;
+        floorTime += *f;
+        state.SetIterationTime(*p);
     }
     if (state.iterations() == 0 || floorTime <= 0)
         return;

@@ -1,6 +1,7 @@
 // The parties list over a register of 50.000 parties: what a user waits for when a sheet's
 // find picture opens the list, when one key is typed into it, and when the order changes.
-// Each runs by turns with its floor (PartiesFloors.h), which first shows it gives the same.
+// Each runs by turns with its floor (PartiesFloors.h), which first shows it gives the same;
+// where the program shows its window, the floor shows the same window (Replica.h).
 
 #include <QApplication>
 #include <QDialog>
@@ -13,6 +14,7 @@
 
 #include "BenchRegister.h"
 #include "PartiesFloors.h"
+#include "Replica.h"
 #include "core/common/SearchText.h"
 #include "core/office/Files.h"
 #include "core/office/TableDefs.h"
@@ -66,6 +68,23 @@ QString RegisterPath() {
     return OfficePath(u"Tables\\Custs.DB"_s);
 }
 
+// The program's list window as it first shows, the floor's model: its grid left for the
+// floor's own.
+const Replica& ListWindow() {
+    static const Replica copy = [] {
+        TfiCustList list;
+        ShowOnScreen(&list);
+        return Replica::Of(&list, {u"grCustomers"_s}, true);
+    }();
+    return copy;
+}
+
+// The floor's window shows what the program's shows.
+bool SameWindow(TfiCustList& list, const FloorPartyList& floor) {
+    return Replica::Of(&list, {u"grCustomers"_s}).Texts() ==
+           Replica::Of(floor.window.get(), {u"grCustomers"_s}).Texts();
+}
+
 PickerGrid* Grid(TfiCustList& list) {
     return FindByName<PickerGrid>(&list, u"grCustomers"_s);
 }
@@ -95,22 +114,21 @@ void BM_PartiesListOpens(benchmark::State& state) {
     REQUIRE(TheOffice().ready, "the office could not be filled");
     {
         TfiCustList list;
-        auto floor = FloorOpenPartyList(RegisterPath());
+        auto floor = FloorOpenPartyList(RegisterPath(), false, &ListWindow());
         REQUIRE(floor && SameRows(list, *floor), "the floor lists other parties");
+        REQUIRE(ShowOnScreen(&list) && ShowOnScreen(floor->window.get()) &&
+                    SameWindow(list, *floor),
+                "the floor's window shows other texts");
     }
     Alternate(
         state,
         [] {
             TfiCustList list;
-            list.show();
-            return QTest::qWaitForWindowExposed(&list) && list.ChosenCode() > 0;
+            return ShowOnScreen(&list) && list.ChosenCode() > 0;
         },
         [] {
-            auto floor = FloorOpenPartyList(RegisterPath());
-            if (!floor)
-                return false;
-            floor->view.show();
-            return QTest::qWaitForWindowExposed(&floor->view);
+            auto floor = FloorOpenPartyList(RegisterPath(), false, &ListWindow());
+            return floor && ShowOnScreen(floor->window.get());
         });
 }
 BENCHMARK(BM_PartiesListOpens)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -150,19 +168,20 @@ BENCHMARK(BM_PickCustToASheet)->Unit(benchmark::kMillisecond)->UseManualTime();
 void BM_TypeAheadStep(benchmark::State& state) {
     REQUIRE(TheOffice().ready, "the office could not be filled");
     TfiCustList list(u"BigNameIdx"_s);
-    list.show();
-    REQUIRE(QTest::qWaitForWindowExposed(&list), "not shown");
-    auto floor = FloorOpenPartyList(RegisterPath(), true);
+    REQUIRE(ShowOnScreen(&list), "not shown");
+    auto floor = FloorOpenPartyList(RegisterPath(), true, &ListWindow());
     REQUIRE(floor, "the floor could not read the register");
     FloorToggleOrder(*floor);
-    floor->view.show();
-    REQUIRE(QTest::qWaitForWindowExposed(&floor->view), "the floor is not shown");
+    REQUIRE(ShowOnScreen(floor->window.get()), "the floor is not shown");
     auto* grid = Grid(list);
     auto* box = FindByName<QLineEdit>(&list, u"edFastEdit"_s);
     const QString typed = u"ψαρρασ 5"_s;
-    QStringList folded; // what the box holds after each key, folded
-    for (int k = 1; k <= typed.size(); ++k)
-        folded << SearchText(typed.left(k).toUpper());
+    QStringList shown;  // what the box holds after each key
+    QStringList folded; // and folded
+    for (int k = 1; k <= typed.size(); ++k) {
+        shown << typed.left(k).toUpper();
+        folded << SearchText(shown.back());
+    }
     int k = 0;
     const auto type = [&] {
         if (k == typed.size()) {
@@ -175,6 +194,7 @@ void BM_TypeAheadStep(benchmark::State& state) {
         return true;
     };
     const auto floorType = [&] {
+        floor->search->setText(shown[k - 1]);
         const int row = FloorNearest(*floor, folded[k - 1]);
         QCoreApplication::processEvents();
         return row >= 0;
@@ -183,7 +203,8 @@ void BM_TypeAheadStep(benchmark::State& state) {
         type();
         floorType();
         REQUIRE(grid->CurrentRow() == floor->CurrentRow() &&
-                    list.ChosenCode() == floor->rows[size_t(floor->CurrentRow())].code,
+                    list.ChosenCode() == floor->rows[size_t(floor->CurrentRow())].code &&
+                    SameWindow(list, *floor),
                 "the floor finds another party");
     }
     Alternate(state, type, floorType);

@@ -26,12 +26,42 @@ bool FloorPartyList::SetCurrent(int row) {
     if (!details.Step())
         return false;
     shown = details.Text(4);
+    if (code)
+        code->setText(QString::number(rows[size_t(row)].code));
+    for (int i = 0; i < detailBoxes.size(); ++i)
+        detailBoxes[i]->setText(details.Text(i));
+    const qint64 kind = details.Int(16);
+    if (person && company && (kind == 1 || kind == 2)) {
+        person->setVisible(kind == 1);
+        company->setVisible(kind == 2);
+    }
     return true;
 }
 
+namespace {
+
+void PutInWindow(FloorPartyList& list, const Replica& copy) {
+    list.window = copy.Build({{QStringLiteral("grCustomers"), &list.view}});
+    list.search = list.window->findChild<QLineEdit*>(QStringLiteral("edFastEdit"));
+    list.code = list.window->findChild<QLineEdit*>(QStringLiteral("dbCode"));
+    list.person = list.window->findChild<QWidget*>(QStringLiteral("imFysiko"));
+    list.company = list.window->findChild<QWidget*>(QStringLiteral("imNomiko"));
+    const char* fields[] = {"AFM",         "ArT",   "Passport", "AMKA",  "BigName", "Name",
+                            "FBigName",    "FName", "MBigName", "MName", "Job",     "HPhone",
+                            "MobilePhone", "Email", "Fax",      "DOY"};
+    for (const char* f : fields) {
+        if (auto* box = list.window->findChild<QLabel*>(QStringLiteral("db") + QLatin1String(f)))
+            list.detailBoxes << box;
+    }
+}
+
+} // namespace
+
 std::unique_ptr<FloorPartyList> FloorOpenPartyList(const QString& registerPath,
-                                                   bool withSurnameKeys) {
+                                                   bool withSurnameKeys, const Replica* window) {
     auto list = std::make_unique<FloorPartyList>(registerPath);
+    if (window)
+        PutInWindow(*list, *window);
     // The tax numbers are digits: the engine's order is the list's.
     Statement q(list->db, "SELECT Code, AFM, BigName, Name FROM Custs WHERE IsActive = 1 "
                           "ORDER BY AFM, Code");

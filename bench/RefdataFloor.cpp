@@ -1,11 +1,13 @@
 #include "RefdataFloor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Floor.h"
 #include "refdata/store/RefMath.h"
 #include "refdata/store/RefTables.h"
 #include "refdata/store/SqrCodec.h"
+#include "refdata/store/Syn_TO_K.h"
 #include "refdata/zone/FrontageRows.h"
 #include "refdata/zone/ZonePriceOverrides.h"
 
@@ -166,4 +168,30 @@ bool FloorBlockRows(const FloorZoneTables& tables, const FloorLookUp& lookUp, Fl
         }
     }
     return true;
+}
+
+ZoneResults FloorCoefficients(const TFrontageRow& row) {
+    const TZoneSlot& zone = row.Slots[1].Name.isEmpty() ? row.Slots[0] : row.Slots[1];
+    ZoneResults r;
+    r.Zone = zone.Name;
+    r.TZ = zone.Price;
+    r.SE = row.SE;
+    r.SAO = row.SAO;
+    r.TSAO = row.TSAO;
+    r.SO = zone.SO;
+    r.TSO = zone.TSO;
+    r.WinRow = 1;
+    const qint32 saoKey = qint32(RoundEven(r.TSAO * 1000));
+    qint32 err = 0;
+    InterpolateTO(saoKey, r.TZ, r.TO, err);
+    qint32 k = 0;
+    InterpolateK(saoKey, qint32(RoundEven(r.SE * 100)), k, err);
+    r.K = err == 0 ? k / 100.0 : 0.0;
+    return r;
+}
+
+bool SameResults(const ZoneResults& a, const ZoneResults& b) {
+    const auto same = [](double x, double y) { return std::abs(x - y) < 1e-9; };
+    return a.Zone == b.Zone && a.TZ == b.TZ && same(a.SE, b.SE) && a.SAO == b.SAO &&
+           same(a.TSAO, b.TSAO) && a.TO == b.TO && same(a.K, b.K);
 }

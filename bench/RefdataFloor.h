@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "refdata/zone/ZoneCalc.h"
 #include "refdata/zonework/ZoneWork.h"
 
 // The floor of the block look-up: the blocks, zones and SAO files of an edition read once with
@@ -32,3 +33,9 @@ struct FloorLookUp {
 using FloorRows = std::array<TFrontageRow, 6>;
 // False when the block is not there.
 bool FloorBlockRows(const FloorZoneTables& tables, const FloorLookUp& lookUp, FloorRows* rows);
+
+// A dwelling whose one ticked side has both frontages: its row's values are the results (its
+// frontage zone, else the block's; its SE and SAO), T.O. and Κ read from the TO/K tables.
+ZoneResults FloorCoefficients(const TFrontageRow& row);
+// The record keeps its reals in six bytes: they agree to far below the values' decimals.
+bool SameResults(const ZoneResults& a, const ZoneResults& b);

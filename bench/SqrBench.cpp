@@ -3,12 +3,20 @@
 // 100 ms; a box change recomputes and shows the eight values in under 5 ms; the look-up with
 // its two silent periods takes under 100 ms after OK.
 
+#include <QAbstractTableModel>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSet>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <optional>
 
 #include "BenchRefData.h"
+#include "Floor.h"
+#include "RefdataFloor.h"
+#include "Replica.h"
 #include "core/state/CoreState.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/base/Paths.h"
@@ -17,8 +25,11 @@
 #include "refdata/address/SheetStandIn.h"
 #include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
+#include "refdata/store/OdosCodec.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/RefTable.h"
 #include "refdata/store/RefTables.h"
+#include "refdata/store/SqrCodec.h"
 #include "refdata/zone/Sqrs.h"
 
 using namespace Qt::StringLiterals;
@@ -131,21 +142,140 @@ struct BlockOffice {
     }
 };
 
+// The floor of the block list: the street's blocks side column by side column, read with
+// SQLite's C API, their streets' names asked once each, under a trivial model and a QTableView
+// in a copy of the dialog's window (Replica.h).
+class FloorBlocks : public QAbstractTableModel {
+public:
+    int rowCount(const QModelIndex& = {}) const override { return int(rows.size()); }
+    int columnCount(const QModelIndex& = {}) const override { return 8; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole)
+            return {};
+        const TSqrListRow& r = rows[size_t(index.row())];
+        return index.column() < 6    ? QVariant(r.Dromos[size_t(index.column())])
+               : index.column() == 6 ? QVariant(r.DromCode)
+                                     : QVariant();
+    }
+    bool List(const QString& blocksPath, const QString& streetsPath, qint64 municipality,
+              qint16 street) {
+        const qint16 stored = EncodeDromosCode(street);
+        // The blocks on the street, side column by side column, with their six streets.
+        std::vector<std::array<qint64, 8>> found;
+        {
+            Sqlite blocks(blocksPath);
+            for (int side = 1; side <= 6; ++side) {
+                const QByteArray sql =
+                    "SELECT F1, F2, F3, F4, F5, F6, F7, F8 FROM DBSqr WHERE F1 = ? AND F" +
+                    QByteArray::number(side + 2) + " = ? ORDER BY F2";
+                Statement q(blocks, sql.constData());
+                q.Bind(1, municipality);
+                q.Bind(2, qint64(stored));
+                while (q.Step()) {
+                    std::array<qint64, 8> row{};
+                    for (int c = 0; c < 8; ++c)
+                        row[size_t(c)] = q.Int(c);
+                    found.push_back(row);
+                }
+            }
+        }
+        // Their streets' names, in one query.
+        QSet<qint16> codes;
+        for (const auto& row : found) {
+            for (int s = 2; s < 8; ++s)
+                codes.insert(DecodeDromosCode(qint16(row[size_t(s)])));
+        }
+        QStringList list;
+        for (const qint16 code : codes)
+            list << QString::number(code);
+        QHash<qint16, QString> names;
+        {
+            Sqlite streets(streetsPath);
+            const QByteArray sql =
+                "SELECT F3, F2 FROM Dromoi WHERE F3 IN (" + list.join(u',').toLatin1() + ")";
+            Statement q(streets, sql.constData());
+            while (q.Step()) {
+                if (!names.contains(qint16(q.Int(0))))
+                    names.insert(qint16(q.Int(0)), DecodeOdosName(q.Text(1)).left(30));
+            }
+        }
+        beginResetModel();
+        rows.clear();
+        for (const auto& block : found) {
+            TSqrListRow row;
+            int known = 0;
+            int matched = 0;
+            for (int s = 1; s <= 6; ++s) {
+                const qint16 code = qint16(block[size_t(s + 1)]);
+                const qint16 plain = DecodeDromosCode(code);
+                const QString name = plain > 0 ? names.value(plain) : QString();
+                if (!name.isEmpty())
+                    row.Dromos[size_t(++known - 1)] = name;
+                if (code == stored) {
+                    matched = s;
+                    row.DromCode = code;
+                }
+            }
+            RotateSideNames(row.Dromos, matched, known);
+            row.Code1 = qint32(block[0]);
+            row.Code2 = qint32(block[1]);
+            rows.push_back(row);
+        }
+        endResetModel();
+        return !rows.empty();
+    }
+
+    std::vector<TSqrListRow> rows;
+};
+
 void SqrDialogOpens(benchmark::State& state) {
     BlockOffice office;
     if (!office.Ready(state))
         return;
     office.OpenTables();
-    for (auto _ : state) {
+    const QString blocksPath = office.module->tblSqr.FilePath();
+    const QString streetsPath = office.module->tblDromoi.FilePath();
+    const auto open = [] {
         TfiSqr dialog;
         dialog.FillBlocksByStreet(94, 1);
         dialog.BindTetraCode();
-        if (dialog.ListedCount() != kBlocks + 3) // and the sample's 101 and 103 (twice)
-            state.SkipWithError("the street's blocks are not all listed");
+        return dialog.ListedCount() == kBlocks + 3; // and the sample's 101 and 103 (twice)
+    };
+    Replica window;
+    {
+        TfiSqr dialog;
+        dialog.FillBlocksByStreet(94, 1);
+        dialog.BindTetraCode();
+        ShowOnScreen(&dialog);
+        window = Replica::Of(&dialog, {u"grSqr"_s});
+        FloorBlocks floor;
+        QTableView view;
+        view.setModel(&floor);
+        if (!floor.List(blocksPath, streetsPath, 94, 1) || floor.rowCount() != dialog.ListedCount())
+            return state.SkipWithError("the floor lists other blocks");
+        const QAbstractItemModel* shown = FindByName<QTableView>(&dialog, u"grSqr"_s)->model();
+        for (int r = 0; r < floor.rowCount(); ++r) {
+            for (int c = 0; c < 7; ++c) {
+                if (shown->index(r, c).data() != floor.index(r, c).data())
+                    return state.SkipWithError("the floor lists other blocks");
+            }
+        }
     }
+    const auto floorOpen = [&] {
+        FloorBlocks floor;
+        QTableView view;
+        view.setModel(&floor);
+        const std::unique_ptr<QWidget> copy = window.Build({{u"grSqr"_s, &view}});
+        const bool listed = floor.List(blocksPath, streetsPath, 94, 1);
+        view.setParent(nullptr); // the copy must not delete the view it holds
+        return listed && floor.rowCount() == kBlocks + 3;
+    };
+    Alternate(state, open, floorOpen);
 }
-BENCHMARK(SqrDialogOpens)->Unit(benchmark::kMillisecond);
+BENCHMARK(SqrDialogOpens)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The plot frontage of side 2 on and off: the engine and the eight texts each time. The floor:
+// the current block's row gives the results straight (RefdataFloor.h), in the same eight texts.
 void SqrBoxChange(benchmark::State& state) {
     BlockOffice office;
     if (!office.Ready(state))
@@ -155,12 +285,33 @@ void SqrBoxChange(benchmark::State& state) {
     dialog.FillBlocksByStreet(94, 1);
     dialog.BindTetraCode();
     auto* box = FindByName<QAbstractButton>(&dialog, u"cbO2"_s);
-    for (auto _ : state) {
-        box->click(); // the plot frontage on and off: the engine and the eight texts each time
-        benchmark::DoNotOptimize(dialog.Texts());
+    const auto click = [&] {
+        box->click();
+        return !dialog.Texts().TZ.isEmpty();
+    };
+    const TFrontageRow row = RefData().ZoneWork.Row(1);
+    QLineEdit texts[8];
+    const auto floor = [&] {
+        const TSqrTexts t = ResultTexts(FloorCoefficients(row), 94);
+        const QString* values[] = {&t.Zoni, &t.TZ, &t.SE, &t.SAO, &t.TSAO, &t.SO, &t.TO, &t.K};
+        for (int i = 0; i < 8; ++i)
+            texts[i].setText(*values[i]);
+        return !texts[1].text().isEmpty();
+    };
+    for (int i = 0; i < 2; ++i) {
+        click();
+        floor();
+        const TSqrTexts shown = dialog.Texts();
+        const QString* values[] = {&shown.Zoni, &shown.TZ, &shown.SE, &shown.SAO,
+                                   &shown.TSAO, &shown.SO, &shown.TO, &shown.K};
+        for (int b = 0; b < 8; ++b) {
+            if (texts[b].text() != *values[b])
+                return state.SkipWithError("the floor shows other values");
+        }
     }
+    Alternate(state, click, floor);
 }
-BENCHMARK(SqrBoxChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SqrBoxChange)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void GetOTAfterOK(benchmark::State& state) {
     BlockOffice office;

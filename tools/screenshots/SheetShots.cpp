@@ -1,6 +1,10 @@
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QTabWidget>
+#include <QTest>
 #include <cstdio>
 #include <memory>
 
@@ -12,6 +16,10 @@
 #include "core/state/CoreState.h"
 #include "core/workforms/WorkForm.h"
 #include "platform/base/ObjectNames.h"
+#include "refdata/maps/MapAS.h"
+#include "refdata/maps/MapView.h"
+#include "refdata/store/DBFiles.h"
+#include "valuesheets/frame/FyaaLocation.h"
 #include "valuesheets/list/FYAAList.h"
 
 using namespace Qt::StringLiterals;
@@ -20,7 +28,7 @@ namespace shots {
 
 namespace {
 
-// A placed dwelling with two owners, the second a usufructuary.
+// A dwelling on block 101 of the sample map, with two owners, the second a usufructuary.
 void FillDwelling(FyaaRecord& rec) {
     using namespace FyaaLayout;
     RecordImage& image = rec.image;
@@ -32,6 +40,10 @@ void FillDwelling(FyaaRecord& rec) {
         image.Set(PlaceName(i), QString::fromUtf16(names[i - 1]));
     image.Set(Odos1, u"ΑΝΘΕΩΝ"_s);
     image.Set(Number, u"12"_s);
+    image.Set(DimosCode, u"94"_s);
+    image.Set(ProgramCode, u"94"_s);
+    image.Set(DromosCode, u"1"_s);
+    image.Set(OTCode, u"101"_s);
     const char16_t* edition[] = {u"Α", u"1.500", u"2,000", u"Α1", u"0,8", u"1,2", u"100", u"1"};
     for (int box = 0; box < EditionBoxes; ++box)
         image.Set(ZoneHistory(1, box), QString::fromUtf16(edition[box]));
@@ -58,12 +70,44 @@ void FillDwelling(FyaaRecord& rec) {
     }
 }
 
+// The list answers by opening its first row.
+class OpenFirstRow : public IPrompts {
+public:
+    explicit OpenFirstRow(IPrompts& office) : office_(office) { SetPrompts(this); }
+    ~OpenFirstRow() override { SetPrompts(&office_); }
+    PromptResult Ask(PromptKind kind, const QString& text, PromptButtons buttons,
+                     const QString& caption) override {
+        return office_.Ask(kind, text, buttons, caption);
+    }
+    int Exec(QDialog& dialog) override {
+        auto* rows = FindByName<QAbstractItemView>(&dialog, u"sgEntypa"_s);
+        auto* open = FindByName<QAbstractButton>(&dialog, u"btOpen"_s);
+        if (!rows || !open)
+            return office_.Exec(dialog);
+        rows->setCurrentIndex(rows->model()->index(0, 0));
+        open->click();
+        return dialog.result();
+    }
+
+private:
+    IPrompts& office_;
+};
+
+void ShowTab(QWidget* form, const QString& caption) {
+    auto* tabs = FindByName<QTabWidget>(form, u"PageControl"_s);
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == caption)
+            tabs->setCurrentIndex(i);
+    }
+}
+
 } // namespace
 
 void SheetShots(Camera& camera) {
-    ShotOffice office(ShotOffice::Tables);
+    ShotOffice office(ShotOffice::All);
     if (!office.Ready())
         return;
+    TfiDBFiles refdata;
     std::unique_ptr<TfiAAMain> window = OpenSampleAct(u"ΠΩΛΗΣΗ ΔΙΑΜΕΡΙΣΜΑΤΟΣ"_s);
     if (!window)
         return;
@@ -114,6 +158,27 @@ void SheetShots(Camera& camera) {
             ->setCurrentIndex(
                 FindByName<QAbstractItemView>(&list, u"sgEntypa"_s)->model()->index(1, 0));
         camera.Shoot(&list, "38-fyaa-list-plot.png");
+    }
+
+    // The dwelling opened again from the list: its map as it was when its block was chosen.
+    FindByName<QAction>(form, u"miClose"_s)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    {
+        OpenFirstRow answer(office);
+        FindByName<QAction>(window.get(), u"acFYAAList"_s)->trigger();
+    }
+    if (auto* reopened = qobject_cast<WorkForm*>(Core().DockedSheet.data())) {
+        ShowTab(reopened, FyaaLocationTab::Caption());
+        camera.Shoot(window.get(), "39-fyaa1-reopened-location.png");
+        // Zoomed out, the tiles around the block.
+        if (auto* map = FindByName<TMap_AS>(reopened, u"Maps"_s)) {
+            Click(map, "tbMapZoom");
+            QWidget* view = map->Viewport();
+            QTest::mouseClick(view, Qt::RightButton, {}, view->rect().center());
+            camera.Shoot(window.get(), "39b-fyaa1-reopened-zoomed-out.png");
+        }
+    } else {
+        std::fprintf(stderr, "the saved sheet did not open from the list\n");
     }
 }
 

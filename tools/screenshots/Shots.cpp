@@ -39,16 +39,17 @@ ShotOffice::ShotOffice(Kind kind) : previousFolder_(OfficeFolder()) {
     ClearWorkFormRegistry();
     SetClock(&clock_);
     SetPrompts(this);
-    if (kind == Tables) {
+    if (kind == Tables || kind == All) {
         QString error;
         ready_ = PrepareOfficeFolder(&error);
         if (!ready_)
             std::fprintf(stderr, "the office folder: %s\n", qPrintable(error));
         files_ = std::make_unique<TfiFiles>();
-    } else if (kind == Reference || kind == ReferenceAndMaps) {
+    }
+    if (kind == Reference || kind == ReferenceAndMaps || kind == All) {
         QString error;
         const QString source = QStringLiteral(ILVARO_SOURCE_DIR) + u"/data/refdata"_s;
-        ready_ = WriteReferenceData(source, OfficeFolder(), &error) &&
+        ready_ = ready_ && WriteReferenceData(source, OfficeFolder(), &error) &&
                  (kind == Reference || WriteSampleMaps(source, OfficeFolder(), &error));
         if (!ready_)
             std::fprintf(stderr, "the sample reference data: %s\n", qPrintable(error));

@@ -33,11 +33,11 @@ private:
 // A throwaway office folder made current, with a clean core, an empty work-form registry,
 // today fixed at 5 March 2024 and prompts that answer no question: each one is logged and
 // answered with its safe button. Tables: the folder tree with its empty copies, and the
-// tables module; Reference: the sample reference data, and with maps their tiles too. Ready()
-// tells whether that worked.
+// tables module; Reference: the sample reference data, and with maps their tiles too; All: the
+// tables, the reference data and the maps. Ready() tells whether that worked.
 class ShotOffice : public IPrompts {
 public:
-    enum Kind { Empty, Tables, Reference, ReferenceAndMaps };
+    enum Kind { Empty, Tables, Reference, ReferenceAndMaps, All };
     explicit ShotOffice(Kind kind = Empty);
     ~ShotOffice() override;
     ShotOffice(const ShotOffice&) = delete;
@@ -82,7 +82,8 @@ void SAODShots(Camera& camera);
 void ZoneDialogsShots(Camera& camera);
 // The print dialog and the print preview.
 void PagesShots(Camera& camera);
-// The ΦΥΑΑ 1 sheet's tabs, docked with a placed property and two owners, and the saved-sheet list.
+// The ΦΥΑΑ 1 sheet's tabs, docked with a property on a block and two owners, the saved-sheet list,
+// and the sheet opened again from it.
 void SheetShots(Camera& camera);
 void FyaaPrintShots(Camera& camera, WorkForm* form); // from SheetShots, on its sheet
 // The place, street and land pickers on the sample reference data.

@@ -72,14 +72,30 @@ ImageMenu::ImageMenu(QWidget* window) : QObject(window), window_(window) {
         layout->addWidget(rows_[level], 1);
     }
 
-    for (const SubMenuDef& def : SubMenuRows())
-        subMenus_ << BuildSubMenu(def);
-
+    // The act and sheet rows, and the act row's sub-menus, are built when first shown: no act
+    // is open at start, and the first window shows sooner without them.
+    subMenus_ << BuildSubMenu(SubMenuRows()[0]);
     BuildTopRow(rows_[0]);
-    BuildActRow(rows_[1]);
-    BuildSheetRow(rows_[2]);
     BuildRightSide(mainMenu_);
     MakeKeys();
+}
+
+void ImageMenu::BuildActRowOnce() {
+    if (!act_.isEmpty())
+        return;
+    const QList<SubMenuDef>& defs = SubMenuRows();
+    for (qsizetype i = subMenus_.size(); i < defs.size(); ++i) {
+        subMenus_ << BuildSubMenu(defs[i]);
+        if (rowsLayout_)
+            rowsLayout_->insertWidget(rowsLayout_->indexOf(subMenus_[i - 1]) + 1, subMenus_[i]);
+    }
+    BuildActRow(rows_[1]);
+}
+
+void ImageMenu::BuildSheetRowOnce() {
+    if (!sheetRowBuilt_)
+        BuildSheetRow(rows_[2]);
+    sheetRowBuilt_ = true;
 }
 
 ImageMenu::Item ImageMenu::MakeItem(int level, int n, const MenuItemDef& def) {
@@ -129,6 +145,7 @@ ImageMenu::Item ImageMenu::MakeItem(int level, int n, const MenuItemDef& def) {
 }
 
 void ImageMenu::AddTo(QBoxLayout* rows) {
+    rowsLayout_ = rows;
     rows->addWidget(mainMenu_);
     for (QWidget* subMenu : subMenus_)
         rows->addWidget(subMenu);
@@ -350,6 +367,7 @@ void ImageMenu::Reset() {
 
 void ImageMenu::EnterActRow() {
     const bool hadFocus = keys_->MenuHasFocus() && rows_[1]->isHidden();
+    BuildActRowOnce();
     rows_[0]->hide();
     subMenus_[0]->hide();
     rows_[2]->hide();
@@ -362,6 +380,7 @@ void ImageMenu::EnterActRow() {
 
 void ImageMenu::EnterSheetRow() {
     const bool hadFocus = keys_->MenuHasFocus() && rows_[2]->isHidden();
+    BuildSheetRowOnce();
     rows_[0]->hide();
     subMenus_[0]->hide();
     rows_[1]->hide();

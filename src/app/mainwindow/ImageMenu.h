@@ -21,7 +21,8 @@ struct SubMenuDef;
 // form is docked), and the sub-menu rows of text labels under the items that have one.
 //
 // Every label and picture runs the main window's action of its name (found on the window when
-// the menu is built); a label follows its action's enabled state.
+// the menu is built); a label follows its action's enabled state. The act and sheet rows are
+// built when first entered.
 //
 // The keyboard reaches it as well as the mouse (MenuKeys).
 class ImageMenu : public QObject {
@@ -30,8 +31,8 @@ public:
     // Builds the menu panel and the sub-menu rows; the window places them.
     explicit ImageMenu(QWidget* window);
 
-    // Adds the menu panel and the sub-menu rows (pnSubMenuLevel0 and pnSubMenuLevel12 to
-    // pnSubMenuLevel15), top to bottom.
+    // Adds the menu panel and the sub-menu rows (pnSubMenuLevel0, then pnSubMenuLevel12 to
+    // pnSubMenuLevel15 when the act row is first entered), top to bottom.
     void AddTo(QBoxLayout* rows);
 
     // The state machine. Level -1 reset, 0 top row, 1 act row, 2 sheet row; kind 0 mouse
@@ -62,6 +63,8 @@ private:
     void BuildTopRow(QWidget* row);
     void BuildActRow(QWidget* row);
     void BuildSheetRow(QWidget* row);
+    void BuildActRowOnce();
+    void BuildSheetRowOnce();
     void BuildRightSide(QWidget* menu);
     QWidget* BuildSubMenu(const SubMenuDef& def);
     Item MakeItem(int level, int n, const MenuItemDef& def);
@@ -83,6 +86,8 @@ private:
     QWidget* window_;
     QWidget* mainMenu_ = nullptr;
     QWidget* rows_[3] = {};
+    bool sheetRowBuilt_ = false;
+    QBoxLayout* rowsLayout_ = nullptr;
     QList<QWidget*> subMenus_;
     QList<Item> top_;
     QList<Item> act_;

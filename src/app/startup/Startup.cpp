@@ -16,6 +16,10 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+constexpr int kLeftoversDelayMs = 2000;
+} // namespace
+
 std::unique_ptr<Program> StartUp(const ModuleFactories& modules) {
     QCoreApplication::setApplicationName(kApplicationTitle);
     InstallFontSubstitutions();
@@ -49,6 +53,8 @@ std::unique_ptr<Program> StartUp(const ModuleFactories& modules) {
         program->EndAtOnce = UpdateCheck().CheckNewVersion();
     if (OfficeFileExists(QStringLiteral("OpenPraxi.ini")))
         program->fiAAMain->OpenLastAct();
+    // What a killed run left behind is not read by anyone: it goes once the window is up.
+    QTimer::singleShot(kLeftoversDelayMs, program->fiAAMain.get(), &RemoveLeftovers);
     return program;
 }
 

@@ -21,7 +21,8 @@ struct Program {
 // Everything before the event loop, in order: the application's title, the office folder laid
 // out, the main window and the modules, the number format, the main window's caption,
 // parameters and help videos, the update check (unless "Autocheck17.ini" exists) and the
-// reopening of the last act (when "OpenPraxi.ini" exists). Needs a QApplication and the office
+// reopening of the last act (when "OpenPraxi.ini" exists); what a killed run left behind is
+// removed two seconds later, while the main window lives. Needs a QApplication and the office
 // folder set.
 std::unique_ptr<Program> StartUp(const ModuleFactories& modules = DefaultModules());
 

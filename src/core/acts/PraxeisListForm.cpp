@@ -20,6 +20,16 @@ using namespace Qt::StringLiterals;
 
 constexpr int kColumns = 7;
 
+namespace {
+
+// A description's place in the lists' order, its key kept on its row.
+struct DescrOrder {
+    const QCollatorSortKey* key;
+    bool operator<(const DescrOrder& other) const { return key->compare(*other.key) < 0; }
+};
+
+} // namespace
+
 PraxeisListForm::PraxeisListForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(u"Κατάλογος αποθηκευμένων πράξεων / υποθέσεων"_s);
     resize(760, 520);
@@ -150,33 +160,35 @@ void PraxeisListForm::MoveMark(int row, const QString& mark) {
 }
 
 // A stable sort, ascending, by a key made once per row: the lists' text order (Greek, without
-// regard to case, whatever the desktop's language) for the description; the stored date, whose
-// text order is the calendar's, for the date.
+// regard to case, whatever the desktop's language) for the description, kept for later clicks;
+// the stored date as a number for the date.
 void PraxeisListForm::SortByColumn(int col) {
     WaitCursor wait;
+    std::vector<int> order;
     if (col == colDate || col == colSortDate) {
-        std::stable_sort(rows_.begin(), rows_.end(),
-                         [](const Row& a, const Row& b) { return a.act.crDate < b.act.crDate; });
+        std::vector<int> keys;
+        keys.reserve(rows_.size());
+        for (const Row& r : rows_)
+            keys.push_back(DateSortKey(r.act.crDate));
+        order = StableOrder(keys, true);
     } else if (col == colDescr) {
         const QCollator collator = GreekCollator();
+        std::vector<DescrOrder> keys;
+        keys.reserve(rows_.size());
         for (Row& r : rows_) {
             if (!r.descrKey)
                 r.descrKey = collator.sortKey(r.act.descr.toCaseFolded());
+            keys.push_back({&*r.descrKey});
         }
-        std::stable_sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) {
-            return a.descrKey->compare(*b.descrKey) < 0;
-        });
+        order = StableOrder(keys, true);
     } else {
         std::vector<QString> keys;
         keys.reserve(rows_.size());
         for (const Row& r : rows_)
             keys.push_back(Text(r, col));
-        std::vector<Row> sorted;
-        sorted.reserve(rows_.size());
-        for (const int from : SortedOrder(keys, 0, true))
-            sorted.push_back(std::move(rows_[size_t(from)]));
-        rows_ = std::move(sorted);
+        order = SortedOrder(keys, 0, true);
     }
+    Reorder(rows_, order);
     markRow_ = -1;
     for (size_t i = 0; i < rows_.size(); ++i) {
         if (!rows_[i].mark.isEmpty())

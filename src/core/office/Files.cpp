@@ -226,7 +226,6 @@ void RemoveLeftovers() {
 }
 
 bool PrepareOfficeFolder(QString* error) {
-    RemoveLeftovers();
     for (const QString& folder : OfficeFolders()) {
         if (EnsureOfficeFolder(folder).isEmpty()) {
             SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1 στο φάκελο %2."_s.arg(

@@ -65,7 +65,10 @@ bool EnsurePraxeisTable(QString* error = nullptr);
 bool EnsureCustsTable(QString* error = nullptr);
 
 // Lays out the office folder: the folders the program expects, and in "ClrData\" every empty
-// copy that is missing, made from the table definitions. Nothing existing is touched, but for
-// what a killed run left behind: its scratch folder, and temporary files of its saves (beside
-// "Param\Symb.Prm", "LastPraxi.ini" and the tables) untouched for ten minutes.
+// copy that is missing, made from the table definitions. Nothing existing is touched.
 bool PrepareOfficeFolder(QString* error = nullptr);
+
+// Removes what a killed run left behind: its scratch folder, and temporary files of its saves
+// (beside "Param\Symb.Prm", "LastPraxi.ini" and the tables) untouched for ten minutes.
+// Start-up runs it once the first window is shown: nothing reads those files.
+void RemoveLeftovers();

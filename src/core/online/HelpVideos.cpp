@@ -28,10 +28,17 @@ const QString kListFailed =
 } // namespace
 
 bool ServerHelpVideos::LoadHelpVideos(QWidget* videoPanel) {
+    const std::optional<QUrl> server = VideoServer();
+    // Without a server there is no list: the panel is not even built, so that start-up is
+    // quicker. A panel built before (the server was cleared since) is emptied.
+    if (!server && !videoPanel->findChild<VideoPanel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        videoPanel->hide();
+        return false;
+    }
     VideoPanel* panel = VideoPanel::Of(videoPanel);
     panel->Clear();
     VideoList list;
-    if (const std::optional<QUrl> server = VideoServer()) {
+    if (server) {
         panel->SetServer(*server);
         const QUrl url = VideoListUrl(*server);
         const HttpReply reply = Http().Get(url, kLimits);

@@ -14,10 +14,6 @@
 
 namespace {
 
-int Sign(double d) {
-    return d < 0 ? -1 : d > 0 ? 1 : 0;
-}
-
 int IntegerValue(QString text) {
     text.remove(QLatin1Char('*'));
     bool ok = false;
@@ -41,44 +37,42 @@ double AmountValue(QString text) {
     return ok && std::isfinite(value) ? value : 0;
 }
 
-// Negative, zero or positive as a sorts before, with or after b; texts by their collation
-// keys, made once per row.
-struct SortKeys {
-    int mode;
-    std::vector<QCollatorSortKey> text;
-    std::vector<double> number;
-
-    SortKeys(const std::vector<QString>& keys, int sortMode) : mode(sortMode) {
-        const QCollator order = GreekCollator();
-        for (const QString& k : keys) {
-            if (mode == 0)
-                text.push_back(order.sortKey(k.toCaseFolded()));
-            else
-                number.push_back(mode == 1 ? IntegerValue(k) : AmountValue(k));
-        }
-    }
-
-    int Compare(int a, int b) const {
-        if (mode == 0)
-            return text[size_t(a)].compare(text[size_t(b)]);
-        return Sign(number[size_t(a)] - number[size_t(b)]);
-    }
+// A text's place in the lists' order, made once per row.
+struct TextKey {
+    QCollatorSortKey key;
+    bool operator<(const TextKey& other) const { return key.compare(other.key) < 0; }
 };
 
 } // namespace
 
 std::vector<int> SortedOrder(const std::vector<QString>& keys, int mode, bool ascending) {
+    if (mode == 0) {
+        const QCollator order = GreekCollator();
+        std::vector<TextKey> texts;
+        texts.reserve(keys.size());
+        for (const QString& k : keys)
+            texts.push_back({order.sortKey(k.toCaseFolded())});
+        return StableOrder(texts, ascending);
+    }
+    if (mode == 1 || mode == 2) {
+        std::vector<double> numbers;
+        numbers.reserve(keys.size());
+        for (const QString& k : keys)
+            numbers.push_back(mode == 1 ? IntegerValue(k) : AmountValue(k));
+        return StableOrder(numbers, ascending);
+    }
     std::vector<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
-    if (mode < 0 || mode > 2)
-        return order;
-    const SortKeys sortKeys(keys, mode);
-    // Stable in both directions: equal keys keep their order descending too.
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = sortKeys.Compare(a, b);
-        return ascending ? c < 0 : c > 0;
-    });
     return order;
+}
+
+int DateSortKey(const QString& stored) {
+    int key = 0;
+    for (const QChar c : stored) {
+        if (c.isDigit())
+            key = key * 10 + c.digitValue();
+    }
+    return key;
 }
 
 void SortGrid(PickerGrid* grid, int sortCol, int mode, int countCol, bool ascending) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
+#include <numeric>
+#include <utility>
 #include <vector>
 
 class PickerGrid;
@@ -18,3 +21,29 @@ void SortGrid(PickerGrid* grid, int sortCol, int mode, int countCol, bool ascend
 
 // The order SortGrid puts rows with these keys in: the places of the keys, first to last.
 std::vector<int> SortedOrder(const std::vector<QString>& keys, int mode, bool ascending);
+
+// The places of the keys in ascending order (descending when not ascending); equal keys keep
+// their order either way. Each key is made once per row beforehand and only compared here:
+// Key needs operator<.
+template <typename Key> std::vector<int> StableOrder(const std::vector<Key>& keys, bool ascending) {
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const Key& ka = keys[size_t(a)];
+        const Key& kb = keys[size_t(b)];
+        return ascending ? ka < kb : kb < ka;
+    });
+    return order;
+}
+
+// The rows in that order (each moved once).
+template <typename Row> void Reorder(std::vector<Row>& rows, const std::vector<int>& order) {
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    for (const int from : order)
+        sorted.push_back(std::move(rows[size_t(from)]));
+    rows = std::move(sorted);
+}
+
+// A stored date "yyyy/mm/dd" as the number yyyymmdd: its order is the calendar's.
+int DateSortKey(const QString& stored);

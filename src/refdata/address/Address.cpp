@@ -118,7 +118,7 @@ void SetMainOdos(QWidget* form) {
     map->ClearMarks();
     RefTable& labels = DBFiles().tblAllDrom;
     const qint32 dimosCode = SheetCode(form, u"edDimosCode"_s);
-    if (labels.IsOpen() && labels.FindKey({dimosCode, name})) {
+    if (DBFiles().OpenForTheRun(labels) && labels.FindKey({dimosCode, name})) {
         map->show();
         map->ShowMapAt(mapCode, labels.FieldByName(u"StartX1"_s).AsInteger(),
                        labels.FieldByName(u"StartY1"_s).AsInteger());

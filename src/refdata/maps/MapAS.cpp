@@ -3,7 +3,6 @@
 #include <QActionGroup>
 #include <QFrame>
 #include <QGridLayout>
-#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -148,9 +147,16 @@ bool TMap_AS::LoadMapInfo(const QString& mapCode) {
 void TMap_AS::ShowMapAt(const QString& mapCode, qint32 x, qint32 y) {
     if (!LoadMapInfo(mapCode))
         return;
+    // A map's size may change after it is shown (a sheet loading on another tab, groups shown
+    // beside it): each new size centres it again, until the user moves the view.
+    centre_ = QPoint(x, y);
+    CentreOn({x, y});
+}
+
+void TMap_AS::CentreOn(QPoint at100) {
     UpdateScrollRanges();
     origin_ = {-1, -1}; // so that the view is drawn anew even at the same origin
-    MoveView(CenteredOrigin(FromZoom100({x, y}, zoom_), mapSize_, view_->size()));
+    MoveView(CenteredOrigin(FromZoom100(at100, zoom_), mapSize_, view_->size()));
 }
 
 void TMap_AS::ZoomMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
@@ -181,8 +187,10 @@ void TMap_AS::UpdateScrollRanges() {
 }
 
 void TMap_AS::ScrollChanged() {
-    if (!moving_)
-        MoveView({horz_->value(), vert_->value()});
+    if (moving_)
+        return;
+    centre_.reset(); // the user has moved the view
+    MoveView({horz_->value(), vert_->value()});
 }
 
 void TMap_AS::MoveView(QPoint origin) {
@@ -209,21 +217,14 @@ QRect TMap_AS::VisibleTiles() const {
 }
 
 void TMap_AS::Refresh() {
-    QImage picture(kTileWidth, kTileHeight, QImage::Format_RGB32);
-    picture.fill(Qt::white); // where a tile is missing, and beyond the window
-    {
-        QPainter p(&picture);
-        const QRect tiles = VisibleTiles();
-        for (int r = tiles.top(); r <= tiles.bottom(); ++r) {
-            for (int c = tiles.left(); c <= tiles.right(); ++c) {
-                const QImage tile = tiles_.Tile(mapId_, r, c);
-                if (!tile.isNull())
-                    p.drawImage((c - 1) * kTileWidth - origin_.x(),
-                                (r - 1) * kTileHeight - origin_.y(), tile);
-            }
-        }
+    QList<PlacedTile> placed;
+    const QRect tiles = VisibleTiles();
+    for (int r = tiles.top(); r <= tiles.bottom(); ++r) {
+        for (int c = tiles.left(); c <= tiles.right(); ++c)
+            placed.append({tiles_.Tile(mapId_, r, c),
+                           QPoint((c - 1) * kTileWidth, (r - 1) * kTileHeight) - origin_});
     }
-    view_->SetView(picture, origin_, zoom_, marks_);
+    view_->SetView(placed, origin_, zoom_, marks_);
     if (!prefetchDue_) {
         prefetchDue_ = true;
         QTimer::singleShot(0, this, &TMap_AS::PrefetchAround);
@@ -245,12 +246,19 @@ void TMap_AS::PrefetchAround() {
     }
 }
 
+// The picture holds the tiles under the view: a view of another size needs it again.
 void TMap_AS::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (mapId_.isEmpty())
         return;
+    if (centre_) {
+        CentreOn(*centre_);
+        return;
+    }
     UpdateScrollRanges();
-    MoveView(origin_);
+    const QPoint kept = origin_;
+    origin_ = {-1, -1};
+    MoveView(kept);
 }
 
 void TMap_AS::ClearMarks() {

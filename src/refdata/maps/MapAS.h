@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "refdata/maps/MapASCalc.h"
 #include "refdata/maps/MapTileCache.h"
@@ -47,6 +48,8 @@ public:
     // previous map stays current. False then.
     bool LoadMapInfo(const QString& mapCode);
     // Shows the map of that code at the current zoom, centred on (x, y) of the zoom-100 map.
+    // Until the user scrolls, a change of the map's size centres it again (a map not on the
+    // screen yet has no size of its own).
     void ShowMapAt(const QString& mapCode, qint32 x, qint32 y);
     // In the zoom tool: left button in, right button out, around viewport point (x, y).
     void ZoomMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
@@ -85,6 +88,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void CentreOn(QPoint at100);
     void SetToolMode(Tool tool);
     void ScrollChanged();
     void MoveView(QPoint origin);
@@ -107,6 +111,7 @@ private:
     MapMarks marks_;
     bool prefetchDue_ = false;
     bool moving_ = false;
+    std::optional<QPoint> centre_; // the zoom-100 point shown centred, until the user scrolls
 
     QWidget* toolHolder_;
     QToolBar* toolBar_ = nullptr;

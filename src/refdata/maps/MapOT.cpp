@@ -38,6 +38,8 @@ void ShowOTOnMap(QWidget* form) {
     const qint32 dimosCode = dimos->text().trimmed().toInt();
     const qint32 otCode = ot->text().trimmed().toInt();
     RefTable& positions = DBFiles().tblOT_Katax;
+    if (!DBFiles().OpenForTheRun(positions))
+        return;
     bool found = false;
     for (int n = 1; n <= 5 && !found; ++n) {
         positions.SetIndexName(u"KataxOT%1Idx"_s.arg(n));
@@ -70,7 +72,8 @@ void MapClickGetOT(QWidget* form, int x, int y, bool& fromMap) {
     const QPoint at =
         mapas::MapPointOfClick({x, y}, {map->GetViewLeft(), map->GetViewTop()}, map->GetZoom());
     state.Hit.Codes.fill(0);
-    FindOTAtPoint(loaded, DBFiles().tblOT_Katax, dimosCode, at.x(), at.y(), &state.Hit);
+    if (DBFiles().OpenForTheRun(DBFiles().tblOT_Katax))
+        FindOTAtPoint(loaded, DBFiles().tblOT_Katax, dimosCode, at.x(), at.y(), &state.Hit);
     fromMap = state.Hit.Codes[0] > 0;
     if (!fromMap)
         return;

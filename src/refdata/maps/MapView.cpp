@@ -12,9 +12,10 @@ TMyImageWindow::TMyImageWindow(QWidget* parent)
     setMouseTracking(true);
 }
 
-void TMyImageWindow::SetView(const QImage& picture, QPoint origin, int zoom,
+void TMyImageWindow::SetView(const QList<PlacedTile>& tiles, QPoint origin, int zoom,
                              const MapMarks& marks) {
-    picture_ = picture;
+    tiles_ = tiles;
+    hasMap_ = true;
     origin_ = origin;
     zoom_ = zoom;
     marks_ = marks;
@@ -54,27 +55,77 @@ QImage TMyImageWindow::Copy(const QRect& area) {
     return copy;
 }
 
+namespace {
+
+const QRect kPicture(0, 0, mapas::kTileWidth, mapas::kTileHeight);
+
+// The colour is Windows' COLORREF: red in the low byte.
+QColor MarkColor(const TMapMarkRec& m) {
+    return QColor(m.Color & 0xFF, (m.Color >> 8) & 0xFF, (m.Color >> 16) & 0xFF);
+}
+
+} // namespace
+
 void TMyImageWindow::Compose() {
     dirty_ = false;
-    shown_ = picture_;
-    if (!marks_.Visible || shown_.isNull())
+    if (!hasMap_) {
+        shown_ = QImage();
+        return;
+    }
+    shown_ = QImage(kPicture.size(), QImage::Format_RGB32);
+    shown_.fill(Qt::white); // where a tile is missing, and beyond the map
+    {
+        QPainter p(&shown_);
+        for (const PlacedTile& t : tiles_) {
+            if (!t.Image.isNull())
+                p.drawImage(t.At, t.Image);
+        }
+    }
+    if (!marks_.Visible)
         return;
     const auto [begin, end] = marks_.DrawRange();
     for (int i = begin; i < end; ++i) {
         const TMapMarkRec& m = marks_.Marks[size_t(i)];
-        const QPoint p = mapas::FromZoom100({m.X, m.Y}, zoom_) - origin_;
-        // The colour is Windows' COLORREF: red in the low byte.
-        const QColor color(m.Color & 0xFF, (m.Color >> 8) & 0xFF, (m.Color >> 16) & 0xFF);
-        FloodFill(shown_, p, color);
+        FloodFill(shown_, mapas::FromZoom100({m.X, m.Y}, zoom_) - origin_, MarkColor(m));
     }
+}
+
+bool TMyImageWindow::MarksInPicture() const {
+    if (!marks_.Visible)
+        return false;
+    const auto [begin, end] = marks_.DrawRange();
+    for (int i = begin; i < end; ++i) {
+        const TMapMarkRec& m = marks_.Marks[size_t(i)];
+        if (kPicture.contains(mapas::FromZoom100({m.X, m.Y}, zoom_) - origin_))
+            return true;
+    }
+    return false;
 }
 
 void TMyImageWindow::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    const QImage& shown = ShownPicture();
-    p.fillRect(event->rect(), palette().base());
-    if (!shown.isNull())
-        p.drawImage(0, 0, shown);
+    const QRect picture = hasMap_ ? kPicture.intersected(rect()) : QRect();
+    for (const QRect& r : QRegion(event->rect()).subtracted(picture))
+        p.fillRect(r, palette().base());
+    if (picture.isEmpty())
+        return;
+    if (MarksInPicture()) {
+        p.drawImage(picture.topLeft(), ShownPicture(), picture);
+        return;
+    }
+    // No flood to draw: the tiles go straight to the window, clipped to the picture.
+    QRegion blank(picture);
+    p.setClipRect(picture);
+    for (const PlacedTile& t : tiles_) {
+        if (t.Image.isNull())
+            continue;
+        const QRect area(t.At, t.Image.size());
+        if (area.intersects(event->rect()))
+            p.drawImage(t.At, t.Image);
+        blank -= area;
+    }
+    for (const QRect& r : blank)
+        p.fillRect(r, Qt::white);
 }
 
 void TMyImageWindow::mousePressEvent(QMouseEvent* event) {

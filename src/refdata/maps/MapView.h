@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -9,17 +10,27 @@
 
 class QRubberBand;
 
+// A decoded tile and where its top-left corner falls in the viewport; a null image for a tile
+// missing from the table.
+struct PlacedTile {
+    QImage Image;
+    QPoint At;
+};
+
 // The viewport of the map control: shows the control's picture (the map region at the view
-// origin, at most one tile) at its top-left corner and floods the visible marks into it; the
-// rest of the window stays blank. Holds the rubber-band selection of the area tool. Raises its
+// origin, at most one tile in size, white where a tile is missing) at its top-left corner and
+// floods the visible marks into it; the rest of the window stays blank. Without a mark in the
+// picture, a paint blits the tiles straight onto the window; with one, it draws the picture
+// composed and flooded once. Holds the rubber-band selection of the area tool. Raises its
 // mouse events after its own handling, with viewport pixels.
 class TMyImageWindow : public QWidget {
     Q_OBJECT
 public:
     explicit TMyImageWindow(QWidget* parent = nullptr);
 
-    // The picture of the map at origin (map pixels at the zoom), and the marks to flood.
-    void SetView(const QImage& picture, QPoint origin, int zoom, const MapMarks& marks);
+    // The tiles under the picture of the map at origin (map pixels at the zoom), and the marks
+    // to flood.
+    void SetView(const QList<PlacedTile>& tiles, QPoint origin, int zoom, const MapMarks& marks);
     // Only the marks changed.
     void SetMarks(const MapMarks& marks);
 
@@ -49,8 +60,11 @@ protected:
 
 private:
     void Compose();
+    // Whether a mark to flood falls inside the picture.
+    bool MarksInPicture() const;
 
-    QImage picture_;
+    QList<PlacedTile> tiles_;
+    bool hasMap_ = false;
     QImage shown_;
     bool dirty_ = true;
     QPoint origin_;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/base/Leftovers.h"
@@ -16,14 +17,26 @@ namespace {
 
 TfiDBFiles* g_instance = nullptr;
 
-// Start-up checks these; the data folders of the municipalities are checked when used.
+// Start-up looks at these; the data folders of the municipalities are looked at when used.
 QStringList CheckedTables(const TfiDBFiles& m) {
     QStringList tables{m.tblDimoi.TableName()};
     for (const ZoneEdition& e : kZoneEditions)
         tables << QString::fromUtf16(e.zonesTable);
     return tables << m.tblSAO.TableName() << m.tblKoinot.TableName() << m.tblKSpecial.TableName()
                   << m.tblGhsM.TableName() << m.tblGhsD.TableName() << m.tblOTPoly.TableName()
+                  << m.tblAllDrom.TableName() << m.tblOT_Katax.TableName()
                   << refnames::MapsInfo << refnames::MapTiles;
+}
+
+// A regular file that begins as every table file does. Only its first bytes are read, so that
+// start-up takes as long whatever the tables' size; the fields are checked when a table is
+// first opened, and a wrong one is named then.
+bool LooksLikeTableFile(const QString& path) {
+    static const QByteArray kHeader("SQLite format 3", 16); // with its closing zero byte
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(kHeader.size()) == kHeader;
 }
 
 } // namespace
@@ -57,20 +70,12 @@ void TfiDBFiles::FormCreate() {
     tblGhsD.SetIndexName(QStringLiteral("DimCodeIdx"));
     tblZonesByCode.SetIndexName(QStringLiteral("ZoneCodeIdx"));
     tblSAOByCode.SetIndexName(QStringLiteral("SAOCodeIdx"));
-    if (!PrepareTempSqr())
-        missing_ << QStringLiteral("TempSqr.db");
     if (!OpenTOK2002(refnames::TOKFolder))
         missing_ << refnames::TOKFile;
-    for (RefTable* t : {&tblAllDrom, &tblOT_Katax}) {
-        if (!t->Open())
-            missing_ << t->TableName();
-    }
-    // An open checks the file and its table's fields; it reads no rows.
     for (const QString& name : CheckedTables(*this)) {
         const TableDef* def = reftables::ForFileName(name.section(QLatin1Char('\\'), -1));
         Q_ASSERT(def);
-        RefTable probe(*def, name);
-        if (!probe.Open())
+        if (!LooksLikeTableFile(RefTable(*def, name).FilePath()))
             missing_ << name;
     }
     if (!missing_.isEmpty())
@@ -99,6 +104,8 @@ QString TfiDBFiles::MakeTempSqrFolder() {
 }
 
 bool TfiDBFiles::PrepareTempSqr() {
+    if (!tblTSqr.TableName().isEmpty())
+        return true;
     const QString folder = MakeTempSqrFolder();
     if (folder.isEmpty())
         return false;
@@ -111,6 +118,10 @@ bool TfiDBFiles::PrepareTempSqr() {
     tblTSqr.SetDurability(Durability::Scratch);
     tblTSqr.SetTableName(path);
     return true;
+}
+
+bool TfiDBFiles::OpenForTheRun(RefTable& table) {
+    return table.IsOpen() || table.OpenOrReport();
 }
 
 void TfiDBFiles::ReadDimosRecord() {

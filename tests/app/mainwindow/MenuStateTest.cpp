@@ -8,6 +8,7 @@
 #include "app/startup/AppFixture.h"
 #include "common/TestWorkForm.h"
 #include "core/workforms/WorkForms.h"
+#include "platform/base/ObjectNames.h"
 
 namespace {
 
@@ -24,10 +25,12 @@ protected:
     }
     int Cur() const { return window->Menu()->CurMenuItem; }
     int Sel() const { return window->Menu()->SelMenuItem; }
+    // The act row and its sub-menus are built when first entered: one not built is not shown.
     QStringList VisibleOf(const QStringList& names) const {
         QStringList shown;
         for (const QString& n : names) {
-            if (Visible(n.toLatin1().constData()))
+            const auto* w = FindByName<QWidget>(window.get(), n);
+            if (w && w->isVisibleTo(window.get()))
                 shown << n;
         }
         return shown;

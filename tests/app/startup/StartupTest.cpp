@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QTest>
 #include <QTimer>
 
 #include "app/mainwindow/LastAct.h"
@@ -169,6 +170,21 @@ TEST_F(Startup, WithoutMarkersEverythingRunsInOrderAndNoActOpens) {
     EXPECT_FALSE(FindByName<QWidget>(main, QStringLiteral("pnMainMenuLevel1"))->isVisibleTo(main));
     EXPECT_TRUE(HasActOverview()); // the act row's overview item has its window
     EXPECT_TRUE(prompts.asked().empty());
+}
+
+// A killed run's temporary save goes, but only once the first window can show: nothing waits
+// for it.
+TEST_F(Startup, WhatAKilledRunLeftGoesAfterTheWindowIsUp) {
+    const QString leftover = office.path() + QStringLiteral("/LastPraxi.ini.Q1w2E3");
+    office.WriteFile(QStringLiteral("LastPraxi.ini.Q1w2E3"), "x");
+    QFile file(leftover);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    Start();
+    EXPECT_TRUE(QFileInfo::exists(leftover));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(leftover); }, 5000));
 }
 
 TEST_F(Startup, TheAutocheckMarkerSkipsTheUpdateCheck) {

@@ -209,7 +209,7 @@ TEST_F(FilesTest, LeftoversOfAKilledRunAreRemovedAtTheNextStart) {
     QTemporaryDir mine(ScratchFolderTemplate());
     ASSERT_TRUE(mine.isValid());
 
-    ASSERT_TRUE(PrepareOfficeFolder());
+    RemoveLeftovers();
     for (const QString& f : leftovers)
         EXPECT_FALSE(Exists(f)) << f.toStdString();
     for (const QString& f : kept + QStringList{u"PARAM/Symb.Prm.NoW123"_s})

@@ -194,6 +194,32 @@ TEST_F(MapControl, AOneTileStepFindsItsTilesReadAhead) {
     }
 }
 
+// The picture holds the tiles under the view: a larger view gets the tiles it now shows. Until
+// the user scrolls, a view of another size is centred again on the point shown; after, it keeps
+// its origin.
+TEST_F(MapControl, AResizedViewShowsTheMapToItsCornersCentredUntilTheUserScrolls) {
+    Map().ShowMapAt(u"0094"_s, 2500, 1875);
+    sheet->resize(850, 760);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QPoint(Map().GetViewLeft(), Map().GetViewTop()),
+              mapas::CenteredOrigin({2500, 1875}, Map().MapSize(), View().size()));
+    ExpectPictureAtOrigin();
+
+    QScrollBar* h = nullptr;
+    for (QScrollBar* bar : Map().findChildren<QScrollBar*>()) {
+        if (bar->orientation() == Qt::Horizontal)
+            h = bar;
+    }
+    h->setValue(h->value() + 20);
+    const QPoint origin(Map().GetViewLeft(), Map().GetViewTop());
+    sheet->resize(990, 800); // the view now reaches into the next column of tiles
+    QCoreApplication::processEvents();
+    ASSERT_GT(origin.x() + View().width(), 3000);
+    ASSERT_LE(View().width(), 1000);
+    EXPECT_EQ(QPoint(Map().GetViewLeft(), Map().GetViewTop()), origin);
+    ExpectPictureAtOrigin();
+}
+
 TEST_F(MapControl, AMissingTilePaintsBlank) {
     {
         RefTable tiles(reftables::MapTiles(), u"DBConst\\Maps\\Mapsdb.db"_s);

@@ -14,7 +14,7 @@ using DBFilesModule = reftest::RefOffice;
 
 } // namespace
 
-TEST_F(DBFilesModule, StartsWithTheMapTablesAndTheTOKFileOpen) {
+TEST_F(DBFilesModule, StartsWithTheTOKFileOpenAndTheMapTablesOpenFromTheirFirstUse) {
     test::ScriptedPrompts prompts;
     QObject owner;
     auto* module = new TfiDBFiles(&owner);
@@ -23,8 +23,11 @@ TEST_F(DBFilesModule, StartsWithTheMapTablesAndTheTOKFileOpen) {
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(module->MissingFiles().isEmpty());
     EXPECT_TRUE(RefData().TOK.Ready());
-    EXPECT_TRUE(module->tblAllDrom.IsOpen());
-    EXPECT_TRUE(module->tblOT_Katax.IsOpen());
+    for (RefTable* t : {&module->tblAllDrom, &module->tblOT_Katax}) {
+        EXPECT_FALSE(t->IsOpen());
+        EXPECT_TRUE(module->OpenForTheRun(*t));
+        EXPECT_TRUE(t->IsOpen());
+    }
     EXPECT_FALSE(module->tblDimoi.IsOpen());
     EXPECT_FALSE(module->tblZones.IsOpen());
     EXPECT_EQ(module->tblDromoi.TableName(), QString());
@@ -35,10 +38,15 @@ TEST_F(DBFilesModule, StartsWithTheMapTablesAndTheTOKFileOpen) {
     EXPECT_FALSE(RefData().TOK.IsOpen());
 }
 
-// The block list is scratch of this run: never a fixed folder shared by every user.
-TEST_F(DBFilesModule, TheBlockListLivesInAPrivateFolderOfTheRun) {
+// The block list is scratch of this run, made at its first use: never at start, never a fixed
+// folder shared by every user.
+TEST_F(DBFilesModule, TheBlockListLivesInAPrivateFolderOfTheRunFromItsFirstUse) {
+    EXPECT_TRUE(Module().tblTSqr.TableName().isEmpty());
+    ASSERT_TRUE(Module().PrepareTempSqr());
     const QString path = Module().tblTSqr.FilePath();
     ASSERT_FALSE(path.isEmpty());
+    ASSERT_TRUE(Module().PrepareTempSqr()); // made once
+    EXPECT_EQ(Module().tblTSqr.FilePath(), path);
     EXPECT_FALSE(path.startsWith(office.path()));
     EXPECT_FALSE(path.contains(QStringLiteral("KVTemp"), Qt::CaseInsensitive));
     const QFileInfo folder(QFileInfo(path).absolutePath());
@@ -81,6 +89,20 @@ TEST_F(DBFilesModule, MissingOrBrokenFilesAreNamedOnceAtStartAndAgainWhenNeeded)
     EXPECT_TRUE(prompts.texts().last().contains(QStringLiteral("Zones_2018.DB")));
     EXPECT_FALSE(Module().tblSqr.IsOpen());
     EXPECT_TRUE(Module().OpenZoneTables(94, QStringLiteral("2017/03/01")));
+}
+
+// Start-up reads only the files' first bytes: a table file holding other fields is named when
+// it is first opened.
+TEST_F(DBFilesModule, AWrongTableIsNamedWhenFirstOpened) {
+    const QString kapod = office.path() + QStringLiteral("/DBCnst16/Kapod.DB");
+    ASSERT_TRUE(QFile::remove(kapod));
+    ASSERT_TRUE(QFile::copy(office.path() + QStringLiteral("/DBCnst16/Dimoi.DB"), kapod));
+    test::ScriptedPrompts prompts;
+    EXPECT_TRUE(Module().MissingFiles().isEmpty());
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_FALSE(Module().tblKoinot.OpenOrReport());
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("Kapod")));
 }
 
 TEST_F(DBFilesModule, FindsItsFilesWhateverTheCaseOfTheirNames) {

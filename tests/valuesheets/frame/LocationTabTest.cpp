@@ -9,6 +9,7 @@
 #include "platform/pages/PageDrawing.h"
 #include "platform/pages/PageJob.h"
 #include "refdata/maps/MapAS.h"
+#include "refdata/maps/MapView.h"
 #include "refdata/pickers/DromOfDiam.h"
 #include "refdata/zone/Sqrs.h"
 #include "valuesheets/frame/LocationFixture.h"
@@ -268,6 +269,46 @@ TEST_F(LocationTab, TheStoredCodesDecideTheGroupsShown) {
     tab->ShowLocationGroups();
     EXPECT_TRUE(Hidden(u"gbMainOdos"_s));
     EXPECT_TRUE(Hidden(u"gbSyntAPAA"_s));
+}
+
+// A sheet loads its record before its location tab is on the screen (another tab is current):
+// once the tab shows, its map is the one a tab on the screen shows for the same block, centred
+// on it and marked.
+TEST_F(LocationTab, ABlockLoadedOffTheScreenShowsAsOnTheScreen) {
+    RecordImage& image = Core().CurFyaa.image;
+    image.Set(FyaaLayout::DimosCode, u"94"_s);
+    image.Set(FyaaLayout::DromosCode, u"1"_s);
+    image.Set(FyaaLayout::OTCode, u"101"_s);
+    const auto load = [&image](FyaaLocationTab* t) {
+        t->FromRecord(image);
+        t->ShowLocationGroups();
+    };
+    QWidget onScreen;
+    onScreen.setObjectName(u"fiFYAA1"_s);
+    auto* shownTab = new FyaaLocationTab(&onScreen, 1, &onScreen);
+    onScreen.resize(host->size());
+    shownTab->resize(host->size());
+    onScreen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&onScreen));
+    load(shownTab);
+    QCoreApplication::processEvents();
+
+    tab->resize(host->size());
+    load(tab);
+    host->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    QCoreApplication::processEvents();
+
+    const auto* map = test::Find<TMap_AS>(host.get(), u"Maps"_s);
+    const auto* expected = test::Find<TMap_AS>(&onScreen, u"Maps"_s);
+    ASSERT_EQ(map->Viewport()->size(), expected->Viewport()->size());
+    ASSERT_GT(map->Viewport()->height(), 100);
+    const QPoint block(1950, 1400); // block 101's position on the sample map
+    const QPoint origin(map->GetViewLeft(), map->GetViewTop());
+    EXPECT_EQ(origin, mapas::CenteredOrigin(block, map->MapSize(), map->Viewport()->size()));
+    EXPECT_EQ(origin, QPoint(expected->GetViewLeft(), expected->GetViewTop()));
+    EXPECT_EQ(map->Viewport()->ShownPicture().pixel(block - origin), qRgb(255, 0, 0));
+    EXPECT_EQ(map->Viewport()->grab().toImage(), expected->Viewport()->grab().toImage());
 }
 
 TEST_F(LocationTab, StreetsPeriodsFlagsAndCodesComeBackFromTheRecord) {

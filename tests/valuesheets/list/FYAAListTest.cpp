@@ -1,11 +1,19 @@
 #include <QLabel>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include "common/PdfTools.h"
+#include "core/acts/Acts.h"
 #include "core/workforms/MainHost.h"
 #include "core/workforms/RecalcActSheets.h"
+#include "refdata/maps/MapAS.h"
+#include "refdata/maps/MapFixture.h"
+#include "refdata/maps/MapView.h"
+#include "refdata/store/DBFiles.h"
+#include "refdata/store/RefDataState.h"
 #include "valuesheets/SheetFixture.h"
+#include "valuesheets/frame/FyaaLocation.h"
 #include "valuesheets/list/FYAAList.h"
 
 // The saved-sheet list, its preview, open and delete, and the act's recalculation of saved
@@ -224,6 +232,104 @@ TEST_F(SavedSheetList, RecalculationTakesTheEditionOfTheNewDate) {
 }
 
 } // namespace
+
+namespace {
+
+// Docks each form as the main window does: in a shown window of the dock's size at 1366 × 768,
+// its first tab current.
+class DockingHost : public HostStub {
+public:
+    DockingHost() {
+        window.resize(1270, 515);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    ~DockingHost() override { form.reset(); } // before the window that holds it
+    WorkForm* OpenWorkForm(const QString& action) override {
+        form.reset(CreateWorkForm(action, &window));
+        form->resize(window.size());
+        form->show();
+        QCoreApplication::processEvents();
+        return form.get();
+    }
+    void ShowLocationTab() {
+        auto* tabs = test::Find<QTabWidget>(form.get(), u"PageControl"_s);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == FyaaLocationTab::Caption())
+                tabs->setCurrentIndex(i);
+        }
+        QCoreApplication::processEvents();
+    }
+    // The map of the docked sheet, its location tab brought to the front, as the user sees it.
+    QImage Map() {
+        ShowLocationTab();
+        return test::Find<TMap_AS>(form.get(), u"Maps"_s)->Viewport()->grab().toImage();
+    }
+
+    QWidget window;
+};
+
+// The saved-sheet list in an office with the sample reference data and its maps.
+class ReopenedMap : public SavedSheetList {
+protected:
+    ReopenedMap() {
+        reftest::CopyTree(maptest::MapSeed(), office.path());
+        module = std::make_unique<TfiDBFiles>();
+    }
+    void OpenFirstSheetFromTheList() {
+        prompts.OnDialog([](QDialog& d) {
+            Choose(dynamic_cast<TfiFYAAList&>(d), 0);
+            test::Click(&d, u"btOpen"_s);
+            return d.result();
+        });
+        TfiFYAAList::Show(SheetFamily::Fyaa);
+    }
+
+    std::unique_ptr<TfiDBFiles> module;
+};
+
+} // namespace
+
+// A placed sheet opened from the list, and again after its act was closed and opened, shows
+// its map as it was when its block was chosen: its tiles, its block marked, centred.
+TEST_F(ReopenedMap, ASavedSheetShowsItsMapAsWhenTheBlockWasChosen) {
+    DockingHost host;
+    Core().CurFyaa.Clear();
+    PlaceProperty(Core().CurFyaa.image);
+    Core().CurFyaa.image.Set(FyaaLayout::DromosCode, u"1"_s);
+    Core().CurFyaa.image.Set(FyaaLayout::OTCode, u"101"_s);
+    // The location tab on the screen as the block is chosen.
+    host.OpenWorkForm(u"acFyaa1"_s);
+    host.ShowLocationTab();
+    host.form->RecordToForm();
+    const QImage chosen = host.Map();
+    test::Find<QAction>(host.form.get(), u"miSave"_s)->trigger();
+    host.form.reset();
+
+    const QString crDate = Core().CurPraxi.CrDate();
+    const QString id = Core().CurPraxi.IlvaroID();
+    for (const bool reopenAct : {false, true}) {
+        SCOPED_TRACE(reopenAct ? "after the act was opened again" : "from the list");
+        if (reopenAct) {
+            CloseAct();
+            module.reset(); // the reference data as a new run finds it
+            ResetRefData();
+            module = std::make_unique<TfiDBFiles>();
+            ASSERT_TRUE(FindActByKey(crDate, id));
+        }
+        Core().CurFyaa.Clear();
+        OpenFirstSheetFromTheList();
+        ASSERT_TRUE(host.form);
+        const QImage reopened = host.Map();
+        EXPECT_EQ(reopened, chosen);
+        const auto* map = test::Find<TMap_AS>(host.form.get(), u"Maps"_s);
+        EXPECT_EQ(QPoint(map->GetViewLeft(), map->GetViewTop()),
+                  mapas::CenteredOrigin({1950, 1400}, map->MapSize(), map->Viewport()->size()));
+        EXPECT_EQ(reopened.pixel(reopened.width() / 2, reopened.height() / 2),
+                  qRgb(255, 0, 0)); // block 101, marked at the centre
+        host.form.reset();
+    }
+}
 
 TEST_F(SavedSheetList, PdfExportsTheChosenSheetOffScreenAndTheListStays) {
     HostStub host;
