@@ -1,12 +1,19 @@
-// The dwelling sheet (ΦΥΑΑ 1): its computation alone, one off-screen cycle of its form as the
-// act's recalculation runs it, and the recalculation of an act holding 50 saved sheets.
-// Targets: under 1 ms, under 30 ms and under 1 s.
+// The dwelling sheet (ΦΥΑΑ 1): its computation alone; the form's Calculate beside the bare
+// computation that sets as many line edits; one off-screen cycle of its form (created, loaded,
+// computed and written back); and the act's recalculation of 50, 500 and 5.000 saved sheets
+// beside the least work that gives the same rows: reading them, computing each, and writing
+// them back in one transaction.
+// Targets: the computation under 1 ms; Calculate within 3× of its floor; the recalculation of
+// 50 sheets under 60 ms, linear in the number of sheets.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <vector>
 
+#include "Floor.h"
 #include "core/acts/ActRegister.h"
 #include "core/common/CoreState.h"
 #include "core/office/Files.h"
@@ -14,8 +21,10 @@
 #include "core/records/FyaaLayout.h"
 #include "core/workforms/RecalcActSheets.h"
 #include "core/workforms/WorkForms.h"
+#include "platform/base/NumberFormat.h"
 #include "platform/base/Paths.h"
 #include "platform/services/Prompts.h"
+#include "platform/table/Table.h"
 #include "valuesheets/fyaa1/FYAA1.h"
 #include "valuesheets/fyaa1/FYAA1Calc.h"
 
@@ -59,11 +68,25 @@ void FillRecord(FyaaRecord& rec) {
     }
 }
 
+// The inputs of the worked example, as the bare computation takes them.
+Fyaa1::Input ExampleInput() {
+    Fyaa1::Input in;
+    in.TZ = 1500;
+    in.SE = 2;
+    in.cb102 = in.cb121 = true;
+    in.floors[Fyaa1::Second] = true;
+    in.ed107 = 80;
+    in.calcDate = u"2018/12/31"_s;
+    in.adeiaDate = u"31/12/2004"_s;
+    return in;
+}
+
 struct Office {
     QTemporaryDir dir;
     std::unique_ptr<TfiFiles> files;
     Quiet prompts;
     bool ready = false;
+    int sheets = 0;
 
     Office() {
         SetOfficeFolder(dir.path());
@@ -74,24 +97,42 @@ struct Office {
         NewActData data;
         data.descr = u"ΠΡΑΞΗ"_s;
         data.calcDate = u"2018/12/31"_s;
-        ready = PrepareOfficeFolder() && EnsureCustsTable(&error) && CreateAct(data, &error) &&
-                Fill(50);
+        ready = PrepareOfficeFolder() && EnsureCustsTable(&error) && CreateAct(data, &error);
     }
     ~Office() { SetPrompts(nullptr); }
 
-    static bool Fill(int count) {
-        OfficeTable& t = Files().tblFYAA;
-        if (!t.Open())
+    // The act holds count saved sheets, each once saved through the form.
+    bool Hold(int count) {
+        if (!ready)
             return false;
-        for (int i = 0; i < count; ++i) {
-            FillRecord(Core().CurFyaa);
-            if (!t.Insert())
-                return false;
-            SaveFyaaEntypo(t, 1);
-            if (!t.Post())
+        if (count == sheets)
+            return true;
+        OfficeTable& t = Files().tblFYAA;
+        if (!t.Open() || !t.EmptyTable())
+            return false;
+        FillRecord(Core().CurFyaa);
+        {
+            TfiFYAA1 form;
+            form.RecordToForm();
+            form.Calculate();
+            form.FormToRecord();
+        }
+        const FyaaRecord saved = Core().CurFyaa;
+        {
+            TableTransaction tx(t);
+            for (int i = 0; i < count; ++i) {
+                Core().CurFyaa = saved;
+                if (!t.Insert())
+                    return false;
+                SaveFyaaEntypo(t, 1);
+                if (!t.Post())
+                    return false;
+            }
+            if (!tx.Commit())
                 return false;
         }
         t.Close();
+        sheets = count;
         return true;
     }
 };
@@ -102,32 +143,47 @@ Office& TheOffice() {
 }
 
 void BM_Fyaa1Calculate(benchmark::State& state) {
-    Fyaa1::Input in;
-    in.TZ = 1500;
-    in.SE = 2;
-    in.cb102 = in.cb121 = true;
-    in.floors[Fyaa1::Second] = true;
-    in.ed107 = 80;
-    in.calcDate = u"2018/12/31"_s;
-    in.adeiaDate = u"31/12/2004"_s;
+    const Fyaa1::Input in = ExampleInput();
     for (auto _ : state)
         benchmark::DoNotOptimize(Fyaa1::Calculate(in).ed128);
 }
 BENCHMARK(BM_Fyaa1Calculate)->Unit(benchmark::kMicrosecond);
 
-// The form's own Calculate on a loaded sheet.
+// The line edits that one Calculate of the form writes: the 30 line boxes (101 to 128 with the
+// SE, the age and the six area bands), the location's 8 working values, and per person the
+// birth date, age, tenths, value and share value.
+constexpr int kCalculatedEdits = 30 + 8 + 4 * 5;
+
+// The form's own Calculate on a loaded sheet, beside the bare computation that writes its
+// results into as many line edits.
 void BM_Fyaa1FormCalculate(benchmark::State& state) {
     if (!TheOffice().ready)
         return state.SkipWithError("no office");
     FillRecord(Core().CurFyaa);
     TfiFYAA1 form;
     form.RecordToForm();
-    for (auto _ : state)
-        form.Calculate();
+    QWidget holder;
+    std::vector<QLineEdit*> edits;
+    for (int i = 0; i < kCalculatedEdits; ++i)
+        edits.push_back(new QLineEdit(&holder));
+    const Fyaa1::Input in = ExampleInput();
+    Alternate(
+        state,
+        [&] {
+            form.Calculate();
+            return true;
+        },
+        [&] {
+            const Fyaa1::Result r = Fyaa1::Calculate(in);
+            const std::array<double, 27> lines = r.Lines();
+            for (int i = 0; i < kCalculatedEdits; ++i)
+                edits[size_t(i)]->setText(FormatNumber(lines[size_t(i % 27)], 2));
+            return r.ed128 > 0;
+        });
 }
-BENCHMARK(BM_Fyaa1FormCalculate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Fyaa1FormCalculate)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Created hidden, loaded, computed and written back, as the recalculation does per sheet.
+// Created hidden, loaded, computed and written back.
 void BM_Fyaa1FormCycle(benchmark::State& state) {
     if (!TheOffice().ready)
         return state.SkipWithError("no office");
@@ -141,15 +197,59 @@ void BM_Fyaa1FormCycle(benchmark::State& state) {
 }
 BENCHMARK(BM_Fyaa1FormCycle)->Unit(benchmark::kMillisecond);
 
-void BM_RecalcAct50Sheets(benchmark::State& state) {
-    if (!TheOffice().ready)
-        return state.SkipWithError("no office");
-    for (auto _ : state) {
-        const RecalcOutcome outcome = RecalcActSheets();
-        if (outcome.Saved != 50)
-            return state.SkipWithError("not every sheet was recalculated");
+// The least work that leaves the rows as the recalculation does: every image read, its inputs
+// taken from their offsets and computed, the image written back, in one transaction.
+bool FloorRecalc(int count) {
+    namespace F = FyaaLayout::Fyaa1;
+    Sqlite db(OfficePath(Files().tblFYAA.TableName()));
+    if (!db.db())
+        return false;
+    std::vector<std::pair<qint64, QByteArray>> rows;
+    {
+        Statement read(db, "SELECT rowid, Details FROM FYAA");
+        while (read.Step())
+            rows.emplace_back(read.Int(0), read.Blob(1));
     }
+    if (int(rows.size()) != count || !db.Exec("BEGIN"))
+        return false;
+    Statement write(db, "UPDATE FYAA SET Details = ? WHERE rowid = ?");
+    for (const auto& [rowid, details] : rows) {
+        RecordImage image(FyaaLayout::Size);
+        image.Assign(details);
+        Fyaa1::Input in;
+        in.TZ = NumberOr(image.Get(FyaaLayout::ZoneHistory(1, 1)).remove(u'.'), 0);
+        in.SE = NumberOr(image.Get(FyaaLayout::ZoneHistory(1, 2)), 0);
+        in.cb102 = image.Get(F::cb102);
+        in.cb121 = image.Get(F::cb121);
+        in.floors[Fyaa1::Second] = image.Get(F::cbB);
+        in.ed107 = NumberOr(image.Get(F::ed107), 0);
+        in.calcDate = u"2018/12/31"_s;
+        in.adeiaDate = image.Get(FyaaLayout::AdeiaDate);
+        if (FormatNumber(Fyaa1::Calculate(in).ed128, 2) != image.Get(F::ed128))
+            return false; // not the program's result
+        write.Reset();
+        write.Bind(1, image.bytes());
+        write.Bind(2, rowid);
+        if (!write.Done())
+            return false;
+    }
+    return db.Exec("COMMIT");
 }
-BENCHMARK(BM_RecalcAct50Sheets)->Unit(benchmark::kMillisecond);
+
+void BM_RecalcActSheets(benchmark::State& state) {
+    const int count = int(state.range(0));
+    if (!TheOffice().Hold(count))
+        return state.SkipWithError("no office");
+    Alternate(
+        state, [&] { return RecalcActSheets().Saved == count; },
+        [&] { return FloorRecalc(count); });
+}
+BENCHMARK(BM_RecalcActSheets)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
 
 } // namespace

@@ -43,6 +43,13 @@ inline constexpr int PersonCount = 4;
 inline constexpr BytesField CheckBytes{2850, 100};
 inline constexpr BytesField Boxes{2950, 1280};
 
+// The zone's working values (the edition of the valuation date) at the head of the boxes, the
+// same on every sheet: zone, zone price, SE, SAO, SAO price, SO, TO, K, as their boxes showed
+// them.
+constexpr NumberTextField Working(int box) {
+    return {2950 + 16 * box};
+}
+
 inline constexpr BytesField ProsopsFlags{4230, 26}; // TProsopsFlags
 inline constexpr BytesField ReservedPersons{4256, 4 * 52};
 inline constexpr BytesField Reserved{4464, 442};
@@ -103,14 +110,14 @@ inline constexpr BoolField cbApop4{2883};
 inline constexpr BoolField cbApop5{2884};
 
 // The working coefficients of the zone.
-inline constexpr NumberTextField edZoni{2950};
-inline constexpr NumberTextField edTZ{2966};
-inline constexpr NumberTextField edSE{2982};
-inline constexpr NumberTextField edSAO{2998};
-inline constexpr NumberTextField edTSAO{3014};
-inline constexpr NumberTextField edSO{3030};
-inline constexpr NumberTextField edTO{3046};
-inline constexpr NumberTextField edK{3062};
+inline constexpr NumberTextField edZoni = Working(0);
+inline constexpr NumberTextField edTZ = Working(1);
+inline constexpr NumberTextField edSE = Working(2);
+inline constexpr NumberTextField edSAO = Working(3);
+inline constexpr NumberTextField edTSAO = Working(4);
+inline constexpr NumberTextField edSO = Working(5);
+inline constexpr NumberTextField edTO = Working(6);
+inline constexpr NumberTextField edK = Working(7);
 // Area, age and particular coefficient are kept twice: these copies are reloaded, the copies
 // in line order below are for the printed pages.
 inline constexpr NumberTextField ed107{3078}; // the area

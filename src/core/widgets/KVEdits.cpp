@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/common/Common.h"
+#include "core/widgets/KVEditsRules.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/services/Prompts.h"
 
@@ -82,15 +83,13 @@ void TEditInt::Change() {
         Value = 0;
         return;
     }
-    bool ok = false;
-    const int v = text().toInt(&ok);
-    if (ok) // a malformed text ("5-") keeps the last value
-        Value = v;
+    if (const std::optional<int> v = KVEditsRules::IntValue(text())) // "5-" keeps the last
+        Value = *v;
 }
 
 void TEditInt::SetValue(int v) {
     Value = v;
-    setText(v == 0 ? QString() : QString::number(v));
+    setText(KVEditsRules::IntText(v));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -113,17 +112,12 @@ void TEditReal::Change() {
         Value = 0;
         return;
     }
-    double v = 0;
-    if (ParseNumber(text().remove(QLatin1Char('.')), &v))
-        Value = v;
+    if (const std::optional<double> v = KVEditsRules::RealValue(text()))
+        Value = *v;
 }
 
 QString TEditReal::Shown(double v) const {
-    QString s = FormatNumber(v, decimals_);
-    // Beyond two decimals, trailing zeros go, down to two decimals.
-    for (int cut = 0; cut < decimals_ - 2 && s.endsWith(QLatin1Char('0')); ++cut)
-        s.chop(1);
-    return s;
+    return KVEditsRules::RealShown(v, decimals_);
 }
 
 void TEditReal::SetValue(double v) {
@@ -247,20 +241,7 @@ void TMaskEditDate::SetDate(const QString& stored) {
 }
 
 QString ValidDateText(const QString& shown) {
-    auto part = [&shown](int from, int len) {
-        return shown.mid(from, len).remove(QLatin1Char(' ')).remove(QLatin1Char('_'));
-    };
-    const QString d = part(0, 2), m = part(3, 2), y = part(6, 4);
-    if (y.size() < 4 || d.isEmpty() || m.isEmpty())
-        return {};
-    bool okD = false, okM = false, okY = false;
-    const int day = d.toInt(&okD), month = m.toInt(&okM), year = y.toInt(&okY);
-    if (!okD || !okM || !okY || !QDate::isValid(year, month, day) || year < 1)
-        return {};
-    return QStringLiteral("%1/%2/%3")
-        .arg(day, 2, 10, QLatin1Char('0'))
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(year, 4, 10, QLatin1Char('0'));
+    return KVEditsRules::ValidDateText(shown);
 }
 
 QString TMaskEditDate::ShownDateText() const {

@@ -18,31 +18,32 @@
 #include "refdata/maps/MapOT.h"
 #include "refdata/maps/MapPrn.h"
 #include "refdata/store/DBFiles.h"
+#include "refdata/store/Editions.h"
 #include "refdata/store/RefDataState.h"
 #include "valuesheets/frame/FyaaPlace.h"
 #include "valuesheets/frame/FyaaZoneLink.h"
+#include "valuesheets/frame/FyaaZoneRules.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The eight quantities of the zone: caption, working box, period box stem, decimals (-1 text).
+// The eight quantities of the zone: caption, working box, period box stem.
 struct ZoneBox {
     const char16_t* caption;
     const char* working;
     const char* period;
-    int decimals;
 };
 // The TO column keeps the sheets' own spelling (edTOprice2015); lookups ignore case.
 constexpr ZoneBox kZoneBoxes[FyaaLayout::EditionBoxes] = {
-    {u"Ζώνη", "edZoni", "edZoneDescr", -1},
-    {u"Τ. Ζ.", "edTZ", "edZonePrice", 0},
-    {u"Σ. Ε.", "edSE", "edSE", 3},
-    {u"Σ.Α.Ο.", "edSAO", "edSAODescr", -1},
-    {u"Τ. Σ.Α.Ο.", "edTSAO", "edSAOPrice", 4},
-    {u"Σ. Ο.", "edSO", "edSOPrice", 3},
-    {u"T. O.", "edTO", "edTOprice", 3},
-    {u"Κ", "edK", "edKPrice", 2},
+    {u"Ζώνη", "edZoni", "edZoneDescr"},
+    {u"Τ. Ζ.", "edTZ", "edZonePrice"},
+    {u"Σ. Ε.", "edSE", "edSE"},
+    {u"Σ.Α.Ο.", "edSAO", "edSAODescr"},
+    {u"Τ. Σ.Α.Ο.", "edTSAO", "edSAOPrice"},
+    {u"Σ. Ο.", "edSO", "edSOPrice"},
+    {u"T. O.", "edTO", "edTOprice"},
+    {u"Κ", "edK", "edKPrice"},
 };
 const char* const kYears[FyaaLayout::EditionCount] = {"2015", "2016", "2018"};
 const char16_t* const kPeriodCaptions[FyaaLayout::EditionCount] = {
@@ -84,14 +85,30 @@ QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
     return b;
 }
 
-// A shown number as its box holds it; the stored texts carry thousands dots.
-void LoadZoneText(QLineEdit* box, const QString& text) {
-    if (auto* f = qobject_cast<TEditReal*>(box)) {
-        QString t = text;
-        f->SetValue(NumberOr(t.remove(u'.'), 0));
-    } else {
+// A stored text as its box shows it (FyaaZone::Shown).
+void LoadZoneText(QLineEdit* box, int b, const QString& text) {
+    if (auto* f = qobject_cast<TEditReal*>(box))
+        f->SetValue(FyaaZone::ValueOf(FyaaZone::Shown(b, text)));
+    else
         box->setText(text);
+}
+
+// The values a row of zone boxes holds.
+TZoneValues ValuesOfBoxes(const QList<QLineEdit*>& boxes) {
+    QString texts[8];
+    for (int b = 0; b < FyaaLayout::EditionBoxes; ++b)
+        texts[b] = boxes[b]->text();
+    return FyaaZone::ValuesOf(texts);
+}
+
+void SetBoxes(const QList<QLineEdit*>& boxes, const TZoneValues& v) {
+    const double numbers[8] = {0, v.TZ, v.SE, 0, v.TSAO, v.SO, v.TO, v.K};
+    for (int b = 0; b < FyaaLayout::EditionBoxes; ++b) {
+        if (auto* f = qobject_cast<TEditReal*>(boxes[b]))
+            f->SetValue(numbers[b]);
     }
+    boxes[0]->setText(v.Zone);
+    boxes[3]->setText(v.SAO);
 }
 
 } // namespace
@@ -214,7 +231,7 @@ QWidget* FyaaLocationTab::BuildZone() {
     for (int b = 0; b < FyaaLayout::EditionBoxes; ++b) {
         const ZoneBox& z = kZoneBoxes[b];
         cur->addWidget(new QLabel(QString::fromUtf16(z.caption), gbCurSynts), 0, b + 1);
-        QLineEdit* w = ZoneEdit(z.working, z.decimals, gbCurSynts);
+        QLineEdit* w = ZoneEdit(z.working, FyaaZone::Decimals[b], gbCurSynts);
         if (auto* f = qobject_cast<TEditReal*>(w))
             connect(f, &TEditReal::Exited, this, &FyaaLocationTab::CalculateNeeded);
         cur->addWidget(w, 1, b + 1);
@@ -222,7 +239,7 @@ QWidget* FyaaLocationTab::BuildZone() {
         hist->addWidget(new QLabel(QString::fromUtf16(z.caption), gbSyntAPAA), 0, b + 1);
         for (int e = 0; e < FyaaLayout::EditionCount; ++e) {
             const QByteArray name = QByteArray(z.period) + kYears[e];
-            QLineEdit* p = ZoneEdit(name.constData(), z.decimals, gbSyntAPAA);
+            QLineEdit* p = ZoneEdit(name.constData(), FyaaZone::Decimals[b], gbSyntAPAA);
             p->setReadOnly(true);
             hist->addWidget(p, e + 1, b + 1);
             periods_[e] << p;
@@ -268,8 +285,24 @@ void FyaaLocationTab::FromRecord(const RecordImage& image) {
         odoi_[i - 1]->setText(image.Get(Odos(i)));
     for (int e = 0; e < EditionCount; ++e) {
         for (int b = 0; b < EditionBoxes; ++b)
-            LoadZoneText(periods_[e][b], image.Get(ZoneHistory(e, b)));
+            LoadZoneText(periods_[e][b], b, image.Get(ZoneHistory(e, b)));
     }
+    for (int b = 0; b < EditionBoxes; ++b)
+        LoadZoneText(working_[b], b, image.Get(FyaaLayout::Working(b)));
+}
+
+void FyaaLocationTab::Clear() {
+    QList<QLineEdit*> boxes = placeNames_ + odoi_ + codes_ + working_;
+    boxes << edNumber;
+    for (const QList<QLineEdit*>& period : periods_)
+        boxes << period;
+    for (QLineEdit* e : boxes) {
+        if (auto* f = qobject_cast<TEditReal*>(e))
+            f->SetValue(0);
+        else
+            e->clear();
+    }
+    prosopsFlags_ = {};
 }
 
 void FyaaLocationTab::ToRecord(RecordImage& image) const {
@@ -290,35 +323,26 @@ void FyaaLocationTab::ToRecord(RecordImage& image) const {
         for (int b = 0; b < EditionBoxes; ++b)
             image.Set(ZoneHistory(e, b), periods_[e][b]->text());
     }
+    for (int b = 0; b < EditionBoxes; ++b)
+        image.Set(FyaaLayout::Working(b), working_[b]->text());
     FyaaPlace::WriteLocationCopies(image);
 }
 
-QStringList FyaaLocationTab::WorkingTexts() const {
-    QStringList texts;
-    for (const QLineEdit* w : working_)
-        texts << w->text();
-    return texts;
-}
-
-void FyaaLocationTab::SetWorkingTexts(const QStringList& texts) {
-    for (int b = 0; b < working_.size() && b < texts.size(); ++b)
-        LoadZoneText(working_[b], texts[b]);
-}
-
-double FyaaLocationTab::ZonePrice() const {
-    return qobject_cast<TEditReal*>(working_[1])->Value;
-}
-
-double FyaaLocationTab::SE() const {
-    return qobject_cast<TEditReal*>(working_[2])->Value;
-}
-
-double FyaaLocationTab::TSAO() const {
-    return qobject_cast<TEditReal*>(working_[4])->Value;
+TZoneValues FyaaLocationTab::Working() const {
+    return ValuesOfBoxes(working_);
 }
 
 void FyaaLocationTab::ApplyZoneYearColumn() {
-    FyaaZoneLink::ApplyZoneYearColumn(host_);
+    const QString date = Core().CurPraxi.AxiesCalcDate();
+    const int column = EditionForDate(date);
+    const QList<QLineEdit*>& period = periods_[FyaaZone::EditionOf(column)];
+    TZoneValues v = ValuesOfBoxes(period);
+    if (ApplyDatedPrice(v, column, codes_[0]->text().trimmed().toInt(), date)) {
+        // The price, and its T.O.
+        qobject_cast<TEditReal*>(period[1])->SetValue(v.TZ);
+        qobject_cast<TEditReal*>(period[6])->SetValue(v.TO);
+    }
+    SetBoxes(working_, v);
 }
 
 void FyaaLocationTab::ShowLocationGroups() {

@@ -4,8 +4,8 @@
 
 class SheetBoxes;
 
-// The dwelling or apartment sheet (ΦΥΑΑ 1): the frame with five calculation pages built from
-// its box table. Every change recomputes the value.
+// The dwelling or apartment sheet (ΦΥΑΑ 1): the ΦΥΑΑ frame with five calculation tabs built
+// from its box table (Fyaa1Sheet). Every change recomputes the value.
 class TfiFYAA1 : public TFyaaFrame {
     Q_OBJECT
 public:
@@ -13,9 +13,8 @@ public:
 
     void Calculate() override;
 
-protected:
-    void SheetToRecord(RecordImage& image) const override;
-    void SheetFromRecord(const RecordImage& image) override;
+    // The form, and the act's recalculation from the record, for the kind acFyaa1.
+    static void Register();
 
 private:
     void BoxClicked(const QString& name);
@@ -23,9 +22,6 @@ private:
     void edOrofosExit();
     void edTotalSurfExit();
     void GetSES();
-    // miPrint (the print settings first) or miPDF, on the record as the boxes hold it.
-    void PrintRoute(bool pdf);
-    QString AdeiaDateShown() const;
 
     SheetBoxes* boxes_;
 };

@@ -7,6 +7,8 @@ namespace Fyaa1 {
 
 namespace {
 
+using namespace Coefficient;
+
 // Rows by SE band (below 1,5; below 3; below 5; from 5), columns by Floor.
 constexpr double kFloorTable[4][FloorCount] = {
     {0.60, 0.90, 1.00, 1.05, 1.10, 1.15, 1.20, 1.25},
@@ -20,8 +22,6 @@ constexpr double kCompletion[StageCount][3] = {
     {0.65, 0.40, 0.30}, {0.70, 0.50, 0.40}, {0.75, 0.55, 0.45},
     {0.80, 0.65, 0.55}, {0.85, 0.75, 0.70},
 };
-
-constexpr double kBandCoefficients[BandCount] = {1.05, 1.00, 1.05, 1.10, 1.20, 1.30};
 
 double R2(double v) {
     return RoundTo(v, 2);
@@ -99,10 +99,10 @@ Result Calculate(const Input& in) {
     r.ed101 = RoundTo(in.TZ, 0);
     const double se = RoundTo(in.SE, 3);
 
-    r.ed102 = If(in.cb102, 1.00);
-    r.ed103 = If(in.cb103, 1.05);
-    r.ed104 = If(in.cb104, 0.80);
-    r.ed105 = If(in.cb105, 0.80);
+    r.ed102 = If(in.cb102, L102);
+    r.ed103 = If(in.cb103, L103);
+    r.ed104 = If(in.cb104, L104);
+    r.ed105 = If(in.cb105, L105);
 
     for (int f = 0; f < FloorCount; ++f) {
         if (in.floors[f]) {
@@ -112,23 +112,23 @@ Result Calculate(const Input& in) {
         }
     }
 
-    r.ed108 = If(in.cb108, 0.90);
+    r.ed108 = If(in.cb108, L108);
 
     r.ed107 = RoundTo(in.edMikti > 0 ? in.edMikti * 0.9 : in.ed107, 3);
     const double area = in.edTotalSurf != 0.0 ? in.edTotalSurf : r.ed107;
     const int band = AreaBand(area);
     for (int b = 0; b < BandCount; ++b) {
         r.bands[b] = b == band;
-        r.bandValues[b] = If(r.bands[b], kBandCoefficients[b]);
+        r.bandValues[b] = If(r.bands[b], Bands[size_t(b)]);
     }
 
     r.palaiotita = CalcPalaiotita(SwapDate(in.calcDate), in.adeiaDate);
     r.ed115 = AgeCoefficient(r.palaiotita);
 
-    r.ed116 = If(in.cb116, 0.80);
-    r.ed117 = If(in.cb117, 0.75);
+    r.ed116 = If(in.cb116, L116);
+    r.ed117 = If(in.cb117, L117);
     r.ed118 = in.cb118 ? R2(in.ed118) : 0.0;
-    r.ed119 = If(in.cb119, 1.00);
+    r.ed119 = If(in.cb119, L119);
 
     if (!in.cb119 && in.TSAO > 0) {
         const double tsao = RoundTo(in.TSAO, 4);
@@ -143,13 +143,13 @@ Result Calculate(const Input& in) {
         r.palaiotita = 0;
     }
 
-    r.ed121 = If(in.cb121, 1.00);
-    r.ed122 = If(in.cb122, 0.95);
-    r.ed123 = If(in.cb123, 0.70);
-    r.ed124 = If(in.cb124, 0.80);
-    r.ed125 = If(in.cb125, 0.95);
-    r.ed126 = If(in.cb126, 0.90);
-    r.ed127 = If(in.cb127, 0.90);
+    r.ed121 = If(in.cb121, L121);
+    r.ed122 = If(in.cb122, L122);
+    r.ed123 = If(in.cb123, L123);
+    r.ed124 = If(in.cb124, L124);
+    r.ed125 = If(in.cb125, L125);
+    r.ed126 = If(in.cb126, L126);
+    r.ed127 = If(in.cb127, L127);
 
     const std::array<double, 27> lines = r.Lines();
     r.ed128 = R2(LineProduct(lines.data(), int(lines.size())));

@@ -14,6 +14,16 @@ enum Floor { Basement, Ground, First, Second, Third, Fourth, Fifth, SixthUp, Flo
 inline constexpr int StageCount = 5;
 inline constexpr int BandCount = 6; // area bands, lines 109 to 114
 
+// The constant coefficients of the lines, as the official sheet prints them; the box table
+// shows them from here.
+namespace Coefficient {
+inline constexpr double L102 = 1.00, L103 = 1.05, L104 = 0.80, L105 = 0.80, L108 = 0.90;
+inline constexpr std::array<double, BandCount> Bands = {1.05, 1.00, 1.05, 1.10, 1.20, 1.30};
+inline constexpr double L116 = 0.80, L117 = 0.75, L119 = 1.00;
+inline constexpr double L121 = 1.00, L122 = 0.95, L123 = 0.70, L124 = 0.80;
+inline constexpr double L125 = 0.95, L126 = 0.90, L127 = 0.90;
+} // namespace Coefficient
+
 struct Input {
     // The zone's working coefficients (the edition of the valuation date).
     double TZ = 0, SE = 0, TSAO = 0;

@@ -4,6 +4,7 @@
 #include "platform/base/NumberFormat.h"
 #include "valuesheets/frame/FyaaPrint.h"
 #include "valuesheets/pages/FyaaPage1.h"
+#include "valuesheets/pages/SheetPages.h"
 
 using namespace Qt::StringLiterals;
 namespace F1 = FyaaLayout::Fyaa1;
@@ -89,12 +90,14 @@ PageFill FillFyaa1Page3(const FyaaRecord& sheet) {
     return fill;
 }
 
-const FyaaSheetPages& Fyaa1Pages() {
-    static const FyaaSheetPages pages{u"FYAA1.Pdf"_s,
-                                      {
-                                          {u"FYAA1_1"_s, u"Φ.Υ.Α.Α.(1) Σελ.1"_s, &FillFyaaPage1},
-                                          {u"FYAA1_21"_s, u"Φ.Υ.Α.Α.(1) Σελ.2"_s, &FillFyaa1Page2},
-                                          {u"FYAA1_22"_s, u"Φ.Υ.Α.Α.(1) Σελ.3"_s, &FillFyaa1Page3},
-                                      }};
+const SheetPages<FyaaRecord>& Fyaa1Pages() {
+    static const SheetPages<FyaaRecord> pages{
+        u"FYAA1.Pdf"_s,
+        FyaaPdfInUse(),
+        {
+            {SheetPagePath(u"FYAA1_1"_s), u"Φ.Υ.Α.Α.(1) Σελ.1"_s, &FillFyaaPage1},
+            {SheetPagePath(u"FYAA1_21"_s), u"Φ.Υ.Α.Α.(1) Σελ.2"_s, &FillFyaa1Page2},
+            {SheetPagePath(u"FYAA1_22"_s), u"Φ.Υ.Α.Α.(1) Σελ.3"_s, &FillFyaa1Page3},
+        }};
     return pages;
 }

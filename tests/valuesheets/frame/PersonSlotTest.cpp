@@ -1,9 +1,9 @@
 #include <QComboBox>
 #include <QTabWidget>
 
-#include "valuesheets/SheetFixture.h"
-#include "valuesheets/frame/PersonRules.h"
-#include "valuesheets/frame/PersonSlot.h"
+#include "core/sheets/PersonRules.h"
+#include "core/sheets/PersonSlot.h"
+#include "valuesheets/fyaa1/Fyaa1Fixture.h"
 
 // The persons of a sheet: ownership kinds, the usufruct by age, each person's part of the value.
 
@@ -35,7 +35,7 @@ TEST(PersonRules, ShareValuesByKindAndAge) {
     }
 }
 
-class PersonSlots : public SheetFixture {};
+class PersonSlots : public Fyaa1Fixture {};
 
 TEST_F(PersonSlots, UsufructuaryAgeTenthsAndValue) {
     auto form = NewSheet();

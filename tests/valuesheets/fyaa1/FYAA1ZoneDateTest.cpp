@@ -6,14 +6,14 @@
 #include "core/workforms/RecalcActSheets.h"
 #include "platform/base/ObjectNames.h"
 #include "refdata/store/RefFixture.h"
-#include "valuesheets/SheetFixture.h"
+#include "valuesheets/fyaa1/Fyaa1Fixture.h"
 
 namespace {
 
 using namespace Qt::StringLiterals;
 
 // Saved ΦΥΑΑ 1 sheets in an office that holds the sample reference data.
-class Fyaa1ZoneDate : public SheetFixture {
+class Fyaa1ZoneDate : public Fyaa1Fixture {
 protected:
     Fyaa1ZoneDate() {
         reftest::CopyTree(reftest::SampleSeed(), office.path());

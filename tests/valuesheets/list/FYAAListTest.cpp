@@ -5,7 +5,7 @@
 #include "common/PdfTools.h"
 #include "core/workforms/MainHost.h"
 #include "core/workforms/RecalcActSheets.h"
-#include "valuesheets/SheetFixture.h"
+#include "valuesheets/fyaa1/Fyaa1Fixture.h"
 #include "valuesheets/list/FYAAList.h"
 
 // The saved-sheet list, its preview, open and delete, and the act's recalculation of saved
@@ -33,7 +33,7 @@ public:
     bool notice = true;
 };
 
-class SavedSheetList : public SheetFixture {
+class SavedSheetList : public Fyaa1Fixture {
 protected:
     // A ΦΥΑΑ 1 sheet typed and saved through its form; its key.
     qint32 SaveSheet(const QString& descr, const std::function<void(QWidget*)>& more = {}) {
