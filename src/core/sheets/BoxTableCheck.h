@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "core/sheets/BoxTable.h"
@@ -53,7 +54,11 @@ QStringList Check(std::span<const SheetBox> table, const BoxTableBlocks& blocks,
 } // namespace boxcheck
 
 template <class In, class Out>
-QStringList CheckBoxTable(std::span<const SheetBox> table, const BoxTableBlocks& blocks,
-                          std::span<const Bound<In>> inputs, std::span<const Bound<Out>> results) {
-    return boxcheck::Check(table, blocks, boxcheck::Of(inputs), boxcheck::Of(results));
+QStringList CheckBoxTable(std::span<const SheetBox> table, std::span<const BytesField> blocks,
+                          std::type_identity_t<std::span<const Bound<In>>> inputs,
+                          std::type_identity_t<std::span<const Bound<Out>>> results,
+                          std::span<const BytesField> frameFields = {},
+                          std::span<const char* const> ownHandled = {}) {
+    return boxcheck::Check(table, BoxTableBlocks{blocks, frameFields, ownHandled},
+                           boxcheck::Of(inputs), boxcheck::Of(results));
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include "core/sheets/BoxTable.h"
@@ -24,7 +25,8 @@ public:
     const SheetBox* Row(const char* name) const;
 
     // The bound members of in from their boxes, as the boxes hold them.
-    template <class S> void Gather(S& in, std::span<const Bound<S>> bindings) const {
+    template <class S>
+    void Gather(S& in, std::type_identity_t<std::span<const Bound<S>>> bindings) const {
         for (const Bound<S>& b : bindings) {
             const SheetBox* row = Row(b.name);
             if (!row)
@@ -41,7 +43,8 @@ public:
         }
     }
     // The bound members of out into their boxes, each shown as its box shows it.
-    template <class S> void Scatter(const S& out, std::span<const Bound<S>> bindings) {
+    template <class S>
+    void Scatter(const S& out, std::type_identity_t<std::span<const Bound<S>>> bindings) {
         for (const Bound<S>& b : bindings) {
             const SheetBox* row = Row(b.name);
             if (!row)

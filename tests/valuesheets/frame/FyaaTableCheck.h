@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/records/FyaaLayout.h"
+#include "core/sheets/BoxTableCheck.h"
+
+// The box table check of a ΦΥΑΑ sheet: its boxes in the sheet's blocks (the check bytes, the
+// boxes' texts and the permit date), clear of the working values the frame writes there.
+template <class Sheet> QStringList CheckFyaaTable() {
+    using namespace FyaaLayout;
+    const BytesField blocks[] = {CheckBytes, Boxes, {AdeiaDate.offset, AdeiaDate.capacity + 1}};
+    const BytesField working[] = {
+        {Working(0).offset, Working(EditionBoxes).offset - Working(0).offset}};
+    return CheckBoxTable<typename Sheet::Input, typename Sheet::Result>(
+        Sheet::Boxes(), blocks, Sheet::Inputs(), Sheet::Results(), working, Sheet::OwnHandled);
+}
