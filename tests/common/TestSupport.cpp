@@ -80,7 +80,7 @@ RecordingShell::~RecordingShell() {
 
 bool RecordingShell::Open(const QUrl& url) {
     opened << url;
-    return true;
+    return opens;
 }
 
 TempOffice::TempOffice() : previous_(OfficeFolder()) {

@@ -64,6 +64,7 @@ public:
     ~RecordingShell() override;
     bool Open(const QUrl& url) override;
     QList<QUrl> opened;
+    bool opens = true; // false: as a desktop with no program for the file
 
 private:
     IShell* previous_ = nullptr;

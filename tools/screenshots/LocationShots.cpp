@@ -127,6 +127,15 @@ void LocationShots(Camera& camera) {
     tab->resize(sheet.size());
     QTest::qWait(30);
     camera.Shoot(&sheet, "44-location-block-docked-size.png");
+
+    // A valuation date whose period lacks the block: the notice under the working values.
+    Core().CurPraxi.SetAxiesCalcDate(u"2019/06/01"_s);
+    for (int b = 0; b < FyaaLayout::EditionBoxes; ++b)
+        image.Set(FyaaLayout::ZoneHistory(2, b), QString());
+    tab->FromRecord(image);
+    tab->ApplyZoneYearColumn();
+    QTest::qWait(30);
+    camera.Shoot(&sheet, "45-location-block-no-zone-price.png");
     sheet.close();
     ResetCore();
 }

@@ -67,7 +67,7 @@ const QList<SubMenuDef>& SubMenuRows() {
           {"lbK7", "Κ7 (Εκπαιδευτήρια)", "acK7"},
           {"lbK8", "Κ8 (Αθλ. Εγκατ.)", "acK8"},
           {"lbK9", "Κ9 (Λοιπά)", "acK9"},
-          {"lbKapaList", "Ευρετήριο K1..K9", "acKapaList"}}},
+          {"lbKapaList", "Ευρετήριο Κ1..Κ9", "acKapaList"}}},
         {"pnSubMenuLevel14",
          {{"lbAAGHS", "Έντυπο Α.Α.ΓΗΣ", "acAAGHS"},
           {"lbAAGHSList", "Ευρετήριο Α.Α.ΓΗΣ", "acAAGHSList"}}},

@@ -31,6 +31,7 @@ ActDataBoxes BuildActDataBoxes(QWidget* parent, const QString& datesCaption,
     note->setWordWrap(true);
     b.edAxiesCalcDate = new TMaskEditDate(b.dates);
     b.edAxiesCalcDate->setObjectName(u"edAxiesCalcDate"_s);
+    b.edAxiesCalcDate->SetTwoDigitYear(true);
     b.cbAxiesToDate = new QCheckBox(u"Σημερινή ημερομηνία"_s, b.dates);
     b.cbAxiesToDate->setObjectName(u"cbAxiesToDate"_s);
     b.cbAxiesToDate->hide();
@@ -47,6 +48,7 @@ ActDataBoxes BuildActDataBoxes(QWidget* parent, const QString& datesCaption,
     b.edSymbNo->setObjectName(u"edSymbNo"_s);
     b.edSymbDate = new TMaskEditDate(b.deed);
     b.edSymbDate->setObjectName(u"edSymbDate"_s);
+    b.edSymbDate->SetTwoDigitYear(true);
     auto* deedLayout = new QFormLayout(b.deed);
     deedLayout->addRow(u"Αρ. Συμβολαίου :"_s, b.edSymbNo);
     deedLayout->addRow(u"Ημερομηνία συμβολαίου :"_s, b.edSymbDate);

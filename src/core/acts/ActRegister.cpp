@@ -168,7 +168,8 @@ bool ActiveActs::IsOpen() const {
 }
 
 bool ActiveActs::Find(const QString& crDate, const QString& id) {
-    return table_.IsOpen() && table_.FindKey({crDate, id});
+    // A longer id would be cut to the field's nine characters and could find another act.
+    return table_.IsOpen() && IsActId(id) && table_.FindKey({crDate, id});
 }
 
 std::vector<ActListRow> ReadActList(Table& praxeis) {

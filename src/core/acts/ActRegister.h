@@ -39,7 +39,8 @@ public:
     bool IsOpen() const;
     const QString& Error() const { return error_; }
     OfficeTable& Cursor() const { return table_; }
-    // Goes to the act; false leaves the table where it was.
+    // Goes to the act; false leaves the table where it was. An id that is no act id
+    // (IsActId) is never sought.
     bool Find(const QString& crDate, const QString& id);
 
 private:

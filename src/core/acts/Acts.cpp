@@ -7,6 +7,7 @@
 #include "core/acts/CreatePraxi.h"
 #include "core/acts/DeletePraxeis.h"
 #include "core/acts/PraxeisList.h"
+#include "core/acts/Praxi.h"
 #include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "platform/services/Prompts.h"
@@ -18,17 +19,27 @@ namespace {
 const QString kNoActs = u"Δεν υπάρχουν αποθηκευμένες πράξεις/υποθέσεις"_s;
 
 // Shows the list over the active acts and gives the chosen one, with the acts table standing
-// on its row; none when the list was left or the act is not there any more.
-std::optional<ActListRow> ChooseAct(ActiveActs& acts, PraxeisListForm& list) {
+// on its row; none when the list was left or the act is not there any more. A row whose id is
+// no act id is refused with its reason after cannot ("Η πράξη δεν μπορεί να ανοίξει: ").
+std::optional<ActListRow> ChooseAct(ActiveActs& acts, PraxeisListForm& list,
+                                    const QString& cannot) {
     list.SetActs(ReadActList(acts.Cursor()));
     list.FitColumns();
     if (Prompts().Exec(list) != QDialog::Accepted)
         return std::nullopt;
     const std::optional<ActListRow> act = list.CurrentAct();
-    if (!act || !acts.Find(act->crDate, act->id))
+    if (!act)
+        return std::nullopt;
+    if (const QString problem = ActIdProblem(act->id); !problem.isEmpty()) {
+        ShowMessage(cannot + problem, PromptKind::Error);
+        return std::nullopt;
+    }
+    if (!acts.Find(act->crDate, act->id))
         return std::nullopt;
     return act;
 }
+
+const QString kCannotOpen = u"Η πράξη δεν μπορεί να ανοίξει: "_s;
 
 // The active acts for a list, or nothing after telling the user why.
 std::unique_ptr<ActiveActs> OpenActiveActs() {
@@ -57,12 +68,12 @@ bool OpenAct(QWidget* parent) {
         return false;
     ActiveActs& acts = *open;
     TfiPraxeisList list(parent);
-    const std::optional<ActListRow> act = ChooseAct(acts, list);
+    const std::optional<ActListRow> act = ChooseAct(acts, list, kCannotOpen);
     if (!act)
         return false;
     QString why;
     if (!OpenActAtCurrentRow(&why)) {
-        ShowMessage(u"Η πράξη δεν μπορεί να ανοίξει: "_s + why, PromptKind::Error);
+        ShowMessage(kCannotOpen + why, PromptKind::Error);
         return false;
     }
     // The act is open all the same; only reopening it at the next start is lost.
@@ -78,7 +89,7 @@ bool DeleteAct(QWidget* parent) {
         return false;
     ActiveActs& acts = *open;
     TfiDeletePraxeis list(parent);
-    if (!ChooseAct(acts, list))
+    if (!ChooseAct(acts, list, u"Η πράξη δεν μπορεί να διαγραφεί: "_s))
         return false;
     QString error;
     if (!MarkActDeleted(acts.Cursor(), &error)) {

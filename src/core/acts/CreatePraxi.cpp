@@ -70,6 +70,8 @@ NewActData TfiCreatePraxi::Values() const {
 }
 
 void TfiCreatePraxi::btCreateClick() {
+    if (!CheckDates(this))
+        return;
     const NewActData values = Values();
     if (values.descr.isEmpty()) {
         ShowMessage(u"Δεν έχετε δώσει περιγραφή της Πράξης"_s);

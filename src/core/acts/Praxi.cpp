@@ -18,6 +18,11 @@ bool IsActId(const QString& id) {
     return true;
 }
 
+QString ActIdProblem(const QString& id) {
+    return IsActId(id) ? QString()
+                       : u"ο κωδικός της \"%1\" δεν είναι έγκυρος (εννέα ψηφία)."_s.arg(id);
+}
+
 QString ActFolder(const QString& id) {
     return IsActId(id) ? u"DATA\\"_s + id + u'\\' : QString();
 }
@@ -30,8 +35,8 @@ bool LoadCurPraxi(QString* why) {
             *why = reason;
         return false;
     };
-    if (!IsActId(id))
-        return refuse(u"ο κωδικός της \"%1\" δεν είναι έγκυρος (εννέα ψηφία)."_s.arg(id));
+    if (const QString problem = ActIdProblem(id); !problem.isEmpty())
+        return refuse(problem);
     const auto isDate = [](const QString& s) {
         return QDate::fromString(s, u"yyyy/MM/dd"_s).isValid();
     };

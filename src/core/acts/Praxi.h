@@ -6,6 +6,9 @@
 
 // An act id: nine decimal digits ("000000001").
 bool IsActId(const QString& id);
+// Why a row's id is no act id, as the messages put it after "Η πράξη δεν μπορεί να ανοίξει: ";
+// empty for an act id.
+QString ActIdProblem(const QString& id);
 // The act's folder, "DATA\" + id + "\"; empty for a text that is no act id, so that no path is
 // ever built from anything else.
 QString ActFolder(const QString& id);

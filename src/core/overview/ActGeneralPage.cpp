@@ -126,6 +126,8 @@ bool ActGeneralPage::CloseQuery() {
 }
 
 bool ActGeneralPage::btSaveGenikaClick() {
+    if (!CheckDates(this))
+        return false;
     ActGeneral values;
     values.AxiesCalcDate = edAxiesCalcDate->ShownDateText();
     if (values.AxiesCalcDate.isEmpty()) {

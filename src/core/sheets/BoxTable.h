@@ -22,6 +22,7 @@ enum class BoxKind {
     Check,       // a condition; record field: its check byte
     Coefficient, // read-only, showing the line's constant
     Result,      // read-only, computed
+    WholeResult, // read-only, computed whole number in plain digits ("4126")
     Number,      // typed, with decimals
     Integer,     // typed whole number, shown as plain digits
     Date,        // typed date "dd/mm/yyyy"; an empty one is stored as its mask

@@ -47,7 +47,8 @@ void CheckBindings(std::span<const SheetBox> table, const std::vector<Binding>& 
         if (b.flag != check || (b.text && !text && box->field.type != BoxField::Type::Text) ||
             (!b.flag && !b.text &&
              !(box->kind == BoxKind::Coefficient || box->kind == BoxKind::Result ||
-               box->kind == BoxKind::Number || box->kind == BoxKind::Integer)))
+               box->kind == BoxKind::WholeResult || box->kind == BoxKind::Number ||
+               box->kind == BoxKind::Integer)))
             problems << u"%1: «%2» is bound to a member that does not suit its box"_s.arg(list,
                                                                                           name);
         if (b.member != int(i))
@@ -129,7 +130,7 @@ QStringList Check(std::span<const SheetBox> table, const BoxTableBlocks& blocks,
             continue;
         const bool isInput = IsBound(inputs, box), isResult = IsBound(results, box);
         const QString name = QString::fromLatin1(box.name);
-        if (box.kind == BoxKind::Result && !isResult)
+        if ((box.kind == BoxKind::Result || box.kind == BoxKind::WholeResult) && !isResult)
             problems << u"«%1» is a result box that no result is bound to"_s.arg(name);
         else if ((box.kind == BoxKind::Check || box.load) && !isInput && !isResult)
             problems << u"«%1» is kept in the record, yet bound to nothing"_s.arg(name);

@@ -42,7 +42,7 @@ Values ShareValues(double value, double pososto, int kind, int age) {
 }
 
 int AgeAt(const QString& birthShown, const QString& calcDate) {
-    return CalcAge(SwapDate(calcDate), KVEditsRules::ValidDateText(birthShown));
+    return CalcAge(SwapDate(calcDate), KVEditsRules::ReadShownDate(birthShown).date);
 }
 
 Ownership OwnershipOf(int kind, const QString& birthShown, const QString& calcDate) {
@@ -60,7 +60,7 @@ void ApplyValue(RecordImage& image, int start, double value, const QString& calc
     const QString birth = image.Get(At(start, SheetPerson::EpikDate));
     const QString shown = birth.size() >= 5 && birth[4] == u'/' ? SwapDate(birth) : QString();
     const Ownership o = OwnershipOf(kind, shown, calcDate);
-    const QString valid = o.keepsBirthDate ? KVEditsRules::ValidDateText(shown) : QString();
+    const QString valid = o.keepsBirthDate ? KVEditsRules::ReadShownDate(shown).date : QString();
     const double pososto =
         KVEditsRules::RealValue(image.Get(At(start, SheetPerson::Pososto))).value_or(0);
     const Values v = ShareValues(value, pososto, kind, o.age);

@@ -161,7 +161,6 @@ TPersonSlot::TPersonSlot(int n, QWidget* sheet, QWidget* parent)
 
     edEpikDate = new TMaskEditDate(this);
     edEpikDate->setObjectName(Named("edEpikDate", n));
-    edEpikDate->SetAnyCentury();
     connect(edEpikDate, &QLineEdit::textEdited, this, &TPersonSlot::Changed);
     connect(edEpikDate, &KVEditBase::Exited, this, &TPersonSlot::EpikDateExit);
     lbEpikDate = new QLabel(u"Ημ.γέν. επικαρπωτή"_s, this);

@@ -1,5 +1,6 @@
 #include "RecordBoxes.h"
 
+#include "core/sheets/SheetValueRules.h"
 #include "core/widgets/KVEditsRules.h"
 #include "platform/record/RecordImage.h"
 
@@ -7,6 +8,16 @@ using namespace Qt::StringLiterals;
 
 RecordBoxes::RecordBoxes(std::span<const SheetBox> table, RecordImage& image)
     : BoxValues(table), image_(image) {}
+
+QString RecordBoxes::ShowValue(const char* valueBox, double value, const QString& familyReason) {
+    const SheetBox* row = Row(valueBox);
+    if (!row)
+        return {};
+    const QString reason = SheetValueRules::NoValueReason(
+        familyReason, KVEditsRules::RealShown(value, row->decimals), NumberTextField::capacity);
+    WriteNumber(*row, reason.isEmpty() ? value : 0.0);
+    return reason;
+}
 
 QString RecordBoxes::EmptyDate() {
     return u"  /  /    "_s;
@@ -31,7 +42,7 @@ double RecordBoxes::ReadNumber(const SheetBox& row) const {
     if (!Holds(row))
         return row.kind == BoxKind::Coefficient ? row.constant : 0.0;
     const QString text = image_.Get(row.field.Text());
-    if (row.kind == BoxKind::Integer)
+    if (row.kind == BoxKind::Integer || row.kind == BoxKind::WholeResult)
         return KVEditsRules::IntValue(text).value_or(0);
     return KVEditsRules::RealValue(text).value_or(0);
 }
@@ -40,7 +51,7 @@ QString RecordBoxes::ReadText(const SheetBox& row) const {
     if (!Holds(row))
         return {};
     const QString text = image_.Get(row.field.Text());
-    return row.kind == BoxKind::Date ? KVEditsRules::ValidDateText(text) : text;
+    return row.kind == BoxKind::Date ? KVEditsRules::ReadShownDate(text).date : text;
 }
 
 void RecordBoxes::WriteFlag(const SheetBox& row, bool on) {
@@ -53,8 +64,18 @@ void RecordBoxes::WriteFlag(const SheetBox& row, bool on) {
 }
 
 void RecordBoxes::WriteNumber(const SheetBox& row, double value) {
-    WriteText(row, row.kind == BoxKind::Integer ? KVEditsRules::IntText(int(value))
-                                                : KVEditsRules::RealText(value, row.decimals));
+    if (row.kind == BoxKind::Integer || row.kind == BoxKind::WholeResult) {
+        WriteText(row, KVEditsRules::IntText(int(value)));
+        return;
+    }
+    if (KVEditsRules::RealShown(value, row.decimals).size() > NumberTextField::capacity) {
+        // As the box (TEditReal::SetValue): given back its own value, it keeps its text as
+        // typed; any other value too long empties it.
+        if (value != ReadNumber(row)) // exact: the same number
+            WriteText(row, QString());
+        return;
+    }
+    WriteText(row, KVEditsRules::RealText(value, row.decimals));
 }
 
 void RecordBoxes::WriteText(const SheetBox& row, const QString& text) {

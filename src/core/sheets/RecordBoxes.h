@@ -16,6 +16,13 @@ class RecordBoxes : public BoxValues {
 public:
     RecordBoxes(std::span<const SheetBox> table, RecordImage& image);
 
+    RecordImage& Image() const { return image_; }
+
+    // The sheet's value into its value box, as the frame shows it (SheetFrame::ShowValue): none
+    // when the family gives a reason or its text would not fit the box. Gives that reason,
+    // empty when the value is shown.
+    QString ShowValue(const char* valueBox, double value, const QString& familyReason = {});
+
     // What an empty date box stores.
     static QString EmptyDate();
     // A text written into a field of the image, its old text wiped (as a fresh image holds it).

@@ -18,13 +18,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 bool IsEdit(BoxKind k) {
-    return k == BoxKind::Coefficient || k == BoxKind::Result || k == BoxKind::Number ||
-           k == BoxKind::Integer || k == BoxKind::Date;
+    return k == BoxKind::Coefficient || k == BoxKind::Result || k == BoxKind::WholeResult ||
+           k == BoxKind::Number || k == BoxKind::Integer || k == BoxKind::Date;
 }
 
 // A box placed in a column of its own on its line: the coefficient and the result.
 bool HasColumn(BoxKind k) {
-    return k == BoxKind::Coefficient || k == BoxKind::Result;
+    return k == BoxKind::Coefficient || k == BoxKind::Result || k == BoxKind::WholeResult;
 }
 
 } // namespace
@@ -70,18 +70,18 @@ QWidget* SheetBoxes::Make(const SheetBox& box, QWidget* parent) {
         w = c;
         break;
     }
-    case BoxKind::Integer: {
+    case BoxKind::Integer:
+    case BoxKind::WholeResult: {
         auto* e = new TEditInt(parent);
         e->setMaxLength(box.field.IsSet() ? box.field.capacity : NumberTextField::capacity);
+        e->setReadOnly(box.kind == BoxKind::WholeResult);
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter); // in line with the other numbers
         w = e;
         break;
     }
-    case BoxKind::Date: {
-        auto* e = new TMaskEditDate(parent);
-        e->SetAnyCentury();
-        w = e;
+    case BoxKind::Date:
+        w = new TMaskEditDate(parent);
         break;
-    }
     default: {
         auto* e = new TEditFloat(parent);
         e->SetDecimalDigits(box.decimals);
@@ -284,7 +284,9 @@ QString SheetBoxes::ReadText(const SheetBox& row) const {
     auto* e = qobject_cast<QLineEdit*>(Widget(row));
     if (!e)
         return {};
-    return row.kind == BoxKind::Date ? ValidDateText(e->displayText()) : e->text();
+    if (auto* date = qobject_cast<TMaskEditDate*>(e))
+        return date->ShownDate();
+    return e->text();
 }
 
 void SheetBoxes::WriteFlag(const SheetBox& row, bool on) {

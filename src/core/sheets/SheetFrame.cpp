@@ -14,6 +14,7 @@
 #include "core/sheets/PersonSlot.h"
 #include "core/sheets/SheetBoxes.h"
 #include "core/sheets/SheetPrintRoute.h"
+#include "core/sheets/SheetValueRules.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/LHelp.h"
 #include "core/workforms/NewDescr.h"
@@ -123,6 +124,7 @@ void SheetFrame::AddBoxTabs(SheetBoxes* boxes) {
 }
 
 void SheetFrame::FinishFrame() {
+    Q_ASSERT_X(valueBox_, "SheetFrame", "a sheet names its value box");
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -133,9 +135,34 @@ void SheetFrame::ChangeDilosi() {
         SetModified(true);
 }
 
-void SheetFrame::ShowValue(double value, const QString& shown) {
-    lbAxia->setText(shown);
+void SheetFrame::SetValueBox(QWidget* box) {
+    valueBox_ = qobject_cast<TEditReal*>(box);
+    Q_ASSERT_X(valueBox_, "SheetFrame", "a sheet's value box is a number box");
+}
+
+void SheetFrame::ShowValue(double value, const QString& familyReason) {
+    const QString reason = SheetValueRules::NoValueReason(familyReason, valueBox_->Shown(value),
+                                                          valueBox_->maxLength());
+    const bool tooLong = familyReason.isEmpty() && !reason.isEmpty();
+    if (!reason.isEmpty())
+        value = 0;
+    noValueReason_ = reason;
+    valueBox_->SetValue(value);
+    valueBox_->setToolTip(reason);
+    lbAxia->setText(valueBox_->text());
     persons_->ApplyValue(value);
+    // Told once while it lasts, and only on screen: the act's recalculation and the list's
+    // PDF name the sheet themselves.
+    if (!tooLong)
+        tooLongTold_ = false;
+    else if (!tooLongTold_ && isVisible()) {
+        tooLongTold_ = true;
+        ShowMessage(reason, PromptKind::Warning);
+    }
+}
+
+bool SheetFrame::GoOnWithoutValue(const QString& question) const {
+    return noValueReason_.isEmpty() || AskYesNoDefaultNo(noValueReason_ + u"\n\n"_s + question);
 }
 
 QString SheetFrame::SaveQuestion() const {
@@ -177,7 +204,11 @@ void SheetFrame::RecordToForm() {
 }
 
 void SheetFrame::miSaveClick() {
+    if (!CheckDates(this))
+        return;
     Calculate();
+    if (!GoOnWithoutValue(u"Να αποθηκευτεί το φύλλο χωρίς την αξία;"_s))
+        return; // the changes stay unsaved
     FormToRecord();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const SheetSaveOutcome out =
@@ -210,6 +241,8 @@ void SheetFrame::miDispAxiaClick() {
 }
 
 void SheetFrame::PrintRoute(bool pdf) {
+    if (!GoOnWithoutValue(u"Να συνεχιστεί η εκτύπωση χωρίς την αξία;"_s))
+        return;
     try {
         FormToRecord();
     } catch (const WorkFormFailure& failure) {

@@ -16,6 +16,7 @@ class RecordImage;
 class SheetBoxes;
 class SheetPart;
 class TEditInt;
+class TEditReal;
 class TPersonTabs;
 
 // What a family gives its frame.
@@ -47,6 +48,11 @@ struct SheetFrameSetup {
 // States: new (key 0), changed (Modified, the main window's save notice shown), saved (key
 // set, Modified cleared). A load (RecordToForm) computes nothing; whoever loads runs Calculate
 // and clears Modified.
+//
+// The value is the frame's: a sheet computes it and the frame shows it in the sheet's value box,
+// lbAxia and the persons' parts. A sheet that cannot be valued (the family's reason), or whose
+// value does not fit its box, shows none: the boxes stay empty, NoValueReason says why, and
+// saving or printing asks first ("Όχι" the default).
 class SheetFrame : public WorkForm {
     Q_OBJECT
 public:
@@ -54,6 +60,7 @@ public:
 
     void RecordToForm() final;
     void FormToRecord() final;
+    QString NoValueReason() const override { return noValueReason_; }
 
     TPersonTabs* Persons() const { return persons_; }
 
@@ -72,8 +79,11 @@ protected:
     // After a load: what a family shows of the loaded record (the location's groups).
     virtual void Loaded() {}
 
-    // The value computed: shown in lbAxia, then each person's part of it.
-    void ShowValue(double value, const QString& shown);
+    // The box of the sheet that shows its value; set before FinishFrame.
+    void SetValueBox(QWidget* box);
+    // The value computed into the value box, lbAxia and each person's part; or none, and why
+    // (the family's reason, or a value too long for its box).
+    void ShowValue(double value, const QString& familyReason = {});
 
     void ChangeDilosi();
     void LabelHelpClick(const QString& caption);
@@ -86,6 +96,8 @@ protected:
     bool CanCalculate = true;
 
 private:
+    // True when the sheet has a value, or the user goes on without one.
+    bool GoOnWithoutValue(const QString& question) const;
     void miSaveClick();
     void miSaveAsClick();
     void miDispAxiaClick();
@@ -103,6 +115,9 @@ private:
     TPersonTabs* persons_;
     QGroupBox* gbAxia;
     QLabel* lbAxia;
+    TEditReal* valueBox_ = nullptr;
+    QString noValueReason_;
+    bool tooLongTold_ = false; // the message of a value too long was shown for it
     QList<SheetPart*> parts_;
     QList<QWidget*> firstFields_; // per tab
     int calcTab_ = -1;            // the first calculation tab

@@ -10,7 +10,6 @@
 #include "platform/pages/PdfDocument.h"
 #include "platform/pages/PrintDialog.h"
 #include "platform/services/Prompts.h"
-#include "platform/services/Shell.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +55,11 @@ QString SheetExportPdf(const SheetPrintout& sheet) {
                     PromptKind::Error);
         return {};
     }
+    // Read-only first: such a file cannot be opened for writing either, but is not in use.
+    if (const QString readOnly = ReadOnlyFileText(path); !readOnly.isEmpty()) {
+        ShowMessage(readOnly, PromptKind::Warning);
+        return {};
+    }
     if (FileInUse(path)) {
         ShowMessage(sheet.pdfInUse, PromptKind::Warning);
         return {};
@@ -74,7 +78,7 @@ QString SheetExportPdf(const SheetPrintout& sheet) {
             return {};
         }
     }
-    OpenFile(path);
+    OpenWrittenPdf(path);
     return path;
 }
 

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
 
@@ -120,14 +121,28 @@ QString TEditReal::Shown(double v) const {
     return KVEditsRules::RealShown(v, decimals_);
 }
 
-void TEditReal::SetValue(double v) {
+bool TEditReal::Fits(double v) const {
+    return Shown(v).size() <= maxLength();
+}
+
+bool TEditReal::SetValue(double v) {
+    if (!Fits(v)) {
+        // Given back its own value (a typed box the computation rewrites), the box keeps the
+        // text as typed, whose message was shown on leaving it; any other value is refused.
+        if (v != Value) { // exact: the same number
+            Value = 0;
+            setText(QString());
+        }
+        return false;
+    }
     if (v == 0.0) { // exact: zero shows an empty box
         Value = 0;
         setText(QString());
-        return;
+        return true;
     }
     setText(Shown(v));
     Value = NumberOr(text().remove(QLatin1Char('.')), 0);
+    return true;
 }
 
 void TEditReal::DoEnter() {
@@ -146,6 +161,14 @@ void TEditReal::DoExit() {
     if (!ParseNumber(text(), &v) && !ParseNumber(text().remove(QLatin1Char('.')), &v)) {
         // The text stays as typed and the value as it was, so the user can mend it.
         ShowMessage(QStringLiteral("Το «%1» δεν είναι έγκυρος αριθμός.").arg(text()),
+                    PromptKind::Warning);
+        return;
+    }
+    if (!Fits(v)) { // kept as typed, as above, rather than shown cut
+        ShowMessage(QStringLiteral("Ο αριθμός «%1» δεν χωράει στο πεδίο: γραμμένος με τα "
+                                   "δεκαδικά του («%2») ξεπερνά τους %3 χαρακτήρες.")
+                        .arg(text(), Shown(v))
+                        .arg(maxLength()),
                     PromptKind::Warning);
         return;
     }
@@ -215,10 +238,6 @@ void TEditAFM::DoExit() {
 // ---------------------------------------------------------------------------------------
 
 TMaskEditDate::TMaskEditDate(QWidget* parent) : KVEditBase(parent) {
-    setInputMask(QStringLiteral("00/00/\\2\\000;_"));
-}
-
-void TMaskEditDate::SetAnyCentury() {
     setInputMask(QStringLiteral("00/00/0000;_"));
 }
 
@@ -240,31 +259,58 @@ void TMaskEditDate::SetDate(const QString& stored) {
         clear();
 }
 
-QString ValidDateText(const QString& shown) {
-    return KVEditsRules::ValidDateText(shown);
+namespace {
+
+using KVEditsRules::DateReading;
+using KVEditsRules::ReadShownDate;
+
+// Brings forward every tab page that holds w, from the outermost in.
+void BringForward(QWidget* w) {
+    QList<std::pair<QTabWidget*, QWidget*>> pages;
+    for (QWidget* page = w; page->parentWidget(); page = page->parentWidget()) {
+        QWidget* stack = page->parentWidget();
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget());
+            tabs && tabs->indexOf(page) >= 0)
+            pages.prepend({tabs, page});
+    }
+    for (const auto& [tabs, page] : pages)
+        tabs->setCurrentWidget(page);
+}
+
+} // namespace
+
+QString TMaskEditDate::ShownDate() const {
+    return ReadShownDate(displayText(), twoDigitYear_).date;
 }
 
 QString TMaskEditDate::ShownDateText() const {
-    const QString valid = ValidDateText(displayText());
-    return valid.isEmpty() ? QString() : SwapDate(valid);
+    const QString shown = ShownDate();
+    return shown.isEmpty() ? QString() : SwapDate(shown);
+}
+
+void TMaskEditDate::TellNoDate() {
+    const DateReading r = ReadShownDate(displayText(), twoDigitYear_);
+    QString text = QStringLiteral("Η ημερομηνία %1 δεν υπάρχει.").arg(displayText());
+    if (r.badYear)
+        text += twoDigitYear_ ? QStringLiteral(" Γράψτε το έτος με τέσσερα ή με δύο ψηφία.")
+                              : QStringLiteral(" Γράψτε το έτος με τέσσερα ψηφία.");
+    ShowMessage(text, PromptKind::Warning);
 }
 
 void TMaskEditDate::DoExit() {
-    const QString shown = displayText();
-    const QString valid = ValidDateText(shown);
-    DateText = valid.isEmpty() ? QString() : SwapDate(valid);
-    if (!valid.isEmpty()) {
-        setText(valid);
+    const DateReading r = ReadShownDate(displayText(), twoDigitYear_);
+    DateText = r.date.isEmpty() ? QString() : SwapDate(r.date);
+    if (!r.date.isEmpty()) {
+        setText(r.date);
         return;
     }
-    if (!std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); }) ||
-        shown == QStringLiteral("__/__/20__")) {
+    if (r.blank) {
         clear();
         return;
     }
-    // A date that does not exist keeps its text, and the box keeps the keyboard, so the user
+    // A date that cannot be read keeps its text, and the box keeps the keyboard, so the user
     // mends it instead of finding it empty later.
-    ShowMessage(QStringLiteral("Η ημερομηνία %1 δεν υπάρχει.").arg(shown), PromptKind::Warning);
+    TellNoDate();
     QTimer::singleShot(0, this, [this] {
         if (isVisible() && window()->isActiveWindow()) {
             setFocus(Qt::OtherFocusReason);
@@ -273,7 +319,26 @@ void TMaskEditDate::DoExit() {
     });
 }
 
+bool TMaskEditDate::CheckDate() {
+    const DateReading r = ReadShownDate(displayText(), twoDigitYear_);
+    if (r.blank || !r.date.isEmpty())
+        return true;
+    TellNoDate();
+    BringForward(this);
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+    return false;
+}
+
 void TMaskEditDate::Leave() {
     DoExit();
     Q_EMIT Exited();
+}
+
+bool CheckDates(const QWidget* root) {
+    for (TMaskEditDate* box : root->findChildren<TMaskEditDate*>()) {
+        if (!box->isHidden() && !box->CheckDate())
+            return false;
+    }
+    return true;
 }

@@ -49,7 +49,13 @@ class TEditReal : public KVEditBase {
 public:
     explicit TEditReal(QWidget* parent = nullptr);
     double Value = 0;
-    void SetValue(double v);
+    // 0 empties the box. A value whose text would not fit the box (its maxLength, the size of
+    // the field it is stored in) gives false and empties it too, but for the box's own value
+    // given back, which leaves the text as typed: a box never shows a number cut short.
+    bool SetValue(double v);
+    // The text the box shows for a value ("1.234,50"), and whether it fits the box.
+    QString Shown(double v) const;
+    bool Fits(double v) const;
     int DecimalDigits() const { return decimals_; }
     // Runs what leaving the box runs (the forms' off-screen paths use it too).
     void Leave();
@@ -58,7 +64,6 @@ protected:
     bool FilterChar(QChar& c) const override;
     void DoEnter() override;
     void DoExit() override;
-    QString Shown(double v) const;
     int decimals_ = 2;
 
 private:
@@ -97,25 +102,41 @@ private:
     bool invalid_ = false;
 };
 
+// A date box, "dd/mm/yyyy". The year takes four digits and is the year typed; a box that allows
+// it (the act's dates) reads a year of two digits yy as 20yy. Anything else that is no date
+// is answered when the box is left or checked and stays as typed, so nothing becomes another
+// date, or no date, unseen.
 class TMaskEditDate : public KVEditBase {
     Q_OBJECT
+    Q_PROPERTY(bool twoDigitYear READ TwoDigitYear WRITE SetTwoDigitYear)
 public:
     explicit TMaskEditDate(QWidget* parent = nullptr);
     // The date as stored ("yyyy/mm/dd") after the box was left; empty when it holds none.
     QString DateText;
     void SetDate(const QString& stored);
-    // What the box shows, in stored form, without leaving it; empty when it is no date.
+    bool TwoDigitYear() const { return twoDigitYear_; }
+    void SetTwoDigitYear(bool allowed) { twoDigitYear_ = allowed; }
+    // What the box shows read as a date, "dd/mm/yyyy", without leaving it; empty when it holds
+    // no date.
+    QString ShownDate() const;
+    // The same in stored form.
     QString ShownDateText() const;
-    // Birth and permit dates take any century; the act dates keep the fixed "20".
-    void SetAnyCentury();
+    // True when the box is empty or holds a date; otherwise says so and takes the keyboard
+    // back, bringing its tab forward.
+    bool CheckDate();
     void Leave();
 
 protected:
     bool FilterChar(QChar&) const override { return true; }
     void keyPressEvent(QKeyEvent* e) override;
     void DoExit() override;
+
+private:
+    void TellNoDate();
+    bool twoDigitYear_ = false;
 };
 
-// The shown text "dd/mm/yyyy" (blanks allowed) made valid: padded day and month, or empty
-// when it is no date that exists.
-QString ValidDateText(const QString& shown);
+// Every date box below root that is not hidden holds a date or nothing; the first that does
+// not is answered (TMaskEditDate::CheckDate) and false returned. A save runs it first, as the
+// keyboard may save without leaving the box.
+bool CheckDates(const QWidget* root);

@@ -1,6 +1,7 @@
 #include "KVEditsRules.h"
 
 #include <QDate>
+#include <algorithm>
 
 #include "platform/base/NumberFormat.h"
 
@@ -38,21 +39,31 @@ std::optional<int> IntValue(const QString& text) {
     return ok ? std::optional<int>(v) : std::nullopt;
 }
 
-QString ValidDateText(const QString& shown) {
+DateReading ReadShownDate(const QString& shown, bool twoDigitYear) {
+    DateReading r;
+    if (std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); })) {
+        r.blank = true;
+        return r;
+    }
     auto part = [&shown](int from, int len) {
         return shown.mid(from, len).remove(QLatin1Char(' ')).remove(QLatin1Char('_'));
     };
-    const QString d = part(0, 2), m = part(3, 2), y = part(6, 4);
-    if (y.size() < 4 || d.isEmpty() || m.isEmpty())
-        return {};
+    const QString d = part(0, 2), m = part(3, 2);
+    QString y = part(6, 4);
+    if (twoDigitYear && y.size() == 2)
+        y.prepend(QLatin1String("20"));
+    if (y.size() != 4) {
+        r.badYear = true;
+        return r;
+    }
     bool okD = false, okM = false, okY = false;
     const int day = d.toInt(&okD), month = m.toInt(&okM), year = y.toInt(&okY);
-    if (!okD || !okM || !okY || !QDate::isValid(year, month, day) || year < 1)
-        return {};
-    return QStringLiteral("%1/%2/%3")
-        .arg(day, 2, 10, QLatin1Char('0'))
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(year, 4, 10, QLatin1Char('0'));
+    if (okD && okM && okY && QDate::isValid(year, month, day) && year >= 1)
+        r.date = QStringLiteral("%1/%2/%3")
+                     .arg(day, 2, 10, QLatin1Char('0'))
+                     .arg(month, 2, 10, QLatin1Char('0'))
+                     .arg(year, 4, 10, QLatin1Char('0'));
+    return r;
 }
 
 } // namespace KVEditsRules

@@ -23,8 +23,13 @@ QString IntText(int value);
 // 0 for an empty text or a lone "-"; none for a text that is no whole number.
 std::optional<int> IntValue(const QString& text);
 
-// A shown date "dd/mm/yyyy" (blanks allowed) made valid: padded day and month, or empty when
-// it is no date that exists.
-QString ValidDateText(const QString& shown);
+// A date box's text "dd/mm/yyyy" (blanks allowed) read as a date.
+struct DateReading {
+    QString date;         // "dd/mm/yyyy", padded; empty when there is none
+    bool blank = false;   // nothing typed
+    bool badYear = false; // the year has not the digits the box takes
+};
+// twoDigitYear: a year of two digits yy reads as 20yy (the act's dates).
+DateReading ReadShownDate(const QString& shown, bool twoDigitYear = false);
 
 } // namespace KVEditsRules

@@ -1,6 +1,7 @@
 #include "RecalcActSheets.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <cmath>
 #include <exception>
@@ -48,7 +49,7 @@ std::vector<SheetTable> SheetTables() {
     };
 }
 
-enum class RowResult { Computed, Skipped, Failed };
+enum class RowResult { Computed, Kept, Skipped, Failed };
 
 // A sheet recalculated and waiting to be written back: its row's key, the row as it was read
 // (to tell a row saved or removed meanwhile) and the new record.
@@ -75,7 +76,7 @@ QStringList FieldNames(const TableDef& def) {
 }
 
 // One sheet, from its row into a record of its own; nothing is written yet. A form that gives
-// up says why, into reason.
+// up, or shows no value at this date, says why, into reason.
 RowResult ComputeRow(const Table& t, const SheetTable& s, std::optional<ComputedSheet>& out,
                      QString& reason) {
     const qint32 kind =
@@ -94,10 +95,12 @@ RowResult ComputeRow(const Table& t, const SheetTable& s, std::optional<Computed
         return RowResult::Failed;
     try {
         if (recalc) {
-            (*recalc)(s.record(), Core().CurPraxi.AxiesCalcDate());
+            reason = (*recalc)(s.record(), Core().CurPraxi.AxiesCalcDate());
         } else {
             FillSavedSheetForm(*form, kind, s.record().AA);
-            form->FormToRecord();
+            reason = form->NoValueReason();
+            if (reason.isEmpty())
+                form->FormToRecord();
             // Written back below by the run itself, never by the form.
             form->SetModified(false);
         }
@@ -109,6 +112,8 @@ RowResult ComputeRow(const Table& t, const SheetTable& s, std::optional<Computed
         reason = QString::fromLocal8Bit(failure.what());
         return RowResult::Failed;
     }
+    if (!reason.isEmpty()) // its stored value stays rather than one without the sheet's value
+        return RowResult::Kept;
     out.emplace(ComputedSheet{FieldValues(t, t.Def().primaryKey), read, kind,
                               t.FieldByName(u"EntypoDescr"_s).AsString(), s.record()});
     return RowResult::Computed;
@@ -134,7 +139,9 @@ std::vector<WriteFailure> WriteRows(Table& t, const SheetTable& s,
         for (const ComputedSheet& c : sheets) {
             // Refresh: the row's image may still be the one cached when it was read.
             if (!t.FindKey(c.key) || !t.Refresh()) {
-                failed.push_back({c.descr, {}});
+                failed.push_back({c.descr, t.LastError().isEmpty()
+                                               ? u"Το φύλλο διαγράφηκε στο μεταξύ από άλλη θέση."_s
+                                               : t.LastError()});
                 continue;
             }
             if (FieldValues(t, fields) != c.read) {
@@ -144,13 +151,13 @@ std::vector<WriteFailure> WriteRows(Table& t, const SheetTable& s,
             }
             s.record() = c.record;
             if (!t.Edit()) {
-                failed.push_back({c.descr, {}});
+                failed.push_back({c.descr, t.LastError()});
                 continue;
             }
             s.save(t, c.kind);
             if (!t.Post()) {
+                failed.push_back({c.descr, t.LastError()});
                 t.Cancel();
-                failed.push_back({c.descr, {}});
             }
         }
         if (transaction.Commit())
@@ -163,12 +170,40 @@ std::vector<WriteFailure> WriteRows(Table& t, const SheetTable& s,
     return failed;
 }
 
+void Report(const QString& headline, const QString& reason) {
+    ShowMessage(reason.isEmpty() ? headline : headline + u'\n' + reason, PromptKind::Warning);
+}
+
 void ReportFailure(RecalcOutcome& outcome, const QString& descr, const QString& reason) {
     outcome.Failed << descr;
-    QString text = u"Πρόβλημα με τον υπολογισμό της Αξιας στο μητρώο "_s + descr;
-    if (!reason.isEmpty())
-        text += u'\n' + reason;
-    ShowMessage(text, PromptKind::Warning);
+    Report(u"Πρόβλημα με τον υπολογισμό της Αξίας στο μητρώο "_s + descr, reason);
+}
+
+void ReportKept(RecalcOutcome& outcome, const QString& descr, const QString& reason) {
+    outcome.Kept << descr;
+    Report(u"Η αξία του φύλλου «%1» δεν υπολογίστηκε ξανά και έμεινε όπως ήταν αποθηκευμένη."_s.arg(
+               descr),
+           reason);
+}
+
+// The sheets whose new value was not written, one message per reason: a table that cannot be
+// written at all is one message, not one per sheet.
+void ReportNotWritten(RecalcOutcome& outcome, const std::vector<WriteFailure>& failed) {
+    QStringList reasons;
+    QHash<QString, QStringList> sheets;
+    for (const WriteFailure& f : failed) {
+        outcome.Failed << f.descr;
+        if (!sheets.contains(f.reason))
+            reasons << f.reason;
+        sheets[f.reason] << f.descr;
+    }
+    for (const QString& reason : reasons) {
+        const QStringList& descrs = sheets[reason];
+        Report(descrs.size() == 1 ? u"Η νέα αξία του φύλλου «%1» δεν αποθηκεύτηκε."_s.arg(descrs[0])
+                                  : u"Οι νέες αξίες των φύλλων «%1» δεν αποθηκεύτηκαν."_s.arg(
+                                        descrs.join(u"», «"_s)),
+               reason);
+    }
 }
 
 } // namespace
@@ -220,9 +255,12 @@ RecalcOutcome RecalcActSheets(QWidget* parent) {
             QString reason;
             std::optional<ComputedSheet> sheet;
             const RowResult result = ComputeRow(t, sheets[i], sheet, reason);
+            const QString descr = t.FieldByName(u"EntypoDescr"_s).AsString();
             if (result == RowResult::Failed) {
-                ReportFailure(outcome, t.FieldByName(u"EntypoDescr"_s).AsString(), reason);
+                ReportFailure(outcome, descr, reason);
             } else {
+                if (result == RowResult::Kept)
+                    ReportKept(outcome, descr, reason);
                 if (sheet)
                     computed.push_back(std::move(*sheet));
                 ++done;
@@ -237,8 +275,7 @@ RecalcOutcome RecalcActSheets(QWidget* parent) {
         const std::vector<WriteFailure> failed = WriteRows(t, sheets[i], computed);
         t.Close();
         outcome.Saved += int(computed.size() - failed.size());
-        for (const WriteFailure& f : failed)
-            ReportFailure(outcome, f.descr, f.reason);
+        ReportNotWritten(outcome, failed);
         if (!failed.empty()) {
             // The gauge counts only the rows done.
             done -= int(failed.size());

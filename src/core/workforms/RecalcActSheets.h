@@ -14,9 +14,13 @@ class WorkForm;
 //
 // A sheet that cannot be recalculated (a damaged row, no form for its kind, a form's routine
 // failing, a save refused) is named in a message and its row keeps what it held; the rest go
-// on. A form or a recalculation fails by throwing WorkFormFailure, whose reason follows the sheet's
-// name; any other std::exception is reported the same way, with its text as the detail. Rows of a
-// kind that does not belong in their table are counted but not touched.
+// on. A form or a recalculation fails by throwing WorkFormFailure, whose reason follows the
+// sheet's name; any other std::exception is reported the same way, with its text as the detail.
+// A sheet computed without a value at the new date (WorkForm::NoValueReason, or the reason a
+// recalculation gives) leaves its row as it was, named with that reason. Rows of a kind that
+// does not belong in their table are counted but not touched. A row that could not be written
+// is named with the table's own reason (read-only, locked), one message for the rows that
+// share it.
 //
 // A table's sheets are all computed first, holding no lock, and then written back in one
 // transaction, so the run reaches the disk once a table; each row is written under a savepoint
@@ -25,6 +29,7 @@ class WorkForm;
 struct RecalcOutcome {
     int Saved = 0;
     QStringList Failed; // descriptions, in the order met
+    QStringList Kept;   // computed without a value at the date: left as they were
 };
 
 RecalcOutcome RecalcActSheets(QWidget* parent = nullptr);

@@ -32,6 +32,11 @@ public:
     virtual void Calculate() = 0;
     virtual void FormToRecord() = 0;
 
+    // Why the form shows no value for the record it holds (Greek), or empty when it shows one:
+    // a sheet that cannot be valued at the act's valuation date, or whose value does not fit
+    // its field. The act's recalculation then keeps the sheet's row as it was, naming it.
+    virtual QString NoValueReason() const { return {}; }
+
     // Set by the form's change handler, cleared by its save. Every call is announced, so the
     // main window's notice shows exactly what the form last said.
     bool Modified() const { return modified_; }

@@ -36,8 +36,9 @@ WorkForm* CreateWorkForm(const QString& action, QWidget* parent = nullptr);
 
 // A sheet kind's recalculation from its record: the saved sheet recomputed at the valuation
 // date ("yyyy/mm/dd") in place, as its form would compute and save it, without building the
-// form. Throws WorkFormFailure when it cannot.
-using RecordRecalc = std::function<void(SheetRecord& record, const QString& date)>;
+// form. Gives why the sheet has no value at that date (its row is then kept as it was), empty
+// when it has one; throws WorkFormFailure when it cannot compute.
+using RecordRecalc = std::function<QString(SheetRecord& record, const QString& date)>;
 // A later registration replaces the earlier one. False for an unknown action.
 bool RegisterRecordRecalc(const QString& action, RecordRecalc recalc);
 // Null when the kind registered none: its sheets are recalculated through their form.

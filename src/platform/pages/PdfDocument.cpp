@@ -1,9 +1,15 @@
 #include "PdfDocument.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPdfWriter>
+#include <unistd.h>
 
 #include "platform/base/SafeWrite.h"
 #include "platform/pages/PrinterSink.h"
+#include "platform/services/Prompts.h"
+#include "platform/services/Shell.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,6 +19,13 @@ namespace {
 constexpr int kPdfResolution = 600;
 
 } // namespace
+
+QString ReadOnlyFileText(const QString& path) {
+    if (!QFileInfo::exists(path) || access(QFile::encodeName(path).constData(), W_OK) == 0)
+        return {};
+    return u"Το αρχείο %1 είναι μόνο για ανάγνωση και δεν αντικαταστάθηκε. Επιτρέψτε την εγγραφή "
+           u"του ή μετακινήστε το και δοκιμάστε ξανά."_s.arg(QDir::toNativeSeparators(path));
+}
 
 PdfDocument::PdfDocument(QString path) : path_(std::move(path)) {
     buffer_.open(QIODevice::WriteOnly);
@@ -54,5 +67,20 @@ bool PdfDocument::Finish(QString* error) {
     }
     painter_.end();
     writer_.reset();
+    // A file made read-only is kept as it is, even where its folder would let it be replaced.
+    if (const QString readOnly = ReadOnlyFileText(path_); !readOnly.isEmpty()) {
+        if (error)
+            *error = readOnly;
+        return false;
+    }
     return WriteFileSafely(path_, buffer_.data(), error);
+}
+
+void OpenWrittenPdf(const QString& path) {
+    if (OpenFile(path))
+        return;
+    ShowMessage(u"Το αρχείο PDF αποθηκεύτηκε στο\n%1\nαλλά δεν ήταν δυνατό να ανοίξει με "
+                u"πρόγραμμα προβολής PDF. Ανοίξτε το από αυτόν τον φάκελο."_s.arg(
+                    QDir::toNativeSeparators(path)),
+                PromptKind::Warning);
 }

@@ -9,6 +9,10 @@
 
 class QPdfWriter;
 
+// The Greek message for a file at path that exists but may not be written (read-only, or on a
+// read-only disk), or empty. Such a file is never replaced.
+QString ReadOnlyFileText(const QString& path);
+
 // One PDF file gathering every job sent to it, page after page in the order sent (copies and
 // duplex mean nothing in a file). Nothing reaches the disk until Finish, which writes the whole
 // document to a temporary file beside the target and moves it into place (SafeWrite.h): a
@@ -21,8 +25,8 @@ public:
     PdfDocument& operator=(const PdfDocument&) = delete;
 
     bool Send(const PageJob& job, QString* error) override;
-    // Writes the file; false, with the Greek message in *error, when it was not written or no
-    // page was sent.
+    // Writes the file; false, with the Greek message in *error, when it was not written, no
+    // page was sent or the file there is read-only.
     bool Finish(QString* error);
 
     int PageCount() const { return pageCount_; }
@@ -34,3 +38,7 @@ private:
     QPainter painter_;
     int pageCount_ = 0;
 };
+
+// Shows a written PDF file with the desktop's viewer. Where none opens it, the user is told
+// where the file is, so that a file written is never lost from sight.
+void OpenWrittenPdf(const QString& path);

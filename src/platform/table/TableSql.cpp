@@ -198,13 +198,17 @@ QString TableConnection::Message(const QSqlError& e) const {
     if (code == 2067 /* SQLITE_CONSTRAINT_UNIQUE */ || code == 1555 /* ..._PRIMARYKEY */)
         return QStringLiteral("Υπάρχει ήδη εγγραφή με το ίδιο κλειδί στον πίνακα %1.")
             .arg(ShownPath(path_));
-    if ((code & 0xff) == 5 /* SQLITE_BUSY */)
+    const int primary = code & 0xff;
+    if (primary == 5 /* SQLITE_BUSY */ || primary == 6 /* SQLITE_LOCKED */)
         return QStringLiteral("Ο πίνακας %1 είναι δεσμευμένος από άλλη εργασία. Δοκιμάστε ξανά.")
             .arg(ShownPath(path_));
     // The engine's own text follows on a line of its own, as a detail.
-    const int primary = code & 0xff;
-    if (primary == 8 /* SQLITE_READONLY */ || primary == 10 /* SQLITE_IOERR */ ||
-        primary == 13 /* SQLITE_FULL */ || primary == 14 /* SQLITE_CANTOPEN */)
+    if (primary == 8 /* SQLITE_READONLY */)
+        return QStringLiteral("Ο πίνακας %1 είναι μόνο για ανάγνωση: το αρχείο ή ο φάκελός του "
+                              "δεν επιτρέπει εγγραφή.\n%2")
+            .arg(ShownPath(path_), e.text());
+    if (primary == 10 /* SQLITE_IOERR */ || primary == 13 /* SQLITE_FULL */ ||
+        primary == 14 /* SQLITE_CANTOPEN */)
         return QStringLiteral("Δεν ήταν δυνατή η εγγραφή στον πίνακα %1.\n%2")
             .arg(ShownPath(path_), e.text());
     return QStringLiteral("Σφάλμα στον πίνακα %1.\n%2").arg(ShownPath(path_), e.text());

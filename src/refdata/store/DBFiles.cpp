@@ -183,9 +183,9 @@ bool DBFilesExist() {
 QList<GridField> TempSqrGridFields() {
     QList<GridField> out;
     for (int i = 1; i <= 6; ++i)
-        out.append({QStringLiteral("Dromos%1").arg(i), QStringLiteral("%1oς Δρόμος").arg(i)});
-    out.append({QStringLiteral("DromCode"), QStringLiteral("DromCode")});
-    out.append({QStringLiteral("ZoneCode"), QStringLiteral("ZoneCode")});
+        out.append({QStringLiteral("Dromos%1").arg(i), QStringLiteral("%1ος Δρόμος").arg(i)});
+    out.append({QStringLiteral("DromCode"), QStringLiteral("Κωδ. οδού")});
+    out.append({QStringLiteral("ZoneCode"), QStringLiteral("Κωδ. ζώνης")});
     return out;
 }
 

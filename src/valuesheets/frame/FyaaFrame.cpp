@@ -57,8 +57,8 @@ FyaaCommon TFyaaFrame::CommonInputs() {
     return {location_->Working(), Core().CurPraxi.AxiesCalcDate()};
 }
 
-QString TFyaaFrame::BoxText(const SheetBoxes& boxes, const char* name) {
-    return boxes.Text(QLatin1String(name));
+void TFyaaFrame::ShowFyaaValue(double value) {
+    ShowValue(value, location_->NoZonePrice());
 }
 
 QString FyaaHelpKey(int kind, const QString& caption) {

@@ -8,7 +8,9 @@ class FyaaLocationTab;
 
 // The frame of the five ΦΥΑΑ sheets: the sheet frame with the location tab after the persons,
 // the record CurFyaa (its location block kept on saving, as the zone procedures hold it) and
-// the help file "Param\LhFYAA.TXT". A sheet adds its box table's tabs.
+// the help file "Param\LhFYAA.TXT". A sheet adds its box table's tabs. A sheet whose block is
+// chosen but has no zone price at the valuation date (the location tab's notice) shows no
+// value; a sheet with no block yet is computed from the lines it has.
 class TFyaaFrame : public SheetFrame {
     Q_OBJECT
 public:
@@ -21,17 +23,17 @@ protected:
     void Loaded() override;
 
     // A ΦΥΑΑ sheet's Calculate: the zone's working values of the valuation date, the sheet's
-    // calculation between its boxes (RunFyaaSheet, as the act's recalculation runs it), the
-    // value shown.
+    // calculation between its boxes (RunFyaaSheet, as the act's recalculation runs it), then
+    // the value shown, or none where the date gives the block no zone price.
     template <class Sheet> void CalculateSheet(SheetBoxes& boxes) {
         const FyaaCommon common = CommonInputs();
         const double value = RunFyaaSheet<Sheet>(boxes, common);
-        ShowValue(value, BoxText(boxes, Sheet::ValueBox));
+        ShowFyaaValue(value);
     }
 
 private:
     FyaaCommon CommonInputs();
-    static QString BoxText(const SheetBoxes& boxes, const char* name);
+    void ShowFyaaValue(double value);
 
     FyaaLocationTab* location_;
 };

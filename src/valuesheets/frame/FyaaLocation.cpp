@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/common/Common.h"
 #include "core/common/CoreState.h"
 #include "core/records/FyaaLayout.h"
 #include "core/widgets/KVEdits.h"
@@ -46,8 +47,6 @@ constexpr ZoneBox kZoneBoxes[FyaaLayout::EditionBoxes] = {
     {u"Κ", "edK", "edKPrice"},
 };
 const char* const kYears[FyaaLayout::EditionCount] = {"2015", "2016", "2018"};
-const char16_t* const kPeriodCaptions[FyaaLayout::EditionCount] = {
-    u"από 01/01/11 έως 20/05/15", u"από 21/05/15 έως 31/12/18", u"μετά την 01/01/19"};
 const char* const kPlaceNames[] = {"edPeriferia", "edPerEnotita", "edDimos", "edDimEnotita",
                                    "edOikismos"};
 const char16_t* const kPlaceCaptions[] = {u"Περιφέρεια :", u"Περ. ενότητα :", u"Δήμος :",
@@ -246,7 +245,13 @@ QWidget* FyaaLocationTab::BuildZone() {
         }
     }
     for (int e = 0; e < FyaaLayout::EditionCount; ++e)
-        hist->addWidget(new QLabel(QString::fromUtf16(kPeriodCaptions[e]), gbSyntAPAA), e + 1, 0);
+        hist->addWidget(new QLabel(FyaaZone::PeriodCaption(e), gbSyntAPAA), e + 1, 0);
+    lbNoZonePrice = new QLabel(gbCurSynts);
+    lbNoZonePrice->setObjectName(u"lbNoZonePrice"_s);
+    lbNoZonePrice->setWordWrap(true);
+    lbNoZonePrice->setStyleSheet(u"color: #a00000; font-weight: bold;"_s);
+    lbNoZonePrice->hide();
+    cur->addWidget(lbNoZonePrice, 2, 0, 1, FyaaLayout::EditionBoxes + 1);
     v->addWidget(gbCurSynts);
     v->addWidget(gbSyntAPAA);
     gbCurSynts->hide();
@@ -343,6 +348,14 @@ void FyaaLocationTab::ApplyZoneYearColumn() {
         qobject_cast<TEditReal*>(period[6])->SetValue(v.TO);
     }
     SetBoxes(working_, v);
+    ShowZoneNotice();
+}
+
+void FyaaLocationTab::ShowZoneNotice() {
+    noZonePrice_ =
+        FyaaZone::NoZonePrice(codes_[3]->text(), Core().CurPraxi.AxiesCalcDate(), Working());
+    lbNoZonePrice->setText(noZonePrice_);
+    lbNoZonePrice->setVisible(!noZonePrice_.isEmpty());
 }
 
 void FyaaLocationTab::ShowLocationGroups() {
@@ -377,8 +390,11 @@ void FyaaLocationTab::btGetMainOdoClick() {
 void FyaaLocationTab::btGetOTClick() {
     RefData().ZoneSheetKind = kind_;
     RefData().ZoneCalcDate = Core().CurPraxi.AxiesCalcDate();
-    if (FyaaZoneLink::GetOTForSheet(host_, otFromMap_, prosopsFlags_))
+    if (FyaaZoneLink::GetOTForSheet(host_, otFromMap_, prosopsFlags_)) {
         Q_EMIT Changed();
+        // The block's working values, and whether the date's period prices it, count at once.
+        Q_EMIT CalculateNeeded();
+    }
 }
 
 void FyaaLocationTab::MapsMapMouseDown(QWidget* sender, Qt::MouseButton button,

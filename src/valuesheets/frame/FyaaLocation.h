@@ -42,8 +42,13 @@ public:
     // TO, Κ), which the sheet's arithmetic reads.
     TZoneValues Working() const;
 
-    // The valuation date's period into the working values; every Calculate runs it first.
+    // The valuation date's period into the working values, and the notice below them; every
+    // Calculate runs it first.
     void ApplyZoneYearColumn();
+    // The notice shown when the block is chosen but the valuation date's period gives it no
+    // zone price (Greek, naming the block, the date and the period); empty otherwise. The
+    // sheet then has no value.
+    const QString& NoZonePrice() const { return noZonePrice_; }
     // The groups that the stored codes allow.
     void ShowLocationGroups();
 
@@ -60,7 +65,7 @@ public:
 
 Q_SIGNALS:
     void Changed();
-    // A working value was typed and left.
+    // A working value was typed and left, or a block chosen.
     void CalculateNeeded();
 
 private:
@@ -68,17 +73,20 @@ private:
     QWidget* BuildStreets();
     QWidget* BuildZone();
     QWidget* BuildMap();
+    void ShowZoneNotice();
 
     QWidget* host_;
     const int kind_;
     TProsopsFlags prosopsFlags_{};
     bool otFromMap_ = false;
+    QString noZonePrice_;
 
     QGroupBox* gbDimos;
     QGroupBox* gbMainOdos;
     QGroupBox* gbLoipesOdoi;
     QGroupBox* gbCurSynts;
     QGroupBox* gbSyntAPAA;
+    QLabel* lbNoZonePrice;
     QList<QLineEdit*> placeNames_; // edPeriferia … edOikismos
     QList<QLineEdit*> odoi_;       // edOdos1 … edOdos6
     QList<QLabel*> lbOdos_;        // lbOdos1 … lbOdos6

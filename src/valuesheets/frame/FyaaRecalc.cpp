@@ -9,7 +9,14 @@ void FyaaRecalcFrame(RecordImage& image, const QString& date, FyaaCommon& common
     common.calcDate = date;
 }
 
-void FyaaRecalcPersons(RecordImage& image, double value, const QString& date) {
+QString FyaaRecalcValue(RecordBoxes& boxes, const char* valueBox, double value, const QString& date,
+                        const TZoneValues& zone) {
+    RecordImage& image = boxes.Image();
+    const QString noZonePrice = FyaaZone::NoZonePrice(image.Get(FyaaLayout::OTCode), date, zone);
+    const QString reason = boxes.ShowValue(valueBox, value, noZonePrice);
+    if (!reason.isEmpty())
+        return reason;
     for (int n = 0; n < FyaaLayout::PersonCount; ++n)
         PersonRules::ApplyValue(image, FyaaLayout::Persons + SheetPerson::Size * n, value, date);
+    return {};
 }

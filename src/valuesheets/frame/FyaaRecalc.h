@@ -10,15 +10,17 @@
 // The act's recalculation of a saved ΦΥΑΑ sheet from its record, at the valuation date, as its
 // window computes it after loading the record, without the window: the date stored, the
 // zone's working values of the date (FyaaZone::ApplyDate, the dated correction included),
-// the sheet's calculation (RunFyaaSheet), then each person's part of the value. The record is
-// one the window saved, so every other byte is already what the window would write.
+// the sheet's calculation (RunFyaaSheet), its value, then each person's part of it. The record
+// is one the window saved, so every other byte is already what the window would write. Gives
+// why the sheet has no value at the date (the row is then kept as it was), empty when it has.
 void FyaaRecalcFrame(RecordImage& image, const QString& date, FyaaCommon& common);
-void FyaaRecalcPersons(RecordImage& image, double value, const QString& date);
+QString FyaaRecalcValue(RecordBoxes& boxes, const char* valueBox, double value, const QString& date,
+                        const TZoneValues& zone);
 
-template <class Sheet> void RecalcFyaaRecord(SheetRecord& record, const QString& date) {
-    RecordImage& image = record.image;
+template <class Sheet> QString RecalcFyaaRecord(SheetRecord& record, const QString& date) {
     FyaaCommon common;
-    FyaaRecalcFrame(image, date, common);
-    RecordBoxes boxes(Sheet::Boxes(), image);
-    FyaaRecalcPersons(image, RunFyaaSheet<Sheet>(boxes, common), date);
+    FyaaRecalcFrame(record.image, date, common);
+    RecordBoxes boxes(Sheet::Boxes(), record.image);
+    const double value = RunFyaaSheet<Sheet>(boxes, common);
+    return FyaaRecalcValue(boxes, Sheet::ValueBox, value, date, common.zone);
 }

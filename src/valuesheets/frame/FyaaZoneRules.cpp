@@ -1,5 +1,6 @@
 #include "FyaaZoneRules.h"
 
+#include "core/common/Common.h"
 #include "core/records/FyaaLayout.h"
 #include "core/sheets/RecordBoxes.h"
 #include "core/widgets/KVEditsRules.h"
@@ -12,6 +13,8 @@ namespace FyaaZone {
 namespace {
 
 constexpr int kColumns[FyaaLayout::EditionCount] = {2015, 2016, 2018};
+const char16_t* const kPeriodCaptions[FyaaLayout::EditionCount] = {
+    u"από 01/01/11 έως 20/05/15", u"από 21/05/15 έως 31/12/18", u"μετά την 01/01/19"};
 
 } // namespace
 
@@ -21,6 +24,19 @@ int EditionOf(int column) {
             return e;
     }
     return FyaaLayout::EditionCount - 1;
+}
+
+QString PeriodCaption(int edition) {
+    return QString::fromUtf16(kPeriodCaptions[edition]);
+}
+
+QString NoZonePrice(const QString& block, const QString& date, const TZoneValues& working) {
+    if (block.isEmpty() || (!working.Zone.trimmed().isEmpty() && working.TZ > 0))
+        return {};
+    return QStringLiteral("Το Ο.Τ. %1 δεν έχει τιμή ζώνης για την ημερομηνία αποτίμησης %2 "
+                          "(περίοδος «%3»): η αξία του φύλλου δεν υπολογίζεται. Ελέγξτε το Ο.Τ. "
+                          "ή την ημερομηνία αποτίμησης της πράξης.")
+        .arg(block, SwapDate(date), PeriodCaption(EditionOf(EditionForDate(date))));
 }
 
 QString Shown(int box, const QString& stored) {

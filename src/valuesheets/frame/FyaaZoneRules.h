@@ -17,6 +17,8 @@ inline constexpr int Decimals[8] = {-1, 0, 3, -1, 4, 3, 3, 2};
 
 // The record's edition (0 to 2) of an edition's year column (2015, 2016, 2018).
 int EditionOf(int column);
+// The period an edition stands for: "από 01/01/11 έως 20/05/15" …
+QString PeriodCaption(int edition);
 
 // A stored text as its box shows it once loaded: a number is read past its thousands dots and
 // shown with the box's decimals (empty for 0); a text stays.
@@ -32,5 +34,10 @@ TZoneValues ValuesOf(const QString (&texts)[8]);
 // edition column into the working values, the dated price correction applied (rewriting the
 // column's price and TO when it changed them). The working values, as their boxes hold them.
 TZoneValues ApplyDate(RecordImage& image, const QString& date);
+
+// Why a sheet placed in a block has no value at the valuation date: the working values of the
+// date's period give no zone price (Greek, naming the block, the date and the period). Empty
+// for a sheet not placed in a block, or priced.
+QString NoZonePrice(const QString& block, const QString& date, const TZoneValues& working);
 
 } // namespace FyaaZone

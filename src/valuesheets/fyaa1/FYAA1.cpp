@@ -26,6 +26,7 @@ TfiFYAA1::TfiFYAA1(QWidget* parent)
     auto* date = new QLabel(u"(01/01/2000)"_s, ageTab);
     date->setObjectName(u"lbAxiesCalcDate"_s);
     static_cast<QVBoxLayout*>(ageTab->layout())->insertWidget(0, date);
+    SetValueBox(boxes_->Box(QLatin1String(Fyaa1Sheet::ValueBox)));
     for (const char* floor : Fyaa1Sheet::Floors)
         boxes_->Box(QLatin1String(floor))->setEnabled(false); // they follow edOrofos
     connect(boxes_, &SheetBoxes::Clicked, this, &TfiFYAA1::BoxClicked);

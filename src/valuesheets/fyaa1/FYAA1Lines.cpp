@@ -14,7 +14,7 @@ constexpr SheetBox kLines[] = {
     {.caption = u"ΤΙΜΗ ΖΩΝΗΣ", .kind = BoxKind::Heading},
     {.name = "ed101",
      .caption = u"ΤΙΜΗ ΖΩΝΗΣ   (Τιμή Εκκίνησης) (Τ.Ζ.) ",
-     .kind = BoxKind::Result,
+     .kind = BoxKind::WholeResult,
      .field = F::ed101},
     {.name = "lbHelp1", .caption = u"(Βλέπε οδηγίες 1)", .kind = BoxKind::Help},
     {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΠΡΟΣΟΨΗΣ", .kind = BoxKind::Heading},
@@ -211,7 +211,7 @@ constexpr SheetBox kLines[] = {
      .load = true},
     {.name = "edPalaiotita",
      .caption = u"Παλαιότητα (χρόνια)",
-     .kind = BoxKind::Result,
+     .kind = BoxKind::WholeResult,
      .field = F::edPalaiotita,
      .copies = {F::edPalaiotitaLine},
      .load = true},
@@ -433,7 +433,6 @@ constexpr Bound<Out> kResults[] = {
     {"ed125", &Out::ed125},
     {"ed126", &Out::ed126},
     {"ed127", &Out::ed127},
-    {"ed128", &Out::ed128},
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 #include <QLabel>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "app/mainwindow/ImageMenu.h"
+#include "app/mainwindow/MenuItems.h"
 #include "app/mainwindow/MenuWidgets.h"
 #include "app/startup/AppFixture.h"
 #include "common/TestWorkForm.h"
@@ -227,6 +229,25 @@ TEST(MenuColors, SubMenuCaptionsReachTheContrastOfText) {
         for (const QColor& text : {MenuColors::Caption, MenuColors::Hover})
             EXPECT_GE(contrast(text, ground), 4.5)
                 << ground.name().toStdString() << " " << text.name().toStdString();
+}
+
+TEST(MenuTexts, CaptionsAndHintsAreWrittenInGreekLettersOnly) {
+    // A Latin letter that looks Greek ("K1" for "Κ1") reads the same but is found by no search.
+    QStringList texts;
+    for (const auto* items : {&TopRowItems(), &ActRowItems()})
+        for (const MenuItemDef& item : *items)
+            texts << QString::fromUtf8(item.Caption);
+    QList<MenuButtonDef> buttons = SheetRowButtons() + RightSideButtons();
+    buttons << ActRowClose() << SheetRowClose();
+    for (const MenuButtonDef& b : buttons)
+        texts << QString::fromUtf8(b.Caption) << QString::fromUtf8(b.Hint);
+    for (const SubMenuDef& row : SubMenuRows())
+        for (const SubMenuLabelDef& label : row.Labels)
+            texts << QString::fromUtf8(label.Caption);
+    ASSERT_GT(texts.size(), 30);
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+            << text.toStdString();
 }
 
 TEST_F(MenuState, OnlyRegisteredKindsCanBeOpened) {

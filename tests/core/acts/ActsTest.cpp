@@ -10,9 +10,11 @@
 #include "core/acts/CreatePraxi.h"
 #include "core/acts/PraxeisList.h"
 #include "core/office/OfficeFixture.h"
+#include "core/office/TableDefs.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/table/Table.h"
+#include "platform/table/TableSql.h"
 
 // The act commands as the main window runs them, answered through the scripted prompts.
 
@@ -154,7 +156,7 @@ TEST_F(ActsTest, TheFirstActGetsId1ItsFolderAndTablesAndIsOpen) {
     EXPECT_FALSE(Exists(u"LastPraxi.ini"_s));
 }
 
-TEST_F(ActsTest, CreatingStoresEmptyOrInvalidDatesAsEmptyAndRefusesAnEmptyDescription) {
+TEST_F(ActsTest, CreatingStoresEmptyDatesAsEmptyAndRefusesNoDateAndAnEmptyDescription) {
     // No description: the message, and the form stays open.
     ScriptCreate(QString());
     EXPECT_FALSE(NewAct());
@@ -162,7 +164,13 @@ TEST_F(ActsTest, CreatingStoresEmptyOrInvalidDatesAsEmptyAndRefusesAnEmptyDescri
     EXPECT_FALSE(Exists(u"Tables/Praxeis.DB"_s));
     EXPECT_FALSE(Exists(u"DATA/000000001"_s));
 
-    ScriptCreate(u"ΔΩΡΕΑ"_s, u"31/02/2024"_s, QString(), u"__/__/20__"_s);
+    // A date that does not exist is answered, not stored as no date.
+    ScriptCreate(u"ΔΩΡΕΑ"_s, u"31/02/2024"_s);
+    EXPECT_FALSE(NewAct());
+    EXPECT_EQ(prompts.texts().last(), u"Η ημερομηνία 31/02/2024 δεν υπάρχει."_s);
+    EXPECT_FALSE(Exists(u"DATA/000000001"_s));
+
+    ScriptCreate(u"ΔΩΡΕΑ"_s, QString(), QString(), u"__/__/____"_s);
     ASSERT_TRUE(NewAct());
     EXPECT_EQ(Core().CurPraxi.AxiesCalcDate(), QString());
     EXPECT_EQ(Core().CurPraxi.SymbNo(), 0);
@@ -386,4 +394,40 @@ TEST_F(ActsTest, StartUpFindsTheLastActByDateAndIdWithoutWritingLastPraxi) {
     EXPECT_EQ(Files().tblAAGHS.TableName(), u"DATA\\000000002\\TABLES\\AAGHS.DB"_s);
     EXPECT_FALSE(Files().tblPraxeis.IsOpen());
     EXPECT_FALSE(Exists(u"LastPraxi.ini"_s));
+}
+
+// A row whose id is longer than nine digits (written by another program) is never taken for
+// the act whose id its first nine digits make: opening and deleting it say why they cannot.
+TEST_F(ActsTest, AnIdLongerThanNineDigitsSaysWhyItCannotOpen) {
+    AddActs({{u"2024/02/01"_s, u"000000001"_s, u"ΠΡΩΤΗ"_s},
+             {u"2024/02/01"_s, u"000000002"_s, u"ΜΑΚΡΥΣ ΚΩΔΙΚΟΣ"_s}});
+    {
+        TableConnection raw;
+        QString error;
+        ASSERT_TRUE(raw.Open(OfficePath(Files().tblPraxeis.TableName()), &error))
+            << error.toStdString();
+        ASSERT_TRUE(raw.Exec(
+            u"UPDATE %1 SET IlvaroID = ? WHERE IlvaroID = ?"_s.arg(SqlName(PraxeisDef().name)),
+            {u"0000000012"_s, u"000000002"_s}, &error))
+            << error.toStdString();
+    }
+    const QString why = u"ο κωδικός της \"0000000012\" δεν είναι έγκυρος (εννέα ψηφία)."_s;
+    QStringList shown;
+    ScriptList(0, &shown); // newest first: the long id
+    ASSERT_FALSE(OpenAct());
+    ASSERT_EQ(shown.value(0), u"01/02/2024|ΜΑΚΡΥΣ ΚΩΔΙΚΟΣ|0000000012"_s);
+    EXPECT_EQ(prompts.texts(), QStringList{u"Η πράξη δεν μπορεί να ανοίξει: "_s + why});
+    EXPECT_FALSE(Core().CurPraxi.IsOpen()) << "act 000000001 is not opened in its place";
+    EXPECT_FALSE(Exists(u"LastPraxi.ini"_s));
+
+    ScriptList(0);
+    prompts.Answer(PromptResult::Yes);
+    prompts.Answer(PromptResult::Yes);
+    EXPECT_FALSE(DeleteAct());
+    EXPECT_EQ(prompts.texts().last(), u"Η πράξη δεν μπορεί να διαγραφεί: "_s + why);
+    for (const Act& a : Register())
+        EXPECT_EQ(a.active, 1) << a.id.toStdString();
+
+    EXPECT_FALSE(FindActByKey(u"2024/02/01"_s, u"0000000012"_s));
+    EXPECT_FALSE(Core().CurPraxi.IsOpen());
 }

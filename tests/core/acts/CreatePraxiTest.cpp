@@ -71,3 +71,27 @@ TEST_F(CreatePraxiForm, TheCreateFormsBoxesMoveOnWithEnterArrowsAndTabAndEscLeav
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(Exists(u"Tables/Praxeis.DB"_s));
 }
+
+TEST_F(CreatePraxiForm, TheActsDatesTakeTheYearTypedAndReadTwoDigitsAsThisCentury) {
+    TfiCreatePraxi form;
+    auto* calcDate = test::Find<TMaskEditDate>(&form, u"edAxiesCalcDate"_s);
+    auto* symbDate = test::Find<TMaskEditDate>(&form, u"edSymbDate"_s);
+    const auto type = [](TMaskEditDate* box, const QString& keys) {
+        box->clear();
+        box->home(false);
+        test::TypeText(box, keys);
+    };
+    type(calcDate, u"31122018"_s); // once read as 31/12/2020
+    type(symbDate, u"150319"_s);
+    EXPECT_EQ(form.Values().calcDate, u"2018/12/31"_s);
+    EXPECT_EQ(form.Values().symbDate, u"2019/03/15"_s);
+
+    // Create with a date that is none: answered, the box keeps it, nothing is made.
+    test::Find<QLineEdit>(&form, u"edPraxiDescr"_s)->setText(u"ΠΩΛΗΣΗ"_s);
+    type(symbDate, u"310219"_s);
+    test::Click(&form, u"btCreate"_s);
+    EXPECT_EQ(prompts.texts(), QStringList{u"Η ημερομηνία 31/02/19__ δεν υπάρχει."_s});
+    EXPECT_EQ(form.result(), 0);
+    EXPECT_EQ(symbDate->displayText(), u"31/02/19__"_s);
+    EXPECT_FALSE(Exists(u"Tables/Praxeis.DB"_s));
+}

@@ -66,15 +66,13 @@ constexpr SheetBox kBoxes[] = {
      .copies = {edValuePrint}},
 };
 constexpr Bound<Input> kInputs[] = {{"cbCorner", &Input::corner}, {"edArea", &Input::area}};
-constexpr Bound<Result> kResults[] = {{"edValue", &Result::value}};
+constexpr const char* ValueBox = "edValue"; // the frame's, not bound
 
-// The sheet computed between its boxes, wherever they are.
+// The sheet computed between its boxes, wherever they are; its value.
 double Run(BoxValues& boxes) {
     Input in;
     boxes.Gather(in, kInputs);
-    const Result r = Calculate(in);
-    boxes.Scatter(r, kResults);
-    return r.value;
+    return Calculate(in).value;
 }
 
 PageFill FillPage(const KapaRecord& sheet) {
@@ -114,15 +112,14 @@ public:
     explicit TinyFrame(QWidget* parent = nullptr)
         : SheetFrame(Tiny::Setup(), parent), boxes_(new SheetBoxes(Tiny::kBoxes, this)) {
         AddBoxTabs(boxes_);
+        SetValueBox(boxes_->Box(QLatin1String(Tiny::ValueBox)));
         connect(boxes_, &SheetBoxes::Clicked, this, &TinyFrame::Calculate);
         connect(boxes_, &SheetBoxes::Exited, this, &TinyFrame::Calculate);
         FinishFrame();
     }
     void Calculate() override {
-        if (!CanCalculate)
-            return;
-        const double value = Tiny::Run(*boxes_);
-        ShowValue(value, boxes_->Text(u"edValue"_s));
+        if (CanCalculate)
+            ShowValue(Tiny::Run(*boxes_));
     }
 
 private:
@@ -244,8 +241,8 @@ TEST_F(SheetKit, TheActRecalculatesTheFamilyFromItsRecordsWithoutAForm) {
             throw WorkFormFailure(u"Δεν βρέθηκε η ζώνη του ακινήτου."_s);
         RecordBoxes::WriteClean(record.image, Tiny::CalcDate, date);
         RecordBoxes boxes(Tiny::kBoxes, record.image);
-        Tiny::Run(boxes);
         computed << record.EntypoDescr;
+        return boxes.ShowValue(Tiny::ValueBox, Tiny::Run(boxes));
     });
     Core().CurPraxi.SetAxiesCalcDate(u"2019/01/01"_s);
     const RecalcOutcome outcome = RecalcActSheets();
@@ -266,7 +263,7 @@ TEST_F(SheetKit, TheActRecalculatesTheFamilyFromItsRecordsWithoutAForm) {
     const RecalcOutcome failing = RecalcActSheets();
     EXPECT_EQ(failing.Failed, QStringList{u"ΠΡΟΒΛΗΜΑ"_s});
     EXPECT_EQ(prompts.texts().value(prompts.texts().size() - 1),
-              u"Πρόβλημα με τον υπολογισμό της Αξιας στο μητρώο ΠΡΟΒΛΗΜΑ\nΔεν βρέθηκε η ζώνη του "
+              u"Πρόβλημα με τον υπολογισμό της Αξίας στο μητρώο ΠΡΟΒΛΗΜΑ\nΔεν βρέθηκε η ζώνη του "
               u"ακινήτου."_s);
 }
 

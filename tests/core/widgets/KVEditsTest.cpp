@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFocusEvent>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -147,52 +148,97 @@ TEST(TEditAFM, InvalidLookComesAndGoes) {
     EXPECT_TRUE(e.toolTip().isEmpty());
 }
 
-TEST(TMaskEditDate, LeavingValidatesTheDate) {
+TEST(TMaskEditDate, TheYearTypedIsTheYearAndWhatIsNoDateIsAnswered) {
+    const char* const fourDigits = " Γράψτε το έτος με τέσσερα ψηφία.";
+    const char* const twoOrFour = " Γράψτε το έτος με τέσσερα ή με δύο ψηφία.";
     struct Case {
-        const char* typed; // digits into the mask's places
-        const char* shown;
+        bool twoDigitYear; // the act's dates
+        const char* typed; // keys into the mask's places from its start
+        const char* shown; // after leaving
         const char* stored;
-        bool told; // a date that does not exist is answered and stays shown
+        const char* told; // nullptr: nothing said; else what follows the date's sentence
     };
     const Case cases[] = {
-        {"310221", "31/02/2021", "", true},            // does not exist
-        {"290220", "29/02/2020", "2020/02/29", false}, // a leap day
-        {"5 0320", "05/03/2020", "2020/03/05", false}, // one digit and a blank
-        {"1 1 21", "01/01/2021", "2021/01/01", false},
-        {"  0321", "__/03/2021", "", true}, // no day
-        {"1503", "15/03/20__", "", true},   // year incomplete
-        {"", "__/__/20__", "", false},      // nothing typed: empty, nothing said
+        {true, "31122018", "31/12/2018", "2018/12/31", nullptr}, // no fixed century
+        {false, "31122018", "31/12/2018", "2018/12/31", nullptr},
+        {false, "15031948", "15/03/1948", "1948/03/15", nullptr},
+        {true, "311218", "31/12/2018", "2018/12/31", nullptr}, // two digits: 20yy
+        {false, "311218", "31/12/18__", "", fourDigits},       // birth and permit dates
+        {true, "31122", "31/12/2___", "", twoOrFour},
+        {false, "311220181", "31/12/2018", "2018/12/31", nullptr}, // no fifth digit
+        {true, "1503", "15/03/____", "", twoOrFour},
+        {false, "31022021", "31/02/2021", "", ""}, // does not exist
+        {true, "310221", "31/02/21__", "", ""},
+        {false, "29022020", "29/02/2020", "2020/02/29", nullptr}, // a leap day
+        {false, "13132020", "13/13/2020", "", ""},
+        {false, "00012020", "00/01/2020", "", ""},
+        {false, "5 032020", "05/03/2020", "2020/03/05", nullptr}, // one digit and a blank
+        {true, "1 1 21", "01/01/2021", "2021/01/01", nullptr},
+        {false, "  032021", "__/03/2021", "", ""}, // no day
+        {false, "", "__/__/____", "", nullptr},    // nothing typed: empty, nothing said
+        {true, "", "__/__/____", "", nullptr},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.twoDigitYear ? " act" : " four"));
         test::ScriptedPrompts prompts;
         TMaskEditDate e;
+        e.SetTwoDigitYear(c.twoDigitYear);
         e.setFocus();
         e.home(false);
         test::TypeText(&e, QString::fromUtf8(c.typed));
+        const QString readBefore = e.ShownDateText();
         Leave(&e);
-        EXPECT_EQ(e.displayText(), QString::fromUtf8(c.shown)) << c.typed;
-        EXPECT_EQ(e.DateText, QString::fromUtf8(c.stored)) << c.typed;
+        EXPECT_EQ(e.displayText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(e.DateText, QString::fromUtf8(c.stored));
+        EXPECT_EQ(readBefore, e.DateText) << "read alike before the box is left";
         const QStringList told =
-            c.told ? QStringList{u"Η ημερομηνία %1 δεν υπάρχει."_s.arg(QString::fromUtf8(c.shown))}
+            c.told ? QStringList{u"Η ημερομηνία %1 δεν υπάρχει."_s.arg(QString::fromUtf8(c.shown)) +
+                                 QString::fromUtf8(c.told)}
                    : QStringList{};
-        EXPECT_EQ(prompts.texts(), told) << c.typed;
+        EXPECT_EQ(prompts.texts(), told);
+        // A save's check agrees with leaving: it passes what left quietly.
+        test::ScriptedPrompts again;
+        EXPECT_EQ(e.CheckDate(), !c.told);
+        EXPECT_EQ(again.texts(), told);
     }
 }
 
-TEST(TMaskEditDate, SetDateAndCenturies) {
+TEST(TMaskEditDate, SetDateAndDefaults) {
     TMaskEditDate e;
+    EXPECT_FALSE(e.TwoDigitYear());
+    EXPECT_FALSE(e.property("twoDigitYear").toBool());
     e.SetDate(QStringLiteral("2020/05/20"));
     EXPECT_EQ(e.displayText(), QStringLiteral("20/05/2020"));
     EXPECT_EQ(e.DateText, QStringLiteral("2020/05/20"));
     e.SetDate(QStringLiteral("20/05/2020")); // not the stored form: empty box, text kept
-    EXPECT_EQ(e.displayText(), QStringLiteral("__/__/20__"));
+    EXPECT_EQ(e.displayText(), QStringLiteral("__/__/____"));
     EXPECT_EQ(e.DateText, QStringLiteral("20/05/2020"));
     Leave(&e);
     EXPECT_TRUE(e.DateText.isEmpty());
+    e.setText(QStringLiteral("15/03/1880"));
+    Leave(&e);
+    EXPECT_EQ(e.DateText, QStringLiteral("1880/03/15"));
+}
 
-    TMaskEditDate birth;
-    birth.SetAnyCentury();
-    birth.setText(QStringLiteral("15/03/1980"));
-    Leave(&birth);
-    EXPECT_EQ(birth.DateText, QStringLiteral("1980/03/15"));
+TEST(TMaskEditDate, ASaveChecksTheShownDateBoxesAndBringsTheFirstBadOneForward) {
+    test::ScriptedPrompts prompts;
+    QWidget form;
+    auto* tabs = new QTabWidget(&form);
+    auto* first = new QWidget;
+    auto* second = new QWidget;
+    tabs->addTab(first, u"Α"_s);
+    tabs->addTab(second, u"Β"_s);
+    auto* hidden = new TMaskEditDate(first);
+    hidden->setText(u"31/02/2021"_s);
+    hidden->hide(); // a box the form has put away is not the user's to mend
+    auto* good = new TMaskEditDate(first);
+    good->setText(u"28/02/2021"_s);
+    EXPECT_TRUE(CheckDates(&form));
+    auto* bad = new TMaskEditDate(second);
+    bad->setText(u"31/12/18"_s);
+    EXPECT_FALSE(CheckDates(&form));
+    EXPECT_EQ(prompts.texts(), QStringList{u"Η ημερομηνία 31/12/18__ δεν υπάρχει. Γράψτε το έτος "
+                                           u"με τέσσερα ψηφία."_s});
+    EXPECT_EQ(tabs->currentWidget(), second);
+    EXPECT_EQ(bad->displayText(), u"31/12/18__"_s) << "kept as typed";
 }

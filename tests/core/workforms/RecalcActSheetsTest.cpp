@@ -1,7 +1,10 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <unistd.h>
 
 #include "core/acts/ActFixture.h"
 #include "core/office/TableDefs.h"
@@ -94,11 +97,13 @@ protected:
         }
     }
 
-    // The recalculation's messages from the question numbered from on.
+    // The recalculation's messages about sheets from the question numbered from on.
     QStringList Failures(int from = 0) const {
         QStringList out;
         for (const QString& text : prompts.texts().mid(from))
-            if (text.startsWith(u"Πρόβλημα με τον υπολογισμό"_s))
+            if (text.startsWith(u"Πρόβλημα με τον υπολογισμό"_s) ||
+                text.startsWith(u"Η νέα αξία του φύλλου"_s) ||
+                text.startsWith(u"Οι νέες αξίες των φύλλων"_s))
                 out << text;
         return out;
     }
@@ -172,16 +177,19 @@ TEST_F(RecalcTest, TheGaugeCountsRowsOfOtherKindsAndRoundsHalvesToEven) {
 }
 
 TEST_F(RecalcTest, AFailingSheetIsNamedLeftAsItWasAndTheRestGoOn) {
+    const QString computing = u"Πρόβλημα με τον υπολογισμό της Αξίας στο μητρώο ΠΡΟΒΛΗΜΑ"_s;
     const struct Case {
         const char* name;
         Failure failure;
-        QString detail; // what follows the sheet's name
-    } cases[] = {
-        {"a form that gives up", Failure::FormGivesUp, u"\nΔεν βρέθηκε η ζώνη του ακινήτου."_s},
-        {"a library's exception", Failure::LibraryThrows, u"\nvector index"_s},
-        {"a damaged row", Failure::DamagedRow, {}},
-        {"no form for its kind", Failure::NoForm, {}},
-        {"a save refused: the row went meanwhile", Failure::RowGone, {}}};
+        QString message;
+    } cases[] = {{"a form that gives up", Failure::FormGivesUp,
+                  computing + u"\nΔεν βρέθηκε η ζώνη του ακινήτου."_s},
+                 {"a library's exception", Failure::LibraryThrows, computing + u"\nvector index"_s},
+                 {"a damaged row", Failure::DamagedRow, computing},
+                 {"no form for its kind", Failure::NoForm, computing},
+                 {"a save refused: the row went meanwhile", Failure::RowGone,
+                  u"Η νέα αξία του φύλλου «ΠΡΟΒΛΗΜΑ» δεν αποθηκεύτηκε.\n"_s
+                  u"Το φύλλο διαγράφηκε στο μεταξύ από άλλη θέση."_s}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EmptySheetTables();
@@ -199,9 +207,7 @@ TEST_F(RecalcTest, AFailingSheetIsNamedLeftAsItWasAndTheRestGoOn) {
         const RecalcOutcome outcome = RecalcActSheets();
         EXPECT_EQ(outcome.Failed, QStringList{u"ΠΡΟΒΛΗΜΑ"_s});
         EXPECT_EQ(outcome.Saved, 4);
-        EXPECT_EQ(
-            Failures(asked),
-            QStringList{u"Πρόβλημα με τον υπολογισμό της Αξιας στο μητρώο ΠΡΟΒΛΗΜΑ"_s + c.detail});
+        EXPECT_EQ(Failures(asked), QStringList{c.message});
         // The gauge stands still for the failed row: four of five rows done.
         EXPECT_EQ(State().progress.value(State().progress.size() - 1), 80);
         EXPECT_EQ(State().alive, 0);
@@ -272,6 +278,39 @@ TEST_F(RecalcTest, ASheetSavedElsewhereDuringTheRunKeepsThatSave) {
         }
         State().hook = nullptr;
     }
+}
+
+// A table the run cannot write is named once, with its reason before the engine's text, and
+// its sheets stay as they were; the other tables are still written.
+TEST_F(RecalcTest, ATableThatCannotBeWrittenIsNamedOnceWithItsReason) {
+    AddFyaa(1, u"ΔΙΑΜΕΡΙΣΜΑ"_s);
+    AddFyaa(2, u"ΚΑΤΑΣΤΗΜΑ"_s);
+    AddAaghs(u"ΑΓΡΟΤΕΜΑΧΙΟ"_s);
+    const QString path = OfficePath(Files().tblFYAA.TableName());
+    const auto before = Rows(Files().tblFYAA);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+    const bool readOnly = access(QFile::encodeName(path).constData(), W_OK) != 0;
+    if (!readOnly) {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        GTEST_SKIP() << "this user writes a read-only file";
+    }
+    const RecalcOutcome outcome = RecalcActSheets();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+
+    EXPECT_EQ(outcome.Saved, 1);
+    EXPECT_EQ(outcome.Failed, (QStringList{u"ΔΙΑΜΕΡΙΣΜΑ"_s, u"ΚΑΤΑΣΤΗΜΑ"_s}));
+    const QStringList failures = Failures();
+    ASSERT_EQ(failures.size(), 1) << prompts.texts().join(u"|"_s).toStdString();
+    const QStringList lines = failures[0].split(u'\n');
+    ASSERT_EQ(lines.size(), 3) << failures[0].toStdString();
+    EXPECT_EQ(lines[0], u"Οι νέες αξίες των φύλλων «ΔΙΑΜΕΡΙΣΜΑ», «ΚΑΤΑΣΤΗΜΑ» δεν αποθηκεύτηκαν."_s);
+    EXPECT_EQ(lines[1], u"Ο πίνακας %1 είναι μόνο για ανάγνωση: το αρχείο ή ο φάκελός του δεν "
+                        u"επιτρέπει εγγραφή."_s.arg(QDir::toNativeSeparators(path)));
+    EXPECT_FALSE(lines[2].isEmpty()) << "the engine's own text, as a detail";
+    EXPECT_EQ(Rows(Files().tblFYAA), before);
+    const auto land = Rows(Files().tblAAGHS);
+    ASSERT_EQ(land.size(), 1u);
+    EXPECT_EQ(DateIn(land[0].details, AaghsLayout::AxiesCalcDate), u"2019/01/01"_s);
 }
 
 TEST_F(RecalcTest, AnActWithoutSheetsOnlyShowsTheWaitWindow) {

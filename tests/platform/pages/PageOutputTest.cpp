@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "common/PdfTools.h"
 #include "common/TestSupport.h"
@@ -35,6 +36,15 @@ PageJob Job(const QString& title, const QList<DrawnPage>& pages) {
     return job;
 }
 
+// "FYAA1.Pdf" in the folder, holding "old".
+QString OldFile(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(u"FYAA1.Pdf"_s);
+    QFile old(path);
+    EXPECT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    return path;
+}
+
 } // namespace
 
 TEST(RecordingSink, KeepsJobsAsSentAndFailsWhenTold) {
@@ -64,12 +74,7 @@ TEST(RecordingSink, KeepsJobsAsSentAndFailsWhenTold) {
 
 TEST(PdfDocument, GathersJobsIntoOneFileInOrder) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"FYAA1.Pdf"_s);
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
-    }
+    const QString path = OldFile(dir);
     PdfDocument pdf(path);
     QString error;
     ASSERT_TRUE(pdf.Send(
@@ -123,6 +128,24 @@ TEST(PdfDocument, NoPageOrAnAbandonedExportLeavesTheFileAlone) {
     ASSERT_TRUE(pdf.Send(Job(u"x"_s, {NumberedPage(u"1"_s, u"A4"_s)}), &error));
     EXPECT_FALSE(pdf.Finish(&error));
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(unwritable))) << error.toStdString();
+}
+
+TEST(PdfDocument, AReadOnlyFileIsKeptAndNamedAsReadOnly) {
+    QTemporaryDir dir;
+    const QString path = OldFile(dir);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    if (access(QFile::encodeName(path).constData(), W_OK) == 0)
+        GTEST_SKIP() << "this user writes a read-only file";
+    PdfDocument pdf(path);
+    QString error;
+    ASSERT_TRUE(pdf.Send(Job(u"x"_s, {NumberedPage(u"1"_s, u"A4"_s)}), &error));
+    EXPECT_FALSE(pdf.Finish(&error));
+    EXPECT_EQ(error, ReadOnlyFileText(path));
+    EXPECT_TRUE(error.contains(u"μόνο για ανάγνωση"_s)) << error.toStdString();
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old");
 }
 
 TEST(PrinterSink, AMissingPrinterIsNamedAsTheCauseNotAField) {

@@ -182,6 +182,17 @@ TEST_F(SqrDialog, ListsTheBlocksOfAStreet) {
     EXPECT_EQ(blocks, (QList<qint32>{101, 103, 103}));
 }
 
+TEST_F(SqrDialog, TheGridsColumnsHaveGreekTitles) {
+    Open(1, 3);
+    const QAbstractItemModel* model = test::Find<QTableView>(dialog.get(), u"grSqr"_s)->model();
+    QStringList titles;
+    for (int c = 0; c < model->columnCount(); ++c)
+        titles << model->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titles,
+              (QStringList{u"1ος Δρόμος"_s, u"2ος Δρόμος"_s, u"3ος Δρόμος"_s, u"4ος Δρόμος"_s,
+                           u"5ος Δρόμος"_s, u"6ος Δρόμος"_s, u"Κωδ. οδού"_s, u"Κωδ. ζώνης"_s}));
+}
+
 TEST_F(SqrDialog, ShowsTheEightResultsAndResetsBoxesOnARowChange) {
     TfiSqr& d = Open(1, 1);
     EXPECT_EQ(d.Texts(), (TSqrTexts{u"Α"_s, u"3.600"_s, u"1.20"_s, u"XII"_s, u"1.20"_s, u"1.00"_s,

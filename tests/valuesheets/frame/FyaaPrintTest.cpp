@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSpinBox>
@@ -10,6 +11,7 @@
 #include "platform/pages/PrintDialog.h"
 #include "valuesheets/fyaa1/FYAA1Print.h"
 #include "valuesheets/fyaa1/Fyaa1Fixture.h"
+#include <unistd.h>
 
 // The ΦΥΑΑ print route on ΦΥΑΑ 1: the jobs the printer gets, their failures, and the PDF file.
 
@@ -190,9 +192,19 @@ TEST_F(FyaaPrint, PdfHoldsTheThreePagesInOrderAndIsOpened) {
     EXPECT_EQ(prompts.dialogsShown().size(), 1);
     EXPECT_EQ(shell.opened.size(), 1);
     EXPECT_EQ(test::PdfPageCount(path), 3);
+    EXPECT_TRUE(prompts.texts().isEmpty());
+
+    // No program opens it: the user learns where it is.
+    shell.opens = false;
+    Run(form.get(), u"miPDF"_s);
+    EXPECT_EQ(prompts.texts(),
+              QStringList{u"Το αρχείο PDF αποθηκεύτηκε στο\n%1\nαλλά δεν ήταν δυνατό να ανοίξει "
+                          u"με πρόγραμμα προβολής PDF. Ανοίξτε το από αυτόν τον φάκελο."_s.arg(
+                              QDir::toNativeSeparators(path))});
+    EXPECT_EQ(test::PdfPageCount(path), 3);
 }
 
-TEST_F(FyaaPrint, APdfOpenElsewhereIsNotTouched) {
+TEST_F(FyaaPrint, AReadOnlyPdfIsNotTouchedAndSaysSo) {
     auto form = Example();
     const QString path =
         OfficePathForWrite(ActFolder(Core().CurPraxi.IlvaroID()) + u"PRINTS\\FYAA1.Pdf"_s);
@@ -202,11 +214,13 @@ TEST_F(FyaaPrint, APdfOpenElsewhereIsNotTouched) {
         old.write("old");
     }
     QFile::setPermissions(path, QFile::ReadOwner);
-    if (QFile probe(path); probe.open(QIODevice::ReadWrite))
-        GTEST_SKIP() << "this user writes any file; nothing can hold it";
+    if (access(QFile::encodeName(path).constData(), W_OK) == 0)
+        GTEST_SKIP() << "this user writes a read-only file";
     Run(form.get(), u"miPDF"_s);
     EXPECT_EQ(prompts.texts(),
-              QStringList{u"Υπάρχει ανοιχτό έντυπο υπολογισμού αντικειμενικής αξίας."_s});
+              QStringList{u"Το αρχείο %1 είναι μόνο για ανάγνωση και δεν αντικαταστάθηκε. "
+                          u"Επιτρέψτε την εγγραφή του ή μετακινήστε το και δοκιμάστε ξανά."_s.arg(
+                              QDir::toNativeSeparators(path))});
     EXPECT_TRUE(shell.opened.isEmpty());
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     QFile kept(path);

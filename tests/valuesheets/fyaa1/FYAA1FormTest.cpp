@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -24,7 +25,7 @@ QAction* Item(QWidget* form, const char* name) {
 TEST_F(Fyaa1Form, TypedBoxesGiveTheValueAndTheRecordBytes) {
     auto form = NewSheet();
     TypeExample(form.get());
-    EXPECT_EQ(Shown(form.get(), u"ed101"_s), u"1.500"_s);
+    EXPECT_EQ(Shown(form.get(), u"ed101"_s), u"1500"_s) << "a whole-number box: plain digits";
     EXPECT_TRUE(Box<QCheckBox>(form.get(), u"cbB"_s)->isChecked());
     EXPECT_EQ(Shown(form.get(), u"ed106"_s), u"1,05"_s);
     EXPECT_TRUE(Box<QCheckBox>(form.get(), u"cb110"_s)->isChecked());
@@ -44,8 +45,8 @@ TEST_F(Fyaa1Form, TypedBoxesGiveTheValueAndTheRecordBytes) {
     EXPECT_EQ(image.Get(TextField{3094, 15}), u"12"_s);
     EXPECT_EQ(image.Get(TextField{3430, 15}), u"12"_s);
     EXPECT_EQ(image.Get(TextField{3622, 15}), u"2"_s);
-    EXPECT_EQ(image.Get(TextField{3126, 15}), u"1.500"_s);
-    EXPECT_EQ(image.Get(TextField{2966, 15}), u"1.500"_s);
+    EXPECT_EQ(image.Get(TextField{3126, 15}), u"1500"_s);
+    EXPECT_EQ(image.Get(TextField{2966, 15}), u"1.500"_s); // the location's box has decimals
     EXPECT_EQ(image.Get(TextField{2982, 15}), u"2,00"_s);
     EXPECT_EQ(image.Get(TextField{5010, 10}), u"31/12/2004"_s);
     EXPECT_EQ(image.Get(TextField{5021, 10}), u"2018/12/31"_s);
@@ -63,6 +64,26 @@ TEST_F(Fyaa1Form, TypedBoxesGiveTheValueAndTheRecordBytes) {
     EXPECT_EQ(d[5], u"ΟΔΟΣ ΔΟΚΙΜΗΣ 12"_s);
     EXPECT_EQ(d[6], u"80,00"_s);
     EXPECT_EQ(d[7], u"2ος όροφος"_s);
+}
+
+TEST_F(Fyaa1Form, WholeNumberBoxesShowAndStorePlainDigits) {
+    Core().CurFyaa.Clear();
+    PlaceProperty(Core().CurFyaa.image);
+    Core().CurFyaa.image.Set(FyaaLayout::ZoneHistory(1, 1), u"4.126"_s);
+    TfiFYAA1 form;
+    form.RecordToForm();
+    form.Calculate();
+    EXPECT_EQ(Shown(&form, u"edTZ"_s), u"4.126"_s) << "the location's box has decimals";
+    EXPECT_EQ(Shown(&form, u"ed101"_s), u"4126"_s);
+    form.FormToRecord();
+    EXPECT_EQ(Core().CurFyaa.image.Get(TextField{3126, 15}), u"4126"_s);
+    for (const char* name : {"ed101", "edPalaiotita", "edOrofos", "edfyaaCode", "edCustCode4",
+                             "edAge2", "edEpikdekata3"}) {
+        auto* box = FindByName<TEditInt>(&form, QLatin1String(name));
+        ASSERT_TRUE(box) << name << " is a whole-number box";
+        box->SetValue(12345);
+        EXPECT_EQ(box->text(), u"12345"_s) << name;
+    }
 }
 
 TEST_F(Fyaa1Form, AnEmptyPermitDateIsStoredAsItsMask) {
@@ -146,6 +167,51 @@ TEST_F(Fyaa1Form, ASheetWhoseRowHasGoneIsSavedAsNew) {
     EXPECT_FALSE(form->Modified());
 }
 
+// A value whose text does not fit its box's 15 characters is never shown or stored cut: the box
+// stays empty, the user is told once, and a save asks and stores the box empty.
+TEST_F(Fyaa1Form, AValueTooLongForItsBoxIsRefusedNotCut) {
+    auto form = NewSheet();
+    form->show();
+    Type(form.get(), u"edOrofos"_s, u"2"_s);
+    Tick(form.get(), u"cb102"_s);
+    Type(form.get(), u"ed107"_s, u"9999999"_s); // at 1.500 a m²: over 20 thousand million
+    EXPECT_EQ(Shown(form.get(), u"ed107"_s), u"9.999.999,00"_s);
+    EXPECT_EQ(Shown(form.get(), u"ed128"_s), QString());
+    EXPECT_EQ(Box<QLabel>(form.get(), u"lbAxia"_s)->text(), QString());
+    ASSERT_EQ(prompts.texts().size(), 1);
+    const QString told = prompts.texts()[0];
+    EXPECT_TRUE(told.startsWith(u"Η αξία που υπολογίστηκε (20.474.99"_s)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"έχει περισσότερους από 15 χαρακτήρες"_s)) << told.toStdString();
+    EXPECT_EQ(form->NoValueReason(), told);
+    Tick(form.get(), u"cb108"_s);
+    EXPECT_EQ(prompts.texts().size(), 1) << "told once while it lasts";
+
+    prompts.Answer(PromptResult::No);
+    Item(form.get(), "miSave")->trigger();
+    EXPECT_TRUE(Rows(Files().tblFYAA).empty());
+    EXPECT_TRUE(form->Modified());
+    prompts.Answer(PromptResult::Yes);
+    Item(form.get(), "miSave")->trigger();
+    const std::vector<Row> rows = Rows(Files().tblFYAA);
+    ASSERT_EQ(rows.size(), 1u);
+    RecordImage image(FyaaLayout::Size);
+    image.Assign(rows[0].details);
+    EXPECT_EQ(image.Get(TextField{3590, 15}), QString()) << "the value box, empty and not cut";
+    EXPECT_EQ(image.Get(TextField{3222, 15}), u"9.999.999,00"_s);
+
+    // A typed number that would not fit once written out is kept as typed and said so.
+    Type(form.get(), u"ed107"_s, u"99999999999"_s);
+    EXPECT_EQ(Shown(form.get(), u"ed107"_s), u"99999999999"_s);
+    EXPECT_EQ(prompts.texts().last(),
+              u"Ο αριθμός «99999999999» δεν χωράει στο πεδίο: γραμμένος με τα δεκαδικά του "
+              u"(«99.999.999.999,00») ξεπερνά τους 15 χαρακτήρες."_s);
+
+    // Mended, the value shows again.
+    Type(form.get(), u"ed107"_s, u"80"_s);
+    EXPECT_EQ(Shown(form.get(), u"ed128"_s), u"113.400,00"_s);
+    EXPECT_TRUE(form->NoValueReason().isEmpty());
+}
+
 TEST_F(Fyaa1Form, FloorBoxTakesWholeNumbersOnly) {
     auto form = NewSheet();
     const struct {
@@ -166,6 +232,42 @@ TEST_F(Fyaa1Form, FloorBoxTakesWholeNumbersOnly) {
     EXPECT_TRUE(prompts.texts()[0].contains(u"ακέραιος"_s));
     EXPECT_TRUE(Box<QCheckBox>(form.get(), u"cbA"_s)->isChecked()) << "nothing half cleared";
     EXPECT_EQ(Shown(form.get(), u"edOrofos"_s), u"1-"_s) << "kept for the user to mend";
+}
+
+TEST_F(Fyaa1Form, PermitAndBirthDatesTakeFourDigitYearsAndASaveRefusesNoDate) {
+    auto form = NewSheet();
+    TypeExample(form.get());
+    auto* kind = Box<QComboBox>(form.get(), u"cbKyriotita1"_s);
+    kind->setCurrentIndex(2); // usufruct: the birth date shows
+    Q_EMIT kind->activated(2);
+    const auto type = [&form](const QString& name, const QString& keys) {
+        auto* box = Box<TMaskEditDate>(form.get(), name);
+        box->clear();
+        box->home(false);
+        test::TypeText(box, keys);
+        box->Leave();
+    };
+    const QString fourDigits = u" Γράψτε το έτος με τέσσερα ψηφία."_s;
+    for (const QString& name : {u"edAdeiaDate"_s, u"edEpikDate1"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const qsizetype before = prompts.texts().size();
+        EXPECT_FALSE(Box<TMaskEditDate>(form.get(), name)->TwoDigitYear());
+        type(name, u"311204"_s);
+        const QString told = u"Η ημερομηνία 31/12/04__ δεν υπάρχει."_s + fourDigits;
+        EXPECT_EQ(prompts.texts().mid(before), QStringList{told});
+        EXPECT_EQ(Shown(form.get(), name), u"31/12/04"_s) << "kept for the user to mend";
+        // A save while it is there (from the keyboard, without leaving the box) is refused.
+        Item(form.get(), "miSave")->trigger();
+        EXPECT_EQ(prompts.texts().mid(before), (QStringList{told, told}));
+        EXPECT_TRUE(Rows(Files().tblFYAA).empty());
+        EXPECT_TRUE(form->Modified());
+        type(name, u"31122004"_s);
+        EXPECT_EQ(Shown(form.get(), name), u"31/12/2004"_s);
+        EXPECT_EQ(prompts.texts().size(), before + 2);
+    }
+    EXPECT_EQ(Shown(form.get(), u"edPalaiotita"_s), u"12"_s);
+    Item(form.get(), "miSave")->trigger();
+    EXPECT_EQ(Rows(Files().tblFYAA).size(), 1u);
 }
 
 TEST_F(Fyaa1Form, TotalAreaBelowTheAreaIsReset) {

@@ -161,7 +161,7 @@ TEST(Fyaa1Page2, LinesYesMarksAndTheCircleOnThePage) {
     image.Set(F1::cbC, true);
     image.Set(F1::cbE, true); // only the first ticked floor counts
     image.Set(F1::cb102, true);
-    image.Set(F1::ed101, u"1.500"_s);
+    image.Set(F1::ed101, u"1500"_s);
     image.Set(F1::ed102, u"1,05"_s);
     image.Set(F1::ed106, u"1,10"_s);
     image.Set(F1::ed107Line, u"80,00"_s);
@@ -173,7 +173,7 @@ TEST(Fyaa1Page2, LinesYesMarksAndTheCircleOnThePage) {
     EXPECT_EQ(page.Text(u"ql102B"_s), u"NAI"_s) << "Latin capitals";
     EXPECT_EQ(page.Text(u"ql103B"_s), u""_s);
     const std::pair<const char16_t*, const char16_t*> lines[] = {
-        {u"ql101", u"1.500"}, {u"ql102", u"1,05"}, {u"ql106", u"1,10"},
+        {u"ql101", u"1500"},  {u"ql102", u"1,05"}, {u"ql106", u"1,10"},
         {u"ql107", u"80,00"}, {u"qlSE", u"2,40"},  {u"ql114", u"1.732,50"},
     };
     for (const auto& [label, text] : lines)

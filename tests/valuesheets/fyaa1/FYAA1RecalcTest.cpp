@@ -100,7 +100,7 @@ TEST_F(Fyaa1Recalc, TheRecordAndTheWindowWriteTheSameBytes) {
                              u"2019/06/01"_s};
     std::uniform_int_distribution<int> day(0, int(std::size(dates)) - 1);
     TfiFYAA1 saving; // the form that first saves each generated sheet
-    int corrected = 0, changed = 0;
+    int corrected = 0, changed = 0, kept = 0;
     for (int i = 0; i < 60; ++i) {
         SCOPED_TRACE(i);
         Core().CurPraxi.SetAxiesCalcDate(dates[day(random)]);
@@ -112,14 +112,20 @@ TEST_F(Fyaa1Recalc, TheRecordAndTheWindowWriteTheSameBytes) {
 
         const QString date = dates[day(random)];
         Core().CurPraxi.SetAxiesCalcDate(date);
+        QString formReason;
         {
             TfiFYAA1 form;
             FillSavedSheetForm(form, 1, 7);
+            formReason = form.NoValueReason();
             form.FormToRecord();
         }
         const FyaaRecord byForm = Core().CurFyaa;
         FyaaRecord byRecord = saved;
-        RecalcFyaaRecord<Fyaa1Sheet>(byRecord, date);
+        EXPECT_EQ(RecalcFyaaRecord<Fyaa1Sheet>(byRecord, date), formReason);
+        if (!formReason.isEmpty()) { // the act keeps such a sheet as it was, either way
+            ++kept;
+            continue;
+        }
 
         EXPECT_EQ(byRecord.image.bytes(), byForm.image.bytes())
             << FirstDifference(byRecord.image.bytes(), byForm.image.bytes());
@@ -130,6 +136,7 @@ TEST_F(Fyaa1Recalc, TheRecordAndTheWindowWriteTheSameBytes) {
     }
     EXPECT_GT(changed, 30) << "most sheets change with the date";
     EXPECT_GT(corrected, 0) << "some take the dated price correction";
+    EXPECT_GT(kept, 0) << "some have no zone price at the date";
 }
 
 } // namespace
