@@ -92,7 +92,7 @@ struct Office {
         SetOfficeFolder(dir.path());
         files = std::make_unique<TfiFiles>();
         SetPrompts(&prompts);
-        RegisterWorkForm(u"acFyaa1"_s, [](QWidget* parent) { return new TfiFYAA1(parent); });
+        TfiFYAA1::Register();
         QString error;
         NewActData data;
         data.descr = u"ΠΡΑΞΗ"_s;

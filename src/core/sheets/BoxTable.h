@@ -96,28 +96,8 @@ public:
     const char* name;
 
     // Calls f with the bound member of s (bool, double, int or QString).
-    template <class F> void Visit(S& s, F&& f) const {
-        std::visit(
-            [&](const auto& r) {
-                using R = std::decay_t<decltype(r)>;
-                if constexpr (std::is_member_object_pointer_v<R>)
-                    f(s.*r);
-                else
-                    f(r.data(s)[r.index]);
-            },
-            ref_);
-    }
-    template <class F> void Visit(const S& s, F&& f) const {
-        std::visit(
-            [&](const auto& r) {
-                using R = std::decay_t<decltype(r)>;
-                if constexpr (std::is_member_object_pointer_v<R>)
-                    f(s.*r);
-                else
-                    f(r.cdata(s)[r.index]);
-            },
-            ref_);
-    }
+    template <class F> void Visit(S& s, F&& f) const { VisitOf(s, f); }
+    template <class F> void Visit(const S& s, F&& f) const { VisitOf(s, f); }
 
     // For the table check: whether two bindings reach the same member, and an array
     // element's place (index, extent; -1 for a plain member).
@@ -160,6 +140,20 @@ public:
 
 private:
     template <class T> constexpr Bound(const char* n, Element<T> e) : name(n), ref_(e) {}
+
+    template <class Self, class F> void VisitOf(Self& s, F& f) const {
+        std::visit(
+            [&](const auto& r) {
+                using R = std::decay_t<decltype(r)>;
+                if constexpr (std::is_member_object_pointer_v<R>)
+                    f(s.*r);
+                else if constexpr (std::is_const_v<Self>)
+                    f(r.cdata(s)[r.index]);
+                else
+                    f(r.data(s)[r.index]);
+            },
+            ref_);
+    }
 
     std::variant<bool S::*, double S::*, int S::*, QString S::*, Element<bool>, Element<double>,
                  Element<int>>

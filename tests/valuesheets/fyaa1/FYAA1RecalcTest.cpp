@@ -4,7 +4,6 @@
 
 #include "core/office/Files.h"
 #include "core/workforms/RecalcActSheets.h"
-#include "refdata/store/RefFixture.h"
 #include "valuesheets/frame/FyaaRecalc.h"
 #include "valuesheets/fyaa1/FYAA1Lines.h"
 #include "valuesheets/fyaa1/Fyaa1Fixture.h"
@@ -19,17 +18,8 @@ using namespace Qt::StringLiterals;
 using namespace FyaaLayout;
 namespace F = FyaaLayout::Fyaa1;
 
-class Fyaa1Recalc : public Fyaa1Fixture {
+class Fyaa1Recalc : public Fyaa1RefFixture {
 protected:
-    Fyaa1Recalc() {
-        reftest::CopyTree(reftest::SampleSeed(), office.path());
-        module = std::make_unique<TfiDBFiles>();
-    }
-    ~Fyaa1Recalc() override {
-        module.reset();
-        ResetRefData();
-    }
-
     template <class T> const T& Pick(std::initializer_list<T> list) {
         return *(list.begin() + std::uniform_int_distribution<size_t>(0, list.size() - 1)(random));
     }
@@ -92,7 +82,6 @@ protected:
     }
 
     std::mt19937 random{2024};
-    std::unique_ptr<TfiDBFiles> module;
 };
 
 TEST_F(Fyaa1Recalc, TheRecordAndTheWindowWriteTheSameBytes) {

@@ -14,17 +14,8 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // Saved ΦΥΑΑ 1 sheets in an office that holds the sample reference data.
-class Fyaa1ZoneDate : public Fyaa1Fixture {
+class Fyaa1ZoneDate : public Fyaa1RefFixture {
 protected:
-    Fyaa1ZoneDate() {
-        reftest::CopyTree(reftest::SampleSeed(), office.path());
-        module = std::make_unique<TfiDBFiles>();
-    }
-    ~Fyaa1ZoneDate() override {
-        module.reset();
-        ResetRefData();
-    }
-
     // The saved sheets' zone price and value, after the act's recalculation at that date.
     std::pair<QString, QString> RecalculatedAt(const QString& date) {
         Core().CurPraxi.SetAxiesCalcDate(date);
@@ -39,8 +30,6 @@ protected:
         t.Close();
         return {image.Get(FyaaLayout::Fyaa1::edTZ), image.Get(FyaaLayout::Fyaa1::ed128)};
     }
-
-    std::unique_ptr<TfiDBFiles> module;
 };
 
 // Municipality 94's zone Α costs 3.400 in the 2016 edition and 3.600 from 2016/06/08 on.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "refdata/store/RefFixture.h"
 #include "valuesheets/SheetFixture.h"
 #include "valuesheets/fyaa1/FYAA1.h"
 
@@ -14,4 +17,19 @@ protected:
         Tick(form, u"cb102"_s);
         Tick(form, u"cb121"_s);
     }
+};
+
+// The same in an office that holds the sample reference data (zones, dated prices).
+class Fyaa1RefFixture : public Fyaa1Fixture {
+protected:
+    Fyaa1RefFixture() {
+        reftest::CopyTree(reftest::SampleSeed(), office.path());
+        module = std::make_unique<TfiDBFiles>();
+    }
+    ~Fyaa1RefFixture() override {
+        module.reset();
+        ResetRefData();
+    }
+
+    std::unique_ptr<TfiDBFiles> module;
 };
