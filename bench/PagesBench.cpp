@@ -1,13 +1,16 @@
 // ΦΥΑΑ 1's three pages of a filled sheet, through their fillers, written to one PDF; page 1's
 // fill alone (record to label texts), and its fill and layout (60 fitted labels). The floor of the
 // PDF: the same texts, rules and frames drawn straight onto a QPdfWriter in one font, without page
-// data, fitting or the file's move into place.
+// data, fitting or the file's move into place. Page 3, drawn from its tables: laid out, and read,
+// filled and laid out; its floor is the same drawn page from ready data.
 
 #include <QBuffer>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -131,7 +134,7 @@ void ThreePagesToPdf(benchmark::State& state) {
 void FillOnePage(benchmark::State& state) {
     const FyaaRecord record = SampleSheet();
     for (auto _ : state) {
-        PageFill fill = FillFyaaPage1(record);
+        PageFill fill = FillFyaaPage1(record, 1);
         benchmark::DoNotOptimize(fill);
     }
 }
@@ -141,13 +144,105 @@ void FillAndLayOutOnePage(benchmark::State& state) {
     const PageDef page = Sheet::Load(u"FYAA1_1"_s);
     const FyaaRecord record = SampleSheet();
     for (auto _ : state) {
-        DrawnPage drawn = LayoutPage(page, FillFyaaPage1(record));
+        DrawnPage drawn = LayoutPage(page, FillFyaaPage1(record, 1));
         benchmark::DoNotOptimize(drawn);
     }
 }
 
+// The floor of a laid-out page: its shapes and captions kept from one layout, and its labels
+// given the fill's texts in place (a self-sizing one measured), with no page data to walk.
+class ReadyPage {
+public:
+    explicit ReadyPage(const PageDef& def) : labels_(def.labels) {
+        const DrawnPage first = LayoutPage(def, PageFill());
+        background_.name = first.name;
+        background_.paper = first.paper;
+        background_.shapes = first.shapes;
+        background_.captions = first.captions;
+    }
+
+    DrawnPage Draw(const PageFill& fill) const {
+        DrawnPage page = background_;
+        page.labels.reserve(labels_.size());
+        for (const LabelDef& label : labels_) {
+            if (!label.visible)
+                continue;
+            DrawnText text{label.name,
+                           fill.HasText(label.name) ? fill.Text(label.name) : label.text,
+                           label.style, label.rect};
+            if (label.autoSize) {
+                const double width =
+                    QFontMetricsF(PageFont(label.style)).horizontalAdvance(text.text);
+                text.rect.setLeft(label.rect.right() - width);
+            }
+            page.labels << text;
+        }
+        return page;
+    }
+
+private:
+    DrawnPage background_;
+    QList<LabelDef> labels_;
+};
+
+// Whether two drawn pages print the same: shapes, captions and labels, where and how.
+bool SamePrint(const DrawnPage& a, const DrawnPage& b) {
+    const auto sameText = [](const DrawnText& x, const DrawnText& y) {
+        return x.name == y.name && x.text == y.text && x.rect == y.rect &&
+               x.style.pointSize == y.style.pointSize && x.style.family == y.style.family;
+    };
+    if (a.shapes.size() != b.shapes.size() || a.captions.size() != b.captions.size() ||
+        a.labels.size() != b.labels.size())
+        return false;
+    for (qsizetype i = 0; i < a.shapes.size(); ++i) {
+        if (a.shapes[i].kind != b.shapes[i].kind || a.shapes[i].line != b.shapes[i].line ||
+            a.shapes[i].rect != b.shapes[i].rect)
+            return false;
+    }
+    return std::equal(a.captions.begin(), a.captions.end(), b.captions.begin(), sameText) &&
+           std::equal(a.labels.begin(), a.labels.end(), b.labels.begin(), sameText);
+}
+
+// Runs the program's way and the floor by turns, once checked to print the same.
+template <typename Program, typename Floor>
+void AlternateSame(benchmark::State& state, Program program, Floor floor) {
+    if (!SamePrint(program(), floor())) {
+        state.SkipWithError("the floor does not print the same page");
+        return;
+    }
+    Alternate(
+        state, [&] { return !program().labels.isEmpty(); },
+        [&] { return !floor().labels.isEmpty(); });
+}
+
+// Page 3 laid out with its fill (the page read and filled beforehand).
+void TablePageLayout(benchmark::State& state) {
+    const PageDef page = Sheet::Load(u"FYAA1_22"_s);
+    const PageFill fill = FillFyaa1Page3(SampleSheet());
+    const ReadyPage ready(page);
+    AlternateSame(
+        state, [&] { return LayoutPage(page, fill); }, [&] { return ready.Draw(fill); });
+    state.counters["shapes"] = double(LayoutPage(page, fill).shapes.size());
+}
+
+// Page 3 as the print route makes it: read (header included, tables drawn), filled from the
+// record and laid out.
+void TablePageReadFillLayout(benchmark::State& state) {
+    const FyaaRecord record = SampleSheet();
+    const ReadyPage ready(Sheet::Load(u"FYAA1_22"_s));
+    AlternateSame(
+        state,
+        [&] {
+            return LayoutPage(LoadPage(SheetPagePath(u"FYAA1_22"_s)).value(),
+                              FillFyaa1Page3(record));
+        },
+        [&] { return ready.Draw(FillFyaa1Page3(record)); });
+}
+
 } // namespace
 
+BENCHMARK(TablePageLayout)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(TablePageReadFillLayout)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ThreePagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FillOnePage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillAndLayOutOnePage)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,12 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QWidget>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "platform/base/Paths.h"
 
@@ -104,6 +110,30 @@ QByteArray TempOffice::ReadFile(const QString& relative) const {
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+void MakeFifo(const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0) << path.toStdString();
+}
+
+bool ReturnsWithoutWaiting(const QString& fifo, const std::function<void()>& read) {
+    std::promise<void> done;
+    std::future<void> finished = done.get_future();
+    std::thread reader([&] {
+        read();
+        done.set_value();
+    });
+    using namespace std::chrono_literals;
+    const bool returned = finished.wait_for(5s) == std::future_status::ready;
+    // A writer that comes and goes ends a reader's wait in open() or read().
+    while (finished.wait_for(10ms) != std::future_status::ready) {
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    reader.join();
+    return returned;
 }
 
 void Click(const QObject* root, const QString& name) {

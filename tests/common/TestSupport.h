@@ -103,4 +103,12 @@ void TypeText(QWidget* widget, const QString& text);
 // The source tree, for tests that read committed data.
 QString SourceDir();
 
+// Makes a named pipe (FIFO) at path, its folders first.
+void MakeFifo(const QString& path);
+
+// Runs read, which may open the pipe at fifo; true when it returned by itself within a few
+// seconds. A read that waits on the pipe is released (a writer opens it and closes it again)
+// and false is given, so that its test fails instead of hanging.
+bool ReturnsWithoutWaiting(const QString& fifo, const std::function<void()>& read);
+
 } // namespace test

@@ -1,22 +1,18 @@
 #include "LastAct.h"
 
-#include <QFile>
-
+#include "platform/base/FileSafety.h"
 #include "platform/base/Paths.h"
 
 std::optional<LastAct> ReadLastAct() {
-    QFile f(OfficePath(QStringLiteral("LastPraxi.ini")));
-    if (!f.exists())
+    const FileBytes file = ReadRegularFileOrSay(OfficePath(QStringLiteral("LastPraxi.ini")));
+    if (file.missing)
         return std::nullopt;
     LastAct last;
-    if (!f.open(QIODevice::ReadOnly))
-        return last;
-    const auto line = [&f] {
-        if (f.atEnd())
-            return QString();
-        return QString::fromUtf8(f.readLine()).trimmed();
+    const QList<QByteArray> lines = file.bytes.split('\n');
+    const auto line = [&lines](int n) {
+        return n < lines.size() ? QString::fromUtf8(lines[n]).trimmed() : QString();
     };
-    last.CrDate = line();
-    last.IlvaroID = line();
+    last.CrDate = line(0);
+    last.IlvaroID = line(1);
     return last;
 }

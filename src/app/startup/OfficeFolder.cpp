@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QTemporaryFile>
 
+#include "platform/base/FileSafety.h"
 #include "platform/base/SafeWrite.h"
 
 using namespace Qt::StringLiterals;
@@ -58,9 +59,13 @@ bool LayMissingSeedFiles(const QString& seed, const QString& office, QString* er
         const QString target = office + u'/' + relative;
         if (QFileInfo::exists(target))
             continue;
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !CopyFileSafely(source, target)) {
+        QString why = OfficeWriteProblem(target);
+        if (!why.isEmpty() || !QDir().mkpath(QFileInfo(target).absolutePath()) ||
+            !CopyFileSafely(source, target, &why)) {
             if (error)
-                *error = u"Δεν ήταν δυνατό να γραφτεί το αρχείο αναφοράς %1."_s.arg(target);
+                *error = u"Δεν ήταν δυνατό να γραφτεί το αρχείο αναφοράς %1."_s.arg(
+                             QDir::toNativeSeparators(target)) +
+                         (why.isEmpty() ? QString() : u'\n' + why);
             return false;
         }
     }

@@ -23,7 +23,8 @@ bool OfficeFolderWritable(const QString& folder);
 // Copies every file of the reference data the program was built with (`seed`) that the office
 // lacks; a file the office has is never replaced. A file is copied under a temporary name and
 // renamed, so a cut copy never carries the real name. False, naming the file, on the first
-// failure; what was copied before stays.
+// failure; what was copied before stays. Nothing is laid through a link inside office, which is
+// to be the office folder of the run already (FileSafety.h).
 bool LayMissingSeedFiles(const QString& seed, const QString& office, QString* error);
 
 // The reference data of this build: the build's "seed" folder.

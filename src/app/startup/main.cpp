@@ -31,10 +31,10 @@ int main(int argc, char** argv) {
     OfficeLock lock(office);
     if (lock.Take() == OfficeLock::Result::Busy)
         return Refuse(AlreadyOpenMessage(office));
+    SetOfficeFolder(office);
     // A folder that takes no writes is reported once, by start-up.
     if (OfficeFolderWritable(office) && !LayMissingSeedFiles(BuiltSeedFolder(), office, &error))
         ShowMessage(error, PromptKind::Warning);
-    SetOfficeFolder(office);
     const std::unique_ptr<Program> program = StartUp();
     return RunProgram(*program);
 }

@@ -9,6 +9,7 @@
 #include "core/common/Common.h"
 #include "core/common/CoreState.h"
 #include "core/office/Files.h"
+#include "platform/base/FileSafety.h"
 #include "platform/base/Paths.h"
 #include "platform/base/SafeWrite.h"
 #include "platform/services/Clock.h"
@@ -74,6 +75,12 @@ std::optional<qint64> NextFreeId(const std::set<qint64>& given) {
     return FreeIdFrom(highest % kLastActNumber + 1, given);
 }
 
+// With the link that stood in the way, when one did.
+QString FolderNotMadeText(const QString& shownFolder, const QString& link) {
+    return u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1."_s.arg(shownFolder) +
+           (link.isEmpty() ? QString() : u'\n' + link);
+}
+
 const QString kNoIdLeft = u"Δεν απομένει κωδικός για νέα πράξη: οι κωδικοί έχουν εννέα ψηφία."_s;
 
 // What CreateAct made on disk, removed again when the act cannot be registered: only what this
@@ -96,9 +103,9 @@ public:
         std::optional<qint64> id = NextFreeId(given);
         for (int attempt = 0; id && attempt < kClaimAttempts; ++attempt) {
             const QString path = OfficePathForWrite(u"DATA\\"_s + IdOf(*id));
-            if (path.isEmpty()) {
-                SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1."_s.arg(
-                                    ShownOfficePath(ActFolder(IdOf(*id)))));
+            const QString link = OfficeWriteProblem(path);
+            if (path.isEmpty() || !link.isEmpty()) {
+                SetError(error, FolderNotMadeText(ShownOfficePath(ActFolder(IdOf(*id))), link));
                 return std::nullopt;
             }
             if (QDir().mkdir(path)) {
@@ -106,8 +113,7 @@ public:
                 return IdOf(*id);
             }
             if (!QFileInfo::exists(path)) {
-                SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1."_s.arg(
-                                    QDir::toNativeSeparators(path)));
+                SetError(error, FolderNotMadeText(QDir::toNativeSeparators(path), {}));
                 return std::nullopt;
             }
             id = FreeIdFrom(*id % kLastActNumber + 1, given);
@@ -119,10 +125,11 @@ public:
     // A folder inside the claimed one.
     bool MakeFolder(const QString& systemName, QString* error) {
         const QString path = OfficePathForWrite(systemName);
-        if (path.isEmpty() || !QDir().mkdir(path)) {
-            SetError(error, u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1."_s.arg(
-                                path.isEmpty() ? ShownOfficePath(systemName)
-                                               : QDir::toNativeSeparators(path)));
+        const QString link = OfficeWriteProblem(path);
+        if (path.isEmpty() || !link.isEmpty() || !QDir().mkdir(path)) {
+            SetError(error, FolderNotMadeText(path.isEmpty() ? ShownOfficePath(systemName)
+                                                             : QDir::toNativeSeparators(path),
+                                              link));
             return false;
         }
         folders_ << path;

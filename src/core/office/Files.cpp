@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "core/office/TableDefs.h"
+#include "platform/base/FileSafety.h"
 #include "platform/base/Leftovers.h"
 #include "platform/base/Paths.h"
 #include "platform/base/SafeWrite.h"
@@ -55,8 +56,9 @@ bool CheckCleanCopy(const QString& fileName, const QString& source, QString* err
             return true;
         why = u"Το κενό αρχείο %1 δεν είναι κενό."_s.arg(QDir::toNativeSeparators(source));
     }
-    QString rebuilt;
-    if (!QFile::remove(source) || !CreateTableFile(source, *clean->def, &rebuilt)) {
+    QString rebuilt = OfficeWriteProblem(source);
+    if (!rebuilt.isEmpty() || !QFile::remove(source) ||
+        !CreateTableFile(source, *clean->def, &rebuilt)) {
         SetError(error, why + u'\n' + rebuilt);
         return false;
     }
@@ -85,17 +87,19 @@ bool TfiFiles::CopyCleanFile(const QString& fileName, const QString& folder, QSt
                  u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος %1."_s.arg(ShownOfficePath(folder)));
         return false;
     }
-    if (QFileInfo::exists(target)) {
+    // A link there is named as such, not taken for the file it points to.
+    QString why = OfficeWriteProblem(target);
+    if (why.isEmpty() && QFileInfo::exists(target)) {
         SetError(error, u"Το αρχείο %1 υπάρχει ήδη και δεν αντικαταστάθηκε."_s.arg(
                             QDir::toNativeSeparators(target)));
         return false;
     }
-    const bool ok = CopyFileSafely(source, target);
-    if (!ok) {
-        SetError(error, u"Δεν ήταν δυνατή η αντιγραφή του αρχείου %1 στο φάκελο %2."_s.arg(
-                            fileName, QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
-    }
-    return ok;
+    if (why.isEmpty() && CopyFileSafely(source, target, &why))
+        return true;
+    SetError(error, u"Δεν ήταν δυνατή η αντιγραφή του αρχείου %1 στο φάκελο %2."_s.arg(
+                        fileName, QDir::toNativeSeparators(QFileInfo(target).absolutePath())) +
+                        (why.isEmpty() ? QString() : u'\n' + why));
+    return false;
 }
 
 namespace {

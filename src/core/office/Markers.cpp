@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include "platform/base/FileSafety.h"
 #include "platform/base/Paths.h"
 #include "platform/base/SafeWrite.h"
 
@@ -15,11 +17,18 @@ bool MarkerExists(const QString& name) {
 bool SetMarker(const QString& name, bool present, QString* error) {
     if (!present) {
         const QString path = OfficePath(name);
-        if (path.isEmpty() || !QFile::exists(path) || QFile::remove(path))
+        if (path.isEmpty() || !QFileInfo::exists(path))
             return true;
-        if (error)
+        // Removed from the office's own folder only, never from one a link sends it to.
+        const QString link = OfficeWriteProblem(QFileInfo(path).absolutePath());
+        if (link.isEmpty() && QFile::remove(path))
+            return true;
+        if (error) {
             *error =
                 u"Δεν ήταν δυνατή η διαγραφή του αρχείου %1."_s.arg(QDir::toNativeSeparators(path));
+            if (!link.isEmpty())
+                *error += u'\n' + link;
+        }
         return false;
     }
     return WriteFileSafely(OfficePathForWrite(name), "Not OK\n", error);

@@ -1,8 +1,7 @@
 #include "NotaryRecord.h"
 
-#include <QFile>
-
 #include "core/common/CoreState.h"
+#include "platform/base/FileSafety.h"
 #include "platform/base/Paths.h"
 #include "platform/base/SafeWrite.h"
 #include "platform/record/Cp1253.h"
@@ -15,9 +14,9 @@ const QString kFolderFile = QStringLiteral("Param\\Follder.Prm");
 void LoadNotaryRecord() {
     RecordImage& image = Core().NotaryRecord.image;
     image.Clear();
-    QFile f(OfficePath(kSymbFile));
-    if (f.open(QIODevice::ReadOnly))
-        image.Assign(f.read(NotaryLayout::Size)); // a short file fills only its prefix
+    const FileBytes file = ReadRegularFileOrSay(OfficePath(kSymbFile), NotaryLayout::Size);
+    if (file.Read())
+        image.Assign(file.bytes); // a short file fills only its prefix
 }
 
 bool SaveNotaryRecord(QString* error) {
@@ -27,11 +26,11 @@ bool SaveNotaryRecord(QString* error) {
 void LoadTemplatesFolder() {
     QString& folder = Core().TemplatesFolder;
     folder.clear();
-    QFile f(OfficePath(kFolderFile));
-    if (!f.open(QIODevice::ReadOnly))
+    const FileBytes file = ReadRegularFileOrSay(OfficePath(kFolderFile));
+    if (!file.Read())
         return;
-    QByteArray line = f.readLine();
-    while (line.endsWith('\n') || line.endsWith('\r'))
+    QByteArray line = file.bytes.split('\n').constFirst();
+    while (line.endsWith('\r'))
         line.chop(1);
     // The file may come from the old office machine in code page 1253.
     folder = FromUtf8OrCp1253(line);

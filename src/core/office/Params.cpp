@@ -1,13 +1,17 @@
 #include "Params.h"
 
-#include <QFile>
-
 #include "core/common/CoreState.h"
+#include "platform/base/FileSafety.h"
 #include "platform/base/Paths.h"
 
 QColor TAAParamsRec::FontQColor() const {
     const quint32 c = quint32(FontColor());
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+void ApplyParamsLabelFont(const TAAParamsRec& params, PageDef& page) {
+    if (page.labelFontFromParameters)
+        page.labelFont = LabelFont{params.FontName().trimmed(), params.FontQColor()};
 }
 
 TfiParams::TfiParams(QObject* parent) : QObject(parent) {
@@ -16,9 +20,10 @@ TfiParams::TfiParams(QObject* parent) : QObject(parent) {
 }
 
 void TfiParams::LoadParams() {
-    QFile f(OfficePath(QStringLiteral("PARAM\\AAParams.Prm")));
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    const FileBytes file = ReadRegularFileOrSay(OfficePath(QStringLiteral("PARAM\\AAParams.Prm")),
+                                                AAParamsLayout::Size);
+    if (!file.Read())
         return;
     // A short file overwrites only the bytes it holds.
-    Core().AAParams.image.Set(AAParamsLayout::Whole, f.read(AAParamsLayout::Size));
+    Core().AAParams.image.Set(AAParamsLayout::Whole, file.bytes);
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include "platform/pages/PageDef.h"
 #include "platform/record/RecordImage.h"
 
 // The program parameters, read whole from "PARAM\AAParams.Prm" and never written by the
@@ -47,6 +48,10 @@ public:
     bool SortByCode() const { return image.Get(AAParamsLayout::SortByCode); }
     QString StdProgramCode() const { return image.Get(AAParamsLayout::StdProgramCode); }
 };
+
+// Gives a page that asks for the parameters' label font (labelFontFromParameters) their font
+// name, trimmed (empty keeps each label's designed font), and colour; other pages keep theirs.
+void ApplyParamsLabelFont(const TAAParamsRec& params, PageDef& page);
 
 // The hidden parameters module: created once at start-up, it loads the record.
 class TfiParams : public QObject {

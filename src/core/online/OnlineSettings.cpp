@@ -1,8 +1,8 @@
 #include "OnlineSettings.h"
 
-#include <QFile>
-#include <QSettings>
+#include <QHash>
 
+#include "platform/base/FileSafety.h"
 #include "platform/base/Paths.h"
 #include "platform/base/SafeWrite.h"
 #include "platform/services/Http.h"
@@ -11,11 +11,31 @@ namespace {
 
 const QString kIni = QStringLiteral("PARAM\\Online.ini");
 
+// The addresses of the file's [Servers] section by key, quotes taken off; a key written twice
+// keeps its last value.
+QHash<QString, QString> StoredAddresses() {
+    QHash<QString, QString> out;
+    const FileBytes file = ReadRegularFileOrSay(OfficePath(kIni));
+    bool inServers = false;
+    for (const QString& raw : QString::fromUtf8(file.bytes).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inServers = line == QLatin1String("[Servers]");
+            continue;
+        }
+        if (!inServers || line.startsWith(QLatin1Char(';')) || !line.contains(QLatin1Char('=')))
+            continue;
+        QString value = line.section(QLatin1Char('='), 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
+            value.endsWith(QLatin1Char('"')))
+            value = value.mid(1, value.size() - 2).trimmed();
+        out.insert(line.section(QLatin1Char('='), 0, 0).trimmed(), value);
+    }
+    return out;
+}
+
 QString StoredAddress(const char* key) {
-    if (!OfficeFileExists(kIni))
-        return {};
-    QSettings ini(OfficePath(kIni), QSettings::IniFormat);
-    return ini.value(QStringLiteral("Servers/") + QLatin1String(key)).toString().trimmed();
+    return StoredAddresses().value(QLatin1String(key));
 }
 
 // The file's lines with the [Servers] keys given set (an empty value drops the key).
@@ -73,7 +93,8 @@ std::optional<QUrl> Server(const char* key) {
 } // namespace
 
 OnlineAddresses ReadOnlineAddresses() {
-    return {StoredAddress("Update"), StoredAddress("Videos")};
+    const QHash<QString, QString> stored = StoredAddresses();
+    return {stored.value(QStringLiteral("Update")), stored.value(QStringLiteral("Videos"))};
 }
 
 bool SaveOnlineAddresses(const OnlineAddresses& addresses, QString* error) {
@@ -90,11 +111,16 @@ bool SaveOnlineAddresses(const OnlineAddresses& addresses, QString* error) {
             return false;
         }
     }
+    // A file that is there but cannot be read is not written over: its other lines would go.
+    const FileBytes file = ReadRegularFile(OfficePath(kIni));
+    if (!file.error.isEmpty()) {
+        if (error)
+            *error = file.error;
+        return false;
+    }
     QStringList lines;
-    if (OfficeFileExists(kIni)) {
-        QFile file(OfficePath(kIni));
-        if (file.open(QIODevice::ReadOnly))
-            lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (file.Read()) {
+        lines = QString::fromUtf8(file.bytes).split(QLatin1Char('\n'));
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
     }

@@ -1,8 +1,7 @@
 #include "ActNotes.h"
 
-#include <QFile>
-
 #include "core/acts/Praxi.h"
+#include "platform/base/FileSafety.h"
 #include "platform/base/Paths.h"
 #include "platform/base/SafeWrite.h"
 #include "platform/record/Cp1253.h"
@@ -20,15 +19,15 @@ TActNotes ReadActNotes(const QString& actId) {
     const QString name = NotesFile(actId);
     if (name.isEmpty())
         return {};
-    QFile f(OfficePath(name));
-    if (!f.open(QIODevice::ReadOnly))
+    const QString path = OfficePath(name);
+    const FileBytes file = ReadRegularFileOrSay(path, kMaxNotesBytes);
+    if (!file.Read())
         return {};
     TActNotes notes;
-    notes.Path = f.fileName();
-    const QByteArray bytes = f.read(kMaxNotesBytes);
-    notes.Cut = f.size() > kMaxNotesBytes;
+    notes.Path = path;
+    notes.Cut = file.size > kMaxNotesBytes;
     QString& text = notes.Text;
-    text = FromUtf8OrCp1253(bytes);
+    text = FromUtf8OrCp1253(file.bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -158,26 +158,206 @@ inline constexpr NumberTextField edOrofos{3622};
 inline constexpr NumberTextField edMikti{3638};
 } // namespace Fyaa1
 
+// The professional premises. Where a box is kept more than once, the first place is the one
+// reloaded and the copies (CopyN) stand where the printed pages read them.
 namespace Fyaa2 {
+inline constexpr BoolField cb202{2850}; // frontage: one street
+inline constexpr BoolField cb203{2851}; // two or more streets, a square
+inline constexpr BoolField cb204{2852}; // building lines 6 m apart or less
+inline constexpr BoolField cb205{2853}; // only on the yard or an arcade: ground floor, basement
+inline constexpr BoolField cb206{2854}; // the same on another floor
+inline constexpr BoolField cb207{2855}; // blind arcade or no frontage: ground floor, basement
+inline constexpr BoolField cb208{2856}; // the same on another floor
+inline constexpr BoolField cb210{2857}; // ground floor entered only from inside the building
+inline constexpr BoolField cb212{2858}; // basement entered only from inside the building
+inline constexpr BoolField cb215{2859}; // outer walls of 0,50 m or more
+inline constexpr BoolField cb216{2860}; // area bands, set by the area
+inline constexpr BoolField cb217{2861};
+inline constexpr BoolField cb218{2862};
+inline constexpr BoolField cb219{2863};
+inline constexpr BoolField cb220{2864};
+inline constexpr BoolField cb221{2865};
 inline constexpr BoolField cb223{2866}; // listed
 inline constexpr BoolField cb224{2867}; // to be expropriated
+inline constexpr BoolField cb225{2868}; // damaged
+inline constexpr BoolField cb226{2869}; // completed
+inline constexpr BoolField cb228{2870}; // construction
+inline constexpr BoolField cb229{2871};
+inline constexpr BoolField cb230{2872};
+inline constexpr BoolField cb231{2873}; // roof
+inline constexpr BoolField cb232{2874}; // equipment
+inline constexpr BoolField cb233{2875};
+inline constexpr BoolField cb234{2876};
+inline constexpr BoolField cb235{2877}; // co-ownership
 inline constexpr BoolField cbYpogeio{2878};
 inline constexpr BoolField cbIsogeio{2879};
+inline constexpr BoolField cbOrofos{2880};    // an upper floor
+inline constexpr BoolField cbStatmKato{2881}; // basement ceiling at or below ground level
+inline constexpr BoolField cbStatmPano{2882}; // above it
 inline constexpr BoolField cbAOr{2883};
 inline constexpr BoolField cbBOr{2884};
 inline constexpr BoolField cbCOr{2885};
 inline constexpr BoolField cbDOr{2886};
-inline constexpr BoolField cbEOr{2887};
+inline constexpr BoolField cbEOr{2887};   // 5th floor and above
+inline constexpr BoolField cbApop1{2888}; // completion stages
+inline constexpr BoolField cbApop2{2889};
+inline constexpr BoolField cbApop3{2890};
+inline constexpr BoolField cbApop4{2891};
+inline constexpr BoolField cbApop5{2892};
+
+// After the working coefficients (Working):
+inline constexpr NumberTextField edKB{3078};       // frontage length for the depth criterion
 inline constexpr NumberTextField edEpifania{3094}; // the area
+inline constexpr NumberTextField edPalaiotita{3110};
+inline constexpr NumberTextField ed225{3126};
+inline constexpr NumberTextField ed201{3142};
+inline constexpr NumberTextField ed202{3158};
+inline constexpr NumberTextField ed203{3174};
+inline constexpr NumberTextField ed204{3190};
+inline constexpr NumberTextField ed205{3206};
+inline constexpr NumberTextField ed206{3222};
+inline constexpr NumberTextField ed207{3238};
+inline constexpr NumberTextField ed208{3254};
+inline constexpr NumberTextField edSE1{3270};
+inline constexpr NumberTextField ed209{3286};
+inline constexpr NumberTextField ed209Copy2{3302};
+inline constexpr NumberTextField ed209Copy3{3318};
+inline constexpr NumberTextField ed210{3334};
+inline constexpr NumberTextField edSE2{3350};
+inline constexpr NumberTextField edSE3{3366};
+inline constexpr NumberTextField edSE3Copy2{3382};
+inline constexpr NumberTextField edSE4{3398};
+inline constexpr NumberTextField edSE4Copy2{3414};
+inline constexpr NumberTextField ed211{3430};
+inline constexpr NumberTextField ed212{3446};
+inline constexpr NumberTextField edSE5{3462};
+inline constexpr NumberTextField ed213{3478};
+inline constexpr NumberTextField edKBCopy2{3494};
+inline constexpr NumberTextField edKB1{3510};
+inline constexpr NumberTextField edTotalKB{3526};
+inline constexpr NumberTextField edEpifaniaCopy2{3542};
+inline constexpr NumberTextField edEpifania1{3558}; // edEpifania2 shows the same and is not kept
+inline constexpr NumberTextField edKB2{3574};
+inline constexpr NumberTextField edEpifania3{3590};
+inline constexpr NumberTextField edKB3{3606};
+inline constexpr NumberTextField edEpifania4{3622};
+inline constexpr NumberTextField edEpifania5{3638};
+inline constexpr NumberTextField edPatari{3654}; // mezzanine
+inline constexpr NumberTextField edPatari1{3670};
+inline constexpr NumberTextField ed214{3686};
+inline constexpr NumberTextField ed214Copy2{3702};
+inline constexpr NumberTextField ed215{3718};
+inline constexpr NumberTextField ed216{3734};
+inline constexpr NumberTextField ed217{3750};
+inline constexpr NumberTextField ed218{3766};
+inline constexpr NumberTextField ed219{3782};
+inline constexpr NumberTextField ed220{3798};
+inline constexpr NumberTextField ed221{3814};
+inline constexpr NumberTextField ed222{3830};
+inline constexpr NumberTextField ed223{3846};
+inline constexpr NumberTextField ed224{3862};
+inline constexpr NumberTextField ed225Copy2{3878};
+inline constexpr NumberTextField ed226{3894};
+inline constexpr NumberTextField ed227{3910};
+inline constexpr NumberTextField ed228{3926};
+inline constexpr NumberTextField ed229{3942};
+inline constexpr NumberTextField ed230{3958};
+inline constexpr NumberTextField ed231{3974};
+inline constexpr NumberTextField ed232{3990};
+inline constexpr NumberTextField ed233{4006};
+inline constexpr NumberTextField ed234{4022};
+inline constexpr NumberTextField ed235{4038};
+inline constexpr NumberTextField ed236{4054}; // the value
+inline constexpr NumberTextField edTotalSurf{4070};
+inline constexpr NumberTextField edOrofos{4086}; // the floor as typed
+inline constexpr NumberTextField edMikti{4102};
+// The permit date is the common AdeiaDate.
 } // namespace Fyaa2
 
+// The plot. Kept twice like the premises' boxes; the plot has no permit date and leaves
+// AdeiaDate as it finds it.
 namespace Fyaa3 {
-inline constexpr BoolField cb309{2854};            // building permits suspended
-inline constexpr BoolField cb310{2855};            // building permits suspended
-inline constexpr BoolField cb311{2856};            // to be expropriated
-inline constexpr BoolField cb312{2857};            // not buildable
-inline constexpr BoolField cb313{2858};            // reserved
+inline constexpr BoolField cb303{2850}; // frontage: one street
+inline constexpr BoolField cb304{2851}; // two or more streets, a square
+inline constexpr BoolField cb305{2852}; // building lines 6 m apart or less
+inline constexpr BoolField cb306{2853}; // reached only through a servitude of passage
+inline constexpr BoolField cb309{2854}; // not buildable, cannot be regularised
+inline constexpr BoolField cb310{2855}; // not buildable, can be regularised
+inline constexpr BoolField cb311{2856}; // to be expropriated
+inline constexpr BoolField cb312{2857}; // building permits suspended
+inline constexpr BoolField cb313{2858}; // reserved for archaeological research
+inline constexpr BoolField cb314{2859}; // plot fraction of a given building area
+inline constexpr BoolField cb315{2860}; // plot fraction of the unbuilt remainder
+inline constexpr BoolField cb316{2861}; // co-ownership
+inline constexpr BoolField cb318{2862}; // thousandths above the exhausted building coefficient
+
+// After the working coefficients (Working), first the boxes that are reloaded:
+inline constexpr NumberTextField edKB{3078};       // frontage length for the depth criterion
 inline constexpr NumberTextField edEpifania{3094}; // the area
+// The plot fraction's terms as typed (its row for line 314; line 315's row shows the same).
+inline constexpr NumberTextField edTEp{3110};
+inline constexpr NumberTextField edIsog{3126};
+inline constexpr NumberTextField edTE{3142};
+inline constexpr NumberTextField edSAO3{3158};
+inline constexpr NumberTextField edK3{3174};
+inline constexpr NumberTextField edEpifVertIdiokt{3190}; // area of a vertical ownership
+inline constexpr NumberTextField ed319{3206};            // the thousandths of line 319
+// Then the computed ones in line order, and the copies for the printed pages.
+inline constexpr NumberTextField edTZ1{3222};
+inline constexpr NumberTextField edSAO1{3238};
+inline constexpr NumberTextField edTO1{3254};
+inline constexpr NumberTextField edSE1{3270};
+inline constexpr NumberTextField edK1{3286};
+inline constexpr NumberTextField ed301{3302};
+inline constexpr NumberTextField edTO2{3318};
+inline constexpr NumberTextField edTO3{3334};
+inline constexpr NumberTextField edTO4{3350};
+inline constexpr NumberTextField edK2{3366};
+inline constexpr NumberTextField edSEMeionEna{3382};
+inline constexpr NumberTextField edTO5{3398};
+inline constexpr NumberTextField edSAO2{3414};
+inline constexpr NumberTextField edDTO{3430};
+inline constexpr NumberTextField ed302{3446};
+inline constexpr NumberTextField ed303{3462};
+inline constexpr NumberTextField ed304{3478};
+inline constexpr NumberTextField ed305{3494};
+inline constexpr NumberTextField ed306{3510};
+inline constexpr NumberTextField edKBCopy2{3526};
+inline constexpr NumberTextField edKB1{3542};
+inline constexpr NumberTextField edTotalKB{3558};
+inline constexpr NumberTextField edEpifaniaCopy2{3574};
+inline constexpr NumberTextField edEpifania1{3590};
+inline constexpr NumberTextField edKB2{3606};
+inline constexpr NumberTextField edEpifania2{3622};
+inline constexpr NumberTextField edKB3{3638};
+inline constexpr NumberTextField edEpifania3{3654};
+inline constexpr NumberTextField ed307{3670};
+inline constexpr NumberTextField ed308{3686};
+inline constexpr NumberTextField ed309{3702};
+inline constexpr NumberTextField ed310{3718};
+inline constexpr NumberTextField ed311{3734};
+inline constexpr NumberTextField ed312{3750};
+inline constexpr NumberTextField ed313{3766};
+inline constexpr NumberTextField edSE3{3782};
+inline constexpr NumberTextField edEpifania4{3798}; // reloaded too
+inline constexpr NumberTextField edSEMeionEna1{3814};
+inline constexpr NumberTextField edSE4{3830};
+inline constexpr NumberTextField edEpifania5{3846};
+inline constexpr NumberTextField edSEMeionEna2{3862};
+inline constexpr NumberTextField ed316{3878}; // no reader; the pages read the copy
+inline constexpr NumberTextField edEpifVertIdioktCopy2{3894};
+inline constexpr NumberTextField edEpifania6{3910};
+inline constexpr NumberTextField ed314{3926};
+inline constexpr NumberTextField ed315{3942};
+inline constexpr NumberTextField ed316Copy2{3958};
+inline constexpr NumberTextField ed317{3974};
+inline constexpr NumberTextField ed318{3990};
+inline constexpr NumberTextField ed319Copy2{4006};
+inline constexpr NumberTextField ed320{4022}; // the value
+// For a special SAO: kept and reloaded, computed with nothing.
+inline constexpr NumberTextField edEpifSAO1{4038};
+inline constexpr NumberTextField edEpifSAO2{4054};
+inline constexpr NumberTextField edEpifK{4070};
 } // namespace Fyaa3
 
 namespace Fyaa4 {

@@ -75,9 +75,11 @@ int SendSheetJobs(const SheetPrintout& sheet, const QList<SheetJob>& jobs, int c
         total += int(job.pages.size());
     QString error;
     const auto layout = [&](int n) -> std::optional<DrawnPage> {
-        const std::optional<PageDef> def = LoadPage(sheet.paths.value(n - 1), &error);
+        std::optional<PageDef> def = LoadPage(sheet.paths.value(n - 1), &error);
         if (!def)
             return std::nullopt;
+        if (sheet.pageSetting)
+            sheet.pageSetting(*def);
         return LayoutPage(*def, sheet.fill(n));
     };
     for (const SheetJob& planned : jobs) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/pages/PageDef.h"
 #include "platform/pages/PageFill.h"
 #include "platform/pages/PageJob.h"
 
@@ -29,6 +30,9 @@ template <class Record> struct SheetPages {
     QString pdfName;  // in the act's "PRINTS\": "FYAA1.Pdf"
     QString pdfInUse; // what the user is told when that file is open elsewhere
     QList<Page> pages;
+    // A family's setting of every page it prints, once loaded (the labels' font from the
+    // program's parameters); none leaves the pages as they are written.
+    void (*pageSetting)(PageDef&) = nullptr;
 };
 
 enum class SheetPaper { A4, A3 };
@@ -40,6 +44,7 @@ struct SheetPrintout {
     std::function<PageFill(int page)> fill; // page from 1
     QString pdfName;
     QString pdfInUse;
+    void (*pageSetting)(PageDef&) = nullptr;
 
     int PageCount() const { return int(paths.size()); }
 };
@@ -55,6 +60,7 @@ SheetPrintout Printout(const SheetPages<Record>& sheet, const Record& record) {
     out.fill = [pages, &record](int n) { return pages->pages[n - 1].fill(record); };
     out.pdfName = sheet.pdfName;
     out.pdfInUse = sheet.pdfInUse;
+    out.pageSetting = sheet.pageSetting;
     return out;
 }
 

@@ -1,8 +1,8 @@
 #include "HelpTexts.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
+#include "platform/base/FileSafety.h"
 #include "platform/base/Paths.h"
 #include "platform/record/Cp1253.h"
 
@@ -19,14 +19,14 @@ QStringList HelpSection(const QStringList& lines, const QString& key) {
     return section;
 }
 
-bool ReadHelpFile(const QString& systemName, QStringList* lines) {
+bool ReadHelpFile(const QString& systemName, QStringList* lines, QString* error) {
     lines->clear();
-    QFile f(OfficePath(systemName));
-    if (!f.open(QIODevice::ReadOnly))
+    const FileBytes file = ReadRegularFile(OfficePath(systemName));
+    if (error)
+        *error = file.error;
+    if (!file.Read())
         return false;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return false;
+    const QByteArray& bytes = file.bytes;
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
     if (utf8.hasError())

@@ -12,5 +12,6 @@
 QStringList HelpSection(const QStringList& lines, const QString& key);
 
 // The lines of a help file, in UTF-8 or, for a file from the old office machine, code page
-// 1253. False when the file is missing or cannot be read.
-bool ReadHelpFile(const QString& systemName, QStringList* lines);
+// 1253. False when the file is missing or cannot be read; the reason of the latter (a pipe or a
+// device under the name) in *error, which a missing file leaves empty.
+bool ReadHelpFile(const QString& systemName, QStringList* lines, QString* error = nullptr);

@@ -56,8 +56,11 @@ void TfiLHelp::SetLines(const QStringList& lines) {
 
 void ShowHelpSection(const QString& systemFile, const QString& key) {
     QStringList lines;
-    if (!ReadHelpFile(systemFile, &lines)) {
-        ShowMessage(QStringLiteral("Δεν βρέθηκε το αρχείο οδηγιών %1").arg(systemFile),
+    QString error;
+    if (!ReadHelpFile(systemFile, &lines, &error)) {
+        ShowMessage(error.isEmpty()
+                        ? QStringLiteral("Δεν βρέθηκε το αρχείο οδηγιών %1").arg(systemFile)
+                        : error,
                     PromptKind::Error);
         return;
     }

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <unistd.h>
 
+#include "platform/base/FileSafety.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -46,6 +48,9 @@ QStringList RemoveLeftoverFiles(const QString& folder, const QStringList& patter
                                           QRegularExpression::CaseInsensitiveOption);
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-minAgeSecs);
     QStringList removed;
+    // A folder behind a link is not the office's: nothing there is ours to remove.
+    if (!OfficeWriteProblem(folder).isEmpty())
+        return removed;
     for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
         if (f.lastModified().toUTC() > before)
             continue;

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <utility>
 
+#include "platform/base/FileSafety.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -118,7 +120,10 @@ QString Resolve(const QString& systemName, int createFolders) {
     for (int i = 0; i < segs.size(); ++i) {
         path = path + QLatin1Char('/') + MatchSegment(path, segs[i], i == 0);
         const bool isFolder = i < segs.size() - 1 || createFolders == 2;
-        if (createFolders && isFolder && !QFileInfo(path).isDir()) {
+        // Never a folder made through a link: the path is given all the same, and the write
+        // into it is refused with the link named (FileSafety.h).
+        if (createFolders && isFolder && !QFileInfo(path).isDir() &&
+            OfficeWriteProblem(path).isEmpty()) {
             if (!QDir().mkpath(path))
                 return {};
         }

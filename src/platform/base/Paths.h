@@ -26,6 +26,8 @@ bool OfficeFileExists(const QString& systemName);
 QString ShownOfficePath(const QString& systemName);
 
 // Like OfficePath, creating the folders on the way (not the last segment). Empty on failure.
+// No folder is made through a symbolic link; the path is given uncreated then, for the write
+// to refuse (OfficeWriteProblem).
 QString OfficePathForWrite(const QString& systemName);
 
 // Like OfficePathForWrite for a folder: the folder itself is created too.

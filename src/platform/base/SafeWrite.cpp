@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/base/FileSafety.h"
 #include "platform/services/Prompts.h"
 
 using namespace Qt::StringLiterals;
@@ -27,6 +30,8 @@ bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* erro
     };
     if (path.isEmpty())
         return fail(QString());
+    if (const QString link = OfficeWriteProblem(path); !link.isEmpty())
+        return fail(link);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
@@ -50,7 +55,15 @@ bool WriteFileOrSay(const QString& path, const QByteArray& bytes) {
     return false;
 }
 
-bool CopyFileSafely(const QString& source, const QString& target) {
+bool CopyFileSafely(const QString& source, const QString& target, QString* error) {
+    QString problem = NotRegularFileProblem(source);
+    if (problem.isEmpty())
+        problem = OfficeWriteProblem(target);
+    if (!problem.isEmpty()) {
+        if (error)
+            *error = problem;
+        return false;
+    }
     const QString aside =
         target + u".%1"_s.arg(QCoreApplication::applicationPid()) + kCopyAsideSuffix;
     QFile::remove(aside);
@@ -67,5 +80,12 @@ bool GiveNewFileModes(const QString& path) {
     const mode_t mask = umask(0);
     umask(mask);
     const mode_t mode = 0666 & ~mask;
-    return chmod(QFile::encodeName(path).constData(), mode) == 0;
+    // Through the file itself, never through a link put in its place.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fchmod(fd, mode) == 0;
+    ::close(fd);
+    return ok;
 }

@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-// Every file of ours is written through here: whole or not at all. The bytes go to a temporary
+// Every file of ours is written through here: whole or not at all, and never through a symbolic
+// link inside the office folder (OfficeWriteProblem, FileSafety.h). The bytes go to a temporary
 // file beside the target; only when all of them were written and flushed does it take the
 // target's name. On any failure (a full disk, a size limit, a missing folder) the temporary file
 // is dropped and the old file stays exactly as it was.
@@ -24,8 +25,10 @@ inline const QString kCopyAsideSuffix = QStringLiteral(".copy");
 
 // Copies source to target whole or not at all, and never replaces a file at target: the copy is
 // made beside it under a name of this process, takes the new file's modes, then the target's
-// name (which fails if another copy of the program put a file there meanwhile).
-bool CopyFileSafely(const QString& source, const QString& target);
+// name (which fails if another copy of the program put a file there meanwhile). A source that is
+// no regular file and a target behind a link are refused, with the reason in *error; other
+// failures leave *error as it was.
+bool CopyFileSafely(const QString& source, const QString& target, QString* error = nullptr);
 
 // Gives a file the program has just created the modes the user's umask gives a new file
 // (0644 with the usual 022, 0664 with 002 for an office shared by a group). For files made by

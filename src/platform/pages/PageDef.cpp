@@ -55,3 +55,17 @@ const MarkDef* PageDef::Mark(const QString& markName) const {
 const PictureDef* PageDef::Picture(const QString& pictureName) const {
     return FindNamed(pictures, pictureName);
 }
+
+const PageTable* PageDef::Table(const QString& tableName) const {
+    return FindNamed(tables, tableName);
+}
+
+const PageCell* PageTable::Cell(int column, int row) const {
+    if (row < 1 || row > cells.size())
+        return nullptr;
+    for (const PageCell& cell : cells[row - 1]) {
+        if (column >= cell.column && column < cell.column + cell.span)
+            return &cell;
+    }
+    return nullptr;
+}

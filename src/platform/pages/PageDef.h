@@ -3,13 +3,17 @@
 #include <QColor>
 #include <QLineF>
 #include <QList>
+#include <QMarginsF>
+#include <QPoint>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <optional>
 
 // One official page as data: the paper, the background we draw (the official form's frames,
 // rules, line codes and captions), the named labels a filler writes into, the grids whose
-// cells the marks ring, and the named pictures. Every position is in page units, pixels at 96
+// cells the marks ring, the tables (rows of cells holding captions and labels) and the named
+// pictures. Every position is in page units, pixels at 96
 // per inch from the paper's top-left corner (A4 portrait 794 × 1123), with any band's offset
 // already added. Pages are read from JSON (PageJson.h); code may adjust a loaded page (the map
 // print sizes its picture).
@@ -88,6 +92,50 @@ struct BackgroundItem {
     TextStyle style;
 };
 
+// One cell of a table: a caption (fixed printed text), a named label (a filler's text) or
+// nothing, over one or more columns. Its text sits inside it, inset by the padding.
+struct PageCell {
+    enum Kind { Empty, Caption, Label };
+    Kind kind = Empty;
+    QString text;   // the caption, or the label's designed text
+    QString name;   // the label's name
+    int column = 1; // the first column it covers, counted from 1
+    int span = 1;
+    TextStyle style;
+    QMarginsF padding;
+    bool fit = false;
+    QColor shade; // invalid: not shaded
+    QRectF rect;  // the cell's frame
+};
+
+// The rows of an official form's table. The page holds the table as read, for the tests and
+// the fillers to find a cell; what it draws is already among the page's background, labels
+// and grids (PageTable.h).
+struct PageTable {
+    QString name;
+    QList<double> columns; // edges, left to right: a table of n columns has n + 1
+    QList<double> rows;    // edges, top to bottom
+    // Per column edge, whether its rule is drawn (the outer edges always are).
+    QList<bool> ruled;
+    QList<QList<PageCell>> cells; // by row, left to right
+    QList<QColor> shades;         // by row; invalid: not shaded
+    double penWidth = 1;
+    // The grid over the table's cells from gridFrom (column, row, counted from 1) to its last
+    // cell; the grid draws those cells' lines itself.
+    QString grid;
+    QPoint gridFrom;
+
+    // The cell covering column and row, counted from 1; null outside the table.
+    const PageCell* Cell(int column, int row) const;
+};
+
+// The font a page's labels take from the program's parameters: a family (empty keeps each
+// label's designed one) and a colour.
+struct LabelFont {
+    QString family;
+    QColor colour = Qt::black;
+};
+
 struct PageDef {
     QString name;
     Paper paper = Paper::A4Portrait;
@@ -96,6 +144,11 @@ struct PageDef {
     QList<LabelDef> labels;
     QList<MarkDef> marks;
     QList<PictureDef> pictures;
+    QList<PageTable> tables;
+    // The page prints its labels in the parameters' font: the print route then sets labelFont.
+    bool labelFontFromParameters = false;
+    // When set, every label is laid out in this font and colour instead of its designed ones.
+    std::optional<LabelFont> labelFont;
 
     // Look-ups by name ignore case, as the system's names do; null when there is none.
     const LabelDef* Label(const QString& name) const;
@@ -103,6 +156,7 @@ struct PageDef {
     const GridDef* Grid(const QString& name) const;
     const MarkDef* Mark(const QString& name) const;
     const PictureDef* Picture(const QString& name) const;
+    const PageTable* Table(const QString& name) const;
 };
 
 // Names compare without regard to case.

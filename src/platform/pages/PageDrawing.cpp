@@ -34,21 +34,28 @@ QRectF AutoSized(const QRectF& rect, const TextStyle& style, const QString& text
     return r;
 }
 
-DrawnText LayLabel(const LabelDef& label, const QString& text) {
+DrawnText LayLabel(const LabelDef& label, const QString& text,
+                   const std::optional<LabelFont>& pageFont) {
     DrawnText drawn{label.name, text, label.style, label.rect};
+    TextStyle& style = drawn.style;
+    if (pageFont) {
+        if (!pageFont->family.isEmpty())
+            style.family = pageFont->family;
+        style.colour = pageFont->colour;
+    }
     if (label.autoSize) {
-        drawn.rect = AutoSized(label.rect, label.style, text);
+        drawn.rect = AutoSized(label.rect, style, text);
         return drawn;
     }
     if (!label.fit || text.isEmpty())
         return drawn;
-    QFont font(SubstituteFontFamily(label.style.family));
-    font.setPointSizeF(label.style.pointSize);
-    font.setBold(label.style.bold);
-    font.setItalic(label.style.italic);
+    QFont font(SubstituteFontFamily(style.family));
+    font.setPointSizeF(style.pointSize);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
     const QRLabelFit fit = FitQRLabel(font, text, label.rect, false);
-    drawn.style.pointSize = fit.PointSize;
-    drawn.style.wrap = fit.TwoLines;
+    style.pointSize = fit.PointSize;
+    style.wrap = fit.TwoLines;
     if (!fit.TwoLines)
         drawn.rect =
             QRectF(label.rect.left(), fit.Top, label.rect.width(), PixelHeight(fit.PointSize));
@@ -129,14 +136,20 @@ DrawnPage LayoutPage(const PageDef& def, const PageFill& fill) {
         if (grid.drawn)
             AddGridLines(grid, page.shapes);
     }
-    for (const QString& name : fill.TextNames()) {
-        if (!def.Label(name))
-            page.faults << u"no label %1"_s.arg(name);
-    }
+    // Each label looks its text up once; only a fill that names more than the page has is
+    // searched for what the page lacks.
+    qsizetype filled = 0;
     for (const LabelDef& label : def.labels) {
+        const std::optional<QString> text = fill.FindText(label.name);
+        filled += text.has_value();
         if (label.visible)
-            page.labels << LayLabel(label,
-                                    fill.HasText(label.name) ? fill.Text(label.name) : label.text);
+            page.labels << LayLabel(label, text.value_or(label.text), def.labelFont);
+    }
+    if (filled != fill.TextCount()) {
+        for (const QString& name : fill.TextNames()) {
+            if (!def.Label(name))
+                page.faults << u"no label %1"_s.arg(name);
+        }
     }
     for (const QString& name : fill.MarkNames()) {
         const MarkDef* mark = def.Mark(name);

@@ -57,8 +57,8 @@ struct DrawnPage {
 };
 
 // Lays a page out with its fill: filled labels print the fill's text, the others their
-// designed text; fitted labels are fitted (FitQRLabel) and self-sizing ones sized. Needs a
-// QGuiApplication for the font metrics.
+// designed text, in the page's label font when it has one; fitted labels are fitted
+// (FitQRLabel) and self-sizing ones sized. Needs a QGuiApplication for the font metrics.
 DrawnPage LayoutPage(const PageDef& def, const PageFill& fill);
 
 // The font a text style prints with: the system name substituted, the size in page units.

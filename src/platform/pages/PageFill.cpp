@@ -46,6 +46,10 @@ QString PageFill::Text(const QString& label) const {
     return Find(texts_, label).value_or(QString());
 }
 
+std::optional<QString> PageFill::FindText(const QString& label) const {
+    return Find(texts_, label);
+}
+
 std::optional<PageFill::Cell> PageFill::Mark(const QString& mark) const {
     return Find(marks_, mark);
 }

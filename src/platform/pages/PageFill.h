@@ -24,6 +24,9 @@ public:
     bool HasText(const QString& label) const;
     // The text set for a label; empty when none was.
     QString Text(const QString& label) const;
+    // The text set for a label; none when none was.
+    std::optional<QString> FindText(const QString& label) const;
+    qsizetype TextCount() const { return texts_.size(); }
     std::optional<Cell> Mark(const QString& mark) const;
     std::optional<QImage> Picture(const QString& picture) const;
 

@@ -1,11 +1,18 @@
 #include "PageJson.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
+#include <array>
 #include <stdexcept>
+
+#include "platform/base/FileSafety.h"
+#include "platform/pages/PageTable.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +24,9 @@ struct Bad : std::runtime_error {
 };
 
 constexpr int kMaxIncludeDepth = 4;
+
+// How far a cell's text keeps from the cell's left, top, right and bottom edges.
+const QMarginsF kCellPadding(4, 4, 4, 2);
 
 QList<double> Numbers(const QJsonValue& v, qsizetype count, const QString& what) {
     const QJsonArray a = v.toArray();
@@ -36,9 +46,14 @@ QRectF Rect(const QJsonValue& v, const QString& what) {
     return {n[0], n[1], n[2], n[3]};
 }
 
+// The grey of a shade that names no colour.
+const QColor kShadeGrey(0xE6, 0xE6, 0xE6);
+
 class Reader {
 public:
-    Reader(const QJsonObject& page, int depth) : page_(page), depth_(depth) {
+    // folder: where the page came from, which an include's relative path starts from.
+    Reader(const QJsonObject& page, const QString& folder, int depth)
+        : page_(page), folder_(folder), depth_(depth) {
         const QJsonObject bands = page["bands"_L1].toObject();
         for (auto it = bands.begin(); it != bands.end(); ++it) {
             const QList<double> at = Numbers(it.value(), 2, it.key());
@@ -53,17 +68,27 @@ public:
         PageDef def;
         def.name = page_["name"_L1].toString();
         def.paper = ReadPaper(page_["paper"_L1].toString(u"A4"_s));
+        if (page_.contains("labelFont"_L1)) {
+            if (page_["labelFont"_L1].toString() != "parameters"_L1)
+                throw Bad(u"η γραμματοσειρά ετικετών παίρνει μόνο «parameters»"_s);
+            def.labelFontFromParameters = true;
+        }
         for (const QJsonValue& v : page_["include"_L1].toArray())
             Include(v.toObject(), def);
         for (const QJsonValue& v : page_["background"_L1].toArray())
             def.background << Background(v.toObject());
+        for (const QJsonValue& v : page_["tables"_L1].toArray())
+            Table(v.toObject(), def);
         for (const QJsonValue& v : page_["grids"_L1].toArray())
             def.grids << Grid(v.toObject());
-        for (const QJsonValue& v : page_["labels"_L1].toArray()) {
-            LabelDef label = Label(v.toObject());
-            if (def.Label(label.name))
+        for (const QJsonValue& v : page_["labels"_L1].toArray())
+            def.labels << Label(v.toObject());
+        QSet<QString> names;
+        for (const LabelDef& label : def.labels) {
+            const QString key = label.name.toCaseFolded();
+            if (names.contains(key))
                 throw Bad(u"η ετικέτα %1 υπάρχει δύο φορές"_s.arg(label.name));
-            def.labels << label;
+            names.insert(key);
         }
         for (const QJsonValue& v : page_["marks"_L1].toArray()) {
             MarkDef mark = Mark(v.toObject());
@@ -81,6 +106,7 @@ public:
 
 private:
     QJsonObject page_;
+    QString folder_;
     int depth_;
     QHash<QString, QPointF> bands_;
     QString defaultBand_;
@@ -167,7 +193,7 @@ private:
             item.kind = BackgroundItem::Shade;
             item.rect = Place(o, Rect(o["shade"_L1], u"shade"_s));
             if (!o.contains("colour"_L1))
-                item.colour = QColor(0xE6, 0xE6, 0xE6);
+                item.colour = kShadeGrey;
         } else if (o.contains("caption"_L1)) {
             item.kind = BackgroundItem::Caption;
             item.text = o["caption"_L1].toString();
@@ -177,6 +203,108 @@ private:
             throw Bad(u"άγνωστο στοιχείο φόντου"_s);
         }
         return item;
+    }
+
+    // A shade: true for the usual grey, or a colour; none when absent or false.
+    static QColor ShadeOf(const QJsonValue& v) {
+        if (v.isBool())
+            return v.toBool() ? kShadeGrey : QColor();
+        if (v.isUndefined() || v.isNull())
+            return {};
+        const QColor colour = QColor::fromString(v.toString());
+        if (!colour.isValid())
+            throw Bad(u"άγνωστο χρώμα «%1»"_s.arg(v.toString()));
+        return colour;
+    }
+
+    static QMarginsF Padding(const QJsonValue& v, const QMarginsF& otherwise) {
+        if (v.isUndefined())
+            return otherwise;
+        if (v.isDouble())
+            return {v.toDouble(), v.toDouble(), v.toDouble(), v.toDouble()};
+        const QList<double> n = Numbers(v, 4, u"padding"_s);
+        return {n[0], n[1], n[2], n[3]};
+    }
+
+    // The table's rows of cells, each cell taking its style and padding from the page's
+    // defaults, then the table, its first column, its row and itself, each over the one before.
+    void Table(const QJsonObject& o, PageDef& def) const {
+        PageTable table;
+        table.name = Name(o);
+        const QList<double> at = Numbers(o["origin"_L1], 2, table.name);
+        const QPointF origin = QPointF(at[0], at[1]) + Offset(o);
+        table.penWidth = o["width"_L1].toDouble(1);
+        const auto bad = [&](const QString& why) {
+            return Bad(u"ο πίνακας %1: %2"_s.arg(table.name, why));
+        };
+
+        QList<QJsonObject> columns;
+        table.columns << origin.x();
+        for (const QJsonValue& v : o["columns"_L1].toArray()) {
+            const QJsonObject column = v.isObject() ? v.toObject() : QJsonObject{{u"width"_s, v}};
+            if (!column["width"_L1].isDouble())
+                throw bad(u"στήλη χωρίς πλάτος"_s);
+            table.columns << table.columns.last() + column["width"_L1].toDouble();
+            table.ruled << column["rule"_L1].toBool(true); // the column's left edge
+            columns << column;
+        }
+        table.ruled << true;
+
+        const double height = o["height"_L1].toDouble(0);
+        table.rows << origin.y();
+        for (const QJsonValue& v : o["rows"_L1].toArray()) {
+            const QJsonObject row = v.isArray() ? QJsonObject{{u"cells"_s, v}} : v.toObject();
+            table.rows << table.rows.last() + row["height"_L1].toDouble(height);
+            table.shades << ShadeOf(row["shade"_L1]);
+            QList<PageCell> cells;
+            int column = 1;
+            for (const QJsonValue& c : row["cells"_L1].toArray()) {
+                const QJsonObject cell =
+                    c.isString() ? QJsonObject{{u"caption"_s, c}} : c.toObject();
+                if (!c.isString() && !c.isObject() && !c.isNull())
+                    throw bad(u"άγνωστο κελί στη γραμμή %1"_s.arg(table.rows.size() - 1));
+                cells << Cell({o, columns.value(column - 1), row, cell}, column, table.name);
+                column += cells.last().span;
+            }
+            table.cells << cells;
+        }
+        if (o.contains("grid"_L1)) {
+            const QJsonObject grid = o["grid"_L1].toObject();
+            table.grid = Name(grid);
+            const QList<double> from = Numbers(grid["from"_L1], 2, table.grid);
+            table.gridFrom = QPoint(int(from[0]), int(from[1]));
+        }
+        if (const QString fault = PageTableFault(table); !fault.isEmpty())
+            throw Bad(fault);
+        AddPageTable(std::move(table), def);
+    }
+
+    // layers: the table, the cell's first column, its row and the cell itself.
+    PageCell Cell(const std::array<QJsonObject, 4>& layers, int column,
+                  const QString& table) const {
+        const QJsonObject& o = layers.back();
+        PageCell cell;
+        cell.column = column;
+        cell.span = o["span"_L1].toInt(1);
+        if (o.contains("label"_L1)) {
+            if (o.contains("caption"_L1))
+                throw Bad(u"ο πίνακας %1 έχει κελί με λεζάντα και ετικέτα μαζί"_s.arg(table));
+            cell.kind = PageCell::Label;
+            cell.name = Name(QJsonObject{{u"name"_s, o["label"_L1]}});
+            cell.text = o["text"_L1].toString();
+            cell.fit = o["fit"_L1].toBool(false);
+        } else if (!o["caption"_L1].toString().isEmpty()) {
+            cell.kind = PageCell::Caption;
+            cell.text = o["caption"_L1].toString();
+        }
+        cell.style = cell.kind == PageCell::Label ? labelStyle_ : captionStyle_;
+        cell.padding = kCellPadding;
+        for (const QJsonObject& layer : layers) {
+            cell.style = Style(layer, cell.style);
+            cell.padding = Padding(layer["padding"_L1], cell.padding);
+        }
+        cell.shade = ShadeOf(o["shade"_L1]);
+        return cell;
     }
 
     GridDef Grid(const QJsonObject& o) const {
@@ -230,19 +358,19 @@ private:
     void Include(const QJsonObject& o, PageDef& def) const {
         if (depth_ >= kMaxIncludeDepth)
             throw Bad(u"πάρα πολλές σελίδες μέσα σε σελίδες"_s);
-        const QString path = o["page"_L1].toString();
+        const QString path = QDir(folder_).filePath(o["page"_L1].toString());
         QPointF offset;
         if (o.contains("offset"_L1)) {
             const QList<double> n = Numbers(o["offset"_L1], 2, u"offset"_s);
             offset = QPointF(n[0], n[1]);
         }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        const FileBytes file = ReadRegularFile(path);
+        if (!file.Read())
             throw Bad(u"η σελίδα %1 δεν βρέθηκε"_s.arg(path));
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+        const QJsonDocument doc = QJsonDocument::fromJson(file.bytes);
         if (!doc.isObject())
             throw Bad(u"η σελίδα %1 δεν είναι JSON"_s.arg(path));
-        const PageDef inner = Reader(doc.object(), depth_ + 1).Read();
+        const PageDef inner = Reader(doc.object(), QFileInfo(path).path(), depth_ + 1).Read();
         for (BackgroundItem item : inner.background) {
             item.line.translate(offset);
             item.rect.translate(offset);
@@ -254,6 +382,12 @@ private:
             for (double& y : g.rows)
                 y += offset.y();
             def.grids << g;
+        }
+        if (o["labels"_L1].toBool(false)) {
+            for (LabelDef label : inner.labels) {
+                label.rect.translate(offset);
+                def.labels << label;
+            }
         }
     }
 };
@@ -269,7 +403,8 @@ std::optional<PageDef> Parse(const QByteArray& json, const QString& origin, QStr
     try {
         if (!doc.isObject())
             throw Bad(parseError.errorString());
-        return Reader(doc.object(), 0).Read();
+        return Reader(doc.object(), origin.isEmpty() ? QString() : QFileInfo(origin).path(), 0)
+            .Read();
     } catch (const Bad& bad) {
         const QString name = doc.object()["name"_L1].toString();
         if (error)
@@ -286,11 +421,11 @@ std::optional<PageDef> ParsePage(const QByteArray& json, QString* error) {
 }
 
 std::optional<PageDef> LoadPage(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileBytes file = ReadRegularFile(path);
+    if (!file.Read()) {
         if (error)
-            *error = u"Η σελίδα %1 δεν βρέθηκε."_s.arg(path);
+            *error = file.missing ? u"Η σελίδα %1 δεν βρέθηκε."_s.arg(path) : file.error;
         return std::nullopt;
     }
-    return Parse(file.readAll(), path, error);
+    return Parse(file.bytes, path, error);
 }

@@ -4,6 +4,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "platform/base/FileSafety.h"
+
 // Opening, order, filter, fields and navigation. The queries that read rows are in
 // TableRead.cpp, writing is in TableEdit.cpp.
 
@@ -25,6 +27,13 @@ bool Table::Open(const QString& path, const TableDef& def) {
     Q_ASSERT_X(problem.isEmpty(), "Table::Open", qPrintable(problem));
     if (!problem.isEmpty())
         return Fail(QStringLiteral("Λανθασμένος ορισμός του πίνακα %1.").arg(ShownPath(path)));
+    // A link is named as such, also when it leads nowhere (TableConnection checks again).
+    if (durability_ != Durability::Fixed) {
+        if (const QString link = TableLinkProblem(path); !link.isEmpty())
+            return Fail(link);
+    }
+    if (const QString odd = NotRegularFileProblem(path); !odd.isEmpty())
+        return Fail(odd);
     if (!QFileInfo(path).isFile())
         return Fail(QStringLiteral("Δεν βρέθηκε ο πίνακας %1.").arg(ShownPath(path)));
     def_ = def;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include "platform/base/FileSafety.h"
 #include "platform/base/SafeWrite.h"
 #include "platform/table/AutoIncCounters.h"
 #include "platform/table/Table.h"
@@ -120,6 +121,12 @@ bool CreateTableFile(const QString& path, const TableDef& def, QString* error,
     if (!problem.isEmpty()) {
         if (error)
             *error = QStringLiteral("Λανθασμένος ορισμός του πίνακα %1.").arg(ShownPath(path));
+        return false;
+    }
+    if (const QString link = OfficeWriteProblem(path); !link.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Δεν ήταν δυνατό να δημιουργηθεί ο πίνακας %1.\n%2")
+                         .arg(ShownPath(path), link);
         return false;
     }
     if (QFileInfo::exists(path)) {

@@ -12,6 +12,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include "platform/base/FileSafety.h"
+
 namespace {
 
 QString NewConnectionName() {
@@ -68,6 +70,17 @@ QString SqlName(const QString& identifier) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+QString TableLinkProblem(const QString& path) {
+    // The journal beside the table is written too. SQLite never follows a link there, but a
+    // write would fail on it with a message that names nothing.
+    for (const QString& file : {path, path + QStringLiteral("-journal")}) {
+        if (const QString link = OfficeWriteProblem(file); !link.isEmpty())
+            return QStringLiteral("Δεν ήταν δυνατό να ανοίξει ο πίνακας %1.\n%2")
+                .arg(ShownPath(path), link);
+    }
+    return {};
+}
+
 QString SqlType(FieldType type) {
     switch (type) {
     case FieldType::Integer:
@@ -102,6 +115,14 @@ bool TableConnection::Open(const QString& path, QString* error, Durability durab
     Close();
     path_ = path;
     durability_ = durability;
+    // A file written must be the office's own, not one a link sends the writes to.
+    if (durability != Durability::Fixed) {
+        if (const QString link = TableLinkProblem(path); !link.isEmpty()) {
+            if (error)
+                *error = link;
+            return false;
+        }
+    }
     name_ = NewConnectionName();
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     // The URI form with mode=rw is what keeps SQLite from creating a missing file.

@@ -76,3 +76,6 @@ private:
 
 // The file's name as shown in messages.
 QString ShownPath(const QString& path);
+// Empty when the table file at path may be written; else the Greek message that it cannot be
+// opened for writing because of the link named (OfficeWriteProblem).
+QString TableLinkProblem(const QString& path);

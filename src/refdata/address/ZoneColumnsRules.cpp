@@ -4,6 +4,7 @@
 
 #include "refdata/store/Editions.h"
 #include "refdata/store/RefMath.h"
+#include "refdata/store/RefRowCheck.h"
 #include "refdata/store/RefTable.h"
 #include "refdata/store/RefTables.h"
 #include "refdata/store/Syn_TO_K.h"
@@ -16,7 +17,7 @@ namespace {
 // The zones table's own price of a zone; none when the zone or the file is missing.
 std::optional<qint32> TablePrice(const QString& table, qint32 municipality, const QString& zone) {
     RefTable t(reftables::Zones(), table);
-    if (!t.Open() || !t.FindKey({municipality, zone}))
+    if (!t.Open() || !t.FindKey({municipality, zone}) || !UsableRefRow(t))
         return std::nullopt;
     return qint32(RoundEven(t.FieldByName(u"ZonePrice"_s).AsFloat()));
 }

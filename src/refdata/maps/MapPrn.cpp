@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "core/common/CoreState.h"
+#include "platform/base/FileSafety.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/base/Paths.h"
 #include "platform/pages/PageDrawing.h"
@@ -94,9 +95,11 @@ bool MapPrintJob(const QImage& view, const QString& caption,
 }
 
 std::optional<QList<QRgb>> MapPalette() {
-    const QString path = OfficePath(u"Param\\level23.bmp"_s);
+    // Without it the map prints in its own colours; only a file that stands there unreadable is
+    // worth a word.
+    const FileBytes file = ReadRegularFileOrSay(OfficePath(u"Param\\level23.bmp"_s));
     QImage bitmap;
-    if (path.isEmpty() || !bitmap.load(path) || bitmap.colorTable().isEmpty())
+    if (!file.Read() || !bitmap.loadFromData(file.bytes) || bitmap.colorTable().isEmpty())
         return std::nullopt;
     return bitmap.colorTable();
 }

@@ -1,6 +1,7 @@
 #include "MapTileCache.h"
 
 #include "refdata/maps/MapASCalc.h"
+#include "refdata/store/RefRowCheck.h"
 #include "refdata/store/RefTables.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,7 +37,8 @@ QString MapTileCache::LastError() const {
 }
 
 std::optional<QSize> MapTileCache::MapSize(const QString& mapId) {
-    if (!info_.IsOpen() || !info_.FindKey({mapId}))
+    // A size out of bounds would overflow as the map opens: such a map counts as missing.
+    if (!info_.IsOpen() || !info_.FindKey({mapId}) || !RefRowProblem(info_).isEmpty())
         return std::nullopt;
     return QSize(info_.FieldByName(u"TotalWidth"_s).AsInteger(),
                  info_.FieldByName(u"TotalHeight"_s).AsInteger());

@@ -24,7 +24,8 @@ public:
     bool IsOpen() const;
     QString LastError() const;
 
-    // The map's size in pixels at its zoom; none when the id is not in the information table.
+    // The map's size in pixels at its zoom; none when the id is not in the information table
+    // or its size is out of bounds (RefRowCheck.h).
     std::optional<QSize> MapSize(const QString& mapId);
 
     // The tile's picture, from the cache or the table; a null image when the tile is missing

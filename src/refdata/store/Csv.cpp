@@ -1,6 +1,6 @@
 #include "Csv.h"
 
-#include <QFile>
+#include "platform/base/FileSafety.h"
 
 namespace {
 
@@ -39,12 +39,12 @@ bool SplitLine(const QString& line, QStringList* fields) {
 
 bool ReadCsv(const QString& path, CsvFile* out, QString* error) {
     *out = CsvFile{};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    const FileBytes file = ReadRegularFile(path);
+    if (!file.Read()) {
+        *error = file.missing ? QStringLiteral("%1: no such file").arg(path) : file.error;
         return false;
     }
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(file.bytes).split(QLatin1Char('\n'));
     bool haveHeader = false;
     for (int n = 0; n < lines.size(); ++n) {
         QString line = lines[n];

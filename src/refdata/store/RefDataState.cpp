@@ -25,7 +25,8 @@ bool RefDataIsReset() {
            s.ZoneSheetKind == fresh.ZoneSheetKind && s.ZoneCalcDate == fresh.ZoneCalcDate &&
            s.ProsopsCount == fresh.ProsopsCount && s.ProsanatAnswer == fresh.ProsanatAnswer &&
            s.EidikoSOFlag1 == fresh.EidikoSOFlag1 && s.EidikoSOFlag2 == fresh.EidikoSOFlag2 &&
-           !s.TOK.IsOpen() && s.ZoneAnswers.IsEmpty() && s.SAO == fresh.SAO && s.MapOT.IsEmpty() &&
+           !s.TOK.IsOpen() && s.ZoneAnswers.IsEmpty() && s.RefusedRows.isEmpty() &&
+           s.SAO == fresh.SAO && s.MapOT.IsEmpty() &&
            dynamic_cast<const IdentityOdosCodec*>(s.OdosCodec.get()) &&
            dynamic_cast<const IdentitySqrCodec*>(s.SqrCodec.get());
 }

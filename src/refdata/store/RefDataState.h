@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <memory>
 
-#include "refdata/sao/CalcSAODState.h"
 #include "refdata/maps/MapOTCalc.h"
+#include "refdata/sao/CalcSAODState.h"
 #include "refdata/store/OdosCodec.h"
 #include "refdata/store/SqrCodec.h"
 #include "refdata/store/TOKFile.h"
@@ -25,6 +26,8 @@ struct RefDataState {
 
     // The answers of the block, zone and SAO look-ups, kept for the run.
     ZoneLookUps ZoneAnswers;
+    // The reference rows refused as out of bounds and reported, by file and key (RefRowCheck.h).
+    QSet<QString> RefusedRows;
 
     // The blocks of the last map click.
     TMapOTState MapOT;

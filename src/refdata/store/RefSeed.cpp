@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 
+#include "platform/base/FileSafety.h"
 #include "platform/base/SafeWrite.h"
 #include "platform/record/Cp1253.h"
 #include "platform/table/Table.h"
@@ -87,10 +87,10 @@ bool WriteTable(const QString& source, const QString& target, const TableDef& de
 
 // A text file of the office: code page 1253, CR LF.
 bool WriteText(const QString& source, const QString& target, QString* error) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return Fail(error, QStringLiteral("%1: %2").arg(source, in.errorString()));
-    QString text = QString::fromUtf8(in.readAll());
+    const FileBytes in = ReadRegularFile(source);
+    if (!in.Read())
+        return Fail(error, in.missing ? QStringLiteral("%1: no such file").arg(source) : in.error);
+    QString text = QString::fromUtf8(in.bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const QByteArray bytes = ToCp1253(text);

@@ -1,7 +1,6 @@
 #include "TOKFile.h"
 
-#include <QFile>
-
+#include "platform/base/FileSafety.h"
 #include "platform/record/Real48.h"
 #include "platform/table/TableSql.h"
 #include "refdata/store/RefMath.h"
@@ -28,14 +27,16 @@ void FindPair(const QByteArrayList& lines, const QByteArray& begin, const QByteA
 
 bool TOKFile::Open(const QString& path) {
     Close();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileBytes file = ReadRegularFile(path);
+    if (!file.Read()) {
         problem_ = QStringLiteral("Δεν βρέθηκε ή δεν διαβάζεται το αρχείο συντελεστών T.O. και Κ "
                                   "%1.")
                        .arg(ShownPath(path));
+        if (!file.error.isEmpty())
+            problem_ += u'\n' + file.error;
         return false;
     }
-    const QByteArray text = file.readAll();
+    const QByteArray& text = file.bytes;
     lines_ = text.split('\n');
     for (QByteArray& line : lines_) {
         if (line.endsWith('\r'))

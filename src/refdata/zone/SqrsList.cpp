@@ -4,6 +4,7 @@
 
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/RefDataState.h"
+#include "refdata/store/RefRowCheck.h"
 #include "refdata/store/RefTables.h"
 #include "refdata/zone/ZoneTables.h"
 
@@ -116,7 +117,8 @@ std::vector<TSqrListRow> ListBlocksByStreet(qint32 municipality, qint16 street) 
         if (!t.FindKey({municipality, stored}))
             continue;
         while (!t.Eof() && SqrValue(t, 1) == municipality && SqrValue(t, side + 2) == stored) {
-            rows.push_back(FillTempSqrRow(t, stored, names));
+            if (UsableRefRow(t)) // a block out of bounds is not listed
+                rows.push_back(FillTempSqrRow(t, stored, names));
             t.Next();
         }
     }
@@ -134,7 +136,7 @@ std::vector<TSqrListRow> ListBlocksFromMap(qint32 municipality,
     StreetNames names;
     SetSqrIndex(0);
     for (const qint32 code : codes) {
-        if (code <= 0 || !t.IsOpen() || !t.FindKey({municipality, code}))
+        if (code <= 0 || !t.IsOpen() || !t.FindKey({municipality, code}) || !UsableRefRow(t))
             continue;
         bool onReference = false;
         for (int side = 1; side <= 6; ++side)

@@ -1,14 +1,13 @@
 #include "ZoneTables.h"
 
-#include <algorithm>
 #include <array>
-#include <limits>
 #include <optional>
 #include <utility>
 
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/RefDataState.h"
 #include "refdata/store/RefMath.h"
+#include "refdata/store/RefRowCheck.h"
 #include "refdata/store/RefTables.h"
 #include "refdata/store/SqrCodec.h"
 
@@ -85,12 +84,6 @@ bool FindByCode(Table& table, Table& byCode, const QString& codeIndex, qint16 co
     return found;
 }
 
-qint32 WholePrice(double price) {
-    const double r = RoundEven(price);
-    return qint32(std::clamp(r, double(std::numeric_limits<qint32>::min()),
-                             double(std::numeric_limits<qint32>::max())));
-}
-
 ZoneLookUps& Answers() {
     return RefData().ZoneAnswers;
 }
@@ -130,7 +123,10 @@ std::optional<Value> FoundByCode(FileAnswers<qint16, Value>& answers, Table& t, 
     });
 }
 
-SqrValues SqrRowOf(const Table& t) {
+// The row readers give nothing for a row out of bounds (RefRowCheck.h): it is not used.
+std::optional<SqrValues> SqrRowOf(const Table& t) {
+    if (!UsableRefRow(t))
+        return std::nullopt;
     const std::array<int, 33>& places = SqrPlaces();
     SqrValues out{};
     for (size_t i = 0; i < out.size(); ++i)
@@ -157,21 +153,25 @@ void StoreSqrRow(const SqrValues& row) {
     }
 }
 
-ZoneKeyFields ZoneRowOf(const Table& t) {
+std::optional<ZoneKeyFields> ZoneRowOf(const Table& t) {
+    if (!UsableRefRow(t))
+        return std::nullopt;
     const std::array<int, 8>& p = ZonePlaces();
     ZoneKeyFields key;
     key.DimCode = qint16(t.Field(p[zDimCode]).AsInteger());
     key.Zone = t.Field(p[zZone]).AsString();
     key.Code = qint16(t.Field(p[zCode]).AsInteger());
     key.Linear = t.Field(p[zLinear]).AsString();
-    key.ZonePrice = WholePrice(t.Field(p[zZonePrice]).AsFloat());
+    key.ZonePrice = qint32(RoundEven(t.Field(p[zZonePrice]).AsFloat())); // within its bounds
     key.ZSE = qint16(t.Field(p[zZSE]).AsInteger());
     key.ZSO = qint16(t.Field(p[zZSO]).AsInteger());
     key.TSO = qint16(t.Field(p[zTSO]).AsInteger());
     return key;
 }
 
-SAOKeyFields SAORowOf(const Table& t) {
+std::optional<SAOKeyFields> SAORowOf(const Table& t) {
+    if (!UsableRefRow(t))
+        return std::nullopt;
     const std::array<int, 4>& p = SAOPlaces();
     SAOKeyFields key;
     key.DimCode = qint16(t.Field(p[sDimCode]).AsInteger());
@@ -208,12 +208,18 @@ bool FindSqrBlock(qint32 municipalityCode, qint32 blockCode) {
     return false;
 }
 
-void ReadSqrRow() {
-    StoreSqrRow(SqrRowOf(DBFiles().tblSqr));
+bool ReadSqrRow() {
+    const std::optional<SqrValues> row = SqrRowOf(DBFiles().tblSqr);
+    if (row)
+        StoreSqrRow(*row);
+    return row.has_value();
 }
 
-void ReadZoneRow() {
-    Work().SetZoneKey(ZoneRowOf(DBFiles().tblZones));
+bool ReadZoneRow() {
+    const std::optional<ZoneKeyFields> row = ZoneRowOf(DBFiles().tblZones);
+    if (row)
+        Work().SetZoneKey(*row);
+    return row.has_value();
 }
 
 bool FindZone() {
@@ -254,8 +260,11 @@ bool ZoneNameOfCode(qint16 code, QString& name) {
     return true;
 }
 
-void ReadSAORow() {
-    Work().SetSAOKey(SAORowOf(DBFiles().tblSAO));
+bool ReadSAORow() {
+    const std::optional<SAOKeyFields> row = SAORowOf(DBFiles().tblSAO);
+    if (row)
+        Work().SetSAOKey(*row);
+    return row.has_value();
 }
 
 bool FindSAO() {

@@ -7,21 +7,8 @@ namespace Fyaa1 {
 
 namespace {
 
-using namespace Coefficient;
-
-// Rows by SE band (below 1,5; below 3; below 5; from 5), columns by Floor.
-constexpr double kFloorTable[4][FloorCount] = {
-    {0.60, 0.90, 1.00, 1.05, 1.10, 1.15, 1.20, 1.25},
-    {0.60, 1.20, 1.10, 1.05, 1.10, 1.15, 1.20, 1.25},
-    {0.60, 1.25, 1.15, 1.10, 1.10, 1.15, 1.20, 1.25},
-    {0.60, 1.30, 1.20, 1.15, 1.15, 1.15, 1.20, 1.25},
-};
-
-// Rows by stage, columns by the plot-exploitation coefficient (up to 0,40; to 1,00; above).
-constexpr double kCompletion[StageCount][3] = {
-    {0.65, 0.40, 0.30}, {0.70, 0.50, 0.40}, {0.75, 0.55, 0.45},
-    {0.80, 0.65, 0.55}, {0.85, 0.75, 0.70},
-};
+// The SAO bounds carry a tolerance, so a shown 0,40 or 1,00 stays in its column.
+constexpr double kSaoTolerance = 0.000001;
 
 double R2(double v) {
     return RoundTo(v, 2);
@@ -33,47 +20,44 @@ double If(bool ticked, double coefficient) {
 
 } // namespace
 
+int SeBand(double se) {
+    int band = 0;
+    while (band < SeBandCount - 1 && se >= kSeBounds[band])
+        ++band;
+    return band;
+}
+
 double FloorCoefficient(double se, Floor floor) {
-    const int band = se < 1.5 ? 0 : se < 3 ? 1 : se < 5 ? 2 : 3;
-    return kFloorTable[band][floor];
+    return kFloorTable[SeBand(se)][floor];
 }
 
 double AgeCoefficient(int years) {
     if (years <= 0)
         return 0;
-    if (years <= 5)
-        return 0.90;
-    if (years <= 10)
-        return 0.80;
-    if (years <= 15)
-        return 0.75;
-    if (years <= 20)
-        return 0.70;
-    if (years <= 25)
-        return 0.65;
-    return 0.60;
+    int band = 0;
+    while (band < AgeBandCount - 1 && years > kAgeBounds[band])
+        ++band;
+    return kAgeCoefficients[band];
+}
+
+int SaoBand(double tsao) {
+    int band = 0;
+    while (band < SaoBandCount - 1 && tsao > kSaoBounds[band] + kSaoTolerance)
+        ++band;
+    return band;
 }
 
 double CompletionCoefficient(int stage, double tsao) {
-    // The bounds carry a tolerance, so a shown 0,40 or 1,00 stays in its column.
-    const int column = tsao <= 0.400001 ? 0 : tsao <= 1.00001 ? 1 : 2;
-    return kCompletion[stage - 1][column];
+    return kCompletion[stage - 1][SaoBand(tsao)];
 }
 
 int AreaBand(double area) {
     if (area <= 0)
         return -1;
-    if (area <= 25)
-        return 0;
-    if (area <= 100)
-        return 1;
-    if (area <= 200)
-        return 2;
-    if (area <= 300)
-        return 3;
-    if (area <= 500)
-        return 4;
-    return 5;
+    int band = 0;
+    while (band < BandCount - 1 && area > kAreaBounds[band])
+        ++band;
+    return band;
 }
 
 double LineProduct(const double* values, int count) {
@@ -99,10 +83,10 @@ Result Calculate(const Input& in) {
     r.ed101 = RoundTo(in.TZ, 0);
     const double se = RoundTo(in.SE, 3);
 
-    r.ed102 = If(in.cb102, L102);
-    r.ed103 = If(in.cb103, L103);
-    r.ed104 = If(in.cb104, L104);
-    r.ed105 = If(in.cb105, L105);
+    r.ed102 = If(in.cb102, k102);
+    r.ed103 = If(in.cb103, k103);
+    r.ed104 = If(in.cb104, k104);
+    r.ed105 = If(in.cb105, k105);
 
     for (int f = 0; f < FloorCount; ++f) {
         if (in.floors[f]) {
@@ -112,23 +96,23 @@ Result Calculate(const Input& in) {
         }
     }
 
-    r.ed108 = If(in.cb108, L108);
+    r.ed108 = If(in.cb108, k108);
 
     r.ed107 = RoundTo(in.edMikti > 0 ? in.edMikti * 0.9 : in.ed107, 3);
     const double area = in.edTotalSurf != 0.0 ? in.edTotalSurf : r.ed107;
     const int band = AreaBand(area);
     for (int b = 0; b < BandCount; ++b) {
         r.bands[b] = b == band;
-        r.bandValues[b] = If(r.bands[b], Bands[size_t(b)]);
+        r.bandValues[b] = If(r.bands[b], kAreaCoefficients[b]);
     }
 
     r.palaiotita = CalcPalaiotita(SwapDate(in.calcDate), in.adeiaDate);
     r.ed115 = AgeCoefficient(r.palaiotita);
 
-    r.ed116 = If(in.cb116, L116);
-    r.ed117 = If(in.cb117, L117);
+    r.ed116 = If(in.cb116, k116);
+    r.ed117 = If(in.cb117, k117);
     r.ed118 = in.cb118 ? R2(in.ed118) : 0.0;
-    r.ed119 = If(in.cb119, L119);
+    r.ed119 = If(in.cb119, k119);
 
     if (!in.cb119 && in.TSAO > 0) {
         const double tsao = RoundTo(in.TSAO, 4);
@@ -143,13 +127,13 @@ Result Calculate(const Input& in) {
         r.palaiotita = 0;
     }
 
-    r.ed121 = If(in.cb121, L121);
-    r.ed122 = If(in.cb122, L122);
-    r.ed123 = If(in.cb123, L123);
-    r.ed124 = If(in.cb124, L124);
-    r.ed125 = If(in.cb125, L125);
-    r.ed126 = If(in.cb126, L126);
-    r.ed127 = If(in.cb127, L127);
+    r.ed121 = If(in.cb121, k121);
+    r.ed122 = If(in.cb122, k122);
+    r.ed123 = If(in.cb123, k123);
+    r.ed124 = If(in.cb124, k124);
+    r.ed125 = If(in.cb125, k125);
+    r.ed126 = If(in.cb126, k126);
+    r.ed127 = If(in.cb127, k127);
 
     const std::array<double, 27> lines = r.Lines();
     r.ed128 = R2(LineProduct(lines.data(), int(lines.size())));

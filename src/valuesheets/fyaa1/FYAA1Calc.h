@@ -14,15 +14,43 @@ enum Floor { Basement, Ground, First, Second, Third, Fourth, Fifth, SixthUp, Flo
 inline constexpr int StageCount = 5;
 inline constexpr int BandCount = 6; // area bands, lines 109 to 114
 
-// The constant coefficients of the lines, as the official sheet prints them; the box table
-// shows them from here.
-namespace Coefficient {
-inline constexpr double L102 = 1.00, L103 = 1.05, L104 = 0.80, L105 = 0.80, L108 = 0.90;
-inline constexpr std::array<double, BandCount> Bands = {1.05, 1.00, 1.05, 1.10, 1.20, 1.30};
-inline constexpr double L116 = 0.80, L117 = 0.75, L119 = 1.00;
-inline constexpr double L121 = 1.00, L122 = 0.95, L123 = 0.70, L124 = 0.80;
-inline constexpr double L125 = 0.95, L126 = 0.90, L127 = 0.90;
-} // namespace Coefficient
+// The sheet's constants, each named once here; the printed pages and the box table take
+// them from here.
+
+// The coefficient each line gives when its box is ticked.
+inline constexpr double k102 = 1.00, k103 = 1.05, k104 = 0.80, k105 = 0.80, k108 = 0.90;
+inline constexpr double k116 = 0.80, k117 = 0.75, k119 = 1.00;
+inline constexpr double k121 = 1.00, k122 = 0.95, k123 = 0.70, k124 = 0.80;
+inline constexpr double k125 = 0.95, k126 = 0.90, k127 = 0.90;
+
+// Line 106's floor table: its rows are the SE bands, below each bound and from the last one
+// on; its columns run by Floor.
+inline constexpr int SeBandCount = 4;
+inline constexpr double kSeBounds[SeBandCount - 1] = {1.5, 3, 5};
+inline constexpr double kFloorTable[SeBandCount][FloorCount] = {
+    {0.60, 0.90, 1.00, 1.05, 1.10, 1.15, 1.20, 1.25},
+    {0.60, 1.20, 1.10, 1.05, 1.10, 1.15, 1.20, 1.25},
+    {0.60, 1.25, 1.15, 1.10, 1.10, 1.15, 1.20, 1.25},
+    {0.60, 1.30, 1.20, 1.15, 1.15, 1.15, 1.20, 1.25},
+};
+
+// Lines 109 to 114: the area up to and including each bound, then above the last.
+inline constexpr double kAreaBounds[BandCount - 1] = {25, 100, 200, 300, 500};
+inline constexpr double kAreaCoefficients[BandCount] = {1.05, 1.00, 1.05, 1.10, 1.20, 1.30};
+
+// Line 115: the building's age up to and including each number of years, then above the last.
+inline constexpr int AgeBandCount = 6;
+inline constexpr int kAgeBounds[AgeBandCount - 1] = {5, 10, 15, 20, 25};
+inline constexpr double kAgeCoefficients[AgeBandCount] = {0.90, 0.80, 0.75, 0.70, 0.65, 0.60};
+
+// Line 120's completion table: its rows are the stages, its columns the bands of the
+// plot-exploitation coefficient (Σ.Α.Ο.), up to and including each bound, then above the last.
+inline constexpr int SaoBandCount = 3;
+inline constexpr double kSaoBounds[SaoBandCount - 1] = {0.40, 1.00};
+inline constexpr double kCompletion[StageCount][SaoBandCount] = {
+    {0.65, 0.40, 0.30}, {0.70, 0.50, 0.40}, {0.75, 0.55, 0.45},
+    {0.80, 0.65, 0.55}, {0.85, 0.75, 0.70},
+};
 
 struct Input {
     // The zone's working coefficients (the edition of the valuation date).
@@ -61,9 +89,11 @@ struct Result {
 
 Result Calculate(const Input& in);
 
-// The parts, for the tests and the form's exit handlers.
+// The parts, for the tests, the printed pages and the form's exit handlers.
+int SeBand(double se); // 0 to SeBandCount - 1
 double FloorCoefficient(double se, Floor floor);
 double AgeCoefficient(int years);
+int SaoBand(double tsao);                             // 0 to SaoBandCount - 1
 double CompletionCoefficient(int stage, double tsao); // stage 1 to 5
 int AreaBand(double area);                            // 0 to 5 for lines 109 to 114; -1 for no area
 

@@ -3,6 +3,8 @@
 #include "core/records/EntypaRecords.h"
 #include "platform/base/NumberFormat.h"
 #include "valuesheets/frame/FyaaPrint.h"
+#include "valuesheets/fyaa1/FYAA1Calc.h"
+#include "valuesheets/pages/BandHeadings.h"
 #include "valuesheets/pages/FyaaPage1.h"
 #include "valuesheets/pages/SheetPages.h"
 
@@ -10,6 +12,8 @@ using namespace Qt::StringLiterals;
 namespace F1 = FyaaLayout::Fyaa1;
 
 namespace {
+
+constexpr int kSheet = 1; // the sheet's number in the pages' header
 
 struct Line {
     int number;
@@ -33,6 +37,12 @@ const Line kPage3Lines[] = {
     {124, F1::ed124, F1::cb124}, {125, F1::ed125, F1::cb125}, {126, F1::ed126, F1::cb126},
     {127, F1::ed127, F1::cb127}, {128, F1::ed128, {}},
 };
+
+// Band headings into the labels <prefix>1, <prefix>2, … in band order.
+void FillHeadings(const QString& prefix, const QStringList& headings, PageFill& fill) {
+    for (qsizetype i = 0; i < headings.size(); ++i)
+        fill.SetText(prefix + QString::number(i + 1), headings[i]);
+}
 
 void FillLine(const RecordImage& image, const Line& line, PageFill& fill) {
     const QString name = u"ql"_s + QString::number(line.number);
@@ -58,9 +68,7 @@ std::optional<FloorCell> Fyaa1FloorCell(const FyaaRecord& sheet) {
     QString text = sheet.image.Get(F1::edSE1);
     if (const qsizetype dot = text.indexOf(u'.'); dot >= 0)
         text[dot] = u',';
-    const double se = NumberOr(text.trimmed(), 0);
-    const int row = se < 1.5 ? 1 : se < 3 ? 2 : se < 5 ? 3 : 4;
-    return FloorCell{column, row};
+    return FloorCell{column, Fyaa1::SeBand(NumberOr(text.trimmed(), 0)) + 1};
 }
 
 PageFill FillFyaa1Page2(const FyaaRecord& sheet) {
@@ -68,7 +76,11 @@ PageFill FillFyaa1Page2(const FyaaRecord& sheet) {
     PageFill fill;
     if (const std::optional<FloorCell> cell = Fyaa1FloorCell(sheet))
         fill.SetMark(u"floorCircle"_s, cell->column, cell->row);
-    fill.SetText(u"qlCode"_s, PageCode(sheet.EntypoDescr, 2));
+    FillFyaaHeader(sheet, kSheet, 2, fill);
+    QStringList seBounds;
+    for (double bound : Fyaa1::kSeBounds)
+        seBounds << FormatGeneral(bound);
+    FillHeadings(u"qlSeBand"_s, BandHeadings(u"Σ.Ε."_s, seBounds, BoundGoes::Above), fill);
     for (const Line& line : kPage2Lines) {
         FillLine(image, line, fill);
         if (line.number == 108) // SE is printed beside the floor coefficient's line
@@ -81,7 +93,15 @@ PageFill FillFyaa1Page2(const FyaaRecord& sheet) {
 PageFill FillFyaa1Page3(const FyaaRecord& sheet) {
     const RecordImage& image = sheet.image;
     PageFill fill;
-    fill.SetText(u"qlCode"_s, PageCode(sheet.EntypoDescr, 3));
+    FillFyaaHeader(sheet, kSheet, 3, fill);
+    FillHeadings(
+        u"qlAgeBand"_s,
+        YearBandHeadings(QList<int>(std::begin(Fyaa1::kAgeBounds), std::end(Fyaa1::kAgeBounds))),
+        fill);
+    QStringList saoBounds;
+    for (double bound : Fyaa1::kSaoBounds)
+        saoBounds << FormatFixed(bound, 2);
+    FillHeadings(u"qlSaoBand"_s, BandHeadings(u"Σ.Α.Ο."_s, saoBounds, BoundGoes::Below), fill);
     for (const Line& line : kPage3Lines) {
         FillLine(image, line, fill);
         if (line.number == 115)
@@ -95,9 +115,11 @@ const SheetPages<FyaaRecord>& Fyaa1Pages() {
         u"FYAA1.Pdf"_s,
         FyaaPdfInUse(),
         {
-            {SheetPagePath(u"FYAA1_1"_s), u"Φ.Υ.Α.Α.(1) Σελ.1"_s, &FillFyaaPage1},
+            {SheetPagePath(u"FYAA1_1"_s), u"Φ.Υ.Α.Α.(1) Σελ.1"_s,
+             [](const FyaaRecord& sheet) { return FillFyaaPage1(sheet, kSheet); }},
             {SheetPagePath(u"FYAA1_21"_s), u"Φ.Υ.Α.Α.(1) Σελ.2"_s, &FillFyaa1Page2},
             {SheetPagePath(u"FYAA1_22"_s), u"Φ.Υ.Α.Α.(1) Σελ.3"_s, &FillFyaa1Page3},
-        }};
+        },
+        &FyaaPageSetting};
     return pages;
 }

@@ -15,6 +15,12 @@ QString PageCode(const QString& descr, int page) {
     return descr.isEmpty() ? u" "_s : descr + u'/' + QString::number(page);
 }
 
+void FillFyaaHeader(const FyaaRecord& sheet, int sheetNumber, int page, PageFill& fill) {
+    fill.SetText(u"qlCode"_s, PageCode(sheet.EntypoDescr, page));
+    fill.SetText(u"qlSheetName"_s, u"Φ.Υ.Α.Α. %1"_s.arg(sheetNumber));
+    fill.SetText(u"qlPageNo"_s, u"Σελίδα %1"_s.arg(page));
+}
+
 namespace {
 
 // The six roads around the block, each cut at its "*", joined by " - ". Empty roads leave
@@ -59,11 +65,11 @@ void FillPerson(const RecordImage& image, int n, PageFill& fill) {
 
 } // namespace
 
-PageFill FillFyaaPage1(const FyaaRecord& sheet) {
+PageFill FillFyaaPage1(const FyaaRecord& sheet, int sheetNumber) {
     using namespace FyaaLayout;
     const RecordImage& image = sheet.image;
     PageFill fill;
-    fill.SetText(u"qlCode"_s, PageCode(sheet.EntypoDescr, 1));
+    FillFyaaHeader(sheet, sheetNumber, 1, fill);
     fill.SetText(u"qlDimos"_s, image.Get(LocationPlaceName(3)));
     for (int n = 1; n <= PersonCount; ++n)
         FillPerson(image, n, fill);

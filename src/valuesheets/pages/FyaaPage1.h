@@ -16,6 +16,11 @@ QString YesMark(bool flag);
 // there is no description.
 QString PageCode(const QString& descr, int page);
 
-// Page 1 of ΦΥΑΑ 1 to 5. qrAxiesCalcDate keeps its designed text; the page fits its labels
-// when laid out.
-PageFill FillFyaaPage1(const FyaaRecord& sheet);
+// The header every ΦΥΑΑ page includes (FyaaHeader.json), and the page's code: the sheet's
+// name ("Φ.Υ.Α.Α. 2" for sheet 2) and the page's number ("Σελίδα 1") in qlSheetName and
+// qlPageNo, and qlCode.
+void FillFyaaHeader(const FyaaRecord& sheet, int sheetNumber, int page, PageFill& fill);
+
+// Page 1 of ΦΥΑΑ 1 to 5, for the sheet of that number. qrAxiesCalcDate keeps its designed
+// text; the page fits its labels when laid out.
+PageFill FillFyaaPage1(const FyaaRecord& sheet, int sheetNumber);

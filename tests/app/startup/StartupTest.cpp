@@ -301,6 +301,19 @@ TEST(LastAct, TwoLinesOfTheFileMissingOnesEmpty) {
     }
 }
 
+TEST(LastAct, APipeInsteadOfTheFileIsNamedNotWaitedOn) {
+    test::TempOffice office;
+    test::ScriptedPrompts prompts;
+    const QString fifo = office.path() + QStringLiteral("/LastPraxi.ini");
+    test::MakeFifo(fifo);
+    std::optional<LastAct> last;
+    EXPECT_TRUE(test::ReturnsWithoutWaiting(fifo, [&] { last = ReadLastAct(); }));
+    ASSERT_TRUE(last); // there, but nothing read
+    EXPECT_TRUE(last->IlvaroID.isEmpty());
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts()[0].contains(fifo)) << prompts.texts()[0].toStdString();
+}
+
 } // namespace
 
 TEST_F(Startup, ANewOfficeGetsTheTaxOfficesBuiltInAndKeepsAListItHas) {

@@ -3,6 +3,8 @@
 
 #include "common/TestSupport.h"
 #include "core/common/CoreState.h"
+#include "platform/pages/PageDrawing.h"
+#include "platform/pages/PageJson.h"
 #include "platform/record/Cp1253.h"
 
 namespace {
@@ -48,6 +50,33 @@ TEST_F(ParamFiles, ParametersAreReadWholeAtTheirOffsets) {
     EXPECT_EQ(p.FontQColor(), QColor(0, 0, 255)); // blue in the stored BGR order
     EXPECT_TRUE(p.PrintCode());
     EXPECT_EQ(p.StdProgramCode(), QStringLiteral("1234"));
+}
+
+TEST_F(ParamFiles, PagesThatAskPrintTheirLabelsInTheParametersFont) {
+    QByteArray file(AAParamsLayout::Size, '\0');
+    file.replace(0, 61, ShortString(QStringLiteral("Comic Sans MS "), 60));
+    file.replace(61, 4, QByteArray::fromHex("0000ff00")); // blue
+    office.WriteFile(QStringLiteral("PARAM/AAParams.Prm"), file);
+    TfiParams::LoadParams();
+    // The style the label ql101 of a page prints with.
+    const auto printed = [](const char* labelFont) {
+        PageDef def = ParsePage(QByteArray(R"({"name": "P", )") + labelFont +
+                                R"("labels": [{"name": "ql101", "rect": [0, 0, 90, 19]}]})")
+                          .value();
+        ApplyParamsLabelFont(Core().AAParams, def);
+        return LayoutPage(def, PageFill()).Label(QStringLiteral("ql101"))->style;
+    };
+    const char* const asks = R"("labelFont": "parameters", )";
+    EXPECT_EQ(printed(asks).family, QStringLiteral("Comic Sans MS"));
+    EXPECT_EQ(printed(asks).colour, QColor(0, 0, 255));
+    EXPECT_EQ(printed("").family, QStringLiteral("Arial")) << "a page that does not ask";
+    EXPECT_EQ(printed("").colour, QColor(Qt::black));
+
+    file.replace(0, 61, QByteArray(61, '\0')); // no font name: the designed font, in blue
+    office.WriteFile(QStringLiteral("PARAM/AAParams.Prm"), file);
+    TfiParams::LoadParams();
+    EXPECT_EQ(printed(asks).family, QStringLiteral("Arial"));
+    EXPECT_EQ(printed(asks).colour, QColor(0, 0, 255));
 }
 
 TEST_F(ParamFiles, ShortParametersFileFillsOnlyItsPrefix) {

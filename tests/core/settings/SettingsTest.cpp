@@ -267,11 +267,16 @@ TEST_F(SettingsTest, ANotaryFileThatCannotBeWrittenIsReported) {
     Open();
     W<QLineEdit>(u"edBigName1"_s)->setText(u"ΝΕΟ"_s);
     Press(u"btSaveSymb"_s);
-    ASSERT_EQ(prompts.texts().size(), 1);
+    // The save fails; reading the record back, the folder under the file's name is named.
+    ASSERT_EQ(prompts.texts().size(), 2);
     EXPECT_TRUE(prompts.texts()[0].startsWith(
         u"Δεν ήταν δυνατή η αποθήκευση των στοιχείων του συμβολαιογράφου.\n"
         u"Δεν ήταν δυνατή η αποθήκευση του αρχείου %1/PARAM/Symb.Prm."_s.arg(office.path())))
         << prompts.texts()[0].toStdString();
+    EXPECT_EQ(
+        prompts.texts()[1],
+        u"Το αρχείο %1/PARAM/Symb.Prm δεν διαβάστηκε: δεν είναι κανονικό αρχείο αλλά φάκελος."_s
+            .arg(office.path()));
     EXPECT_TRUE(Core().NotaryRecord.BigName().isEmpty()); // memory holds what the file holds
 }
 

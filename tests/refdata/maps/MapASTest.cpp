@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "refdata/maps/MapFixture.h"
 #include "refdata/maps/MapSheet.h"
@@ -115,6 +116,44 @@ TEST_F(MapControl, AMissingMapIsToldAndTheShownMapStays) {
     EXPECT_EQ(Map().GetZoom(), 100);
     EXPECT_EQ(Map().MapId(), u"0094100"_s);
     ExpectPictureAtOrigin();
+}
+
+// A size no map has would overflow as the map opens: such a map is told missing, and the map
+// shown stays. The largest sizes tile keys can name are taken.
+TEST_F(MapControl, AMapOfASizeOutOfBoundsIsToldMissing) {
+    const struct {
+        const char* code;
+        qint64 width, height;
+        bool taken;
+    } cases[] = {
+        {"0201", std::numeric_limits<qint32>::max(), 3750, false},
+        {"0202", 5000, std::numeric_limits<qint32>::min(), false},
+        {"0203", 0, 3750, false},
+        {"0204", -5000, -3750, false},
+        {"0205", 999001, 750, false},
+        {"0206", 1000, 749251, false},
+        {"0207", 999000, 749250, true},
+        {"0208", 1, 1, true},
+    };
+    QList<QVariantList> rows;
+    for (const auto& c : cases)
+        rows.append({QString::fromLatin1(c.code) + u"100"_s, c.width, c.height});
+    reftest::AddRows(u"DBConst\\Maps\\MapsInfo.db"_s, reftables::MapsInfo(),
+                     {u"MapId"_s, u"TotalWidth"_s, u"TotalHeight"_s}, rows);
+    ASSERT_TRUE(Map().OpenMapTables({}));
+    Map().ShowMapAt(u"0094"_s, 1950, 1400);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString code = QString::fromLatin1(c.code);
+        EXPECT_EQ(Map().MapExists(code), c.taken);
+        if (c.taken)
+            continue;
+        Map().ShowMapAt(code, 100, 100);
+        EXPECT_EQ(prompts.texts().value(prompts.texts().size() - 1),
+                  u"Δεν υπάρχει χάρτης με αναγνωριστικό "_s + code + u"100"_s);
+        EXPECT_EQ(Map().MapId(), u"0094100"_s);
+        EXPECT_EQ(Map().MapSize(), QSize(5000, 3750));
+    }
 }
 
 TEST_F(MapControl, ScrollingShowsTheMapAtEveryOrigin) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include "common/TestSupport.h"
 #include "refdata/store/Syn_TO_K.h"
 #include "refdata/store/TOKFile.h"
 
@@ -198,4 +199,14 @@ TEST_F(TOK, WithoutAFileEveryLookUpSaysSo) {
     EXPECT_EQ(InterpolateTO(file, 800, 1000, value), kTOKNoFile);
     EXPECT_EQ(InterpolateK(file, 800, 120, value), kTOKNoFile);
     EXPECT_EQ(value, 7);
+}
+
+TEST_F(TOK, APipeInsteadOfTheFileIsNamedNotWaitedOn) {
+    const QString fifo = dir.filePath(QStringLiteral("TOK2002.TXT"));
+    test::MakeFifo(fifo);
+    bool opened = true;
+    EXPECT_TRUE(test::ReturnsWithoutWaiting(fifo, [&] { opened = file.Open(fifo); }));
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(file.Problem().contains(fifo)) << file.Problem().toStdString();
+    EXPECT_TRUE(file.Problem().contains(QStringLiteral("FIFO"))) << file.Problem().toStdString();
 }

@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
@@ -6,6 +7,7 @@
 #include "platform/pages/FitLabel.h"
 #include "platform/pages/PageDrawing.h"
 #include "platform/pages/PageJson.h"
+#include "valuesheets/frame/FyaaPrint.h"
 #include "valuesheets/fyaa1/FYAA1Print.h"
 #include "valuesheets/pages/FyaaPage1.h"
 #include "valuesheets/pages/SheetPages.h"
@@ -55,7 +57,7 @@ TEST(FyaaPage1, SharesCarryTheirKindsSuffix) {
         SetPerson(sheet.image, 3, SheetPerson::Pososto, c.share);
         sheet.image.Set(At(FyaaLayout::Persons + 2 * SheetPerson::Size, SheetPerson::Kyriotita),
                         c.kind);
-        EXPECT_EQ(FillFyaaPage1(sheet).Text(u"qlPososto3"_s), c.printed);
+        EXPECT_EQ(FillFyaaPage1(sheet, 1).Text(u"qlPososto3"_s), c.printed);
     }
 }
 
@@ -75,7 +77,7 @@ TEST(FyaaPage1, RoadsJoinWithoutATrailingHyphenAndStopAtTheStar) {
         FyaaRecord sheet;
         for (int i = 0; i < c.roads.size(); ++i)
             sheet.image.Set(i == 0 ? FyaaLayout::Odos1 : FyaaLayout::Odos(i + 1), c.roads[i]);
-        EXPECT_EQ(FillFyaaPage1(sheet).Text(u"qlPerimetros"_s), c.printed);
+        EXPECT_EQ(FillFyaaPage1(sheet, 1).Text(u"qlPerimetros"_s), c.printed);
     }
 }
 
@@ -95,7 +97,7 @@ TEST(FyaaPage1, PlacePersonsAndCodeFromTheRecord) {
     SetPerson(image, 2, SheetPerson::DOYEisod, u"Β' ΠΕΙΡΑΙΑ"_s);
     image.Set(At(Persons + SheetPerson::Size, SheetPerson::AxiaMeridioy), u"42.525,00"_s);
 
-    const PageFill fill = FillFyaaPage1(sheet);
+    const PageFill fill = FillFyaaPage1(sheet, 1);
     EXPECT_EQ(fill.Text(u"qlCode"_s), u" "_s) << "a sheet without a description";
     EXPECT_EQ(fill.Text(u"qlDOY"_s), u"Α' ΑΘΗΝΩΝ"_s);
     EXPECT_EQ(fill.Text(u"qlEtos"_s), u"2018"_s);
@@ -109,16 +111,35 @@ TEST(FyaaPage1, PlacePersonsAndCodeFromTheRecord) {
     EXPECT_FALSE(fill.HasText(u"qrAxiesCalcDate"_s)) << "it prints its designed text";
 
     sheet.EntypoDescr = u"ΔΙΑΜΕΡΙΣΜΑ Α1"_s;
-    const DrawnPage page = Laid(u"FYAA1_1"_s, FillFyaaPage1(sheet));
+    const DrawnPage page = Laid(u"FYAA1_1"_s, FillFyaaPage1(sheet, 1));
     EXPECT_EQ(page.Text(u"qlCode"_s), u"ΔΙΑΜΕΡΙΣΜΑ Α1/1"_s);
     EXPECT_EQ(page.Text(u"qrAxiesCalcDate"_s), u"Ημερομηνία υπολογισμού Αξιών "_s);
     EXPECT_FALSE(page.Label(u"qrTestWidth"_s)) << "the probe never prints";
 }
 
+TEST(FyaaPage1, OnePageServesEverySheetNamedInTheSharedHeader) {
+    const FyaaRecord sheet;
+    for (int number = 1; number <= 5; ++number) {
+        SCOPED_TRACE(number);
+        const DrawnPage page = Laid(u"FYAA1_1"_s, FillFyaaPage1(sheet, number));
+        EXPECT_EQ(page.Text(u"qlSheetName"_s), u"Φ.Υ.Α.Α. %1"_s.arg(number));
+        EXPECT_EQ(page.Text(u"qlPageNo"_s), u"Σελίδα 1"_s);
+    }
+    // ΦΥΑΑ 1's own pages, as its print route fills them.
+    const auto& pages = Fyaa1Pages().pages;
+    for (int n = 1; n <= pages.size(); ++n) {
+        const QString name = QFileInfo(pages[n - 1].path).baseName();
+        SCOPED_TRACE(name.toStdString());
+        const DrawnPage page = Laid(name, pages[n - 1].fill(sheet));
+        EXPECT_EQ(page.Text(u"qlSheetName"_s), u"Φ.Υ.Α.Α. 1"_s);
+        EXPECT_EQ(page.Text(u"qlPageNo"_s), u"Σελίδα %1"_s.arg(n));
+    }
+}
+
 TEST(FyaaPage1, ALongNameIsFittedNeverBelowTheFloor) {
     FyaaRecord sheet;
     SetPerson(sheet.image, 1, SheetPerson::BigName, QString(40, u'Ω'));
-    const DrawnPage page = Laid(u"FYAA1_1"_s, FillFyaaPage1(sheet));
+    const DrawnPage page = Laid(u"FYAA1_1"_s, FillFyaaPage1(sheet, 1));
     const DrawnText* name = page.Label(u"qlBigName1"_s);
     ASSERT_TRUE(name);
     EXPECT_LT(name->style.pointSize, 8);

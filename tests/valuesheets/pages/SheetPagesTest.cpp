@@ -30,6 +30,17 @@ QStringList Page1Labels() {
     return names;
 }
 
+// The shared header's labels, on every page.
+const QStringList kHeaderLabels{u"qlSheetName"_s, u"qlPageNo"_s};
+
+// Labels named prefix1 to prefixN: the band headings a filler draws from the calculation.
+QStringList Numbered(const QString& prefix, int count) {
+    QStringList names;
+    for (int n = 1; n <= count; ++n)
+        names << prefix + QString::number(n);
+    return names;
+}
+
 QStringList LineLabels(int first, int last, const QList<int>& withoutYes, const QStringList& more) {
     QStringList names{u"qlCode"_s};
     for (int line = first; line <= last; ++line) {
@@ -58,18 +69,20 @@ TEST(SheetPages, EveryPageCarriesTheLabelsItsFillerWrites) {
         double pointSize;
         bool bold;
         bool fitted;
+        QStringList headings; // ours, drawn from the calculation's bands
     };
     const Case cases[] = {
-        {u"FYAA1_1"_s, Page1Labels(), 8, false, true},
-        {u"FYAA1_21"_s, LineLabels(101, 114, {101, 106, 107}, {u"qlSE"_s}), 10, true, false},
+        {u"FYAA1_1"_s, Page1Labels(), 8, false, true, {}},
+        {u"FYAA1_21"_s, LineLabels(101, 114, {101, 106, 107}, {u"qlSE"_s}), 10, true, false,
+         Numbered(u"qlSeBand"_s, 4)},
         {u"FYAA1_22"_s, LineLabels(115, 128, {115, 118, 120, 128}, {u"qlPalaiotita"_s}), 10, true,
-         false},
+         false, Numbered(u"qlAgeBand"_s, 6) + Numbered(u"qlSaoBand"_s, 3)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page.toStdString());
         const PageDef def = Load(c.page);
         EXPECT_EQ(def.paper, Paper::A4Portrait);
-        QStringList expected = c.labels;
+        QStringList expected = c.labels + kHeaderLabels + c.headings;
         QStringList actual = Names(def);
         expected.sort(Qt::CaseInsensitive);
         actual.sort(Qt::CaseInsensitive);
@@ -79,6 +92,13 @@ TEST(SheetPages, EveryPageCarriesTheLabelsItsFillerWrites) {
             EXPECT_TRUE(QRectF(0, 0, 794, 1123).contains(label.rect));
             if (label.name == u"qlCode"_s) {
                 EXPECT_TRUE(label.style.bold);
+                continue;
+            }
+            if (kHeaderLabels.contains(label.name) || c.headings.contains(label.name)) {
+                // The header's and the headings' own small print, never fitted.
+                EXPECT_EQ(label.style.family, u"Arial"_s);
+                EXPECT_LE(label.style.pointSize, 8);
+                EXPECT_FALSE(label.fit);
                 continue;
             }
             EXPECT_EQ(label.style.family, u"Arial"_s);

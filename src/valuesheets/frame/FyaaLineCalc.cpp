@@ -1,0 +1,28 @@
+#include "FyaaLineCalc.h"
+
+namespace FyaaLineCalc {
+
+double LineProduct(std::span<const double> lines) {
+    double p = 1;
+    for (const double v : lines) {
+        if (v != 0.0) // exact: an empty box is 0
+            p *= v;
+    }
+    return p == 1.0 ? 0.0 : p; // exact, as the sheet compares
+}
+
+int BandUpTo(double value, std::span<const double> upperBounds, double tolerance) {
+    size_t band = 0;
+    while (band < upperBounds.size() && value > upperBounds[band] + tolerance)
+        ++band;
+    return int(band);
+}
+
+int BandBelow(double value, std::span<const double> bounds) {
+    size_t band = 0;
+    while (band < bounds.size() && value >= bounds[band])
+        ++band;
+    return int(band);
+}
+
+} // namespace FyaaLineCalc

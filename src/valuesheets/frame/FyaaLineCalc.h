@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+
+// What the ΦΥΑΑ sheets' calculations share: the value as the product of the lines, and how
+// their tables are read by bands. Each sheet names its own coefficients and bounds.
+namespace FyaaLineCalc {
+
+// A line's coefficient when its box is ticked, else 0 (an empty line).
+constexpr double If(bool ticked, double coefficient) {
+    return ticked ? coefficient : 0.0;
+}
+
+// The product of the lines that are not 0; nothing entered (a product of exactly 1) is 0.
+double LineProduct(std::span<const double> lines);
+
+// The band of a value by the bands' upper bounds, each included in its band (up to 25, up to
+// 50 …), then above the last; the bound plus tolerance still counts as the bound.
+int BandUpTo(double value, std::span<const double> upperBounds, double tolerance = 0);
+
+// The band of a value by the bounds that start the next band (below 1,5, below 3 …, from the
+// last one on).
+int BandBelow(double value, std::span<const double> bounds);
+
+} // namespace FyaaLineCalc
