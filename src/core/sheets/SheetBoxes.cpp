@@ -210,7 +210,27 @@ void SheetBoxes::Place(size_t i, QWidget* page, QGridLayout* grid, int& row) {
     }
 }
 
+void SheetBoxes::WatchCheckFocus() {
+    for (const SheetBox& box : Table()) {
+        if (box.kind == BoxKind::Check && Widget(box))
+            Widget(box)->installEventFilter(this);
+    }
+}
+
 bool SheetBoxes::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const SheetBox* box = nullptr;
+        for (const SheetBox& row : Table())
+            box = Widget(row) == watched ? &row : box;
+        if (auto* check = qobject_cast<QCheckBox*>(watched); check && box) {
+            const bool in = event->type() == QEvent::FocusIn;
+            check->setStyleSheet(in ? u"QCheckBox { background-color: #fff2a8; color: #000000; }"_s
+                                    : QString());
+            if (!in)
+                Q_EMIT Exited(QString::fromLatin1(box->name));
+        }
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         if (auto* check = qobject_cast<QCheckBox*>(watched->property("checkBox").value<QObject*>());
             check && check->isEnabled()) {

@@ -36,6 +36,11 @@ public:
     // Every tab of the table, built.
     QList<Tab> BuildTabs(QWidget* parent);
 
+    // For a sheet whose check boxes compute when left: the check box that has the keyboard
+    // focus is highlighted (black on light yellow, contrast above 4.5:1), and leaving it
+    // emits Exited with its name. Call once the tabs are built.
+    void WatchCheckFocus();
+
     bool Checked(const QString& name) const;
     // Without the box's click event.
     void SetChecked(const QString& name, bool on);
@@ -56,7 +61,7 @@ public:
 Q_SIGNALS:
     // A check box was clicked (after its group was settled).
     void Clicked(const QString& name);
-    // A typed box was left.
+    // A typed box was left (or a check box, when watched).
     void Exited(const QString& name);
     // The user changed a box.
     void Changed();

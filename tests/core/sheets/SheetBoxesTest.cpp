@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QWidget>
@@ -172,6 +174,23 @@ TEST_F(Boxes, AnExclusiveGroupKeepsTheBoxJustTicked) {
     EXPECT_TRUE(boxes->Checked(u"cbC"_s)) << "in no group";
     boxes->SetChecked(u"cbA"_s, true); // by code: the group is the caller's
     EXPECT_TRUE(boxes->Checked(u"cbB"_s));
+}
+
+TEST_F(Boxes, AWatchedCheckBoxShowsItsFocusAndComputesWhenLeft) {
+    QStringList left;
+    QObject::connect(boxes, &SheetBoxes::Exited, [&left](const QString& name) { left << name; });
+    auto* check = Box<QCheckBox>(u"cbC"_s);
+    QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(check, &in);
+    QCoreApplication::sendEvent(check, &out);
+    EXPECT_TRUE(left.isEmpty()) << "unwatched, a check box only clicks";
+
+    boxes->WatchCheckFocus();
+    QCoreApplication::sendEvent(check, &in);
+    EXPECT_TRUE(check->styleSheet().contains(u"#fff2a8"_s));
+    QCoreApplication::sendEvent(check, &out);
+    EXPECT_TRUE(check->styleSheet().isEmpty());
+    EXPECT_EQ(left, QStringList{u"cbC"_s});
 }
 
 TEST_F(Boxes, ClearEmptiesEveryBoxButTheCoefficients) {
