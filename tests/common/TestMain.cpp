@@ -3,6 +3,7 @@
 
 #include "common/ChildProcess.h"
 #include "common/ProcessState.h"
+#include "core/widgets/FieldKeys.h"
 #include "platform/base/QtGreekTexts.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QtGreekTexts::Install(); // the tests see the texts the users see
+    InstallButtonEnter();    // and have the keys they have
     if (const std::optional<int> code = test::RunChildModeIfAsked(QCoreApplication::arguments()))
         return *code;
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -96,6 +97,9 @@ template <typename T = QWidget> T* Find(const QObject* root, const QString& name
 // Presses the button of that name as the user does: a disabled button does nothing.
 void Click(const QObject* root, const QString& name);
 
+// Shows the window and makes it the active one, as keys need; false when it never became so.
+[[nodiscard]] bool ShowActive(QWidget* window);
+
 // Types text into the focused widget one key event at a time; works for Greek, where
 // QTest::keyClicks aborts.
 void TypeText(QWidget* widget, const QString& text);
@@ -110,5 +114,8 @@ void MakeFifo(const QString& path);
 // seconds. A read that waits on the pipe is released (a writer opens it and closes it again)
 // and false is given, so that its test fails instead of hanging.
 bool ReturnsWithoutWaiting(const QString& fifo, const std::function<void()>& read);
+
+// The contrast ratio of two colours (1 to 21), as text on its background is judged.
+double ContrastRatio(const QColor& a, const QColor& b);
 
 } // namespace test

@@ -38,8 +38,10 @@ TestWorkForm::TestWorkForm(QWidget* parent)
         log << QStringLiteral("miSave");
         if (duringSave)
             duringSave();
-        if (saveSucceeds)
-            SetModified(false);
+        if (!saveSucceeds)
+            return;
+        SetModified(false);
+        Q_EMIT Saved();
     });
 }
 

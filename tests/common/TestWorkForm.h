@@ -13,7 +13,8 @@ namespace test {
 
 // A small work form with the components the main window touches: the description edit, the
 // valuation-date label, a page control, two more fields. Each hidden menu item logs its name;
-// the save clears Modified unless told to fail. Typing into a field sets Modified.
+// the save clears Modified and says it saved unless told to fail. Typing into a field sets
+// Modified.
 class TestWorkForm : public WorkForm {
     Q_OBJECT
 public:

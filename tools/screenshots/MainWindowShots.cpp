@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <cstdio>
@@ -71,6 +72,17 @@ void MainWindowShots(Camera& camera) {
     Click(window.get(), "mn0lb1");
     Enter(window.get(), "mn0im1");
     camera.Shoot(window.get(), "02-top-acts.png");
+    // From the keyboard: F10, then Enter on "Πράξεις" and Right; the focus is framed.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        std::fprintf(stderr, "the main window never became active\n");
+    QTest::keyClick(window.get(), Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    camera.Shoot(window.get(), "02b-top-keyboard-picture.png");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    camera.Shoot(window.get(), "02c-top-keyboard-submenu.png");
     OpenSampleAct(*window);
     camera.Shoot(window.get(), "03-act.png");
     Click(window.get(), "mn1lb2");

@@ -95,6 +95,10 @@ void PickersShots(Camera& camera) {
         TfiDromList list;
         list.PresetName = u"ΔΑΦ"_s;
         camera.Shoot(&list, "picker-dromoi.png");
+        // A text no street begins with: the box and its note say so.
+        if (auto* box = qobject_cast<QLineEdit*>(Find(&list, "edFastEdit")))
+            box->setText(u"ΔΑΦΝΗΣΑ"_s);
+        camera.Shoot(&list, "picker-dromoi-no-match.png");
         files.tblDromoi.Close();
     }
     {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Shots.h"
+#include "core/widgets/FieldKeys.h"
 #include "platform/base/QtGreekTexts.h"
 
 // Under X, Qt's D-Bus link leaves libdbus's own cache behind at exit; a sanitizer build would
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QtGreekTexts::Install();
+    InstallButtonEnter();
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_screenshots <folder>\n");
         return 2;

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/mainwindow/DockPanel.h"
 #include "app/mainwindow/ImageMenu.h"
@@ -42,6 +43,9 @@ namespace {
 
 const QString kCaption = kApplicationTitle + QStringLiteral(" 2020 (ver 01.00)");
 const QColor kSideColor(214, 220, 228);
+const QSize kPreferredSize(1264, 792);
+// A window manager's frame as most draw it, until the real one is known.
+const QMargins kTypicalFrame(4, 30, 4, 4);
 
 } // namespace
 
@@ -74,11 +78,7 @@ TfiAAMain::TfiAAMain(QWidget* parent) : QMainWindow(parent) {
     menu_->AddTo(rows);
     rows->addWidget(dock_, 1);
 
-    const QRect screen = QGuiApplication::primaryScreen()
-                             ? QGuiApplication::primaryScreen()->availableGeometry()
-                             : QRect(0, 0, 1280, 800);
-    resize(QSize(1264, 792).boundedTo(screen.size()));
-    move(screen.center() - rect().center());
+    PlaceOnScreen();
 
     SetMainHost(this);
     // No act is open: the menu shows its top row.
@@ -147,6 +147,10 @@ void TfiAAMain::BuildActions() {
             close();
     });
     connect(AddAction("acExit"), &QAction::triggered, this, &QWidget::close);
+    // F10 takes the keyboard to the menu, as to a desktop program's menu bar.
+    QAction* menuKey = AddAction("acMenuKeys");
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, this, [this] { menu_->FocusMenu(); });
     connect(AddAction("acVideoHelp"), &QAction::triggered, this,
             [this] { dock_->ToggleVideoPanel(); });
 }
@@ -160,6 +164,39 @@ void TfiAAMain::ConnectTitleBar() {
             FindByName<QAction>(this, QStringLiteral("acNewVer")), &QAction::trigger);
     connect(button("imExit"), &TImageX::OnClick,
             FindByName<QAction>(this, QStringLiteral("acExit")), &QAction::trigger);
+}
+
+QMargins TfiAAMain::FrameMargins() const {
+    const QWindow* handle = windowHandle();
+    if (handle && isVisible() && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    return kTypicalFrame;
+}
+
+QRect TfiAAMain::AvailableArea() const {
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shown ? shown->availableGeometry() : QRect(QPoint(0, 0), kPreferredSize);
+}
+
+void TfiAAMain::PlaceOnScreen() {
+    const QRect inside = FitToScreen(kPreferredSize, AvailableArea(), FrameMargins());
+    placedSize_ = inside.size();
+    setGeometry(inside);
+}
+
+// The window manager frames the window only once it is shown, and may frame it again (a new
+// theme): a new frame that leaves the window of our size partly off the screen brings it back
+// inside. A window the user has sized is left as he made it.
+void TfiAAMain::KeepFrameOnScreen() {
+    if (!isVisible() || !windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame == knownFrame_)
+        return;
+    knownFrame_ = frame;
+    if (size() == placedSize_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+        !AvailableArea().contains(frameGeometry()))
+        PlaceOnScreen();
 }
 
 void TfiAAMain::InitMainWindow() {
@@ -280,6 +317,8 @@ WorkForm* TfiAAMain::OpenWorkForm(const QString& action) {
         return nullptr;
     Core().DockedSheet = form;
     connect(form, &WorkForm::ModifiedChanged, this, &TfiAAMain::ShowSaveNotice);
+    connect(form, &WorkForm::Saved, this,
+            [this] { dock_->ShowNote(QStringLiteral("Το έντυπο αποθηκεύτηκε.")); });
     connect(form, &WorkForm::Closed, this, [this, form] { DockedFormClosed(form); });
     SetSxolia(form->windowTitle());
     ShowSaveNotice(false);
@@ -431,4 +470,18 @@ void TfiAAMain::closeEvent(QCloseEvent* event) {
 void TfiAAMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     LayoutMainWindow();
+}
+
+void TfiAAMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The window manager has framed the window by the time it lets it be drawn.
+    if (QWindow* handle = windowHandle())
+        handle->installEventFilter(this);
+    KeepFrameOnScreen();
+}
+
+bool TfiAAMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        KeepFrameOnScreen();
+    return QMainWindow::eventFilter(watched, event);
 }

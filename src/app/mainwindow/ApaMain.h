@@ -56,8 +56,16 @@ protected:
     // Closing with unsaved changes in the docked form or overview asks its own question first.
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window, with its frame, inside the screen's available area.
+    QMargins FrameMargins() const;
+    QRect AvailableArea() const;
+    void PlaceOnScreen();
+    void KeepFrameOnScreen();
+
     QAction* AddAction(const char* name);
     void BuildActions();
     void ConnectTitleBar();
@@ -86,4 +94,6 @@ private:
     DockPanel* dock_ = nullptr;
     QWidget* panels_[3] = {};
     QPointer<QWidget> overview_;
+    QMargins knownFrame_{-1, -1, -1, -1}; // none yet
+    QSize placedSize_;
 };

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/mainwindow/MenuWidgets.h"
@@ -72,6 +73,19 @@ QWidget* DockPanel::BuildStatusBar() {
     save->addWidget(note);
     pnSave_->hide();
     layout->addWidget(pnSave_);
+
+    lbNote_ = new QLabel(bar);
+    lbNote_->setObjectName(QStringLiteral("lbNote"));
+    lbNote_->setTextFormat(Qt::PlainText);
+    lbNote_->setStyleSheet(
+        QStringLiteral("QLabel { padding-left: 6px; color: %1; font-weight: bold; }")
+            .arg(MenuColors::Note.name()));
+    lbNote_->hide();
+    layout->addWidget(lbNote_);
+    noteTimer_ = new QTimer(this);
+    noteTimer_->setSingleShot(true);
+    noteTimer_->setInterval(NoteMilliseconds);
+    connect(noteTimer_, &QTimer::timeout, lbNote_, &QWidget::hide);
     layout->addStretch(1);
     return bar;
 }
@@ -105,6 +119,12 @@ void DockPanel::HideCalcDate() {
 
 void DockPanel::ShowSaveNotice(bool on) {
     pnSave_->setVisible(on);
+}
+
+void DockPanel::ShowNote(const QString& text) {
+    lbNote_->setText(text);
+    lbNote_->show();
+    noteTimer_->start();
 }
 
 void DockPanel::ToggleVideoPanel() {

@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "app/mainwindow/MenuItems.h"
+#include "app/mainwindow/MenuKeys.h"
 #include "app/mainwindow/MenuWidgets.h"
 #include "core/widgets/KVImage.h"
 #include "core/widgets/MenuPictures.h"
@@ -78,6 +79,7 @@ ImageMenu::ImageMenu(QWidget* window) : QObject(window), window_(window) {
     BuildActRow(rows_[1]);
     BuildSheetRow(rows_[2]);
     BuildRightSide(mainMenu_);
+    MakeKeys();
 }
 
 ImageMenu::Item ImageMenu::MakeItem(int level, int n, const MenuItemDef& def) {
@@ -165,6 +167,7 @@ void ImageMenu::BuildRightSide(QWidget* menu) {
     layout->setContentsMargins(28, 0, 8, 0);
     layout->setSpacing(6);
     menu->layout()->addWidget(side);
+    side_ = side;
     for (const MenuButtonDef& def : RightSideButtons())
         MakeButtonColumn(side, def);
 }
@@ -317,6 +320,7 @@ void ImageMenu::SetMenuState(int level, int item, int kind) {
 }
 
 void ImageMenu::Reset() {
+    const bool hadFocus = keys_->MenuHasFocus() && rows_[0]->isHidden();
     rows_[0]->show();
     rows_[1]->hide();
     rows_[2]->hide();
@@ -340,18 +344,24 @@ void ImageMenu::Reset() {
     ShowPicture(acts, 0);
     for (Item& item : act_)
         ShowPicture(item, 0);
+    if (hadFocus)
+        keys_->FocusMenu();
 }
 
 void ImageMenu::EnterActRow() {
+    const bool hadFocus = keys_->MenuHasFocus() && rows_[1]->isHidden();
     rows_[0]->hide();
     subMenus_[0]->hide();
     rows_[2]->hide();
     rows_[1]->show();
     mainMenu_->setFixedHeight(kMenuHeight);
     ShowPicture(top_[0], 0);
+    if (hadFocus)
+        keys_->FocusMenu();
 }
 
 void ImageMenu::EnterSheetRow() {
+    const bool hadFocus = keys_->MenuHasFocus() && rows_[2]->isHidden();
     rows_[0]->hide();
     subMenus_[0]->hide();
     rows_[1]->hide();
@@ -370,4 +380,35 @@ void ImageMenu::EnterSheetRow() {
     mainMenu_->setFixedHeight(kMenuHeight);
     CurMenuItem = -1;
     SelMenuItem = -1;
+    if (hadFocus)
+        keys_->FocusMenu();
+}
+
+void ImageMenu::MakeKeys() {
+    QList<MenuKeys::Row> rows;
+    for (QWidget* row : rows_) {
+        MenuKeys::Row r{row, {}};
+        for (TImageX* picture : row->findChildren<TImageX*>())
+            r.stops << picture;
+        rows << r;
+    }
+    QList<QWidget*> side;
+    for (TImageX* picture : side_->findChildren<TImageX*>())
+        side << picture;
+    QList<MenuKeys::SubMenu> subMenus;
+    for (const QList<Item>* row : {&top_, &act_}) {
+        for (const Item& item : *row) {
+            if (item.SubMenu)
+                subMenus << MenuKeys::SubMenu{item.SubMenu, item.Picture};
+        }
+    }
+    keys_ = new MenuKeys(rows, subMenus, side, this);
+    for (QWidget* stop : keys_->Stops()) {
+        if (auto* picture = qobject_cast<TImageX*>(stop))
+            picture->SetFocusColor(MenuColors::Hover);
+    }
+}
+
+void ImageMenu::FocusMenu() {
+    keys_->FocusMenu();
 }

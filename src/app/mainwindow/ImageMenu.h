@@ -10,6 +10,7 @@ class QLabel;
 class QWidget;
 class ImageList;
 class TImageX;
+class MenuKeys;
 class MenuLabel;
 struct MenuButtonDef;
 struct MenuItemDef;
@@ -21,6 +22,8 @@ struct SubMenuDef;
 //
 // Every label and picture runs the main window's action of its name (found on the window when
 // the menu is built); a label follows its action's enabled state.
+//
+// The keyboard reaches it as well as the mouse (MenuKeys).
 class ImageMenu : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +37,9 @@ public:
     // The state machine. Level -1 reset, 0 top row, 1 act row, 2 sheet row; kind 0 mouse
     // left, 1 mouse entered, 2 clicked (the caller has set CurMenuItem to the item first).
     void SetMenuState(int level, int item, int kind);
+
+    // The first stop of the shown row takes the keyboard focus.
+    void FocusMenu();
 
     int CurMenuItem = -1; // the item the last click chose
     int SelMenuItem = -1; // the item drawn selected on the visible row
@@ -70,6 +76,9 @@ private:
     void Reset();
     void EnterActRow();
     void EnterSheetRow();
+    // The keyboard's stops. After a change of row, the focus, when the menu had it, goes to
+    // the new row's first stop.
+    void MakeKeys();
 
     QWidget* window_;
     QWidget* mainMenu_ = nullptr;
@@ -77,4 +86,6 @@ private:
     QList<QWidget*> subMenus_;
     QList<Item> top_;
     QList<Item> act_;
+    QWidget* side_ = nullptr;
+    MenuKeys* keys_ = nullptr;
 };

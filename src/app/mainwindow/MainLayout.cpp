@@ -1,5 +1,7 @@
 #include "MainLayout.h"
 
+#include <algorithm>
+
 PanelWidths MainPanelWidths(int windowWidth) {
     PanelWidths w;
     if (windowWidth < 1280) {
@@ -18,4 +20,13 @@ int TitleFontSize(const QString& caption) {
 
 int CenteredStart(int parentExtent, int childExtent) {
     return (parentExtent - childExtent) / 2;
+}
+
+QRect FitToScreen(QSize preferred, const QRect& available, const QMargins& frame) {
+    const QSize inside = preferred.boundedTo(available.size().shrunkBy(frame));
+    const QSize outside = inside.grownBy(frame);
+    const QPoint corner(
+        available.x() + std::max(0, CenteredStart(available.width(), outside.width())),
+        available.y() + std::max(0, CenteredStart(available.height(), outside.height())));
+    return {corner + QPoint(frame.left(), frame.top()), inside};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
 // The main window's layout rule, as plain arithmetic.
@@ -20,5 +22,10 @@ int TitleFontSize(const QString& caption);
 // Where a child of the given extent starts to stand centred in its parent (truncated toward
 // zero, so a child wider than its parent starts before it).
 int CenteredStart(int parentExtent, int childExtent);
+
+// Where the inside of a window of the preferred size goes on a screen: made smaller where
+// the window with its frame would not fit the screen's available area, and centred in that
+// area with its frame inside it.
+QRect FitToScreen(QSize preferred, const QRect& available, const QMargins& frame);
 
 inline const QString kNoActTitle = QStringLiteral("IlVaro");

@@ -1,6 +1,10 @@
 #include "MenuWidgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include "core/widgets/FieldKeys.h"
 
 MenuLabel::MenuLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setAutoFillBackground(true);
@@ -51,6 +55,20 @@ void MenuLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (click && isEnabled())
         Q_EMIT Clicked();
+}
+
+void MenuLabel::keyPressEvent(QKeyEvent* event) {
+    if (!PressByKey(*event, [this] { Q_EMIT Clicked(); }))
+        QLabel::keyPressEvent(event);
+}
+
+void MenuLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(TextColor(), 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 ImageList::ImageList(const QString& name, QList<QPixmap> pictures, QObject* parent)

@@ -14,10 +14,13 @@ inline const QColor Selected(40, 104, 166);
 inline const QColor Caption(230, 230, 230); // caption text
 inline const QColor Hover(Qt::white);       // caption text under the mouse or selected
 inline const QColor StatusBar(166, 202, 240);
+inline const QColor Note(0, 80, 0);     // a passing note on the status bar
 inline const QColor Title(24, 70, 130); // the title text
 } // namespace MenuColors
 
-// A caption that answers the mouse: it reports entering, leaving and clicks.
+// A caption that answers the mouse: it reports entering, leaving and clicks. Given a focus
+// policy, it takes the keyboard focus, framed in its text colour, and Enter or Space on it is a
+// click.
 class MenuLabel : public QLabel {
     Q_OBJECT
 public:
@@ -38,6 +41,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool armed_ = false;

@@ -11,7 +11,8 @@
 
 namespace {
 
-void TitleButton(const char* name, const QString& picture, const QString& hint, QWidget* parent) {
+TImageX* TitleButton(const char* name, const QString& picture, const QString& hint,
+                     QWidget* parent) {
     auto* image = new TImageX(parent);
     image->setObjectName(QLatin1String(name));
     image->SetPicture(MenuPicture(picture, PictureState::Normal));
@@ -21,7 +22,11 @@ void TitleButton(const char* name, const QString& picture, const QString& hint, 
     image->SetChangeOnClick(true);
     image->setToolTip(hint);
     image->setCursor(Qt::PointingHandCursor);
+    // Reached by Tab, framed in the title's colour; Enter presses it.
+    image->setFocusPolicy(Qt::TabFocus);
+    image->SetFocusColor(MenuColors::Title);
     parent->layout()->addWidget(image);
+    return image;
 }
 
 } // namespace
@@ -48,7 +53,9 @@ TitleBar::TitleBar(QWidget* parent)
     auto* buttons = new QHBoxLayout(pnSettings_);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(8);
-    TitleButton("imMessages", QStringLiteral("messages"), QStringLiteral("Μηνύματα"), pnSettings_);
+    // The messages have no window yet: no stop for the keyboard.
+    TitleButton("imMessages", QStringLiteral("messages"), QStringLiteral("Μηνύματα"), pnSettings_)
+        ->setFocusPolicy(Qt::NoFocus);
     TitleButton("imSettings", QStringLiteral("settings"), QStringLiteral("Ρυθμίσεις"), pnSettings_);
     TitleButton("imNewVer", QStringLiteral("newversion"), QStringLiteral("Έλεγχος νέας έκδοσης"),
                 pnSettings_);

@@ -4,6 +4,7 @@
 
 #include "app/startup/OfficeFolder.h"
 #include "app/startup/Startup.h"
+#include "core/widgets/FieldKeys.h"
 #include "platform/base/Paths.h"
 #include "platform/base/QtGreekTexts.h"
 #include "platform/services/Prompts.h"
@@ -23,6 +24,7 @@ int Refuse(const QString& message) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QtGreekTexts::Install();
+    InstallButtonEnter();
     QString error;
     const QString office = ChooseOfficeFolder(
         QApplication::arguments(), qEnvironmentVariable("OFFICE_DIR"), QDir::homePath(), &error);

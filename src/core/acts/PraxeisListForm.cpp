@@ -42,6 +42,7 @@ PraxeisListForm::PraxeisListForm(QWidget* parent) : QDialog(parent) {
     btSearchPrev = search.btSearchPrev;
     btSearchNext = search.btSearchNext;
     connect(edSearchStr, &QLineEdit::textChanged, this, &PraxeisListForm::SearchChanged);
+    SearchBoxMovesGrid(edSearchStr, sgPraxeis_);
     connect(btSearchNext, &QPushButton::clicked, this, &PraxeisListForm::SearchNext);
     connect(btSearchPrev, &QPushButton::clicked, this, &PraxeisListForm::SearchPrev);
 

@@ -17,6 +17,7 @@
 #include "core/pickers/PickerDialog.h"
 #include "core/pickers/PickerKeys.h"
 #include "core/pickers/PickerWidgets.h"
+#include "core/pickers/SearchBar.h"
 #include "core/widgets/ElidedLabel.h"
 #include "platform/services/Prompts.h"
 
@@ -108,6 +109,7 @@ void TfiCustList::BuildWindow() {
                                  grCustomers->verticalScrollBar()->sizeHint().width() +
                                  2 * grCustomers->frameWidth());
     grCustomers->installEventFilter(this);
+    SearchBoxMovesGrid(edFastEdit, grCustomers);
     connect(grCustomers, &PickerGrid::CurrentRowChanged, this, &TfiCustList::RowChanged);
     connect(grCustomers, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
 

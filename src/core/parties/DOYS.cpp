@@ -16,6 +16,7 @@
 #include "core/pickers/PickerDialog.h"
 #include "core/pickers/PickerKeys.h"
 #include "core/pickers/PickerWidgets.h"
+#include "core/pickers/SearchBar.h"
 #include "platform/services/Prompts.h"
 #include "platform/table/Table.h"
 
@@ -61,6 +62,7 @@ void TfiDOYS::BuildWindow() {
     grJobs->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grJobs->horizontalHeader()->setStretchLastSection(true);
     grJobs->installEventFilter(this);
+    SearchBoxMovesGrid(edFastEdit, grJobs);
     connect(grJobs, &PickerGrid::CurrentRowChanged, this, &TfiDOYS::RowChanged);
     connect(grJobs, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <algorithm>
 
 bool ApplyGridKey(const GridKeyAction& action, QDialog& dialog, QLineEdit& search) {
     switch (action.What) {
@@ -20,6 +21,9 @@ bool ApplyGridKey(const GridKeyAction& action, QDialog& dialog, QLineEdit& searc
         return true;
     case GridKeyEffect::Search:
         search.setText(search.text() + action.Char);
+        return true;
+    case GridKeyEffect::Shorten:
+        search.setText(search.text().chopped(std::min<qsizetype>(1, search.text().size())));
         return true;
     }
     return false;

@@ -1,8 +1,10 @@
 #include "PickerForm.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -41,6 +43,11 @@ PickerForm::PickerForm(const Shape& shape, QWidget* parent) : QDialog(parent), s
             [this] { SearchGrid(CurrentRow() + 1, false); });
     connect(btSearchPrev, &QPushButton::clicked, this,
             [this] { SearchGrid(CurrentRow() - 1, true); });
+    // The window opens with the focus in the search box, where the first keys typed go; its
+    // arrows move the grid, and what is typed in the grid goes to it.
+    SearchBoxMovesGrid(edSearchStr, grid_);
+    edSearchStr->setFocus();
+    grid_->installEventFilter(this);
 
     QGroupBox* tickGroup = nullptr;
     for (const SearchColumn& s : shape.searched) {
@@ -73,6 +80,20 @@ PickerForm::PickerForm(const Shape& shape, QWidget* parent) : QDialog(parent), s
         layout->addWidget(tickGroup);
     layout->addLayout(body_);
     layout->addWidget(btSelectDimo, 0, Qt::AlignRight);
+}
+
+bool PickerForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool typed = !key->text().isEmpty() && key->text().at(0).isPrint() &&
+                           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (typed) {
+            edSearchStr->setFocus();
+            QCoreApplication::sendEvent(edSearchStr, event);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PickerForm::AddRow(const QStringList& texts) {

@@ -17,6 +17,9 @@ class Table;
 // a header click that sorts and moves the sort mark, the hit cell drawn bold and blue, and a
 // choice of the current row. Rows count from 0, below the header.
 //
+// It opens with the focus in the search box; Up, Down, Page Up and Page Down there move the
+// grid, and characters typed in the grid go into the search box.
+//
 // The search ignores case and accents (SearchText); the marker of the hit row reads
 // "column;position;length", the place and length of the match in the shown text, and every
 // other row's marker is empty.
@@ -66,6 +69,8 @@ public:
 
 protected:
     PickerForm(const Shape& shape, QWidget* parent);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Below the search: the window's own panels.
     QVBoxLayout* Body() const { return body_; }

@@ -80,7 +80,9 @@ GridKeyAction DOYSGridKey(int key, Qt::KeyboardModifiers modifiers, const QStrin
     return {};
 }
 
-GridKeyAction StreetListGridKey(const QString& text) {
+GridKeyAction StreetListGridKey(int key, const QString& text) {
+    if (key == Qt::Key_Backspace)
+        return {GridKeyEffect::Shorten, {}};
     QChar c = Typed(text);
     if (c.isNull())
         return {};

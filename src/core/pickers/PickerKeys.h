@@ -14,6 +14,7 @@ enum class GridKeyEffect {
     Choose,      // the current row is chosen, as by a double click
     Close,       // the picker closes without a choice
     Search,      // Char is appended to the search box and the search runs
+    Shorten,     // the search box loses its last character and the search runs
 };
 
 struct GridKeyAction {
@@ -35,5 +36,6 @@ GridKeyAction CustListGridKey(int key, Qt::KeyboardModifiers modifiers, const QS
 GridKeyAction DOYSGridKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 // The street picker: Enter and the other keys are the grid's own. A typed character becomes
-// the Greek capital of its key (GreekKey); the space, ".", digits and Α to Ω search.
-GridKeyAction StreetListGridKey(const QString& text);
+// the Greek capital of its key (GreekKey); the space, ".", digits and Α to Ω search, and
+// Backspace shortens the search.
+GridKeyAction StreetListGridKey(int key, const QString& text);

@@ -1,5 +1,6 @@
 #include "PickerWidgets.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHash>
@@ -8,11 +9,13 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "core/pickers/GridSearch.h"
 #include "core/pickers/PickerKeys.h"
+#include "platform/base/Fonts.h"
 
 namespace {
 
@@ -53,7 +56,7 @@ private:
 };
 
 // The marked cell of a search hit.
-const PickerGrid::CellStyle kHit{true, Qt::blue, 9};
+const PickerGrid::CellStyle kHit{true, Qt::blue, int(kMinScreenPointSize)};
 
 } // namespace
 
@@ -158,9 +161,9 @@ void PickerGrid::SetMarkerColumn(int col) {
     setItemDelegate(delegate);
     setAlternatingRowColors(false);
     QFont f = font();
-    f.setPointSize(8);
+    f.setPointSizeF(kMinScreenPointSize);
     setFont(f);
-    verticalHeader()->setDefaultSectionSize(18);
+    verticalHeader()->setDefaultSectionSize(std::max(18, QFontMetrics(f).height() + 4));
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setSectionsClickable(true);
 }
@@ -220,6 +223,32 @@ void PickerGrid::SetCurrentRow(int row) {
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                  QItemSelectionModel::Rows);
     scrollTo(index);
+}
+
+// By rows, not through the view's cursor: the key column the current index stands in is hidden.
+bool PickerGrid::MoveByKey(int key) {
+    const int page = std::max(1, viewport()->height() / verticalHeader()->defaultSectionSize());
+    int step = 0;
+    switch (key) {
+    case Qt::Key_Up:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+        step = 1;
+        break;
+    case Qt::Key_PageUp:
+        step = -page;
+        break;
+    case Qt::Key_PageDown:
+        step = page;
+        break;
+    default:
+        return false;
+    }
+    const int count = model() ? model()->rowCount() : 0;
+    if (count > 0)
+        SetCurrentRow(std::clamp(CurrentRow() < 0 ? 0 : CurrentRow() + step, 0, count - 1));
+    return true;
 }
 
 void PickerGrid::SetColumnWidths(const QList<int>& widths) {

@@ -51,7 +51,7 @@ public:
     struct CellStyle {
         bool bold = false;
         QColor color = Qt::black;
-        int pointSize = 8;
+        int pointSize = 9; // no text on screen is smaller
     };
     CellStyle CellLook(int row, int col) const;
     // Puts the sort mark on a header.
@@ -64,6 +64,9 @@ public:
     int CurrentRow() const;
     // Makes the row current and shows it; -1 clears nothing.
     void SetCurrentRow(int row);
+    // Moves the current row as Up, Down, Page Up or Page Down would in the grid itself, but
+    // without the grid's key handlers (a picker's key rules); false for another key.
+    bool MoveByKey(int key);
     void SetColumnWidths(const QList<int>& widths);
     // Typed text belongs to the picker's search box, not to the grid's own search.
     void keyboardSearch(const QString&) override {}

@@ -2,12 +2,35 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/pickers/PickerWidgets.h"
 #include "core/widgets/GreekKeyEdit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+class GridArrows : public QObject {
+public:
+    GridArrows(PickerGrid* grid, QObject* parent) : QObject(parent), grid_(grid) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+               grid_->MoveByKey(key->key());
+    }
+
+private:
+    PickerGrid* grid_;
+};
+
+} // namespace
 
 SearchBar MakeSearchBar(QWidget* parent, const QString& caption) {
     SearchBar bar;
@@ -28,4 +51,9 @@ SearchBar MakeSearchBar(QWidget* parent, const QString& caption) {
     row->addWidget(bar.btSearchPrev);
     row->addWidget(bar.btSearchNext);
     return bar;
+}
+
+void SearchBoxMovesGrid(QLineEdit* box, PickerGrid* grid) {
+    // Owned by the grid: it goes with the grid it moves.
+    box->installEventFilter(new GridArrows(grid, grid));
 }

@@ -6,6 +6,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class PickerGrid;
 
 // The search group of the lists: its caption, the note, the box (typed through GreekKey) and
 // the previous and next buttons, none of which Enter presses by itself.
@@ -16,3 +17,7 @@ struct SearchBar {
     QPushButton* btSearchNext = nullptr;
 };
 SearchBar MakeSearchBar(QWidget* parent, const QString& caption);
+
+// Up, Down, Page Up and Page Down typed in a list's search box move the list's current row, as
+// in the grid; the box keeps the focus and its text.
+void SearchBoxMovesGrid(QLineEdit* box, PickerGrid* grid);

@@ -75,14 +75,15 @@ TfiSettings::TfiSettings(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
     resize(860, 520);
 
-    // Enter and Down lead to the next control, Up to the previous one; Enter presses nothing.
+    // Enter and Down lead to the next control, Up to the previous one; Enter on a button
+    // presses it.
     QList<QWidget*> fields{edBigName1, edName1,  edAFM1,           edEdra1,
                            edAdress1,  edphone1, cbAutoUpdateSymb, btSaveSymb};
     // The act types' buttons and feature boxes.
     for (QAbstractButton* b : ActTypes->findChildren<QAbstractButton*>())
         fields << b;
-    InstallFieldKeysOn(fields, ButtonEnter::MovesOn);
-    InstallFieldKeysOn({edUpdateServer, edVideoServer, btSaveServers}, ButtonEnter::MovesOn);
+    InstallFieldKeysOn(fields);
+    InstallFieldKeysOn({edUpdateServer, edVideoServer, btSaveServers});
 
     connect(lbSettings, &QListWidget::currentRowChanged, this,
             [this](int row) { ChooseCategory(row + 1); });

@@ -17,6 +17,7 @@
 #include "core/records/SheetPersonLayout.h"
 #include "core/sheets/PersonRules.h"
 #include "core/widgets/KVEdits.h"
+#include "core/widgets/ReadOnlyLook.h"
 #include "platform/record/RecordImage.h"
 
 using namespace Qt::StringLiterals;
@@ -112,7 +113,7 @@ TPersonSlot::TPersonSlot(int n, QWidget* sheet, QWidget* parent)
         b->setIcon(p.icon);
         b->setIconSize(QSize(24, 24));
         b->setToolTip(QString::fromUtf16(p.hint));
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus); // Tab reaches them, Enter presses them
         buttons->addWidget(b);
         tools << b;
     }
@@ -137,11 +138,11 @@ TPersonSlot::TPersonSlot(int n, QWidget* sheet, QWidget* parent)
     connect(edPososto, &KVEditBase::Exited, this, &TPersonSlot::CalculateNeeded);
     edAxia = new TEditFloat(this);
     edAxia->setObjectName(Named("edAxia", n));
-    edAxia->setReadOnly(true);
+    SetReadOnlyLook(edAxia);
     edAxia->setFocusPolicy(Qt::ClickFocus);
     edAxiaMeridioy = new TEditFloat(this);
     edAxiaMeridioy->setObjectName(Named("edAxiaMeridioy", n));
-    edAxiaMeridioy->setReadOnly(true);
+    SetReadOnlyLook(edAxiaMeridioy);
     edAxiaMeridioy->setFocusPolicy(Qt::ClickFocus);
     grid->addWidget(new QLabel(u"Ποσοστό Ακινήτου"_s, this), row, 0);
     grid->addWidget(edPososto, row, 1);
@@ -181,7 +182,7 @@ TPersonSlot::TPersonSlot(int n, QWidget* sheet, QWidget* parent)
     lbEpikdekata1->setObjectName(QStringLiteral("lbEpikdekata1%1").arg(n));
     edEpikdekata = new TEditInt(this);
     edEpikdekata->setObjectName(Named("edEpikdekata", n));
-    edEpikdekata->setReadOnly(true);
+    SetReadOnlyLook(edEpikdekata);
     edEpikdekata->setFocusPolicy(Qt::ClickFocus);
     edEpikdekata->setMaximumWidth(40);
     lbEpikdekata2 = new QLabel(u"/ 10 )"_s, this);
@@ -198,7 +199,8 @@ TPersonSlot::TPersonSlot(int n, QWidget* sheet, QWidget* parent)
 QLineEdit* TPersonSlot::PartyEdit(const char* stem, int maxLength, const QString& caption) {
     auto* e = new QLineEdit(this);
     e->setObjectName(Named(stem, n_));
-    e->setReadOnly(true);
+    // Only a pick from the register fills it.
+    SetReadOnlyLook(e);
     e->setFocusPolicy(Qt::ClickFocus);
     e->setMaxLength(maxLength);
     e->setAccessibleName(caption);

@@ -225,6 +225,7 @@ void SheetFrame::miSaveClick() {
     if (out.RowGone)
         ShowMessage(SheetRowGoneText(), PromptKind::Warning);
     SetModified(false);
+    Q_EMIT Saved();
 }
 
 void SheetFrame::miSaveAsClick() {

@@ -1,10 +1,12 @@
 #include "FieldKeys.h"
 
-#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -19,9 +21,22 @@ bool IsMultiLine(const QObject* w) {
     return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
 }
 
+// A button that does something when pressed; a check box or a radio button is a field.
+bool IsPressButton(const QObject* w) {
+    return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w);
+}
+
+bool IsEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool Unmodified(const QKeyEvent* key) {
+    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 class FieldKeys : public QObject {
 public:
-    FieldKeys(ButtonEnter enter, QObject* parent) : QObject(parent), enter_(enter) {}
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -31,37 +46,54 @@ protected:
         if (!widget || IsMultiLine(widget))
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        if (!Unmodified(key))
             return false;
         switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (enter_ == ButtonEnter::Presses && qobject_cast<QAbstractButton*>(widget))
+            if (IsPressButton(widget))
                 return false;
             return MoveToNextField(widget, true);
         case Qt::Key_Down:
-            return MoveToNextField(widget, true);
         case Qt::Key_Up:
-            return MoveToNextField(widget, false);
+            // A combo box's arrows change its choice, as F4 and its list do.
+            if (qobject_cast<QComboBox*>(widget))
+                return false;
+            return MoveToNextField(widget, key->key() == Qt::Key_Down);
         default:
             return false;
         }
     }
-
-private:
-    const ButtonEnter enter_;
 };
 
-// One filter for each behaviour of Enter, shared by every window.
-QObject* SharedFilter(ButtonEnter enter) {
-    static QObject* const presses = new FieldKeys(ButtonEnter::Presses, qApp);
-    static QObject* const movesOn = new FieldKeys(ButtonEnter::MovesOn, qApp);
-    return enter == ButtonEnter::Presses ? presses : movesOn;
+// One filter, shared by every window.
+QObject* SharedFilter() {
+    static QObject* const filter = new FieldKeys(qApp);
+    return filter;
 }
+
+class ButtonEnter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !IsPressButton(watched))
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!IsEnter(key->key()) || !Unmodified(key))
+            return false;
+        auto* button = static_cast<QAbstractButton*>(watched);
+        // A held key presses once.
+        if (button->isEnabled() && !key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
 
 } // namespace
 
-void InstallFieldKeys(QWidget* root, ButtonEnter enter) {
+void InstallFieldKeys(QWidget* root) {
     if (!root)
         return;
     QList<QWidget*> widgets{root};
@@ -69,11 +101,11 @@ void InstallFieldKeys(QWidget* root, ButtonEnter enter) {
         if (child->focusPolicy() & Qt::TabFocus)
             widgets << child;
     }
-    InstallFieldKeysOn(widgets, enter);
+    InstallFieldKeysOn(widgets);
 }
 
-void InstallFieldKeysOn(const QList<QWidget*>& widgets, ButtonEnter enter) {
-    QObject* filter = SharedFilter(enter);
+void InstallFieldKeysOn(const QList<QWidget*>& widgets) {
+    QObject* filter = SharedFilter();
     for (QWidget* w : widgets) {
         if (w)
             w->installEventFilter(filter);
@@ -85,5 +117,21 @@ bool MoveToNextField(QWidget* from, bool next) {
         return false;
     bool (QWidget::*move)(bool) = &FocusAccess::focusNextPrevChild;
     (from->*move)(next);
+    return true;
+}
+
+void InstallButtonEnter() {
+    static QObject* installed = nullptr;
+    if (installed)
+        return;
+    installed = new ButtonEnter(qApp);
+    qApp->installEventFilter(installed);
+}
+
+bool PressByKey(const QKeyEvent& key, const std::function<void()>& press) {
+    if (!(IsEnter(key.key()) || key.key() == Qt::Key_Space) || !Unmodified(&key))
+        return false;
+    if (!key.isAutoRepeat())
+        press();
     return true;
 }

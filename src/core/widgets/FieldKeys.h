@@ -1,26 +1,34 @@
 #pragma once
 
 #include <QList>
+#include <functional>
 
+class QKeyEvent;
 class QWidget;
-
-// What Enter does on a button: presses it, as in the work forms and the entry dialogs, or
-// moves on like on any other field, as in the settings window, where a button is saved by
-// its click alone.
-enum class ButtonEnter { Presses, MovesOn };
 
 // The keys of the work forms and the entry dialogs: Enter and Down move to the next field, Up
 // to the previous one, in the window's tab order. One shared event filter does it through
 // focusNextPrevChild; no key press is simulated.
 //
 // Installs the filter on the widget and on every descendant that takes the focus by Tab, as
-// they stand now. Multi-line text boxes keep all three keys; keys held with Ctrl, Alt or Shift
-// pass through.
-void InstallFieldKeys(QWidget* root, ButtonEnter enter = ButtonEnter::Presses);
+// they stand now. Multi-line text boxes keep all three keys, a combo box keeps Down and Up to
+// change its choice, and Enter on a push or tool button is the button's (InstallButtonEnter);
+// keys held with Ctrl, Alt or Shift pass through.
+void InstallFieldKeys(QWidget* root);
 
 // The same on the widgets given and no others, for a window where the keys hold only on some
 // of its fields.
-void InstallFieldKeysOn(const QList<QWidget*>& widgets, ButtonEnter enter = ButtonEnter::Presses);
+void InstallFieldKeysOn(const QList<QWidget*>& widgets);
 
 // Moves the focus from the widget to the next (or previous) field of its window.
 bool MoveToNextField(QWidget* from, bool next);
+
+// Enter on a focused push or tool button presses it, in every window of the program, whether
+// or not the button is its dialog's default: a clerk works a whole job from the keyboard.
+// Installed once on the application, after it is made; a second call changes nothing.
+void InstallButtonEnter();
+
+// Enter (either key) or Space with no modifier presses a focused control of our own (a menu
+// picture or caption), as they press a button: press runs once, a held key presses no more.
+// False for any other key, which the control passes on.
+bool PressByKey(const QKeyEvent& key, const std::function<void()>& press);

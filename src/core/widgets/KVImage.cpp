@@ -1,8 +1,11 @@
 #include "KVImage.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "core/widgets/FieldKeys.h"
 
 TImageX::TImageX(QWidget* parent) : QWidget(parent) {}
 
@@ -47,10 +50,35 @@ void TImageX::paintEvent(QPaintEvent*) {
         const QSize size = picture_.deviceIndependentSize().toSize();
         painter.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, picture_);
     }
+    if (hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(QPen(focusColor_, 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
     if (pictureModified_) {
         normalPicture_ = picture_;
         pictureModified_ = false;
     }
+}
+
+void TImageX::SetFocusColor(const QColor& color) {
+    focusColor_ = color;
+    update();
+}
+
+void TImageX::keyPressEvent(QKeyEvent* event) {
+    if (!PressByKey(*event, [this] { Q_EMIT OnClick(); }))
+        QWidget::keyPressEvent(event);
+}
+
+void TImageX::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TImageX::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TImageX::enterEvent(QEnterEvent* event) {

@@ -10,6 +10,9 @@
 // The normal picture: a picture the owner assigns with SetPicture becomes the normal picture
 // at the next paint. The control's own swaps never do, so neither the hover nor the pressed
 // picture is ever taken for the normal one.
+//
+// Given a focus policy by its owner, it takes the keyboard focus, shows it with a frame in the
+// focus colour, and Enter or Space on it is a click.
 class TImageX : public QWidget {
     Q_OBJECT
 
@@ -42,6 +45,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // The frame that shows the keyboard focus: chosen to stand out from the owner's background.
+    void SetFocusColor(const QColor& color);
+
 Q_SIGNALS:
     void OnMouseEnter();
     void OnMouseLeave();
@@ -62,6 +68,9 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // A swap of the control's own: never taken for the normal picture.
@@ -72,6 +81,7 @@ private:
     QPixmap hoverPicture_;
     QPixmap hoverClick_;
     QPixmap normalPicture_;
+    QColor focusColor_ = Qt::black;
     bool pictureModified_ = false;
     bool mouseInside_ = false;
     bool pressed_ = false;

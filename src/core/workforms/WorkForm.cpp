@@ -6,9 +6,15 @@
 #include "platform/services/Prompts.h"
 
 namespace {
-QAction* HiddenItem(QWidget* form, const char* name) {
+// An item with a key answers it while its form is shown in the active window, wherever the
+// focus is in that window.
+QAction* HiddenItem(QWidget* form, const char* name, const QKeySequence& key = {}) {
     auto* action = new QAction(form);
     action->setObjectName(QLatin1String(name));
+    if (!key.isEmpty()) {
+        action->setShortcut(key);
+        form->addAction(action);
+    }
     return action;
 }
 } // namespace
@@ -21,10 +27,11 @@ QString WorkFormFailure::Message() const {
 }
 
 WorkForm::WorkForm(QWidget* parent)
-    : QWidget(parent), miSave(HiddenItem(this, "miSave")), miSaveAs(HiddenItem(this, "miSaveAs")),
-      miPrint(HiddenItem(this, "miPrint")), miPDF(HiddenItem(this, "miPDF")),
-      miSumm(HiddenItem(this, "miSumm")), miDispAxia(HiddenItem(this, "miDispAxia")),
-      miClose(HiddenItem(this, "miClose")) {
+    : QWidget(parent), miSave(HiddenItem(this, "miSave", QKeySequence(Qt::CTRL | Qt::Key_S))),
+      miSaveAs(HiddenItem(this, "miSaveAs")),
+      miPrint(HiddenItem(this, "miPrint", QKeySequence(Qt::CTRL | Qt::Key_P))),
+      miPDF(HiddenItem(this, "miPDF")), miSumm(HiddenItem(this, "miSumm")),
+      miDispAxia(HiddenItem(this, "miDispAxia")), miClose(HiddenItem(this, "miClose")) {
     connect(miClose, &QAction::triggered, this, &WorkForm::CloseClick);
 }
 

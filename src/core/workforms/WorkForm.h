@@ -20,7 +20,8 @@ public:
 //
 // The main window's save, print, save-as, summary, value, PDF and close commands reach the
 // form through its hidden menu items, found by name on the docked form; a form connects its
-// own handlers to them. miClose comes with the closing rule already connected.
+// own handlers to them. miClose comes with the closing rule already connected. The keys of a
+// shown form: Ctrl+S saves (miSave), Ctrl+P prints (miPrint), Esc closes (miClose).
 class WorkForm : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +49,8 @@ public:
 
 Q_SIGNALS:
     void ModifiedChanged(bool modified);
+    // The form's save went through; emitted by the form's save handler, for the status line.
+    void Saved();
     // The form has closed; it frees itself when control returns to the event loop.
     void Closed();
 

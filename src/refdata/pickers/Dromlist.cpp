@@ -11,6 +11,7 @@
 #include "core/pickers/PickerDialog.h"
 #include "core/pickers/PickerKeys.h"
 #include "core/pickers/PickerWidgets.h"
+#include "core/pickers/SearchBar.h"
 #include "core/records/LocationLayout.h"
 #include "core/widgets/GreekKeyEdit.h"
 #include "refdata/store/DBFiles.h"
@@ -50,7 +51,20 @@ TfiDromList::TfiDromList(QWidget* parent) : QDialog(parent) {
     edFastEdit->setObjectName(u"edFastEdit"_s);
     label->setBuddy(edFastEdit);
     connect(edFastEdit, &QLineEdit::textChanged, this, &TfiDromList::FastEditChanged);
-    connect(edFastEdit, &QLineEdit::returnPressed, this, &TfiDromList::Choose);
+    connect(edFastEdit, &QLineEdit::returnPressed, this, [this] {
+        if (!noMatch_)
+            Choose();
+    });
+    SearchBoxMovesGrid(edFastEdit, grDromList);
+    lbNotFound = new QLabel(this);
+    lbNotFound->setObjectName(u"lbNotFound"_s);
+    // Dark red on the window's grey: above 4.5:1.
+    lbNotFound->setStyleSheet(u"QLabel { color: rgb(150,0,0); font-weight: bold; }"_s);
+    lbNotFound->hide();
+    connect(grDromList, &PickerGrid::CurrentRowChanged, this, [this] {
+        if (!seeking_) // the user moved on to a street of his own choice
+            ShowNoMatch(false);
+    });
 
     btSelectDromo = new QPushButton(u"Επιλογή Δρόμου"_s, this);
     btSelectDromo->setObjectName(u"btSelectDromo"_s);
@@ -62,6 +76,7 @@ TfiDromList::TfiDromList(QWidget* parent) : QDialog(parent) {
     searchRow->addWidget(edFastEdit, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(searchRow);
+    layout->addWidget(lbNotFound);
     layout->addWidget(grDromList, 1);
     layout->addWidget(btSelectDromo, 0, Qt::AlignRight);
 }
@@ -107,12 +122,41 @@ void TfiDromList::MoveToNearest(const QString& stored) {
     if (db.tblDromoi.Eof() && db.tblDromoi.RecordCount() == 0)
         return;
     const int row = rowOf_.value(db.tblDromoi.FieldByName(u"F2"_s).AsString(), -1);
+    seeking_ = true;
     grDromList->SetCurrentRow(row);
+    seeking_ = false;
 }
 
+// The grid stays on the nearest street; when that one does not begin with the text, the box
+// says so, and Enter does not take it for the street sought.
 void TfiDromList::FastEditChanged(const QString& text) {
-    if (!text.isEmpty())
-        MoveToNearest(EncodeOdosName(text));
+    if (text.isEmpty()) {
+        ShowNoMatch(false);
+        return;
+    }
+    const QString stored = EncodeOdosName(text);
+    MoveToNearest(stored);
+    const int row = CurrentRow();
+    ShowNoMatch(row < 0 || !streets_[size_t(row)].stored.startsWith(stored));
+}
+
+void TfiDromList::ShowNoMatch(bool on) {
+    noMatch_ = on;
+    lbNotFound->setText(
+        on ? u"Δεν βρέθηκε δρόμος που να αρχίζει από «%1»."_s.arg(edFastEdit->text()) : QString());
+    lbNotFound->setVisible(on);
+    if (!on) {
+        edFastEdit->setPalette(QPalette()); // the window's own again
+        return;
+    }
+    QPalette palette = edFastEdit->palette();
+    // A pale red under the black text: far above 4.5:1.
+    palette.setColor(QPalette::Base, QColor(255, 205, 205));
+    edFastEdit->setPalette(palette);
+}
+
+bool TfiDromList::NoMatch() const {
+    return noMatch_;
 }
 
 bool TfiDromList::eventFilter(QObject* watched, QEvent* event) {
@@ -121,9 +165,12 @@ bool TfiDromList::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-// Backspace and the other keys go to the grid unchanged: the box only grows from the grid.
+// Typed letters and Backspace go to the search box, the other keys to the grid; Enter while
+// the search matches nothing picks nothing.
 bool TfiDromList::GridKey(QKeyEvent* event) {
-    return ApplyGridKey(StreetListGridKey(event->text()), *this, *edFastEdit);
+    if (noMatch_ && ChoiceKey(event->key()).What == GridKeyEffect::Choose)
+        return true;
+    return ApplyGridKey(StreetListGridKey(event->key(), event->text()), *this, *edFastEdit);
 }
 
 void TfiDromList::Choose() {

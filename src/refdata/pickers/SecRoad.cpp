@@ -39,8 +39,8 @@ TfiSecRoad::TfiSecRoad(QWidget* parent) : QDialog(parent) {
     layout->addWidget(edSecRoad);
     layout->addLayout(buttons);
     resize(460, 130);
-    // Enter and Down move on, Up back, on the box and on both buttons.
-    InstallFieldKeys(this, ButtonEnter::MovesOn);
+    // Enter and Down move on from the box, Up back; Enter on a button presses it.
+    InstallFieldKeys(this);
 }
 
 QString TfiSecRoad::Road() const {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/widgets/KVEdits.h"
+#include "core/widgets/ReadOnlyLook.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,12 +16,8 @@ TEditFloat* NumberBox(const QString& name, int decimals, bool result) {
     box->SetDecimalDigits(decimals);
     box->setFixedWidth(110);
     if (result) {
-        box->setReadOnly(true);
+        SetReadOnlyLook(box);
         box->setFocusPolicy(Qt::NoFocus);
-        // A result is no box to type into: it takes the window's colour.
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-        box->setPalette(palette);
     }
     return box;
 }

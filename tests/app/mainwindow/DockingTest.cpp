@@ -144,6 +144,47 @@ TEST_F(Docking, SaveNoticeFollowsModified) {
     EXPECT_FALSE(Visible("pnSave"));
 }
 
+// Ctrl+S and Ctrl+P wherever the focus is in the window while a form is docked.
+TEST_F(Docking, TheDockedFormAnswersTheDesktopKeys) {
+    test::TestWorkForm* form = OpenForm("acFyaa2");
+    const struct {
+        const char* focus;
+        Qt::Key key;
+        const char* item;
+    } cases[] = {
+        {"edField1", Qt::Key_S, "miSave"},
+        {"edField1", Qt::Key_P, "miPrint"},
+        {"mn2im41", Qt::Key_S, "miSave"}, // the focus in the menu
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focus);
+        form->log.clear();
+        QWidget* focus = Widget(c.focus);
+        focus->setFocus();
+        QTest::keyClick(focus, c.key, Qt::ControlModifier);
+        EXPECT_EQ(form->log, QStringList{QLatin1String(c.item)});
+    }
+    EXPECT_EQ(form->edField1->text(), QString()); // the keys typed nothing
+}
+
+TEST_F(Docking, ASaveSaysSoInTheStatusLineForAFewSeconds) {
+    test::TestWorkForm* form = OpenForm("acK5");
+    const auto note = [this] { return static_cast<QLabel*>(Widget("lbNote")); };
+    EXPECT_FALSE(Visible("lbNote"));
+    form->saveSucceeds = false;
+    Trigger("AcSave");
+    EXPECT_FALSE(Visible("lbNote")); // a failed save says nothing here; its message says why
+    window->activateWindow();        // after the waiting window
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    form->saveSucceeds = true;
+    form->edField1->setFocus();
+    QTest::keyClick(form->edField1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(Visible("lbNote"));
+    EXPECT_EQ(note()->text(), QStringLiteral("Το έντυπο αποθηκεύτηκε."));
+    EXPECT_FALSE(Visible("pnSave"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Visible("lbNote"); }, 6000));
+}
+
 // Closing by the command or the form's Esc key; the form's question when it has unsaved
 // changes, and Cancel keeps it docked on the sheet row.
 TEST_F(Docking, CloseCases) {

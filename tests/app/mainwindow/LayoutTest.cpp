@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QScreen>
 
 #include "app/mainwindow/MainLayout.h"
 #include "app/startup/AppFixture.h"
@@ -26,7 +27,42 @@ TEST(MainLayout, TitleSizeAndCentring) {
     EXPECT_EQ(CenteredStart(100, 103), -1); // truncated toward zero
 }
 
+// A frame of 4 at the sides and the foot and 30 on top, on a screen's available area.
+TEST(MainLayout, TheWindowWithItsFrameFitsTheAvailableArea) {
+    const QMargins frame(4, 30, 4, 4);
+    struct Case {
+        const char* what;
+        QRect available;
+        QMargins frame;
+        QRect inside;
+    } cases[] = {
+        {"a laptop with a panel", {0, 0, 1366, 740}, frame, {51, 30, 1264, 706}},
+        {"a panel on top", {0, 28, 1366, 740}, frame, {51, 58, 1264, 706}},
+        {"room enough", {0, 0, 1920, 1050}, frame, {328, 142, 1264, 792}},
+        {"narrow and low", {0, 0, 1024, 600}, frame, {4, 30, 1016, 566}},
+        {"no frame", {0, 0, 1366, 768}, {}, {51, 0, 1264, 768}},
+        {"a second screen", {1920, 0, 1366, 768}, frame, {1971, 30, 1264, 734}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect inside = FitToScreen(QSize(1264, 792), c.available, c.frame);
+        EXPECT_EQ(inside, c.inside);
+        EXPECT_TRUE(c.available.contains(inside.marginsAdded(c.frame)));
+    }
+}
+
 class WindowLayout : public test::MainWindowTest {};
+
+TEST_F(WindowLayout, TheShownWindowFitsItsScreen) {
+    Open();
+    const QRect available = window->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window->frameGeometry()))
+        << window->frameGeometry().height() << " on " << available.height();
+    EXPECT_TRUE(Visible("pnStatusBar"));
+    const QRect bar(Widget("pnStatusBar")->mapTo(window.get(), QPoint(0, 0)),
+                    Widget("pnStatusBar")->size());
+    EXPECT_TRUE(window->rect().contains(bar));
+}
 
 TEST_F(WindowLayout, SidePanelsFollowTheWindowsWidth) {
     Open();

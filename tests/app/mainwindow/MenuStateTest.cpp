@@ -214,21 +214,14 @@ TEST_F(MenuState, SubMenuLabelsTurnWhiteUnderTheMouseUnlessFaded) {
 }
 
 TEST(MenuColors, SubMenuCaptionsReachTheContrastOfText) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const auto contrast = [&](const QColor& a, const QColor& b) {
-        const double la = luminance(a), lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    };
     for (const QColor& ground : {MenuColors::Menu, MenuColors::Selected})
         for (const QColor& text : {MenuColors::Caption, MenuColors::Hover})
-            EXPECT_GE(contrast(text, ground), 4.5)
+            EXPECT_GE(test::ContrastRatio(text, ground), 4.5)
                 << ground.name().toStdString() << " " << text.name().toStdString();
+    // The status line's note and the focus frames.
+    EXPECT_GE(test::ContrastRatio(MenuColors::Note, MenuColors::StatusBar), 4.5);
+    EXPECT_GE(test::ContrastRatio(MenuColors::Hover, MenuColors::Menu), 4.5);
+    EXPECT_GE(test::ContrastRatio(MenuColors::Title, Qt::white), 4.5);
 }
 
 TEST(MenuTexts, CaptionsAndHintsAreWrittenInGreekLettersOnly) {

@@ -44,4 +44,17 @@ TEST_F(SheetCommands, ANewDwellingSheetStartsFromAnEmptyRecord) {
     EXPECT_TRUE(summ->isEnabled());
 }
 
+// At 1366 × 768 with a window manager's frame, a docked sheet leaves the status line in view.
+TEST_F(SheetCommands, ADockedSheetFitsASmallScreen) {
+    window->resize(1264, 734);
+    Trigger("acFyaa1");
+    ASSERT_NE(Core().DockedSheet, nullptr);
+    Settle();
+    EXPECT_EQ(window->size(), QSize(1264, 734));
+    QWidget* bar = Widget("pnStatusBar");
+    EXPECT_TRUE(
+        window->rect().contains(QRect(bar->mapTo(window.get(), QPoint(0, 0)), bar->size())));
+    EXPECT_LE(Core().DockedSheet->minimumSizeHint().height(), Core().DockedSheet->height());
+}
+
 } // namespace

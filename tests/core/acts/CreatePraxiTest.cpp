@@ -95,3 +95,19 @@ TEST_F(CreatePraxiForm, TheActsDatesTakeTheYearTypedAndReadTwoDigitsAsThisCentur
     EXPECT_EQ(symbDate->displayText(), u"31/02/19__"_s);
     EXPECT_FALSE(Exists(u"Tables/Praxeis.DB"_s));
 }
+
+// Enter on a focused button presses it, though neither is the form's default button.
+TEST_F(CreatePraxiForm, EnterOnAFocusedButtonPressesIt) {
+    TfiCreatePraxi form;
+    ASSERT_TRUE(test::ShowActive(&form));
+    QWidget* create = test::Find(&form, u"btCreate"_s);
+    create->setFocus();
+    QTest::keyClick(create, Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{u"Δεν έχετε δώσει περιγραφή της Πράξης"_s});
+    EXPECT_TRUE(form.isVisible());
+    QWidget* exit = test::Find(&form, u"btExit"_s);
+    exit->setFocus();
+    QTest::keyClick(exit, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_FALSE(form.isVisible());
+}

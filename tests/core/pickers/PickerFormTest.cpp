@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -140,6 +141,41 @@ TEST_F(PickerFormTest, EnterChoosesFromTheBoxAndTheGrid) {
     EXPECT_EQ(picker.chosen, 3);
     picker.reject();
     EXPECT_EQ(picker.result(), PickerForm::NotChosen);
+}
+
+TEST_F(PickerFormTest, OpensInTheSearchBoxWhoseArrowsMoveTheGrid) {
+    ASSERT_TRUE(test::ShowActive(&picker));
+    ASSERT_EQ(QApplication::focusWidget(), Search());
+    TypeText(Search(), u"ΑΘΗΝ"_s); // the first keys count
+    EXPECT_EQ(picker.CurrentRow(), 0);
+    const struct {
+        Qt::Key key;
+        int row;
+    } steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2},   {Qt::Key_Up, 1}, {Qt::Key_PageDown, 3},
+                 {Qt::Key_Down, 3}, {Qt::Key_PageUp, 0}, {Qt::Key_Up, 0}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.key);
+        QTest::keyClick(Search(), s.key);
+        EXPECT_EQ(picker.CurrentRow(), s.row);
+        EXPECT_EQ(QApplication::focusWidget(), Search());
+    }
+    EXPECT_EQ(Search()->text(), u"ΑΘΗΝ"_s);
+    EXPECT_EQ(picker.chosen, 0);
+
+    // What is typed in the grid goes into the search box, which takes the focus.
+    Grid()->setFocus();
+    QTest::keyClick(Grid(), Qt::Key_A);
+    EXPECT_EQ(Search()->text(), u"ΑΘΗΝΑ"_s);
+    EXPECT_EQ(QApplication::focusWidget(), Search());
+}
+
+TEST_F(PickerFormTest, CellsAreNoSmallerThanNinePoints) {
+    EXPECT_GE(Grid()->font().pointSizeF(), 9);
+    Search()->setText(u"ΑΘΗΝ"_s);
+    for (int col : {1, 2})
+        EXPECT_GE(Grid()->CellLook(0, col).pointSize, 9) << col; // the hit and its neighbour
+    EXPECT_GE(Grid()->verticalHeader()->defaultSectionSize(),
+              QFontMetrics(Grid()->font()).height());
 }
 
 TEST_F(PickerFormTest, FitColumnsHidesTheKeyAndTheMarker) {

@@ -111,20 +111,26 @@ TEST(PickerKeys, TheRulesOfTheTaxOfficeGrid) {
 
 TEST(PickerKeys, TheRulesOfTheStreetGrid) {
     const struct {
+        int key;
         const char* text;
         GridKeyEffect what;
         const char* typed;
     } cases[] = {
-        {"d", GridKeyEffect::Search, "Δ"}, {"Ω", GridKeyEffect::Search, "Ω"},
-        {" ", GridKeyEffect::Search, " "}, {".", GridKeyEffect::Search, "."},
-        {"7", GridKeyEffect::Search, "7"}, {"ά", GridKeyEffect::Search, "Α"},
-        {"-", GridKeyEffect::Pass, ""},    {"\r", GridKeyEffect::Pass, ""}, // the grid chooses
-        {"\b", GridKeyEffect::Pass, ""},   {"", GridKeyEffect::Pass, ""},
-        {"ab", GridKeyEffect::Pass, ""},
+        {Qt::Key_D, "d", GridKeyEffect::Search, "Δ"},
+        {Qt::Key_unknown, "Ω", GridKeyEffect::Search, "Ω"},
+        {Qt::Key_Space, " ", GridKeyEffect::Search, " "},
+        {Qt::Key_Period, ".", GridKeyEffect::Search, "."},
+        {Qt::Key_7, "7", GridKeyEffect::Search, "7"},
+        {Qt::Key_unknown, "ά", GridKeyEffect::Search, "Α"},
+        {Qt::Key_Minus, "-", GridKeyEffect::Pass, ""},
+        {Qt::Key_Return, "\r", GridKeyEffect::Pass, ""}, // the grid chooses
+        {Qt::Key_Backspace, "\b", GridKeyEffect::Shorten, ""},
+        {Qt::Key_Down, "", GridKeyEffect::Pass, ""}, // the grid moves
+        {Qt::Key_unknown, "ab", GridKeyEffect::Pass, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const GridKeyAction a = StreetListGridKey(QString::fromUtf8(c.text));
+        const GridKeyAction a = StreetListGridKey(c.key, QString::fromUtf8(c.text));
         EXPECT_EQ(int(a.What), int(c.what));
         EXPECT_EQ(QString(a.Char).remove(QChar()), QString::fromUtf8(c.typed));
     }

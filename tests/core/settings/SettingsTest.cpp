@@ -377,7 +377,7 @@ TEST_F(SettingsTest, NothingChosenIsRefusedWithAMessage) {
     EXPECT_EQ(Stored(CustPraxeisDef()), QStringList{u"ΑΝΤΑΛΛΑΓΗ:1100000"_s});
 }
 
-TEST_F(SettingsTest, EnterAndArrowsMoveBetweenControlsWithoutPressingButtons) {
+TEST_F(SettingsTest, EnterAndArrowsMoveBetweenControlsAndEnterPressesAButton) {
     AddType(CustPraxeisDef(), u"ΑΝΤΑΛΛΑΓΗ"_s, {1, 1, 0, 0, 0, 0, 0});
     Open();
     form->show();
@@ -391,12 +391,14 @@ TEST_F(SettingsTest, EnterAndArrowsMoveBetweenControlsWithoutPressingButtons) {
     QTest::keyClick(W<QLineEdit>(u"edAFM1"_s), Qt::Key_Up);
     EXPECT_EQ(QApplication::focusWidget(), W<QLineEdit>(u"edName1"_s));
 
-    // On a button, Enter moves on and presses nothing: no save, no question.
+    // On a button, Enter presses it: the delete asks its question, answered No here.
     W<QListWidget>(u"lbSettings"_s)->setCurrentRow(2);
     W(u"btDeletePraxi"_s)->setFocus();
+    prompts.Answer(PromptResult::No);
     QTest::keyClick(W(u"btDeletePraxi"_s), Qt::Key_Return);
-    EXPECT_NE(QApplication::focusWidget(), W(u"btDeletePraxi"_s));
-    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), W(u"btDeletePraxi"_s));
+    EXPECT_EQ(prompts.texts(), QStringList{u"Να διαγραφούν οι ρυθμίσεις της πράξης ΑΝΤΑΛΛΑΓΗ;"_s});
+    EXPECT_EQ(Stored(CustPraxeisDef()), QStringList{u"ΑΝΤΑΛΛΑΓΗ:1100000"_s});
     EXPECT_TRUE(form->isVisible());
 }
 

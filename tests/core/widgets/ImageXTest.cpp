@@ -1,5 +1,6 @@
 #include <QEnterEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -186,6 +187,31 @@ TEST_F(ImageX, ADisabledControlDrawsItsPictureFaded) {
     const QColor faded = centre();
     EXPECT_GT(faded.red(), faded.green()); // still red, with the ground showing through
     EXPECT_GT(faded.green(), 100);
+}
+
+// Given the focus, the keys of a button press it; the picture stays as it is.
+TEST_F(ImageX, EnterAndSpaceClickAFocusedControl) {
+    image.setFocusPolicy(Qt::TabFocus);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool repeat;
+        bool clicks;
+    } cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, false, true},
+        {Qt::Key_Enter, Qt::KeypadModifier, false, true},
+        {Qt::Key_Space, Qt::NoModifier, false, true},
+        {Qt::Key_Return, Qt::NoModifier, true, false}, // a held key presses once
+        {Qt::Key_Return, Qt::ControlModifier, false, false},
+        {Qt::Key_A, Qt::NoModifier, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        log.clear();
+        QKeyEvent key(QEvent::KeyPress, c.key, c.mods, QString(), c.repeat);
+        QCoreApplication::sendEvent(&image, &key);
+        EXPECT_EQ(log, c.clicks ? QStringList{QStringLiteral("click:normal")} : QStringList());
+    }
 }
 
 } // namespace

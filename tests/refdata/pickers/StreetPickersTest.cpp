@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/TestSupport.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/records/LocationLayout.h"
 #include "refdata/pickers/DromOfDiam.h"
@@ -52,7 +54,7 @@ TEST_F(StreetList, OpensAtThePresetOrTheStreetAfterIt) {
     }
 }
 
-TEST_F(StreetList, TypingInTheGridGrowsTheBoxAndBackspaceDoesNot) {
+TEST_F(StreetList, TypingInTheGridGrowsTheBoxAndBackspaceShortensIt) {
     TfiDromList list;
     list.show();
     auto* grid = test::Find<PickerGrid>(&list, u"grDromList"_s);
@@ -65,9 +67,72 @@ TEST_F(StreetList, TypingInTheGridGrowsTheBoxAndBackspaceDoesNot) {
     EXPECT_EQ(box->text(), u"ΔΑ"_s);
     EXPECT_EQ(list.ShownName(list.CurrentRow()), u"ΔΑΦΝΗΣ"_s);
     QTest::keyClick(grid, Qt::Key_Backspace);
-    EXPECT_EQ(box->text(), u"ΔΑ"_s);
+    EXPECT_EQ(box->text(), u"Δ"_s);
+    EXPECT_EQ(list.ShownName(list.CurrentRow()), u"Δ' ΠΑΡΟΔΟΣ ΕΛΙΑΣ"_s);
     QTest::keyClick(grid, Qt::Key_Down); // other keys move the grid as usual
-    EXPECT_EQ(list.ShownName(list.CurrentRow()), u"ΕΛΙΑΣ"_s);
+    EXPECT_EQ(list.ShownName(list.CurrentRow()), u"ΔΑΦΝΗΣ"_s);
+    QTest::keyClick(grid, Qt::Key_Backspace);
+    QTest::keyClick(grid, Qt::Key_Backspace); // an empty box stays empty
+    EXPECT_EQ(box->text(), QString());
+}
+
+// A text no street begins with: the grid stays on the nearest street, the box and a note say
+// that nothing matches, and Enter picks nothing until the user moves to a street or mends the
+// text.
+TEST_F(StreetList, ATextNoStreetBeginsWithIsShownAndEnterPicksNothing) {
+    TfiDromList list;
+    ASSERT_TRUE(test::ShowActive(&list));
+    auto* grid = test::Find<PickerGrid>(&list, u"grDromList"_s);
+    auto* box = test::Find<QLineEdit>(&list, u"edFastEdit"_s);
+    auto* note = test::Find<QLabel>(&list, u"lbNotFound"_s);
+    EXPECT_EQ(QApplication::focusWidget(), grid); // the first keys typed count
+    const QColor white = box->palette().color(QPalette::Base);
+    struct Case {
+        QString typed;
+        QString shown;
+        bool noMatch;
+    };
+    const Case cases[] = {
+        {u"ΓΑΡ"_s, u"ΓΑΡΔΕΝΙΑΣ"_s, false},
+        {u"ΓΑΡΧ"_s, u"Δ' ΠΑΡΟΔΟΣ ΕΛΙΑΣ"_s, true}, // the nearest, after it
+        {u"ΔΑ"_s, u"ΔΑΦΝΗΣ"_s, false},
+        {u"ΔΑΦΝΗΣΑ"_s, u"ΕΛΙΑΣ"_s, true},
+        {QString(), u"ΕΛΙΑΣ"_s, false}, // emptied: no search, the grid stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        box->setText(c.typed);
+        EXPECT_EQ(list.ShownName(list.CurrentRow()), c.shown);
+        EXPECT_EQ(list.NoMatch(), c.noMatch);
+        EXPECT_EQ(note->isVisible(), c.noMatch);
+        const QColor ground = box->palette().color(QPalette::Base);
+        EXPECT_EQ(ground != white, c.noMatch);
+        EXPECT_GE(test::ContrastRatio(box->palette().color(QPalette::Text), ground), 4.5);
+    }
+    EXPECT_GE(test::ContrastRatio(note->palette().color(QPalette::WindowText),
+                                  note->palette().color(QPalette::Window)),
+              4.5);
+
+    box->setText(u"ΓΑΡΧ"_s);
+    EXPECT_EQ(note->text(), u"Δεν βρέθηκε δρόμος που να αρχίζει από «ΓΑΡΧ»."_s);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(list.result(), 0);
+    // Backspace in the box mends the text: a street begins with it again.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_FALSE(list.NoMatch());
+    EXPECT_EQ(list.ShownName(list.CurrentRow()), u"ΓΑΡΔΕΝΙΑΣ"_s);
+    box->setText(u"ΓΑΡΧ"_s);
+    // Down in the box moves the grid: the street reached is the user's choice.
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(list.ShownName(list.CurrentRow()), u"ΔΑΦΝΗΣ"_s);
+    EXPECT_FALSE(list.NoMatch());
+    EXPECT_EQ(box->text(), u"ΓΑΡΧ"_s);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(list.result(), QDialog::Accepted);
+    EXPECT_EQ(Work().Image.Get(LocationLayout::MainName), u"ΔΑΦΝΗΣ"_s);
 }
 
 TEST_F(StreetList, ChoosingReadsTheStreetIntoBothStreetParts) {
@@ -131,9 +196,7 @@ TEST_F(DistrictStreets, SearchesTheStreetNameOnlyAndStopsAtTheLastMatch) {
 
 TEST(SecRoad, TypesGreekCapitalsUpToThirtyCharacters) {
     TfiSecRoad dialog;
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(test::ShowActive(&dialog));
     auto* box = test::Find<QLineEdit>(&dialog, u"edSecRoad"_s);
     box->setFocus();
     QTest::keyClicks(box, u"odos "_s);

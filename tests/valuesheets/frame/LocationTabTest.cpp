@@ -1,8 +1,10 @@
 #include <QDir>
 #include <QLabel>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "core/records/FyaaLayout.h"
+#include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/pages/PageDrawing.h"
 #include "platform/pages/PageJob.h"
@@ -67,6 +69,24 @@ TEST_F(LocationTab, AMunicipalityEmptiesStreetBlockAndZone) {
     EXPECT_FALSE(Enabled(u"btGetOT"_s));
     EXPECT_EQ(Work().Image.Get(LocationLayout::DimosCode), 94);
     EXPECT_EQ(FyaaCode(LocationLayout::DimosCode), 0); // the record's block is not touched yet
+}
+
+// From the keyboard: Enter on a focused button of the tab presses it, and the picker it opens
+// has the focus in its search box.
+TEST_F(LocationTab, EnterOnAFocusedButtonOpensItsPicker) {
+    InstallFieldKeys(host.get()); // as the main window docks the sheet
+    ASSERT_TRUE(test::ShowActive(host.get()));
+    QString focus;
+    prompts.OnDialog([&focus](QDialog& d) {
+        focus = d.focusWidget() ? d.focusWidget()->objectName() : QString();
+        return ChooseRow(d, 0, u"94"_s);
+    });
+    QWidget* button = test::Find(host.get(), u"btGetDimo"_s);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_EQ(prompts.dialogsShown().size(), 1);
+    EXPECT_EQ(focus, u"edSearchStr"_s);
+    EXPECT_EQ(Text(u"edDimos"_s), u"ΔΗΜΟΣ ΔΟΚΙΜΗΣ"_s);
 }
 
 TEST_F(LocationTab, AStreetIsShownCentredOnTheMap) {

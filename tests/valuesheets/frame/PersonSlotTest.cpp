@@ -1,8 +1,11 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include "core/sheets/PersonRules.h"
 #include "core/sheets/PersonSlot.h"
+#include "core/widgets/FieldKeys.h"
 #include "valuesheets/fyaa1/Fyaa1Fixture.h"
 
 // The persons of a sheet: ownership kinds, the usufruct by age, each person's part of the value.
@@ -86,6 +89,51 @@ TEST_F(PersonSlots, TabCaptionsFollowTheSurnames) {
     EXPECT_EQ(tabs->tabText(0), u"1ος Υπόχρεος"_s);
     EXPECT_EQ(tabs->tabText(1), u"ΠΑΠΑΔΟΠΟΥΛΟΥ"_s);
     EXPECT_EQ(tabs->tabText(3), u"4ος Υπόχρεος"_s);
+}
+
+// Without a mouse: Tab reaches the party buttons, Enter presses them, Down changes the kind.
+TEST_F(PersonSlots, TheKeyboardReachesThePartyButtonsAndTheOwnershipKind) {
+    auto form = NewSheet();
+    InstallFieldKeys(form.get()); // as the main window docks a form
+    ASSERT_TRUE(test::ShowActive(form.get()));
+    const auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    QWidget* first = Box(form.get(), u"imFindAndGetCust1"_s);
+    first->setFocus();
+    for (const QString& next :
+         {u"imAddCust1"_s, u"imEditCust1"_s, u"imClearCust1"_s, u"edPososto1"_s}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(focused(), next);
+    }
+
+    Box<QLineEdit>(form.get(), u"edBigName1"_s)->setText(u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s);
+    Box(form.get(), u"imClearCust1"_s)->setFocus();
+    QTest::keyClick(Box(form.get(), u"imClearCust1"_s), Qt::Key_Return);
+    EXPECT_EQ(Shown(form.get(), u"edBigName1"_s), QString());
+
+    auto* kind = Box<QComboBox>(form.get(), u"cbKyriotita1"_s);
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    EXPECT_EQ(kind->currentIndex(), 1); // bare ownership, as F4 and the list choose it
+    EXPECT_EQ(QApplication::focusWidget(), kind);
+    EXPECT_FALSE(Box(form.get(), u"edEpikDate1"_s)->isHidden());
+    EXPECT_TRUE(form->Modified());
+}
+
+// The boxes only a pick fills look read-only and still read well.
+TEST_F(PersonSlots, ThePartyBoxesLookReadOnly) {
+    auto form = NewSheet();
+    const QColor typedInto =
+        Box<QLineEdit>(form.get(), u"edPososto1"_s)->palette().color(QPalette::Base);
+    for (const QString& name : {u"edBigName1"_s, u"edAFM2"_s, u"edDOYEisod4"_s, u"edAxia1"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        auto* box = Box<QLineEdit>(form.get(), name);
+        const QPalette p = box->palette();
+        EXPECT_TRUE(box->isReadOnly());
+        EXPECT_NE(p.color(QPalette::Base), typedInto);
+        EXPECT_GE(test::ContrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)), 4.5);
+    }
 }
 
 TEST_F(PersonSlots, EditDoesNothingOnAnEmptySlot) {
