@@ -1,8 +1,9 @@
-// ΦΥΑΑ 1's three pages of a filled sheet, through their fillers, written to one PDF; page 1's
-// fill alone (record to label texts), and its fill and layout (60 fitted labels). The floor of the
-// PDF: the same texts, rules and frames drawn straight onto a QPdfWriter in one font, without page
-// data, fitting or the file's move into place. Page 3, drawn from its tables: laid out, and read,
-// filled and laid out; its floor is the same drawn page from ready data.
+// ΦΥΑΑ 1's three pages and ΦΥΑΑ 2's and 3's four of a filled sheet, through their fillers,
+// written to one PDF; page 1's fill alone (record to label texts), and its fill and layout (60
+// fitted labels); a calculation page's fill of ΦΥΑΑ 2 and 3. The floor of the PDF: the same texts,
+// rules and frames drawn straight onto a QPdfWriter in one font, without page data, fitting or
+// the file's move into place. Page 3, drawn from its tables: laid out, and read, filled and laid
+// out; its floor is the same drawn page from ready data.
 
 #include <QBuffer>
 #include <QFile>
@@ -15,12 +16,16 @@
 #include <cstdio>
 
 #include "Floor.h"
+#include "core/common/CoreState.h"
+#include "core/office/Params.h"
 #include "core/records/EntypaRecords.h"
 #include "core/records/SheetPersonLayout.h"
 #include "core/sheets/SheetPrint.h"
 #include "platform/pages/PageJson.h"
 #include "platform/pages/PdfDocument.h"
 #include "valuesheets/fyaa1/FYAA1Print.h"
+#include "valuesheets/fyaa2/FYAA2Print.h"
+#include "valuesheets/fyaa3/FYAA3Print.h"
 #include "valuesheets/pages/FyaaPage1.h"
 #include "valuesheets/pages/SheetPages.h"
 
@@ -28,12 +33,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A filled dwelling sheet: four persons with long names and addresses (so page 1's fitting
-// works), the place, six roads, every line of pages 2 and 3 and the floor circle.
-FyaaRecord SampleSheet() {
+// A sheet's common part: four persons with long names and addresses (so page 1's fitting
+// works), the place and six roads.
+FyaaRecord SamplePersons(const QString& descr) {
     using namespace FyaaLayout;
     FyaaRecord sheet;
-    sheet.EntypoDescr = u"ΔΙΑΜΕΡΙΣΜΑ Α1 ΤΟΥ 2ΟΥ ΟΡΟΦΟΥ"_s;
+    sheet.EntypoDescr = descr;
     RecordImage& image = sheet.image;
     image.Set(DOY, u"Α' ΑΘΗΝΩΝ"_s);
     image.Set(Etos, u"2018"_s);
@@ -53,6 +58,21 @@ FyaaRecord SampleSheet() {
         image.Set(At(slot, SheetPerson::Kyriotita), n % 3);
         image.Set(At(slot, SheetPerson::AxiaMeridioy), u"21.262,50"_s);
     }
+    return sheet;
+}
+
+// Every text box of a sheet's block from first to last, 16 bytes apart, filled with a wide
+// number.
+void FillBlock(RecordImage& image, NumberTextField first, NumberTextField last) {
+    for (int offset = first.offset; offset <= last.offset; offset += 16)
+        image.Set(NumberTextField{offset}, u"1.234,567"_s);
+}
+
+// A filled dwelling sheet: the common part, every line of pages 2 and 3 and the floor circle.
+FyaaRecord SampleSheet() {
+    using namespace FyaaLayout;
+    FyaaRecord sheet = SamplePersons(u"ΔΙΑΜΕΡΙΣΜΑ Α1 ΤΟΥ 2ΟΥ ΟΡΟΦΟΥ"_s);
+    RecordImage& image = sheet.image;
     namespace F1 = Fyaa1;
     image.Set(F1::cbB, true);
     image.Set(F1::cb102, true);
@@ -64,21 +84,55 @@ FyaaRecord SampleSheet() {
     return sheet;
 }
 
-PageFill Fill(int page, const FyaaRecord& sheet) {
-    return Fyaa1Pages().pages[page].fill(sheet);
+// A sample ΦΥΑΑ 2 on the 3rd floor, every line and term of pages 2 to 4 filled.
+FyaaRecord SampleFyaa2() {
+    namespace F2 = FyaaLayout::Fyaa2;
+    FyaaRecord sheet = SamplePersons(u"ΚΑΤΑΣΤΗΜΑ ΙΣΟΓΕΙΟΥ ΚΑΙ ΠΑΤΑΡΙ ΤΗΣ ΟΔΟΥ ΣΟΦΙΑΣ"_s);
+    FillBlock(sheet.image, F2::edKB, F2::ed236);
+    for (BoolField box :
+         {F2::cb202, F2::cb204, F2::cb215, F2::cb219, F2::cb223, F2::cb228, F2::cb235, F2::cbCOr})
+        sheet.image.Set(box, true);
+    sheet.image.Set(F2::edSE5, u"2,400"_s);
+    return sheet;
 }
 
+// A sample ΦΥΑΑ 3: every line and term of pages 2 to 4, the fraction of line 315 and a vertical
+// ownership.
+FyaaRecord SampleFyaa3() {
+    namespace F3 = FyaaLayout::Fyaa3;
+    FyaaRecord sheet = SamplePersons(u"ΟΙΚΟΠΕΔΟ ΣΤΗ ΘΕΣΗ ΠΑΡΟΔΟΣ ΤΗΣ ΛΕΩΦΟΡΟΥ ΣΟΦΙΑΣ"_s);
+    FillBlock(sheet.image, F3::edKB, F3::ed320);
+    for (BoolField box : {F3::cb303, F3::cb305, F3::cb312, F3::cb315, F3::cb316, F3::cb318})
+        sheet.image.Set(box, true);
+    sheet.image.Set(F3::ed314, u""_s);
+    sheet.image.Set(F3::ed315, u"0,7500"_s);
+    sheet.image.Set(F3::ed317, u"0,500"_s);
+    return sheet;
+}
+
+// A sheet's pages as the route reads them, with its page list.
 struct Sheet {
-    PageDef pages[3] = {Load(u"FYAA1_1"_s), Load(u"FYAA1_21"_s), Load(u"FYAA1_22"_s)};
+    const FyaaSheetPages& list;
+    QList<PageDef> pages;
+
+    explicit Sheet(const FyaaSheetPages& sheetPages = Fyaa1Pages()) : list(sheetPages) {
+        for (const FyaaPrintPage& page : list.pages) {
+            pages << Load(page.page);
+            ApplyParamsLabelFont(Core().AAParams, pages.last()); // as the route does
+        }
+    }
     static PageDef Load(const QString& name) { return LoadPage(SheetPagePath(name)).value(); }
+    PageFill Fill(qsizetype page, const FyaaRecord& record) const {
+        return list.pages[page].fill(record);
+    }
 };
 
 bool ProgramPdf(const Sheet& sheet, const FyaaRecord& record, const QString& path) {
     PdfDocument pdf(path);
     QString error;
-    for (int i = 0; i < 3; ++i) {
+    for (qsizetype i = 0; i < sheet.pages.size(); ++i) {
         PageJob job;
-        job.pages << LayoutPage(sheet.pages[i], Fill(i, record));
+        job.pages << LayoutPage(sheet.pages[i], sheet.Fill(i, record));
         if (!pdf.Send(job, &error))
             return false;
     }
@@ -97,10 +151,10 @@ bool FloorPdf(const Sheet& sheet, const FyaaRecord& record, const QString& path)
     QFont font(u"Liberation Sans"_s);
     font.setPixelSize(13);
     painter.setFont(font);
-    for (int i = 0; i < 3; ++i) {
+    for (qsizetype i = 0; i < sheet.pages.size(); ++i) {
         if (i > 0)
             writer.newPage();
-        const PageFill fill = Fill(i, record);
+        const PageFill fill = sheet.Fill(i, record);
         for (const BackgroundItem& item : sheet.pages[i].background) {
             if (item.kind == BackgroundItem::Frame)
                 painter.drawRect(item.rect);
@@ -117,17 +171,78 @@ bool FloorPdf(const Sheet& sheet, const FyaaRecord& record, const QString& path)
     return file.open(QIODevice::WriteOnly) && file.write(buffer.data()) == buffer.size();
 }
 
-void ThreePagesToPdf(benchmark::State& state) {
+void SheetToPdf(benchmark::State& state, const Sheet& sheet, const FyaaRecord& record) {
     QTemporaryDir dir;
-    const Sheet sheet;
-    const FyaaRecord record = SampleSheet();
-    const QString path = dir.filePath(u"FYAA1.Pdf"_s);
+    const QString path = dir.filePath(sheet.list.pdfName);
     const QString floorPath = dir.filePath(u"floor.Pdf"_s);
     Alternate(
         state, [&] { return ProgramPdf(sheet, record, path); },
         [&] { return FloorPdf(sheet, record, floorPath); });
     state.counters["pdf_bytes"] = double(QFile(path).size());
     state.counters["floor_bytes"] = double(QFile(floorPath).size());
+    // Kept to look at when asked: PAGES_PDF_DIR=<folder>.
+    if (const QString keep = qEnvironmentVariable("PAGES_PDF_DIR"); !keep.isEmpty()) {
+        QFile::remove(keep + u'/' + sheet.list.pdfName);
+        QFile::copy(path, keep + u'/' + sheet.list.pdfName);
+    }
+}
+
+void ThreePagesToPdf(benchmark::State& state) {
+    SheetToPdf(state, Sheet(), SampleSheet());
+}
+
+void Fyaa2FourPagesToPdf(benchmark::State& state) {
+    SheetToPdf(state, Sheet(Fyaa2Pages()), SampleFyaa2());
+}
+
+void Fyaa3FourPagesToPdf(benchmark::State& state) {
+    SheetToPdf(state, Sheet(Fyaa3Pages()), SampleFyaa3());
+}
+
+// The floor of a calculation page's fill: the same label texts set from a table of ready
+// (label, box) pairs read once from the filler's output, with no rule to apply.
+template <typename Filler>
+void CalcPageFill(benchmark::State& state, const FyaaRecord& record, Filler filler) {
+    const PageFill reference = filler(record);
+    QList<std::pair<QString, QString>> ready;
+    for (const QString& name : reference.TextNames())
+        ready.append({name, reference.Text(name)});
+    QList<std::pair<QString, PageFill::Cell>> marks;
+    for (const QString& name : reference.MarkNames())
+        marks.append({name, *reference.Mark(name)});
+    const auto floor = [&] {
+        PageFill fill;
+        for (const auto& [name, text] : ready)
+            fill.SetText(name, text);
+        for (const auto& [name, cell] : marks)
+            fill.SetMark(name, cell.column, cell.row);
+        return fill;
+    };
+    const auto same = [](const PageFill& a, const PageFill& b) {
+        if (a.TextNames() != b.TextNames())
+            return false;
+        for (const QString& name : a.TextNames()) {
+            if (a.Text(name) != b.Text(name))
+                return false;
+        }
+        return a.MarkNames() == b.MarkNames();
+    };
+    if (!same(filler(record), floor())) {
+        state.SkipWithError("the floor does not fill the same texts");
+        return;
+    }
+    Alternate(
+        state, [&] { return filler(record).TextCount() > 0; },
+        [&] { return floor().TextCount() > 0; });
+    state.counters["labels"] = double(reference.TextCount());
+}
+
+void Fyaa2Page2Fill(benchmark::State& state) {
+    CalcPageFill(state, SampleFyaa2(), [](const FyaaRecord& r) { return FillFyaa2Page2(r, true); });
+}
+
+void Fyaa3Page3Fill(benchmark::State& state) {
+    CalcPageFill(state, SampleFyaa3(), [](const FyaaRecord& r) { return FillFyaa3Page3(r, true); });
 }
 
 // Page 1's texts from the record (the filler alone, record to label texts).
@@ -244,5 +359,9 @@ void TablePageReadFillLayout(benchmark::State& state) {
 BENCHMARK(TablePageLayout)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(TablePageReadFillLayout)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ThreePagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Fyaa2FourPagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Fyaa3FourPagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Fyaa2Page2Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(Fyaa3Page3Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillOnePage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillAndLayOutOnePage)->Unit(benchmark::kMicrosecond);

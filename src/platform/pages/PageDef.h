@@ -33,7 +33,8 @@ struct TextStyle {
     QColor colour = Qt::black;
     Qt::Alignment align = Qt::AlignLeft;
     bool wrap = false;
-    int rotation = 0; // degrees, counter-clockwise: 0, 90, 180 or 270
+    int rotation = 0;  // degrees, counter-clockwise: 0, 90, 180 or 270
+    QColor background; // filled behind the box, text or none; invalid: transparent
 };
 
 // A named box for a text. Unfilled, it prints its designed text. A fitted label's text is

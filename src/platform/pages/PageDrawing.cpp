@@ -76,6 +76,8 @@ void AddGridLines(const GridDef& grid, QList<BackgroundItem>& shapes) {
 }
 
 void PaintText(QPainter& painter, const DrawnText& text) {
+    if (text.style.background.isValid())
+        painter.fillRect(text.rect, text.style.background);
     if (text.text.isEmpty())
         return;
     painter.setFont(PageFont(text.style));

@@ -157,6 +157,11 @@ private:
             if (!s.colour.isValid())
                 throw Bad(u"άγνωστο χρώμα «%1»"_s.arg(o["colour"_L1].toString()));
         }
+        if (o.contains("background"_L1)) {
+            s.background = QColor::fromString(o["background"_L1].toString());
+            if (!s.background.isValid())
+                throw Bad(u"άγνωστο χρώμα «%1»"_s.arg(o["background"_L1].toString()));
+        }
         if (o.contains("align"_L1)) {
             const QString a = o["align"_L1].toString();
             if (a == "left"_L1)

@@ -37,7 +37,8 @@
 //    "pictures": [{"name": "map", "rect": [x, y, w, h]}]}
 //
 // A style: "font" (a system font name), "size" in points or "pixels", "bold", "italic",
-// "colour" ("#rrggbb"), "align" ("left", "center", "right"), "wrap", "rotation" (degrees).
+// "colour" ("#rrggbb"), "background" (a colour filled behind the box), "align" ("left", "center",
+// "right"), "wrap", "rotation" (degrees).
 //
 // A table's cell is a caption (a text), a label (an object naming it) or empty ("" or null);
 // it takes its style from the page's caption or label style, then the table, its first

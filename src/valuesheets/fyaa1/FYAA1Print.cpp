@@ -5,6 +5,7 @@
 #include "valuesheets/frame/FyaaPrint.h"
 #include "valuesheets/fyaa1/FYAA1Calc.h"
 #include "valuesheets/pages/BandHeadings.h"
+#include "valuesheets/pages/FyaaLines.h"
 #include "valuesheets/pages/FyaaPage1.h"
 #include "valuesheets/pages/SheetPages.h"
 
@@ -15,14 +16,8 @@ namespace {
 
 constexpr int kSheet = 1; // the sheet's number in the pages' header
 
-struct Line {
-    int number;
-    NumberTextField value;
-    std::optional<BoolField> yes; // the line's check box, when it prints a yes mark
-};
-
 // In the order the pages print them.
-const Line kPage2Lines[] = {
+const PrintedLine kPage2Lines[] = {
     {101, F1::ed101, {}},        {102, F1::ed102, F1::cb102}, {103, F1::ed103, F1::cb103},
     {104, F1::ed104, F1::cb104}, {105, F1::ed105, F1::cb105}, {106, F1::ed106, {}},
     {107, F1::ed107Line, {}},    {108, F1::ed108, F1::cb108}, {109, F1::ed109, F1::cb109},
@@ -30,7 +25,7 @@ const Line kPage2Lines[] = {
     {113, F1::ed113, F1::cb113}, {114, F1::ed114, F1::cb114},
 };
 
-const Line kPage3Lines[] = {
+const PrintedLine kPage3Lines[] = {
     {115, F1::ed115, {}},        {116, F1::ed116, F1::cb116}, {117, F1::ed117, F1::cb117},
     {118, F1::ed118Line, {}},    {119, F1::ed119, F1::cb119}, {120, F1::ed120, {}},
     {121, F1::ed121, F1::cb121}, {122, F1::ed122, F1::cb122}, {123, F1::ed123, F1::cb123},
@@ -38,37 +33,15 @@ const Line kPage3Lines[] = {
     {127, F1::ed127, F1::cb127}, {128, F1::ed128, {}},
 };
 
-// Band headings into the labels <prefix>1, <prefix>2, … in band order.
-void FillHeadings(const QString& prefix, const QStringList& headings, PageFill& fill) {
-    for (qsizetype i = 0; i < headings.size(); ++i)
-        fill.SetText(prefix + QString::number(i + 1), headings[i]);
-}
-
-void FillLine(const RecordImage& image, const Line& line, PageFill& fill) {
-    const QString name = u"ql"_s + QString::number(line.number);
-    if (line.yes)
-        fill.SetText(name + u'B', YesMark(image.Get(*line.yes)));
-    fill.SetText(name, image.Get(line.value));
-}
-
 } // namespace
 
 std::optional<FloorCell> Fyaa1FloorCell(const FyaaRecord& sheet) {
     const BoolField floors[] = {F1::cbYpogeio, F1::cbIsogeio, F1::cbA, F1::cbB,
                                 F1::cbC,       F1::cbD,       F1::cbE, F1::cbST};
-    int column = 0;
-    for (int i = 0; i < 8 && column == 0; ++i) {
-        if (sheet.image.Get(floors[i]))
-            column = i + 1;
-    }
+    const int column = FirstTicked(sheet.image, floors);
     if (column == 0)
         return std::nullopt;
-    // The stored text may carry its decimals after a thousands dot; the first one reads as the
-    // decimal comma.
-    QString text = sheet.image.Get(F1::edSE1);
-    if (const qsizetype dot = text.indexOf(u'.'); dot >= 0)
-        text[dot] = u',';
-    return FloorCell{column, Fyaa1::SeBand(NumberOr(text.trimmed(), 0)) + 1};
+    return FloorCell{column, Fyaa1::SeBand(StoredNumber(sheet.image.Get(F1::edSE1))) + 1};
 }
 
 PageFill FillFyaa1Page2(const FyaaRecord& sheet) {
@@ -77,16 +50,11 @@ PageFill FillFyaa1Page2(const FyaaRecord& sheet) {
     if (const std::optional<FloorCell> cell = Fyaa1FloorCell(sheet))
         fill.SetMark(u"floorCircle"_s, cell->column, cell->row);
     FillFyaaHeader(sheet, kSheet, 2, fill);
-    QStringList seBounds;
-    for (double bound : Fyaa1::kSeBounds)
-        seBounds << FormatGeneral(bound);
-    FillHeadings(u"qlSeBand"_s, BandHeadings(u"Σ.Ε."_s, seBounds, BoundGoes::Above), fill);
-    for (const Line& line : kPage2Lines) {
-        FillLine(image, line, fill);
-        if (line.number == 108) // SE is printed beside the floor coefficient's line
-            fill.SetText(u"qlSE"_s,
-                         image.Get(F1::ed106).isEmpty() ? QString() : image.Get(F1::edSE1));
-    }
+    FillHeadings(u"qlSeBand"_s,
+                 BandHeadings(u"Σ.Ε."_s, BoundTexts(Fyaa1::kSeBounds), BoundGoes::Above), fill);
+    FillLines(image, kPage2Lines, fill);
+    // SE is printed beside the floor coefficient's line.
+    fill.SetText(u"qlSE"_s, image.Get(F1::ed106).isEmpty() ? QString() : image.Get(F1::edSE1));
     return fill;
 }
 
@@ -98,15 +66,11 @@ PageFill FillFyaa1Page3(const FyaaRecord& sheet) {
         u"qlAgeBand"_s,
         YearBandHeadings(QList<int>(std::begin(Fyaa1::kAgeBounds), std::end(Fyaa1::kAgeBounds))),
         fill);
-    QStringList saoBounds;
-    for (double bound : Fyaa1::kSaoBounds)
-        saoBounds << FormatFixed(bound, 2);
-    FillHeadings(u"qlSaoBand"_s, BandHeadings(u"Σ.Α.Ο."_s, saoBounds, BoundGoes::Below), fill);
-    for (const Line& line : kPage3Lines) {
-        FillLine(image, line, fill);
-        if (line.number == 115)
-            fill.SetText(u"qlPalaiotita"_s, image.Get(F1::edPalaiotitaLine));
-    }
+    FillHeadings(u"qlSaoBand"_s,
+                 BandHeadings(u"Σ.Α.Ο."_s, BoundTexts(Fyaa1::kSaoBounds, 2), BoundGoes::Below),
+                 fill);
+    FillLines(image, kPage3Lines, fill);
+    fill.SetText(u"qlPalaiotita"_s, image.Get(F1::edPalaiotitaLine));
     return fill;
 }
 

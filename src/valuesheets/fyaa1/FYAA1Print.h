@@ -6,6 +6,7 @@
 #include "core/records/EntypaRecords.h"
 #include "core/sheets/SheetPrint.h"
 #include "platform/pages/PageFill.h"
+#include "valuesheets/pages/FyaaLines.h"
 
 // The dwelling sheet's printed pages 2 and 3: the shared header, the calculation lines 101 to
 // 128 as the sheet's boxes showed them, their yes marks, the circle on the floor table of page
@@ -15,10 +16,6 @@
 
 // The floor table's cell of a sheet: column 1 to 8 (basement to 6th and up, the first ticked
 // floor), row 1 to 4 (the SE bands < 1,5, < 3, < 5, else). Empty when no floor is ticked.
-struct FloorCell {
-    int column = 0;
-    int row = 0;
-};
 std::optional<FloorCell> Fyaa1FloorCell(const FyaaRecord& sheet);
 
 PageFill FillFyaa1Page2(const FyaaRecord& sheet);

@@ -1,6 +1,7 @@
 #include "FyaaPage1.h"
 
 #include "core/common/Common.h"
+#include "core/common/CoreState.h"
 #include "core/records/EntypaRecords.h"
 #include "core/records/KindNames.h"
 #include "core/records/SheetPersonLayout.h"
@@ -15,10 +16,29 @@ QString PageCode(const QString& descr, int page) {
     return descr.isEmpty() ? u" "_s : descr + u'/' + QString::number(page);
 }
 
+QString PrintedPageCode(const QString& descr, int page, bool printCode, qsizetype maxLength) {
+    if (!printCode)
+        return u" "_s;
+    const QString code = PageCode(descr, page);
+    return maxLength < 0 ? code : code.left(maxLength);
+}
+
 void FillFyaaHeader(const FyaaRecord& sheet, int sheetNumber, int page, PageFill& fill) {
     fill.SetText(u"qlCode"_s, PageCode(sheet.EntypoDescr, page));
     fill.SetText(u"qlSheetName"_s, u"Φ.Υ.Α.Α. %1"_s.arg(sheetNumber));
     fill.SetText(u"qlPageNo"_s, u"Σελίδα %1"_s.arg(page));
+}
+
+PageFill FyaaCalcPageHeader(const FyaaRecord& sheet, int sheetNumber, int page, bool printCode,
+                            qsizetype maxLength) {
+    PageFill fill;
+    FillFyaaHeader(sheet, sheetNumber, page, fill);
+    fill.SetText(u"qlCode"_s, PrintedPageCode(sheet.EntypoDescr, page, printCode, maxLength));
+    return fill;
+}
+
+bool ParamsPrintCode() {
+    return Core().AAParams.PrintCode();
 }
 
 namespace {

@@ -1,4 +1,6 @@
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
@@ -28,7 +30,8 @@ const char* const kPage = R"({
     {"name": "qlDimos", "rect": [100, 200, 120, 30], "fit": true, "bold": false, "size": 8},
     {"name": "qrTestWidth", "rect": [10, 210, 77, 17], "visible": false},
     {"name": "qrAxiesCalcDate", "rect": [300, 50, 200, 17], "text": "Ημερομηνία υπολογισμού Αξιών "},
-    {"name": "ql101", "rect": [400, 300, 100, 19], "align": "center", "band": "", "colour": "#204080"}
+    {"name": "ql101", "rect": [400, 300, 100, 19], "align": "center", "band": "", "colour": "#204080",
+     "background": "#ffffff"}
   ],
   "marks": [{"name": "floorMark", "grid": "floors", "radius": 15}]
 })";
@@ -66,6 +69,8 @@ TEST(PageJson, ReadsBandsStylesAndDefaults) {
     EXPECT_DOUBLE_EQ(def.Label(u"qlCode"_s)->style.pointSize, 11 * 72.0 / 96.0) << "pixels";
     EXPECT_EQ(def.Label(u"ql101"_s)->style.colour, QColor(0x20, 0x40, 0x80));
     EXPECT_EQ(def.Label(u"ql101"_s)->style.align, Qt::AlignHCenter);
+    EXPECT_EQ(def.Label(u"ql101"_s)->style.background, QColor(Qt::white));
+    EXPECT_FALSE(dimos.background.isValid()) << "transparent unless given";
     EXPECT_EQ(def.background[2].style.pointSize, 7) << "captions take the caption style";
     EXPECT_EQ(def.Mark(u"FLOORMARK"_s)->size, QSizeF(30, 30));
 }
@@ -88,6 +93,8 @@ TEST(PageJson, RefusesBrokenPagesWithTheirFault) {
          R"({"name": "P", "band": "Band9", "labels": [{"name": "a", "rect": [1, 2, 3, 4]}]})"},
         {"an unknown paper", R"({"name": "P", "paper": "Letter"})"},
         {"a missing include", R"({"name": "P", "include": [{"page": ":/pages/none.json"}]})"},
+        {"an unknown background",
+         R"({"name": "P", "labels": [{"name": "a", "rect": [1, 2, 3, 4], "background": "x"}]})"},
         {"a slanted text",
          R"({"name": "P", "labels": [{"name": "a", "rect": [1, 2, 3, 4], "rotation": 45}]})"},
     };
@@ -210,4 +217,19 @@ TEST_F(PageLayoutTest, MarkRingsTheCentreOfItsCell) {
     EXPECT_TRUE(page.marks.isEmpty());
     EXPECT_EQ(page.faults, QStringList{u"mark floorMark outside its grid"_s});
     EXPECT_TRUE(LayoutPage(def_, PageFill()).marks.isEmpty()) << "no cell, no mark";
+}
+
+TEST(PagePaint, ALabelWithABackgroundCoversWhatIsDrawnBelowIt) {
+    const std::optional<PageDef> def = ParsePage(R"({"name": "P",
+      "background": [{"shade": [0, 0, 100, 40], "colour": "#808080"}],
+      "labels": [{"name": "a", "rect": [10, 10, 30, 20], "background": "#ffffff"},
+                 {"name": "b", "rect": [60, 10, 30, 20]}]})");
+    ASSERT_TRUE(def);
+    QImage image(100, 40, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    PaintPage(painter, LayoutPage(*def, PageFill()));
+    painter.end();
+    EXPECT_EQ(image.pixelColor(25, 20), QColor(Qt::white)) << "even without a text";
+    EXPECT_EQ(image.pixelColor(75, 20), QColor(0x80, 0x80, 0x80)) << "transparent";
 }

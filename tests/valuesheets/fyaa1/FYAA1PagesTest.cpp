@@ -1,5 +1,3 @@
-#include <QRegularExpression>
-#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -10,6 +8,7 @@
 #include "platform/pages/PageJson.h"
 #include "valuesheets/fyaa1/FYAA1Calc.h"
 #include "valuesheets/fyaa1/FYAA1Print.h"
+#include "valuesheets/pages/PageProbe.h"
 #include "valuesheets/pages/SheetPages.h"
 
 // What ΦΥΑΑ 1's pages print against what its calculation computes: every line's code and
@@ -17,134 +16,6 @@
 // laid-out pages and probed against the calculation at and around each bound.
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-struct Page {
-    PageDef def;
-    DrawnPage drawn;
-
-    Page(const QString& name, const PageFill& fill)
-        : def(LoadPage(SheetPagePath(name)).value()), drawn(LayoutPage(def, fill)) {
-        EXPECT_TRUE(drawn.faults.isEmpty()) << drawn.faults.join(u", "_s).toStdString();
-    }
-
-    const PageTable& Table(const QString& name) const {
-        const PageTable* table = def.Table(name);
-        if (!table)
-            throw std::runtime_error("no table " + name.toStdString());
-        return *table;
-    }
-
-    // What a cell prints: its caption, or its label's text as filled.
-    QString Printed(const PageTable& table, int column, int row) const {
-        const PageCell* cell = table.Cell(column, row);
-        if (!cell)
-            return {};
-        return cell->kind == PageCell::Label ? drawn.Text(cell->name) : cell->text;
-    }
-};
-
-// A band a heading names: its bounds, each in the band or not; none is open.
-struct Band {
-    std::optional<double> lower, upper;
-    bool lowerIn = false, upperIn = false;
-
-    bool Contains(double v) const {
-        return (!lower || v > *lower || (lowerIn && v == *lower)) &&
-               (!upper || v < *upper || (upperIn && v == *upper));
-    }
-    // Each bound, a step inside and outside it, and a value well inside.
-    QList<double> Probes(double step) const {
-        QList<double> probes;
-        for (const std::optional<double>& bound : {lower, upper}) {
-            if (bound)
-                probes << *bound - step << *bound << *bound + step;
-        }
-        probes << (lower && upper ? (*lower + *upper) / 2 : lower ? *lower + 10 : *upper - 10);
-        return probes;
-    }
-};
-
-double Number(const QString& text) {
-    double value = 0;
-    EXPECT_TRUE(ParseNumber(text, &value)) << text.toStdString();
-    return value;
-}
-
-// "Σ.Ε. < 1,5", "1,5 ≤ Σ.Ε. < 3", "Σ.Α.Ο. > 1,00" …
-Band ReadHeading(QString heading, const QString& measure) {
-    heading.replace(QChar(0x00A0), u' ');
-    const QRegularExpression form(u"^(?:(\\S+) ([<≤]) )?"_s + QRegularExpression::escape(measure) +
-                                  u"(?: ([<≤>≥]) (\\S+))?$"_s);
-    const QRegularExpressionMatch m = form.match(heading);
-    Band band;
-    if (!m.hasMatch()) {
-        ADD_FAILURE() << "not a band heading of " << measure.toStdString() << ": "
-                      << heading.toStdString();
-        return band;
-    }
-    if (m.hasCaptured(1)) {
-        band.lower = Number(m.captured(1));
-        band.lowerIn = m.captured(2) == u"≤"_s;
-    }
-    const QString sign = m.captured(3);
-    if (sign == u"<"_s || sign == u"≤"_s) {
-        band.upper = Number(m.captured(4));
-        band.upperIn = sign == u"≤"_s;
-    } else if (!sign.isEmpty()) {
-        EXPECT_FALSE(band.lower) << heading.toStdString();
-        band.lower = Number(m.captured(4));
-        band.lowerIn = sign == u"≥"_s;
-    }
-    return band;
-}
-
-// "1 - 5 χρόνια", "26 χρόνια και άνω".
-Band ReadYears(const QString& heading) {
-    static const QRegularExpression range(u"^(\\d+) - (\\d+) χρόνια$"_s);
-    static const QRegularExpression from(u"^(\\d+) χρόνια και άνω$"_s);
-    Band band;
-    band.lowerIn = band.upperIn = true;
-    if (const QRegularExpressionMatch m = range.match(heading); m.hasMatch()) {
-        band.lower = m.captured(1).toDouble();
-        band.upper = m.captured(2).toDouble();
-    } else if (const QRegularExpressionMatch o = from.match(heading); o.hasMatch()) {
-        band.lower = o.captured(1).toDouble();
-    } else {
-        ADD_FAILURE() << "not a band of years: " << heading.toStdString();
-    }
-    return band;
-}
-
-// The official captions of lines 109 to 114: "2. Μεγαλύτερο των 25 τ.μ. και έως 100 τ.μ.".
-Band ReadArea(const QString& caption) {
-    Band band;
-    static const QRegularExpression atMost(u"(?:ίσο με|έως) (\\d+) τ\\.μ\\."_s);
-    static const QRegularExpression over(u"Μεγαλύτερο των (\\d+) τ\\.μ\\."_s);
-    if (const QRegularExpressionMatch m = atMost.match(caption); m.hasMatch()) {
-        band.upper = m.captured(1).toDouble();
-        band.upperIn = true;
-    }
-    if (const QRegularExpressionMatch m = over.match(caption); m.hasMatch())
-        band.lower = m.captured(1).toDouble();
-    EXPECT_TRUE(band.lower || band.upper) << caption.toStdString();
-    return band;
-}
-
-QString Coefficient(double value) {
-    return FormatNumber(value, 2);
-}
-
-// Every probe of a heading's band is in the band exactly when the calculation puts it there.
-void ExpectBandAsComputed(const Band& band, int index, double step,
-                          const std::function<int(double)>& computedBand, const QString& heading) {
-    for (double probe : band.Probes(step))
-        EXPECT_EQ(band.Contains(probe), computedBand(probe) == index)
-            << heading.toStdString() << " at " << probe;
-}
-
-} // namespace
 
 TEST(Fyaa1Pages, EveryLineCodeAndCoefficientIsTheCalculations) {
     // The lines whose ticked box gives a fixed coefficient; the others print none.
@@ -238,23 +109,8 @@ TEST(Fyaa1Pages, AgeTableHeadingsAndCoefficientsAreTheCalculations) {
 TEST(Fyaa1Pages, CompletionTableHeadingsAndCoefficientsAreTheCalculations) {
     const Page page(u"FYAA1_22"_s, FillFyaa1Page3(FyaaRecord()));
     const PageTable& table = page.Table(u"completionTable"_s);
-    ASSERT_EQ(table.rows.size() - 2, Fyaa1::StageCount);
-    ASSERT_EQ(table.columns.size() - 2, Fyaa1::SaoBandCount);
-    for (int band = 0; band < Fyaa1::SaoBandCount; ++band) {
-        const QString heading = page.Printed(table, band + 2, 1);
-        SCOPED_TRACE(heading.toStdString());
-        const Band read = ReadHeading(heading, u"Σ.Α.Ο."_s);
-        ExpectBandAsComputed(read, band, 0.0001, &Fyaa1::SaoBand, heading);
-        for (int stage = 1; stage <= Fyaa1::StageCount; ++stage) {
-            for (double tsao : read.Probes(0.0001)) {
-                if (!read.Contains(tsao) || tsao <= 0)
-                    continue;
-                EXPECT_EQ(page.Printed(table, band + 2, stage + 1),
-                          Coefficient(Fyaa1::CompletionCoefficient(stage, tsao)))
-                    << "stage " << stage << " SAO " << tsao;
-            }
-        }
-    }
+    ExpectCompletionTableAsComputed(page, table, Fyaa1::StageCount, Fyaa1::SaoBandCount,
+                                    &Fyaa1::SaoBand, &Fyaa1::CompletionCoefficient);
     EXPECT_EQ(page.Printed(table, 2, 1).simplified(), u"Σ.Α.Ο. ≤ 0,40"_s);
     EXPECT_EQ(page.Printed(table, 3, 1).simplified(), u"0,40 < Σ.Α.Ο. ≤ 1,00"_s);
     EXPECT_EQ(page.Printed(table, 4, 1).simplified(), u"Σ.Α.Ο. > 1,00"_s);
