@@ -2,7 +2,7 @@
 
 #include "platform/base/Paths.h"
 #include "platform/table/Table.h"
-#include "refdata/store/RefDataState.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/RefSeed.h"
 #include "refdata/store/RefTables.h"
 

@@ -16,11 +16,11 @@
 #include <cstdio>
 
 #include "Floor.h"
-#include "core/common/CoreState.h"
 #include "core/office/Params.h"
 #include "core/records/EntypaRecords.h"
 #include "core/records/SheetPersonLayout.h"
 #include "core/sheets/SheetPrint.h"
+#include "core/state/CoreState.h"
 #include "platform/pages/PageJson.h"
 #include "platform/pages/PdfDocument.h"
 #include "valuesheets/fyaa1/FYAA1Print.h"

@@ -11,8 +11,8 @@
 #include "platform/base/ObjectNames.h"
 #include "platform/base/Paths.h"
 #include "refdata/pickers/Dromlist.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
-#include "refdata/store/RefDataState.h"
 #include "refdata/store/RefTables.h"
 
 using namespace Qt::StringLiterals;

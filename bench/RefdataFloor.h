@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "refdata/zone/ZoneWork.h"
+#include "refdata/zonework/ZoneWork.h"
 
 // The floor of the block look-up: the blocks, zones and SAO files of an edition read once with
 // SQLite's C API into plain structs behind hashes, and the frontage rows built from them.

@@ -15,10 +15,10 @@
 
 #include "Floor.h"
 #include "core/acts/ActRegister.h"
-#include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "core/records/Entypa.h"
 #include "core/records/FyaaLayout.h"
+#include "core/state/CoreState.h"
 #include "core/workforms/RecalcActSheets.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/base/NumberFormat.h"

@@ -9,14 +9,14 @@
 #include <optional>
 
 #include "BenchRefData.h"
-#include "core/common/CoreState.h"
+#include "core/state/CoreState.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/base/Paths.h"
 #include "platform/services/Prompts.h"
 #include "refdata/address/GetOT.h"
 #include "refdata/address/SheetStandIn.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
-#include "refdata/store/RefDataState.h"
 #include "refdata/store/RefTable.h"
 #include "refdata/store/RefTables.h"
 #include "refdata/zone/Sqrs.h"

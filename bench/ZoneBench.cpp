@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchRefData.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
-#include "refdata/store/RefDataState.h"
 #include "refdata/zone/FrontageRows.h"
 #include "refdata/zone/ZoneCalc.h"
 #include "refdata/zone/ZoneTables.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
-#include "core/common/CoreState.h"
 #include "core/online/OnlineServices.h"
+#include "core/state/CoreState.h"
 #include "core/workforms/MainHost.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/base/Paths.h"
@@ -15,8 +15,8 @@
 #include "platform/services/Http.h"
 #include "platform/services/Prompts.h"
 #include "platform/services/Shell.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
-#include "refdata/store/RefDataState.h"
 
 using namespace Qt::StringLiterals;
 

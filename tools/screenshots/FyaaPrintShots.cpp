@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "Shots.h"
-#include "core/common/CoreState.h"
 #include "core/sheets/SheetPrintRoute.h"
+#include "core/state/CoreState.h"
 #include "core/workforms/WorkForm.h"
 #include "platform/pages/PdfDocument.h"
 #include "platform/services/Shell.h"

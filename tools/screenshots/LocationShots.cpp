@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "Shots.h"
-#include "core/common/CoreState.h"
 #include "core/pickers/PickerForm.h"
 #include "core/pickers/StringRows.h"
 #include "core/records/FyaaLayout.h"
+#include "core/state/CoreState.h"
 #include "platform/base/ObjectNames.h"
 #include "refdata/pickers/Dromlist.h"
 #include "refdata/store/DBFiles.h"

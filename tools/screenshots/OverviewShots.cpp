@@ -8,7 +8,6 @@
 
 #include "Shots.h"
 #include "app/mainwindow/ApaMain.h"
-#include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "core/records/Entypa.h"
 #include "core/records/FmaLayout.h"
@@ -17,6 +16,7 @@
 #include "core/records/PartySlots.h"
 #include "core/settings/NewPraxiFutures.h"
 #include "core/settings/Settings.h"
+#include "core/state/CoreState.h"
 #include "platform/base/Paths.h"
 
 using namespace Qt::StringLiterals;

@@ -11,8 +11,8 @@
 #include "refdata/pickers/DromOfDiam.h"
 #include "refdata/pickers/Dromlist.h"
 #include "refdata/pickers/SecRoad.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
-#include "refdata/store/RefDataState.h"
 
 using namespace Qt::StringLiterals;
 

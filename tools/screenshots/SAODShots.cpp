@@ -4,7 +4,7 @@
 
 #include "Shots.h"
 #include "refdata/sao/CalcSAOD.h"
-#include "refdata/store/RefDataState.h"
+#include "refdata/state/RefDataState.h"
 
 namespace shots {
 

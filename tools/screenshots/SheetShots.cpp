@@ -6,10 +6,10 @@
 
 #include "Shots.h"
 #include "app/mainwindow/ApaMain.h"
-#include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "core/records/Entypa.h"
 #include "core/records/FyaaLayout.h"
+#include "core/state/CoreState.h"
 #include "core/workforms/WorkForm.h"
 #include "platform/base/ObjectNames.h"
 #include "valuesheets/list/FYAAList.h"

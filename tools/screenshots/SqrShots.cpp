@@ -7,8 +7,8 @@
 
 #include "Shots.h"
 #include "platform/base/ObjectNames.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
-#include "refdata/store/RefDataState.h"
 #include "refdata/zone/Sqrs.h"
 
 using namespace Qt::StringLiterals;

@@ -6,7 +6,7 @@
 #include "Shots.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/base/ObjectNames.h"
-#include "refdata/store/RefDataState.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/zone/EidK.h"
 #include "refdata/zone/EidSAO.h"
 #include "refdata/zone/EidSo.h"

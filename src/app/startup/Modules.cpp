@@ -3,8 +3,8 @@
 #include "core/office/Files.h"
 #include "core/office/Params.h"
 #include "core/records/Entypa.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
-#include "refdata/store/RefDataState.h"
 
 std::unique_ptr<QObject> MakeStandIn(const QString& name) {
     auto module = std::make_unique<QObject>();

@@ -7,8 +7,8 @@
 
 #include "core/acts/Praxi.h"
 #include "core/common/Common.h"
-#include "core/common/CoreState.h"
 #include "core/office/Files.h"
+#include "core/state/CoreState.h"
 #include "platform/base/FileSafety.h"
 #include "platform/base/Paths.h"
 #include "platform/base/SafeWrite.h"

@@ -8,8 +8,8 @@
 #include "core/acts/DeletePraxeis.h"
 #include "core/acts/PraxeisList.h"
 #include "core/acts/Praxi.h"
-#include "core/common/CoreState.h"
 #include "core/office/Files.h"
+#include "core/state/CoreState.h"
 #include "platform/services/Prompts.h"
 
 using namespace Qt::StringLiterals;

@@ -2,8 +2,8 @@
 
 #include <QDate>
 
-#include "core/common/CoreState.h"
 #include "core/office/Files.h"
+#include "core/state/CoreState.h"
 #include "platform/services/Clock.h"
 
 using namespace Qt::StringLiterals;

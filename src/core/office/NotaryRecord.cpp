@@ -1,6 +1,5 @@
 #include "NotaryRecord.h"
 
-#include "core/common/CoreState.h"
 #include "platform/base/FileSafety.h"
 #include "platform/base/Paths.h"
 #include "platform/base/SafeWrite.h"
@@ -12,7 +11,7 @@ const QString kFolderFile = QStringLiteral("Param\\Follder.Prm");
 } // namespace
 
 void LoadNotaryRecord() {
-    RecordImage& image = Core().NotaryRecord.image;
+    RecordImage& image = NotaryRecord().image;
     image.Clear();
     const FileBytes file = ReadRegularFileOrSay(OfficePath(kSymbFile), NotaryLayout::Size);
     if (file.Read())
@@ -20,11 +19,11 @@ void LoadNotaryRecord() {
 }
 
 bool SaveNotaryRecord(QString* error) {
-    return WriteFileSafely(OfficePathForWrite(kSymbFile), Core().NotaryRecord.image.bytes(), error);
+    return WriteFileSafely(OfficePathForWrite(kSymbFile), NotaryRecord().image.bytes(), error);
 }
 
 void LoadTemplatesFolder() {
-    QString& folder = Core().TemplatesFolder;
+    QString& folder = TemplatesFolder();
     folder.clear();
     const FileBytes file = ReadRegularFileOrSay(OfficePath(kFolderFile));
     if (!file.Read())

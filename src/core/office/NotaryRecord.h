@@ -38,6 +38,11 @@ public:
     void SetAutoUpdateSymb(bool v) { image.Set(NotaryLayout::AutoUpdateSymb, v); }
 };
 
+// The notary record and the templates folder of the run. The core's owner object
+// (core/state/CoreState) keeps them; this folder, which lies below it, reaches them here.
+TNotaryRec& NotaryRecord();
+QString& TemplatesFolder();
+
 // Reads "Param\Symb.Prm" into the notary record; all zero when the file is missing.
 void LoadNotaryRecord();
 // Writes the notary record whole; false, with a Greek message naming the file, when it cannot

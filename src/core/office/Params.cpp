@@ -1,6 +1,5 @@
 #include "Params.h"
 
-#include "core/common/CoreState.h"
 #include "platform/base/FileSafety.h"
 #include "platform/base/Paths.h"
 
@@ -25,5 +24,5 @@ void TfiParams::LoadParams() {
     if (!file.Read())
         return;
     // A short file overwrites only the bytes it holds.
-    Core().AAParams.image.Set(AAParamsLayout::Whole, file.bytes);
+    AAParams().image.Set(AAParamsLayout::Whole, file.bytes);
 }

@@ -53,6 +53,10 @@ public:
 // name, trimmed (empty keeps each label's designed font), and colour; other pages keep theirs.
 void ApplyParamsLabelFont(const TAAParamsRec& params, PageDef& page);
 
+// The program parameters of the run. The core's owner object (core/state/CoreState) keeps
+// them; this folder, which lies below it, reaches them here.
+TAAParamsRec& AAParams();
+
 // The hidden parameters module: created once at start-up, it loads the record.
 class TfiParams : public QObject {
     Q_OBJECT

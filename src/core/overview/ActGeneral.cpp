@@ -1,9 +1,9 @@
 #include "ActGeneral.h"
 
-#include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "core/office/TableDefs.h"
 #include "core/overview/ActNotes.h"
+#include "core/state/CoreState.h"
 #include "platform/base/Paths.h"
 #include "platform/table/Table.h"
 

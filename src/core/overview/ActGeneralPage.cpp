@@ -14,10 +14,10 @@
 
 #include "core/acts/ActDataBoxes.h"
 #include "core/common/Common.h"
-#include "core/common/CoreState.h"
 #include "core/overview/ActGeneral.h"
 #include "core/overview/ActNotes.h"
 #include "core/overview/OverviewStyle.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 #include "core/workforms/MainHost.h"
 #include "core/workforms/RecalcActSheets.h"

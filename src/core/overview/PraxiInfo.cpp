@@ -8,13 +8,13 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "core/common/CoreState.h"
 #include "core/overview/ActGeneralPage.h"
 #include "core/overview/OverviewDetails.h"
 #include "core/overview/OverviewIcons.h"
 #include "core/overview/OverviewStyle.h"
 #include "core/overview/PropertyDetailsPane.h"
 #include "core/overview/TaxDetailsPane.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/Wait.h"
 #include "platform/services/Prompts.h"
 

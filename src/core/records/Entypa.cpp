@@ -3,7 +3,6 @@
 #include <QSet>
 #include <vector>
 
-#include "core/common/CoreState.h"
 #include "core/office/TableDefs.h"
 #include "core/records/PartySlots.h"
 #include "platform/base/Paths.h"
@@ -142,45 +141,45 @@ bool LoadDeclaration(const Table& table, DeclarationRecord& rec,
 } // namespace
 
 void SaveFyaaEntypo(Table& table, qint32 entType) {
-    WriteSheet(table, entType, Core().CurFyaa);
+    WriteSheet(table, entType, CurFyaa());
 }
 
 void SaveKapaEntypo(Table& table, qint32 entType) {
-    WriteSheet(table, entType, Core().CurKapa);
+    WriteSheet(table, entType, CurKapa());
 }
 
 void SaveAaghsEntypo(Table& table) {
-    WriteRow(table, Core().CurAaghs.EntypoDescr, Core().CurAaghs.image);
+    WriteRow(table, CurAaghs().EntypoDescr, CurAaghs().image);
 }
 
 void SaveFmaEntypo(Table& table) {
-    WriteRow(table, Core().CurFma.EntypoDescr, Core().CurFma.image);
+    WriteRow(table, CurFma().EntypoDescr, CurFma().image);
 }
 
 void SaveGonikEntypo(Table& table) {
-    WriteRow(table, Core().CurGonikes.EntypoDescr, Core().CurGonikes.image);
+    WriteRow(table, CurGonikes().EntypoDescr, CurGonikes().image);
 }
 
 void SaveKlirEntypo(Table& table) {
-    WriteRow(table, Core().CurKlir.EntypoDescr, Core().CurKlir.image);
+    WriteRow(table, CurKlir().EntypoDescr, CurKlir().image);
 }
 
 bool LoadFyaaEntypo(const Table& table) {
-    FyaaRecord& rec = Core().CurFyaa;
+    FyaaRecord& rec = CurFyaa();
     if (!LoadSheet(table, rec, true, SheetPersons(FyaaLayout::Persons, FyaaLayout::PersonCount)))
         return false;
-    if (Core().FyaaLocationSink)
-        Core().FyaaLocationSink(rec.image.Get(FyaaLayout::Location));
+    if (CurFyaaLocationSink())
+        CurFyaaLocationSink()(rec.image.Get(FyaaLayout::Location));
     return true;
 }
 
 bool LoadKapaEntypo(const Table& table) {
-    return LoadSheet(table, Core().CurKapa, true,
+    return LoadSheet(table, CurKapa(), true,
                      SheetPersons(KapaLayout::Persons, KapaLayout::PersonCount));
 }
 
 bool LoadAaghsEntypo(const Table& table) {
-    AaghsRecord& rec = Core().CurAaghs;
+    AaghsRecord& rec = CurAaghs();
     if (!LoadSheet(table, rec, false, SheetPersons(AaghsLayout::Persons, AaghsLayout::PersonCount)))
         return false;
     // The row does not store it, and the emptied record would otherwise lose it.
@@ -189,19 +188,19 @@ bool LoadAaghsEntypo(const Table& table) {
 }
 
 bool LoadFmaEntypo(const Table& table) {
-    return LoadDeclaration(table, Core().CurFma, FmaParties());
+    return LoadDeclaration(table, CurFma(), FmaParties());
 }
 
 bool LoadGonikEntypo(const Table& table) {
-    return LoadDeclaration(table, Core().CurGonikes, GonikesParties());
+    return LoadDeclaration(table, CurGonikes(), GonikesParties());
 }
 
 bool LoadKlirEntypo(const Table& table) {
-    return LoadDeclaration(table, Core().CurKlir, KlirParties());
+    return LoadDeclaration(table, CurKlir(), KlirParties());
 }
 
 void SetFyaaLocationSink(FyaaLocationSink sink) {
-    Core().FyaaLocationSink = std::move(sink);
+    CurFyaaLocationSink() = std::move(sink);
 }
 
 QString CopyDescrPrefill(const QString& descr) {

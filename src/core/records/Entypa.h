@@ -9,7 +9,7 @@
 
 class Table;
 
-// The sheet record store: moves the records CurFyaa … CurKlir (CoreState) between memory and
+// The sheet record store: moves the records CurFyaa … CurKlir between memory and
 // the rows of the act's tables. A row holds a key, the description and the record's image,
 // written whole into its Details field.
 //
@@ -42,6 +42,8 @@ bool LoadKlirEntypo(const Table& table);
 // block (FyaaLayout::Location).
 using FyaaLocationSink = std::function<void(const QByteArray& location)>;
 void SetFyaaLocationSink(FyaaLocationSink sink);
+// The sink of the run, kept by the core's owner object; empty until set.
+FyaaLocationSink& CurFyaaLocationSink();
 
 // The description offered for a copy: the first 38 characters and " (Αντίγραφο)".
 QString CopyDescrPrefill(const QString& descr);

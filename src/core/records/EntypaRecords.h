@@ -73,3 +73,12 @@ struct GonikesRecord : DeclarationRecord {
 struct KlirRecord : DeclarationRecord {
     KlirRecord() : DeclarationRecord(KlirLayout::Size) {}
 };
+
+// The open record of each kind of work form. The core's owner object (core/state/CoreState)
+// keeps them for the run; the files of this folder, which lies below it, reach them here.
+FyaaRecord& CurFyaa();
+KapaRecord& CurKapa();
+AaghsRecord& CurAaghs();
+FmaRecord& CurFma();
+GonikesRecord& CurGonikes();
+KlirRecord& CurKlir();

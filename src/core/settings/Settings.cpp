@@ -12,11 +12,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "core/common/CoreState.h"
 #include "core/office/Markers.h"
 #include "core/office/NotaryRecord.h"
 #include "core/online/OnlineSettings.h"
 #include "core/settings/ActTypesPage.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/base/ObjectNames.h"

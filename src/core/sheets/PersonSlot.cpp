@@ -11,11 +11,11 @@
 #include <QToolButton>
 
 #include "core/common/Common.h"
-#include "core/common/CoreState.h"
 #include "core/parties/CustPictures.h"
 #include "core/parties/CustProcs.h"
 #include "core/records/SheetPersonLayout.h"
 #include "core/sheets/PersonRules.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
 #include "platform/record/RecordImage.h"

@@ -9,12 +9,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "core/common/CoreState.h"
 #include "core/records/EntypaRecords.h"
 #include "core/sheets/PersonSlot.h"
 #include "core/sheets/SheetBoxes.h"
 #include "core/sheets/SheetPrintRoute.h"
 #include "core/sheets/SheetValueRules.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/LHelp.h"
 #include "core/workforms/NewDescr.h"

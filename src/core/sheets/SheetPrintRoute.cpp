@@ -2,8 +2,8 @@
 
 #include "core/acts/Praxi.h"
 #include "core/common/Common.h"
-#include "core/common/CoreState.h"
 #include "core/settings/PrnSettings.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/Wait.h"
 #include "platform/base/Paths.h"
 #include "platform/base/WaitCursor.h"

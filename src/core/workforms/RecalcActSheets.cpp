@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "core/office/TableDefs.h"
 #include "core/records/Entypa.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/Wait.h"
 #include "core/workforms/MainHost.h"
 #include "core/workforms/WorkForm.h"

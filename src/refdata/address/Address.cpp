@@ -10,10 +10,10 @@
 #include "refdata/maps/MapAS.h"
 #include "refdata/pickers/Dimlist.h"
 #include "refdata/pickers/Dromlist.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/Editions.h"
 #include "refdata/store/OdosCodec.h"
-#include "refdata/store/RefDataState.h"
 
 using namespace Qt::StringLiterals;
 using namespace AddressBoxes;

@@ -53,8 +53,9 @@ void SetEnabled(QWidget* form, const QString& name, bool enabled) {
 void ClearBlockBoxes(QWidget* form) {
     for (int i = 2; i <= 6; ++i)
         Clear(form, u"edOdos%1"_s.arg(i));
-    for (int column : {0, 2015, 2016, 2018})
-        ClearZoneBoxes(form, column);
+    ClearZoneBoxes(form, 0);
+    for (const ZoneEdition& e : kZoneEditions)
+        ClearZoneBoxes(form, e.year);
 }
 
 } // namespace AddressBoxes

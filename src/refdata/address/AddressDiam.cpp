@@ -8,9 +8,9 @@
 #include "platform/services/Prompts.h"
 #include "refdata/address/AddressRecords.h"
 #include "refdata/pickers/DromOfDiam.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/OdosCodec.h"
-#include "refdata/store/RefDataState.h"
 
 using namespace Qt::StringLiterals;
 

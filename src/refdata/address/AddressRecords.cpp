@@ -1,9 +1,9 @@
 #include "AddressRecords.h"
 
-#include "core/common/CoreState.h"
 #include "core/records/FyaaLayout.h"
+#include "core/state/CoreState.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/Editions.h"
-#include "refdata/store/RefDataState.h"
 #include "refdata/store/RefTables.h"
 
 void WriteLocationCodes(qint32 dimosCode, qint32 programCode) {

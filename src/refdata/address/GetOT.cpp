@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <optional>
 
-#include "core/common/CoreState.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/Wait.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/base/WaitCursor.h"
@@ -11,9 +11,9 @@
 #include "refdata/address/ZoneColumns.h"
 #include "refdata/maps/MapAS.h"
 #include "refdata/maps/MapOT.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/Editions.h"
-#include "refdata/store/RefDataState.h"
 #include "refdata/zone/Sqrs.h"
 
 using namespace Qt::StringLiterals;
@@ -96,20 +96,20 @@ void TakeFirstStreetOfMapBlock(QWidget* form, qint32 municipality, const TSqrLis
                      QString::number(streets.FieldByName(u"F3"_s).AsInteger()));
 }
 
-// The dialog set up for the sheet's block: preset, listed, bound, boxes set.
-void SetUpDialog(TfiSqr& dialog, QWidget* form, const SheetPlace& p, const TProsopsFlags& flags,
-                 bool fromMap) {
+// The block dialog's session set up for the sheet's block: preset, listed, bound, boxes set.
+void SetUpSession(SqrSession& session, QWidget* form, const SheetPlace& p,
+                  const TProsopsFlags& flags, bool fromMap) {
     const bool hasBlock = !SheetText(form, u"edOTCode"_s).isEmpty();
-    dialog.PresetBlock = hasBlock ? qint16(SheetCode(form, u"edOTCode"_s)) : qint16(0);
+    session.PresetBlock = hasBlock ? qint16(SheetCode(form, u"edOTCode"_s)) : qint16(0);
     if (hasBlock)
-        dialog.PresetFlags = flags;
+        session.PresetFlags = flags;
     if (!fromMap)
-        dialog.FillBlocksByStreet(p.Municipality, p.Street);
+        session.FillBlocksByStreet(p.Municipality, p.Street);
     else if (SheetMap(form, p.Municipality) != nullptr)
-        dialog.FillBlocksFromMap(p.Municipality, RefData().MapOT.Hit.Codes);
-    dialog.BindTetraCode();
+        session.FillBlocksFromMap(p.Municipality, RefData().MapOT.Hit.Codes);
+    session.BindTetraCode();
     if (hasBlock)
-        dialog.SetBoxes(dialog.PresetFlags);
+        session.SetBoxes(session.PresetFlags);
 }
 
 // What an accepted dialog gives the sheet, the open record and the flags.
@@ -146,7 +146,7 @@ bool GetOTForSheet(QWidget* form, bool fromMap, TProsopsFlags& flags) {
         if (!OpenLookUpTables(place->Program, ValuationDate()))
             return false;
         TfiSqr dialog(form);
-        SetUpDialog(dialog, form, *place, flags, fromMap);
+        SetUpSession(dialog.Session(), form, *place, flags, fromMap);
         busy.reset();
         accepted = Prompts().Exec(dialog) == QDialog::Accepted;
         TMap_AS* map = SheetMap(form, place->Municipality);
@@ -193,13 +193,14 @@ void RecalcZoneForYear(QWidget* form, const QString& key, const TProsopsFlags& f
         if (!OpenLookUpTables(place->Program, key + u"/01/01"_s))
             return;
     }
-    TfiSqr dialog(form);
-    dialog.SetSilentAnswers(answers);
+    // The dialog's rules without its window, answering the position as the user did.
+    SqrSession session;
+    session.SetPositionAnswers(answers);
     TProsopsFlags preset{};
     std::copy(flags.begin() + 1, flags.end(), preset.begin() + 1);
-    SetUpDialog(dialog, form, *place, preset, false);
-    const TSqrListRow* row = dialog.CurrentRow();
-    if (row == nullptr || (dialog.PresetBlock != 0 && row->Code2 != dialog.PresetBlock)) {
+    SetUpSession(session, form, *place, preset, false);
+    const TSqrListRow* row = session.CurrentRow();
+    if (row == nullptr || (session.PresetBlock != 0 && row->Code2 != session.PresetBlock)) {
         // Another block's values would pass for this one's.
         ClearZoneBoxes(form, column);
         CloseLookUpTables();
@@ -208,7 +209,7 @@ void RecalcZoneForYear(QWidget* form, const QString& key, const TProsopsFlags& f
                                                       QString::number(column)));
         return;
     }
-    const TZoneValues shown = ZoneValuesOfTexts(dialog.Texts());
+    const TZoneValues shown = ZoneValuesOfTexts(session.Texts());
     TZoneValues v = ReadZoneBoxes(form, 0); // ΣΑΟ and ΣΟ of the valuation date's edition
     v.Zone = shown.Zone;
     v.TZ = shown.TZ;

@@ -18,10 +18,10 @@ class QWidget;
 // Returns whether the dialog was closed with OK.
 bool GetOTForSheet(QWidget* form, bool fromMap, TProsopsFlags& flags);
 
-// One other price period ("2015", "2016" or "2019") of the sheet's block, through the block
-// dialog without showing it: its own zone, price and ΣΕ, with the ΣΑΟ and ΣΟ of the sheet's
-// working values. A position question takes the answer the user gave in the shown dialog
-// (answers by side); it is never asked again. A period without the sheet's block gets an empty
-// column and a notice.
+// One other price period (an edition's periodKey) of the sheet's block, through the block
+// dialog's rules without its window (SqrSession): its own zone, price and ΣΕ, with the ΣΑΟ and
+// ΣΟ of the sheet's working values. A position question takes the answer the user gave in the shown
+// dialog (answers by side); it is never asked again. A period without the sheet's block gets an
+// empty column and a notice.
 void RecalcZoneForYear(QWidget* form, const QString& key, const TProsopsFlags& flags,
                        const QHash<int, int>& answers = {});

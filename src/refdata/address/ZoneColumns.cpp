@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <cmath>
 
-#include "core/common/CoreState.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/ObjectNames.h"
@@ -14,18 +14,21 @@
 using namespace Qt::StringLiterals;
 
 std::array<QString, 2> RecalcKeysForColumn(int column) {
-    switch (column) {
-    case 2015:
-        return {u"2016"_s, u"2019"_s};
-    case 2016:
-        return {u"2015"_s, u"2019"_s};
-    default:
-        return {u"2015"_s, u"2016"_s};
+    std::array<QString, 2> keys;
+    size_t n = 0;
+    for (const ZoneEdition& e : kZoneEditions) {
+        if (e.year != column && n < keys.size())
+            keys[n++] = QString::fromUtf16(e.periodKey);
     }
+    return keys;
 }
 
 int ZoneColumnOfKey(const QString& key) {
-    return key == u"2019"_s ? 2018 : key.toInt();
+    for (const ZoneEdition& e : kZoneEditions) {
+        if (key == QStringView(e.periodKey))
+            return e.year;
+    }
+    return key.toInt();
 }
 
 std::array<QString, 8> ZoneBoxNames(int column) {
@@ -33,9 +36,9 @@ std::array<QString, 8> ZoneBoxNames(int column) {
         return {u"edZoni"_s, u"edTZ"_s, u"edSE"_s, u"edSAO"_s,
                 u"edTSAO"_s, u"edSO"_s, u"edTO"_s, u"edK"_s};
     const QString y = QString::number(column);
-    // The sheets spell the TO boxes "edTOprice"; names are found without regard to case.
+    // The TO boxes keep the sheets' own spelling; names are found without regard to case.
     return {u"edZoneDescr"_s + y, u"edZonePrice"_s + y, u"edSE"_s + y,      u"edSAODescr"_s + y,
-            u"edSAOPrice"_s + y,  u"edSOPrice"_s + y,   u"edTOPrice"_s + y, u"edKPrice"_s + y};
+            u"edSAOPrice"_s + y,  u"edSOPrice"_s + y,   u"edTOprice"_s + y, u"edKPrice"_s + y};
 }
 
 namespace {

@@ -4,17 +4,18 @@
 #include <array>
 
 #include "refdata/address/ZoneColumnsRules.h"
+#include "refdata/store/Editions.h"
 #include "refdata/zone/SqrsRules.h"
 
 class QWidget;
 
-// A value sheet's zone coefficients: the eight working boxes and the three year columns of
-// the price periods (2015, 2016, 2018), reached on the sheet by name without regard to case.
-// A valuation date fills the column of its edition (EditionForDate).
+// A value sheet's zone coefficients: the eight working boxes and a column of the eight for each
+// edition of the zone prices (kZoneEditions, by its year), reached on the sheet by name without
+// regard to case. A valuation date fills the column of its edition (EditionForDate).
 
-// The periods recomputed after a look-up, in order ("2015", "2016" or "2019").
+// The period keys of the editions other than the column's, in the list's order.
 std::array<QString, 2> RecalcKeysForColumn(int column);
-// The column a period key fills: "2019" fills 2018.
+// The column a period key fills: its edition's year ("2019" fills 2018).
 int ZoneColumnOfKey(const QString& key);
 
 // The eight boxes of a column, or of the working values (column 0), in the order zone name,

@@ -25,14 +25,12 @@ std::optional<qint32> TablePrice(const QString& table, qint32 municipality, cons
 } // namespace
 
 bool ApplyDatedPrice(TZoneValues& v, int column, qint32 municipality, const QString& date) {
-    if (column == 2015)
-        return false; // the oldest edition has no corrections
     const QString table = ZonesTableOfEdition(column);
     bool concerned = false;
     bool correctionPrice = false;
     const qint32 stored = qint32(RoundEven(v.TZ));
     for (const ZonePriceOverride& o : ZonePriceOverrides()) {
-        if (table == QLatin1String(o.ZonesTable) && municipality == o.DimCode &&
+        if (column == o.Edition && municipality == o.DimCode &&
             v.Zone == QString::fromUtf8(o.Zone)) {
             concerned = true;
             correctionPrice = correctionPrice || stored == o.Price;

@@ -8,7 +8,6 @@
 #include "refdata/maps/MapOTCalc.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/Editions.h"
-#include "refdata/store/RefDataState.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -61,7 +60,7 @@ void MapClickGetOT(QWidget* form, int x, int y, bool& fromMap) {
     const qint32 dimosCode = dimos->text().trimmed().toInt();
     if (!map->MapExists(DimosCodeStr(dimosCode)))
         return;
-    TMapOTState& state = RefData().MapOT;
+    TMapOTState& state = MapOT();
     RefTable& outlines = DBFiles().tblOTPoly;
     QList<OTOutline> loaded;
     if (outlines.OpenOrReport()) {

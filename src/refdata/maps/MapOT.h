@@ -11,6 +11,6 @@ class QWidget;
 void ShowOTOnMap(QWidget* form);
 
 // A click at viewport point (x, y) of the sheet's map with the pick tool: the outline under it
-// gives the blocks of the map hit (RefData().MapOT), fromMap tells whether it gave any, and the
+// gives the blocks of the map hit (MapOT()), fromMap tells whether it gave any, and the
 // sheet's block button is pressed; when its dialog was accepted the block gets the mark.
 void MapClickGetOT(QWidget* form, int x, int y, bool& fromMap);

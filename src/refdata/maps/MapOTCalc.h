@@ -53,3 +53,7 @@ struct TMapOTState {
                !OTDialogAccepted;
     }
 };
+
+// The blocks of the run's last map click. The layer's owner object
+// (refdata/state/RefDataState) keeps them.
+TMapOTState& MapOT();

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <mutex>
 
-#include "core/common/CoreState.h"
+#include "core/state/CoreState.h"
 #include "platform/base/FileSafety.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/base/Paths.h"

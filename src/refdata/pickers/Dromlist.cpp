@@ -16,7 +16,7 @@
 #include "core/widgets/GreekKeyEdit.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/OdosCodec.h"
-#include "refdata/store/RefDataState.h"
+#include "refdata/zonework/ZoneWork.h"
 
 using namespace Qt::StringLiterals;
 
@@ -90,7 +90,7 @@ void TfiDromList::showEvent(QShowEvent* event) {
 void TfiDromList::Activate() {
     activated_ = true;
     RefTable& t = DBFiles().tblDromoi;
-    district_ = RefData().ZoneWork.Image.Get(LocationLayout::DimosCode);
+    district_ = ZoneWork().Image.Get(LocationLayout::DimosCode);
     t.SetFilter(TableFilter({{u"F1"_s, FilterOp::Equal, district_}}));
     streets_.clear();
     rowOf_.clear();
@@ -182,7 +182,7 @@ void TfiDromList::Choose() {
     if (!db.tblDromoi.FindKey({s.district, s.stored}))
         return;
     db.ReadDromosRecord();
-    RecordImage& w = RefData().ZoneWork.Image;
+    RecordImage& w = ZoneWork().Image;
     w.Set(kSearchedStreet, w.Get(kMainStreet));
     accept();
 }

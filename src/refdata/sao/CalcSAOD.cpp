@@ -20,7 +20,8 @@
 #include "refdata/sao/CalcSAODLayouts.h"
 #include "refdata/sao/CalcSAODParams.h"
 #include "refdata/sao/CalcSAODRules.h"
-#include "refdata/store/RefDataState.h"
+#include "refdata/sao/CalcSAODState.h"
+#include "refdata/zonework/ZoneWork.h"
 
 using namespace Qt::StringLiterals;
 
@@ -180,7 +181,7 @@ void TfiSAOD::BuildLines() {
 
 bool TfiSAOD::IsEidikoSAOCase() {
     CaseFound = false;
-    TSAOState& s = RefData().SAO;
+    TSAOState& s = SAOState();
     const QString message = ClassifySAOCase(s, DimosCode, SAOCode);
     if (!message.isEmpty()) {
         ShowMessage(message, PromptKind::Question);
@@ -203,7 +204,7 @@ void TfiSAOD::showEvent(QShowEvent* e) {
 
 void TfiSAOD::FormShow() {
     edSAO_D->setText(SAOCode);
-    zoneWorkAtShow_ = RefData().ZoneWork.Image.bytes();
+    zoneWorkAtShow_ = ZoneWork().Image.bytes();
     // The plot area wins over the first band box, which wins over the first condition box.
     QWidget* first = nullptr;
     if (pn2->isVisibleTo(this) && cb[7]->isVisibleTo(this))
@@ -235,7 +236,7 @@ void TfiSAOD::CalcEidikoSAO() {
     for (int k = 1; k <= 11; ++k)
         boxes.Ticked[size_t(k)] = cb[size_t(k)]->isChecked();
     boxes.Chosen = chosen_;
-    const QString text = ::CalcEidikoSAO(RefData().SAO, boxes, RefData().ZoneWork);
+    const QString text = ::CalcEidikoSAO(SAOState(), boxes, ZoneWork());
     for (int k = 1; k <= 11; ++k)
         cb[size_t(k)]->setChecked(boxes.Ticked[size_t(k)]);
     if (boxes.PlotAreaEmptied)
@@ -264,7 +265,7 @@ void TfiSAOD::btOkClick() {
 
 void TfiSAOD::reject() {
     if (zoneWorkAtShow_)
-        RefData().ZoneWork.Image.Assign(*zoneWorkAtShow_);
+        ZoneWork().Image.Assign(*zoneWorkAtShow_);
     QDialog::reject();
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/services/Prompts.h"
 #include "refdata/sao/CalcSAODRules.h"
-#include "refdata/zone/ZoneWork.h"
+#include "refdata/zonework/ZoneWork.h"
 
 // The steps the rules share, and the three computations that several kinds use.
 

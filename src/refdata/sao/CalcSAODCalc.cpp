@@ -5,7 +5,7 @@
 #include "platform/base/NumberFormat.h"
 #include "platform/services/Prompts.h"
 #include "refdata/sao/CalcSAODRules.h"
-#include "refdata/zone/ZoneWork.h"
+#include "refdata/zonework/ZoneWork.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,8 @@
 #include "refdata/sao/CalcSAODCalc.h"
 #include "refdata/sao/CalcSAODLayouts.h"
 #include "refdata/sao/CalcSAODRules.h"
-#include "refdata/store/RefDataState.h"
+#include "refdata/sao/CalcSAODState.h"
+#include "refdata/zonework/ZoneWork.h"
 
 // How the dialog lays itself out for a case: the plot area, the band boxes and the condition
 // lines.
@@ -64,9 +65,8 @@ void TfiSAOD::SetupEidikoSAOCase() {
     pn1->hide();
     pn2->hide();
     gb1->hide();
-    const TSAOState& s = RefData().SAO;
-    const TSAOLayout layout =
-        ConditionLayout(s, RefData().ZoneWork.Image.Get(LocationLayout::ResSAO));
+    const TSAOState& s = SAOState();
+    const TSAOLayout layout = ConditionLayout(s, ZoneWork().Image.Get(LocationLayout::ResSAO));
     switch (s.SAOCaseKind) {
     case AreaBandChoice:
         if (s.SAODimosCode == 10116)
@@ -114,7 +114,7 @@ void TfiSAOD::ShowPlotAreaInput(bool caption) {
 }
 
 void TfiSAOD::SetupBands(bool roadWidth) {
-    const TSAOState& s = RefData().SAO;
+    const TSAOState& s = SAOState();
     const int n = FactorCount(s);
     gb1->setTitle(roadWidth ? u"Το Πλάτος του Δρόμου σε μέτρα είναι : "_s
                             : u"Η συνολικη επιφάνεια του οικοπέδου σε τ.μ. είναι :"_s);

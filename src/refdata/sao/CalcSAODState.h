@@ -32,3 +32,6 @@ struct TSAOState {
 
     bool operator==(const TSAOState&) const = default;
 };
+
+// The case of the run. The layer's owner object (refdata/state/RefDataState) keeps it.
+TSAOState& SAOState();

@@ -8,9 +8,9 @@
 #include "platform/base/Paths.h"
 #include "platform/services/Prompts.h"
 #include "refdata/store/Editions.h"
-#include "refdata/store/RefDataState.h"
 #include "refdata/store/RefTables.h"
 #include "refdata/store/Syn_TO_K.h"
+#include "refdata/zonework/ZoneWork.h"
 
 namespace {
 
@@ -18,10 +18,12 @@ TfiDBFiles* g_instance = nullptr;
 
 // Start-up checks these; the data folders of the municipalities are checked when used.
 QStringList CheckedTables(const TfiDBFiles& m) {
-    return {m.tblDimoi.TableName(),    refnames::Zones2015,   refnames::Zones2016,
-            refnames::Zones2018,       m.tblSAO.TableName(),  m.tblKoinot.TableName(),
-            m.tblKSpecial.TableName(), m.tblGhsM.TableName(), m.tblGhsD.TableName(),
-            m.tblOTPoly.TableName(),   refnames::MapsInfo,    refnames::MapTiles};
+    QStringList tables{m.tblDimoi.TableName()};
+    for (const ZoneEdition& e : kZoneEditions)
+        tables << QString::fromUtf16(e.zonesTable);
+    return tables << m.tblSAO.TableName() << m.tblKoinot.TableName() << m.tblKSpecial.TableName()
+                  << m.tblGhsM.TableName() << m.tblGhsD.TableName() << m.tblOTPoly.TableName()
+                  << refnames::MapsInfo << refnames::MapTiles;
 }
 
 } // namespace
@@ -29,8 +31,8 @@ QStringList CheckedTables(const TfiDBFiles& m) {
 TfiDBFiles::TfiDBFiles(QObject* parent)
     : QObject(parent), tblDimoi(reftables::Dimoi(), refnames::Dimoi),
       tblDromoi(reftables::Dromoi()), tblSqr(reftables::Sqr()), tblTSqr(reftables::TempSqr()),
-      tblZones(reftables::Zones(), refnames::Zones2016), tblSAO(reftables::SAO(), refnames::SAO),
-      tblKoinot(reftables::Kapod(), refnames::Kapod),
+      tblZones(reftables::Zones(), ZonesTableOfEdition(2016)),
+      tblSAO(reftables::SAO(), refnames::SAO), tblKoinot(reftables::Kapod(), refnames::Kapod),
       tblKSpecial(reftables::KSpecial(), refnames::KSpecial),
       tblGhsM(reftables::GhsM(), refnames::GhsM), tblGhsD(reftables::GhsD(), refnames::GhsD),
       tblAllDrom(reftables::AllDrom(), refnames::AllDrom),
@@ -112,7 +114,7 @@ bool TfiDBFiles::PrepareTempSqr() {
 }
 
 void TfiDBFiles::ReadDimosRecord() {
-    RecordImage& w = RefData().ZoneWork.Image;
+    RecordImage& w = ZoneWork().Image;
     const auto text = [this](const char* field) {
         return tblDimoi.FieldByName(QLatin1String(field)).AsString();
     };
@@ -127,7 +129,7 @@ void TfiDBFiles::ReadDimosRecord() {
 }
 
 void TfiDBFiles::ReadDromosRecord() {
-    RecordImage& w = RefData().ZoneWork.Image;
+    RecordImage& w = ZoneWork().Image;
     using namespace LocationLayout;
     w.Set(MainDistrict, qint16(tblDromoi.FieldByName(QStringLiteral("F1")).AsInteger()));
     w.Set(MainName, tblDromoi.FieldByName(QStringLiteral("F2")).AsString());
@@ -162,7 +164,7 @@ void TfiDBFiles::CloseZoneTables() {
 }
 
 bool TfiDBFiles::CheckTOK() const {
-    if (RefData().TOK.Ready())
+    if (RunTOKFile().Ready())
         return true;
     ShowMessage(QStringLiteral("Λείπει ή δεν διαβάζεται το αρχείο συντελεστών %1. Οι "
                                "συντελεστές T.O. και Κ δεν μπορούν να υπολογιστούν.")

@@ -1,37 +1,32 @@
 #include "Editions.h"
 
-#include "refdata/store/RefTables.h"
-
-namespace {
-const QString kLast2015 = QStringLiteral("2015/05/20");
-const QString kLast2016 = QStringLiteral("2018/12/31");
-} // namespace
+const ZoneEdition& ZoneEditionForDate(const QString& date) {
+    for (const ZoneEdition& e : kZoneEditions) {
+        if (*e.lastDate == u'\0' || date <= QStringView(e.lastDate))
+            return e;
+    }
+    return kZoneEditions.back();
+}
 
 QString DataFolderForDate(qint32 programCode, const QString& date) {
-    const QString base =
-        date > kLast2015 ? QStringLiteral("DBCnst16\\") : QStringLiteral("DBCnst11\\");
-    return base + DimosCodeStr(programCode);
+    return QString::fromUtf16(ZoneEditionForDate(date).dataFolder) + u'\\' +
+           DimosCodeStr(programCode);
 }
 
 int EditionForDate(const QString& date) {
-    if (date <= kLast2015)
-        return 2015;
-    return date <= kLast2016 ? 2016 : 2018;
+    return ZoneEditionForDate(date).year;
 }
 
 QString ZonesTableOfEdition(int edition) {
-    switch (edition) {
-    case 2015:
-        return refnames::Zones2015;
-    case 2016:
-        return refnames::Zones2016;
-    default:
-        return refnames::Zones2018;
+    for (const ZoneEdition& e : kZoneEditions) {
+        if (e.year == edition)
+            return QString::fromUtf16(e.zonesTable);
     }
+    return QString::fromUtf16(kZoneEditions.back().zonesTable);
 }
 
 QString ZonesTableForDate(const QString& date) {
-    return ZonesTableOfEdition(EditionForDate(date));
+    return QString::fromUtf16(ZoneEditionForDate(date).zonesTable);
 }
 
 QString DimosCodeStr(qint32 code) {

@@ -1,7 +1,5 @@
 #include "OdosCodec.h"
 
-#include "refdata/store/RefDataState.h"
-
 namespace {
 
 QString Substitute(const QString& text, QChar apostropheFrom, QChar apostropheTo,
@@ -40,9 +38,9 @@ QString AlphabetOdosCodec::Decode(const QString& stored) const {
 }
 
 QString EncodeOdosName(const QString& plain) {
-    return RefData().OdosCodec->Encode(plain);
+    return RunOdosCodec().Encode(plain);
 }
 
 QString DecodeOdosName(const QString& stored) {
-    return RefData().OdosCodec->Decode(stored);
+    return RunOdosCodec().Decode(stored);
 }

@@ -34,6 +34,9 @@ private:
     QChar apostrophe_;
 };
 
-// Through the codec of the run (RefData().OdosCodec).
+// The codec of the run; the identity unless a data set needs another. The layer's owner object
+// (refdata/state/RefDataState) keeps it.
+const IOdosNameCodec& RunOdosCodec();
+// Through the codec of the run.
 QString EncodeOdosName(const QString& plain);
 QString DecodeOdosName(const QString& stored);

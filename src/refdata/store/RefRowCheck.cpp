@@ -8,7 +8,6 @@
 #include "platform/base/NumberFormat.h"
 #include "platform/services/Prompts.h"
 #include "platform/table/Table.h"
-#include "refdata/store/RefDataState.h"
 #include "refdata/store/RefTables.h"
 
 using namespace Qt::StringLiterals;
@@ -170,8 +169,8 @@ bool UsableRefRow(const Table& t) {
     if (problem.isEmpty())
         return true;
     const QString row = RowName(t);
-    if (!RefData().RefusedRows.contains(t.Path() + u'|' + row)) {
-        RefData().RefusedRows.insert(t.Path() + u'|' + row);
+    if (!RefusedRefRows().contains(t.Path() + u'|' + row)) {
+        RefusedRefRows().insert(t.Path() + u'|' + row);
         ShowMessage(u"Ο πίνακας αναφοράς %1 έχει στη γραμμή %2 τιμές που δεν έχει κανένας "
                     u"πραγματικός πίνακας: %3. Η γραμμή δεν χρησιμοποιείται στους υπολογισμούς· "
                     u"ελέγξτε ή αντικαταστήστε το αρχείο."_s.arg(QDir::toNativeSeparators(t.Path()),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 class Table;
@@ -19,3 +20,7 @@ QString RefRowProblem(const Table& t);
 // service, naming the table's file and the row by its key: once per row and run, however often
 // the row is read.
 bool UsableRefRow(const Table& t);
+
+// The rows told of, by file and key, for the run. The layer's owner object
+// (refdata/state/RefDataState) keeps them.
+QSet<QString>& RefusedRefRows();

@@ -10,8 +10,8 @@
 #include "platform/table/Table.h"
 #include "refdata/store/Csv.h"
 #include "refdata/store/OdosCodec.h"
-#include "refdata/store/RefDataState.h"
 #include "refdata/store/RefTables.h"
+#include "refdata/store/SqrCodec.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ QString StoredSqrValue(int field, const QString& plain, qint16 block) {
     if (field < 3 || plain.isEmpty())
         return plain;
     const qint16 v = qint16(plain.toInt());
-    const ISqrCodec& c = *RefData().SqrCodec;
+    const ISqrCodec& c = RunSqrCodec();
     qint16 stored = v;
     if (field <= 8)
         stored = c.EncodeDromosCode(v);

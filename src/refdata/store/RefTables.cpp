@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "refdata/store/Editions.h"
+
 namespace reftables {
 
 namespace {
@@ -205,14 +207,11 @@ REFTABLE(MapTiles, MakeMapTiles)
 #undef REFTABLE
 
 const TableDef* ForFileName(const QString& baseName) {
-    // The three zone editions share one shape.
     static const QList<QPair<QString, const TableDef& (*)()>> byName = {
         {QStringLiteral("Dimoi.DB"), &Dimoi},
         {QStringLiteral("Dromoi"), &Dromoi},
         {QStringLiteral("DBSqr"), &Sqr},
         {QStringLiteral("TempSqr.db"), &TempSqr},
-        {QStringLiteral("Zones.DB"), &Zones},
-        {QStringLiteral("Zones_2018.DB"), &Zones},
         {QStringLiteral("TSAO.DB"), &SAO},
         {QStringLiteral("Kapod.DB"), &Kapod},
         {QStringLiteral("KSpecial.db"), &KSpecial},
@@ -225,6 +224,13 @@ const TableDef* ForFileName(const QString& baseName) {
         {QStringLiteral("Mapsdb.db"), &MapTiles},
     };
     const QString file = TableFileName(baseName);
+    // The zone editions' tables share one shape.
+    for (const ZoneEdition& e : kZoneEditions) {
+        const QString table = QString::fromUtf16(e.zonesTable);
+        const QString base = table.mid(table.lastIndexOf(u'\\') + 1);
+        if (TableFileName(base).compare(file, Qt::CaseInsensitive) == 0)
+            return &Zones();
+    }
     for (const auto& [name, def] : byName) {
         if (TableFileName(name).compare(file, Qt::CaseInsensitive) == 0)
             return &def();

@@ -34,12 +34,9 @@ const TableDef* ForFileName(const QString& baseName);
 } // namespace reftables
 
 // The system names of the reference files that do not change with the municipality or the
-// edition. Start-up checks each of them.
+// edition (the zones tables of the editions: kZoneEditions). Start-up checks each of them.
 namespace refnames {
 inline const QString Dimoi = QStringLiteral("DBCnst16\\Dimoi.DB");
-inline const QString Zones2015 = QStringLiteral("DBCnst11\\Zones.DB");
-inline const QString Zones2016 = QStringLiteral("DBCnst16\\Zones.DB");
-inline const QString Zones2018 = QStringLiteral("DBCnst16\\Zones_2018.DB");
 inline const QString SAO = QStringLiteral("DBCnst16\\TSAO.DB");
 inline const QString Kapod = QStringLiteral("DBCnst16\\Kapod.DB");
 inline const QString KSpecial = QStringLiteral("DBCnst16\\KSpecial.db");

@@ -1,23 +1,21 @@
 #include "SqrCodec.h"
 
-#include "refdata/store/RefDataState.h"
-
 qint16 EncodeDromosCode(qint16 plain) {
-    return RefData().SqrCodec->EncodeDromosCode(plain);
+    return RunSqrCodec().EncodeDromosCode(plain);
 }
 
 qint16 DecodeDromosCode(qint16 stored) {
-    return RefData().SqrCodec->DecodeDromosCode(stored);
+    return RunSqrCodec().DecodeDromosCode(stored);
 }
 
 qint16 DecodeZoneCode(qint16 stored, qint16 block) {
-    return RefData().SqrCodec->DecodeZoneCode(stored, block);
+    return RunSqrCodec().DecodeZoneCode(stored, block);
 }
 
 qint16 DecodeSideSE(qint16 stored, qint16 block) {
-    return RefData().SqrCodec->DecodeSideSE(stored, block);
+    return RunSqrCodec().DecodeSideSE(stored, block);
 }
 
 qint16 DecodeSAOCode(qint16 stored, qint16 block) {
-    return RefData().SqrCodec->DecodeSAOCode(stored, block);
+    return RunSqrCodec().DecodeSAOCode(stored, block);
 }

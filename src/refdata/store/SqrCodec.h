@@ -32,7 +32,10 @@ public:
     qint16 DecodeSAOCode(qint16 v, qint16) const override { return v; }
 };
 
-// Through the codec of the run (RefData().SqrCodec).
+// The codec of the run; the identity unless a data set needs another. The layer's owner object
+// (refdata/state/RefDataState) keeps it.
+const ISqrCodec& RunSqrCodec();
+// Through the codec of the run.
 qint16 EncodeDromosCode(qint16 plain);
 qint16 DecodeDromosCode(qint16 stored);
 qint16 DecodeZoneCode(qint16 stored, qint16 block);

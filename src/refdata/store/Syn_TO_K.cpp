@@ -5,7 +5,6 @@
 
 #include "core/common/Common.h"
 #include "platform/base/Paths.h"
-#include "refdata/store/RefDataState.h"
 #include "refdata/store/RefMath.h"
 
 namespace {
@@ -181,26 +180,26 @@ qint32 InterpolateK(const TOKFile& file, qint32 saoKey, qint32 seKey, qint32& va
 }
 
 bool OpenTOK2002(const QString& folder) {
-    return RefData().TOK.Open(
+    return RunTOKFile().Open(
         OfficePath(folder + QStringLiteral("TOK2002") + QStringLiteral(".TXT")));
 }
 
 void CloseTOK2002() {
-    RefData().TOK.Close();
+    RunTOKFile().Close();
 }
 
 void ReadTOCell(int column, int row, double& value, qint32& err) {
-    err = RefData().TOK.ReadTOCell(column, row, value);
+    err = RunTOKFile().ReadTOCell(column, row, value);
 }
 
 void ReadKCell(int column, int row, qint32& value, qint32& err) {
-    err = RefData().TOK.ReadKCell(column, row, value);
+    err = RunTOKFile().ReadKCell(column, row, value);
 }
 
 void InterpolateTO(qint32 saoKey, qint32 priceKey, qint32& value, qint32& err) {
-    err = InterpolateTO(RefData().TOK, saoKey, priceKey, value);
+    err = InterpolateTO(RunTOKFile(), saoKey, priceKey, value);
 }
 
 void InterpolateK(qint32 saoKey, qint32 seKey, qint32& value, qint32& err) {
-    err = InterpolateK(RefData().TOK, saoKey, seKey, value);
+    err = InterpolateK(RunTOKFile(), saoKey, seKey, value);
 }

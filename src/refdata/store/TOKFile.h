@@ -46,6 +46,10 @@ private:
     QString problem_;
 };
 
+// The file of the run, open from start-up to the end. The layer's owner object
+// (refdata/state/RefDataState) keeps it.
+TOKFile& RunTOKFile();
+
 // A cell's text read as a number: blanks, a sign, digits and "." as the decimal point.
 // Returns 0, or the 1-based position of the first character that does not fit.
 qint32 ReadCellNumber(const QByteArray& text, double& value);

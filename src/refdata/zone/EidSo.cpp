@@ -10,19 +10,20 @@
 #include "core/widgets/KVEdits.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/services/Prompts.h"
-#include "refdata/store/RefDataState.h"
 #include "refdata/zone/SpecialCoefCalc.h"
+#include "refdata/zone/ZoneValues.h"
+#include "refdata/zonework/ZoneWork.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 int Municipality() {
-    return RefData().ZoneWork.SAOKey().DimCode;
+    return ZoneWork().SAOKey().DimCode;
 }
 
 bool WholeArea() {
-    return RefData().EidikoSOFlag1 != 0 && Municipality() == 10331;
+    return ZoneEngine().EidikoSOFlag1 != 0 && Municipality() == 10331;
 }
 
 KVEditBase* MakeAreaBox(bool whole) {
@@ -79,7 +80,7 @@ TfiEidikoSo::TfiEidikoSo(QWidget* parent)
     // The layout follows the particular case the engine met.
     cbArt1->hide();
     cbArt2->hide();
-    if (RefData().EidikoSOFlag1 != 0) {
+    if (ZoneEngine().EidikoSOFlag1 != 0) {
         cbPro1923->hide();
         if (Municipality() != 10331) {
             Label1->hide();
@@ -112,8 +113,8 @@ bool TfiEidikoSo::ReadArea() {
 }
 
 void TfiEidikoSo::btOkClick() {
-    RefDataState& s = RefData();
-    RecordImage& w = s.ZoneWork.Image;
+    ZoneEngineValues& s = ZoneEngine();
+    RecordImage& w = ZoneWork().Image;
     EidikoSoInput in;
     in.municipality = Municipality();
     in.zone = w.Get(LocationLayout::ResZone);

@@ -4,6 +4,7 @@
 
 #include "refdata/zone/EidikoSOTables.h"
 #include "refdata/zone/ZoneFlags.h"
+#include "refdata/zone/ZoneValues.h"
 
 using namespace Qt::StringLiterals;
 using namespace zoneflags;
@@ -79,7 +80,7 @@ double BlockRule1315(int block) {
 } // namespace
 
 void CalcEidikoSO() {
-    RefDataState& s = RefData();
+    ZoneEngineValues& s = ZoneEngine();
     RecordImage& w = Image();
     if (s.ProsopsCount == 0 && !D(6))
         return;

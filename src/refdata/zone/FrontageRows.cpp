@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "refdata/store/RefDataState.h"
 #include "refdata/zone/ZonePriceOverrides.h"
 #include "refdata/zone/ZoneTables.h"
+#include "refdata/zone/ZoneValues.h"
+#include "refdata/zonework/ZoneWork.h"
 
 namespace {
 
 TZoneWorkRec& Work() {
-    return RefData().ZoneWork;
+    return ZoneWork();
 }
 
 qint16 Municipality() {
@@ -123,7 +124,7 @@ void BuildFrontageRows() {
     w.Image.Set(At(ZoneWorkLayout::Row(1), FrontageRowLayout::Block),
                 w.Image.Get(LocationLayout::SqrBlock));
 
-    const qint32 kind = RefData().ZoneSheetKind;
+    const qint32 kind = ZoneEngine().ZoneSheetKind;
     int row = 0;
     for (int k = 0; k < 6; ++k) {
         const int side = (start - 1 + k) % 6 + 1;

@@ -19,8 +19,7 @@
 
 #include "core/common/Common.h"
 #include "core/widgets/GreekKeyEdit.h"
-#include "refdata/store/RefDataState.h"
-#include "refdata/zone/SqrsModel.h"
+#include "refdata/zone/ZoneValues.h"
 
 using namespace Qt::StringLiterals;
 
@@ -85,8 +84,9 @@ void TfiSqr::BuildWindow() {
 
 QWidget* TfiSqr::BuildList() {
     grSqr = Named(new QTableView, u"grSqr"_s);
-    model_ = new SqrListModel(this);
-    grSqr->setModel(model_);
+    // The session's list and current row: a row the user moves to is the session's.
+    grSqr->setModel(&session_.Model());
+    grSqr->setSelectionModel(&session_.Selection());
     grSqr->setSelectionBehavior(QAbstractItemView::SelectRows);
     grSqr->setSelectionMode(QAbstractItemView::SingleSelection);
     grSqr->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -94,8 +94,6 @@ QWidget* TfiSqr::BuildList() {
     for (int c = 0; c < 6; ++c)
         grSqr->setColumnWidth(c, 130);
     grSqr->installEventFilter(this);
-    connect(grSqr->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &TfiSqr::edSQRTetraCodeChange);
 
     edSQRDimCode = Named(new QLineEdit(grSqr), u"edSQRDimCode"_s);
     edSQRTetraCode = Named(new QLineEdit(grSqr), u"edSQRTetraCode"_s);
@@ -178,13 +176,18 @@ QWidget* TfiSqr::BuildResults() {
                                 u"Τ. Σ.Α.Ο"_s, u"Σ.Ο"_s,  u"T.O."_s, u"Κ"_s};
     const QString names[] = {u"Zoni"_s, u"TZ"_s, u"SE"_s, u"SAO"_s,
                              u"TSAO"_s, u"SO"_s, u"TO"_s, u"K"_s};
-    std::array<QLineEdit*, 8> edits{};
+    std::array<QLineEdit*, 8>& edits = resultBoxes_;
     for (int i = 0; i < 8; ++i) {
         resultLabels_[size_t(i)] = Named(new QLabel(captions[i]), u"lb"_s + names[i]);
         edits[size_t(i)] = Named(new QLineEdit, u"ed"_s + names[i]);
         edits[size_t(i)]->installEventFilter(this);
         grid->addWidget(resultLabels_[size_t(i)], i, 0);
         grid->addWidget(edits[size_t(i)], i, 1);
+        // Whatever puts a text into the box, the session holds it too.
+        connect(edits[size_t(i)], &QLineEdit::textChanged, this,
+                [this, box = kSqrResults[size_t(i)]](const QString& text) {
+                    session_.TextTyped(box, text);
+                });
     }
     edZoni = edits[0];
     edTZ = edits[1];
@@ -211,13 +214,13 @@ QWidget* TfiSqr::BuildResults() {
         RemoveDots(s);
         AddThousandDots(s);
         if (s != edTZ->text())
-            edTZ->setText(s);
+            session_.SetText(&TSqrTexts::TZ, s);
     });
     return g;
 }
 
 void TfiSqr::SetCaptionsByKind() {
-    const int kind = RefData().ZoneSheetKind;
+    const int kind = ZoneEngine().ZoneSheetKind;
     const bool thesi = kind == 2 || kind == 5;
     pnThesi->setVisible(thesi);
     pnThesi->setEnabled(thesi);
@@ -302,7 +305,7 @@ bool TfiSqr::eventFilter(QObject* watched, QEvent* e) {
             for (int i = 1; i <= 3; ++i)
                 HighlightBox(cbT[size_t(i)], false);
         } else if (w == edTZ || w == edSE || w == edSO || w == edTSAO) {
-            edTSAOExit();
+            session_.TypedValuesLeft();
         }
         break;
     case QEvent::MouseButtonPress:

@@ -3,17 +3,19 @@
 #include <QHash>
 
 #include "refdata/store/DBFiles.h"
-#include "refdata/store/RefDataState.h"
+#include "refdata/store/OdosCodec.h"
 #include "refdata/store/RefRowCheck.h"
 #include "refdata/store/RefTables.h"
+#include "refdata/store/SqrCodec.h"
 #include "refdata/zone/ZoneTables.h"
+#include "refdata/zonework/ZoneWork.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 RecordImage& Work() {
-    return RefData().ZoneWork.Image;
+    return ZoneWork().Image;
 }
 
 // The main street of ZoneWork into its frontage street, or back.

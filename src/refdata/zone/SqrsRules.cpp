@@ -2,7 +2,7 @@
 
 #include "core/common/Common.h"
 #include "platform/base/NumberFormat.h"
-#include "refdata/store/RefDataState.h"
+#include "refdata/zonework/ZoneWork.h"
 
 using namespace Qt::StringLiterals;
 
@@ -178,7 +178,7 @@ std::optional<QString> ReadUserValues(const TSqrTexts& texts, TSqrUserValues* ou
 }
 
 void ApplyUserValues(const TSqrUserValues& v) {
-    RecordImage& w = RefData().ZoneWork.Image;
+    RecordImage& w = ZoneWork().Image;
     using namespace LocationLayout;
     if (v.TZ)
         w.Set(ResTZ, *v.TZ);

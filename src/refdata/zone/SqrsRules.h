@@ -57,6 +57,11 @@ struct TSqrTexts {
     QString Zoni, TZ, SE, SAO, TSAO, SO, TO, K;
     bool operator==(const TSqrTexts&) const = default;
 };
+// The eight in the order of the dialog's boxes.
+inline constexpr std::array<QString TSqrTexts::*, 8> kSqrResults = {
+    &TSqrTexts::Zoni, &TSqrTexts::TZ, &TSqrTexts::SE, &TSqrTexts::SAO,
+    &TSqrTexts::TSAO, &TSqrTexts::SO, &TSqrTexts::TO, &TSqrTexts::K};
+
 TSqrTexts ResultTexts(const ZoneResults& r, qint32 municipality);
 QString TZText(qint32 price); // "1.250"
 QString SEText(double se);    // three decimals, one trailing 0 dropped: "1.05", "1.125"

@@ -4,6 +4,7 @@
 
 #include "refdata/zone/EidikoSOCalc.h"
 #include "refdata/zone/ZoneFlags.h"
+#include "refdata/zone/ZoneValues.h"
 
 using namespace Qt::StringLiterals;
 using namespace zoneflags;
@@ -11,7 +12,7 @@ using namespace zoneflags;
 namespace {
 
 TZoneWorkRec& Work() {
-    return RefData().ZoneWork;
+    return ZoneWork();
 }
 
 bool IsEmpty(const TZoneSlot& s) {
@@ -97,7 +98,7 @@ void SetZoneResult(const TZoneSlot& s, int winRow) {
 }
 
 void ChooseResults() {
-    const int count = RefData().ProsopsCount;
+    const int count = ZoneEngine().ProsopsCount;
     if (count == 0 && D(7)) {
         SetZoneResult(Base(), 0);
         return;
@@ -139,19 +140,19 @@ void CollectProsops() {
     }
     for (int i = count + 1; i <= 7; ++i)
         Image().Set(LocationLayout::ProsopsSide(i), quint8(0));
-    RefData().ProsopsCount = count;
+    ZoneEngine().ProsopsCount = count;
     Image().Set(LocationLayout::Interior, count == 0 && !D(7));
 }
 
 void DropWhileMoving(IZoneHost& host, int row) {
     SetD(1, false);
-    RefData().ProsopsCount = 0;
+    ZoneEngine().ProsopsCount = 0;
     Work().ClearResults();
     host.UntickRowBoxes(row);
 }
 
 quint8 AskProsanatolismos(IZoneHost& host, int /*row*/, quint8 side, quint8 kind) {
-    RefDataState& s = RefData();
+    ZoneEngineValues& s = ZoneEngine();
     if (Image().Get(LocationLayout::Asked(side)))
         return s.ProsanatAnswer;
     s.ProsanatAnswer = 1;
@@ -195,7 +196,7 @@ void ChooseFrontageZones(IZoneHost& host) {
 }
 
 void CalcZoneCoefficients(IZoneHost& host) {
-    const int kind = RefData().ZoneSheetKind;
+    const int kind = ZoneEngine().ZoneSheetKind;
     CollectProsops();
     if (Image().Get(LocationLayout::Interior)) {
         Work().ClearResults();

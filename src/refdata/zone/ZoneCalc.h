@@ -7,7 +7,7 @@
 // The zone engine: from the block's frontage rows in ZoneWork and the ticked frontages and
 // position, the zone, Τ.Ζ., Σ.Ε., Σ.Α.Ο., Σ.Ο., T.O. and Κ of the block for ZoneSheetKind
 // (1 dwelling, 2 premises, 3 plot, 4 storage room, 5 parking space). Everything is read from
-// and written to ZoneWork and the engine's values of RefData(); the host answers for the block
+// and written to ZoneWork and the engine's values (ZoneEngine()); the host answers for the block
 // dialog. Nothing is reported: a look-up that fails leaves its value as described per step.
 
 // The whole computation, as the block dialog runs it on every change of its boxes.

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "refdata/store/RefDataState.h"
+#include "refdata/zonework/ZoneWork.h"
 
 // Short ways into ZoneWork for the engine's steps.
 namespace zoneflags {
 
 inline RecordImage& Image() {
-    return RefData().ZoneWork.Image;
+    return ZoneWork().Image;
 }
 inline bool D(int i) {
     return Image().Get(LocationLayout::PropFront(i));
@@ -36,16 +36,16 @@ inline int ChosenSlot(int row) {
 }
 inline TZoneSlot Chosen(int row) {
     const int slot = ChosenSlot(row);
-    return slot >= 0 && slot <= 3 ? RefData().ZoneWork.Slot(row, slot) : TZoneSlot{};
+    return slot >= 0 && slot <= 3 ? ZoneWork().Slot(row, slot) : TZoneSlot{};
 }
 // The base zone: row 1's block zone, or its frontage zone when the block zone is linear.
 inline TZoneSlot Base() {
-    const TZoneWorkRec& w = RefData().ZoneWork;
+    const TZoneWorkRec& w = ZoneWork();
     return w.Slot(1, w.Slot(1, 0).Linear ? 1 : 0);
 }
 // The municipality whose SAO row was read for the block; the particular rules go by it.
 inline int RuleMunicipality() {
-    return RefData().ZoneWork.SAOKey().DimCode;
+    return ZoneWork().SAOKey().DimCode;
 }
 
 } // namespace zoneflags

@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "refdata/zone/ZoneWork.h"
+#include "refdata/zonework/ZoneWork.h"
 
 // The answers of one kind of look-up in reference files, per file and per key, found missing
 // or not. The files never change during a run, so each question goes to a table once; the

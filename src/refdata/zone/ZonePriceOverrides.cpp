@@ -3,34 +3,32 @@
 #include <array>
 
 #include "refdata/store/DBFiles.h"
-#include "refdata/store/RefDataState.h"
+#include "refdata/store/Editions.h"
+#include "refdata/zone/ZoneValues.h"
 
 namespace {
 
-constexpr char k2016[] = "DBCnst16\\Zones.DB";
-constexpr char k2018[] = "DBCnst16\\Zones_2018.DB";
-
 constexpr std::array<ZonePriceOverride, 20> kOverrides = {{
-    {k2016, "2016/06/08", "2018/12/31", 94, "Α", 3600},
-    {k2016, "2016/06/08", "2018/12/31", 94, "Γ", 3250},
-    {k2016, "2016/06/08", "2018/12/31", 97, "Β", 3150},
-    {k2016, "2016/06/08", "2018/12/31", 97, "ΣΤ", 2550},
-    {k2018, "2019/10/02", "", 1, "ΚΕ", 3250},
-    {k2018, "2019/10/02", "", 55, "Ε", 2000},
-    {k2018, "2019/10/02", "", 94, "Α", 3750},
-    {k2018, "2019/10/02", "", 94, "Β", 4700},
-    {k2018, "2019/10/02", "", 94, "Γ", 3300},
-    {k2018, "2019/10/02", "", 94, "Δ", 3350},
-    {k2018, "2019/10/02", "", 97, "Α", 3950},
-    {k2018, "2019/10/02", "", 97, "Β", 3100},
-    {k2018, "2019/10/02", "", 97, "ΣΤ", 2800},
-    {k2018, "2019/10/02", "", 1196, "Α", 900},
-    {k2018, "2019/10/02", "", 1232, "Α", 850},
-    {k2018, "2019/10/02", "", 4225, "Α", 1000},
-    {k2018, "2019/12/18", "", 370, "ΣΤ", 950},
-    {k2018, "2019/12/18", "", 1197, "Α", 1100},
-    {k2018, "2019/12/18", "", 1198, "Α", 800},
-    {k2018, "2019/12/18", "", 1199, "Β", 950},
+    {2016, "2016/06/08", "2018/12/31", 94, "Α", 3600},
+    {2016, "2016/06/08", "2018/12/31", 94, "Γ", 3250},
+    {2016, "2016/06/08", "2018/12/31", 97, "Β", 3150},
+    {2016, "2016/06/08", "2018/12/31", 97, "ΣΤ", 2550},
+    {2018, "2019/10/02", "", 1, "ΚΕ", 3250},
+    {2018, "2019/10/02", "", 55, "Ε", 2000},
+    {2018, "2019/10/02", "", 94, "Α", 3750},
+    {2018, "2019/10/02", "", 94, "Β", 4700},
+    {2018, "2019/10/02", "", 94, "Γ", 3300},
+    {2018, "2019/10/02", "", 94, "Δ", 3350},
+    {2018, "2019/10/02", "", 97, "Α", 3950},
+    {2018, "2019/10/02", "", 97, "Β", 3100},
+    {2018, "2019/10/02", "", 97, "ΣΤ", 2800},
+    {2018, "2019/10/02", "", 1196, "Α", 900},
+    {2018, "2019/10/02", "", 1232, "Α", 850},
+    {2018, "2019/10/02", "", 4225, "Α", 1000},
+    {2018, "2019/12/18", "", 370, "ΣΤ", 950},
+    {2018, "2019/12/18", "", 1197, "Α", 1100},
+    {2018, "2019/12/18", "", 1198, "Α", 800},
+    {2018, "2019/12/18", "", 1199, "Β", 950},
 }};
 
 bool IsLinearMark(const QString& linear) {
@@ -47,9 +45,9 @@ std::span<const ZonePriceOverride> ZonePriceOverrides() {
 std::optional<qint32> OverriddenZonePrice(const QString& zonesTable, const QString& date,
                                           qint16 dimCode, const QString& zone) {
     for (const ZonePriceOverride& o : kOverrides) {
-        if (zonesTable == QLatin1String(o.ZonesTable) && date >= QLatin1String(o.From) &&
-            (*o.To == '\0' || date <= QLatin1String(o.To)) && dimCode == o.DimCode &&
-            zone == QString::fromUtf8(o.Zone))
+        if (dimCode == o.DimCode && date >= QLatin1String(o.From) &&
+            (*o.To == '\0' || date <= QLatin1String(o.To)) && zone == QString::fromUtf8(o.Zone) &&
+            zonesTable == ZonesTableOfEdition(o.Edition))
             return o.Price;
     }
     return std::nullopt;
@@ -73,5 +71,5 @@ void FillZoneSlot(const ZoneKeyFields& key, const QString& zonesTable, const QSt
 
 void ApplyZonePriceOverrides(const ZoneKeyFields& key, TZoneSlot& slot) {
     const QString table = DBFilesExist() ? DBFiles().tblZones.TableName() : QString();
-    FillZoneSlot(key, table, RefData().ZoneCalcDate, slot);
+    FillZoneSlot(key, table, ZoneEngine().ZoneCalcDate, slot);
 }

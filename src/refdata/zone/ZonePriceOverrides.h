@@ -4,15 +4,15 @@
 #include <optional>
 #include <span>
 
-#include "refdata/zone/ZoneWork.h"
+#include "refdata/zonework/ZoneWork.h"
 
 // Dated corrections of zone prices that came after an edition of the zones tables was
-// published: for a zones table, a span of valuation dates, a municipality and a zone, the price
-// to use instead of the table's.
+// published: for an edition's zones table, a span of valuation dates, a municipality and a zone,
+// the price to use instead of the table's.
 struct ZonePriceOverride {
-    const char* ZonesTable; // as the edition choice names it
-    const char* From;       // "yyyy/mm/dd", inclusive
-    const char* To;         // inclusive; empty for open-ended
+    int Edition;      // the year column of the edition (kZoneEditions)
+    const char* From; // "yyyy/mm/dd", inclusive
+    const char* To;   // inclusive; empty for open-ended
     qint16 DimCode;
     const char* Zone; // UTF-8, the whole name
     qint32 Price;

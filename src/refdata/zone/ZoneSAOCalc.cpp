@@ -4,6 +4,7 @@
 #include "refdata/store/Syn_TO_K.h"
 #include "refdata/zone/ZoneCalc.h"
 #include "refdata/zone/ZoneFlags.h"
+#include "refdata/zone/ZoneValues.h"
 
 using namespace Qt::StringLiterals;
 using namespace zoneflags;
@@ -25,8 +26,8 @@ SAOValue OfRow(const TFrontageRow& r) {
 }
 
 SAOValue Choose() {
-    const TZoneWorkRec& w = RefData().ZoneWork;
-    const int count = RefData().ProsopsCount;
+    const TZoneWorkRec& w = ZoneWork();
+    const int count = ZoneEngine().ProsopsCount;
     const auto listed = [&w](int i) { return int(w.Image.Get(LocationLayout::ProsopsSide(i))); };
     for (int i = 1; i <= count; ++i) {
         if (w.Row(listed(i)).SAO.isEmpty())

@@ -4,6 +4,7 @@
 #include "refdata/store/RefMath.h"
 #include "refdata/zone/ZoneCalc.h"
 #include "refdata/zone/ZoneFlags.h"
+#include "refdata/zone/ZoneValues.h"
 
 using namespace Qt::StringLiterals;
 using namespace zoneflags;
@@ -11,7 +12,7 @@ using namespace zoneflags;
 namespace {
 
 TZoneWorkRec& Work() {
-    return RefData().ZoneWork;
+    return ZoneWork();
 }
 
 // A row's own SE: the side's, else its chosen zone's, else the base zone's.
@@ -30,7 +31,7 @@ double FrontageSE(IZoneHost& host, int row, bool smaller) {
     const double se = RowSE(row);
     if (se >= 0)
         return se;
-    if (GridFocus() && RefData().ProsanatAnswer == 0) {
+    if (GridFocus() && ZoneEngine().ProsanatAnswer == 0) {
         DropWhileMoving(host, row); // before any question was answered
         return se;
     }
@@ -88,7 +89,7 @@ void CalcSEPremises(IZoneHost& host) {
         SetSE(1.0);
     } else if (T(1) && !D(7)) {
         double se = 0;
-        for (int i = 1; i <= RefData().ProsopsCount; ++i) {
+        for (int i = 1; i <= ZoneEngine().ProsopsCount; ++i) {
             const int row = Image().Get(LocationLayout::ProsopsSide(i));
             se = std::max(se, FrontageSE(host, row, false));
         }

@@ -5,16 +5,17 @@
 #include <utility>
 
 #include "refdata/store/DBFiles.h"
-#include "refdata/store/RefDataState.h"
 #include "refdata/store/RefMath.h"
 #include "refdata/store/RefRowCheck.h"
 #include "refdata/store/RefTables.h"
 #include "refdata/store/SqrCodec.h"
+#include "refdata/zone/ZoneValues.h"
+#include "refdata/zonework/ZoneWork.h"
 
 namespace {
 
 TZoneWorkRec& Work() {
-    return RefData().ZoneWork;
+    return ZoneWork();
 }
 
 // Single fields of the zone and SAO keys: a look-up needs two of them, not the whole key.
@@ -85,7 +86,7 @@ bool FindByCode(Table& table, Table& byCode, const QString& codeIndex, qint16 co
 }
 
 ZoneLookUps& Answers() {
-    return RefData().ZoneAnswers;
+    return ZoneEngine().ZoneAnswers;
 }
 
 // The answer of a look-up in an open table, asked of the table once per run; a closed table

@@ -4,7 +4,7 @@
 
 // Reading the block, zones and SAO tables of the constant-data module into ZoneWork. The
 // caller has opened the tables of the edition (TfiDBFiles::OpenZoneTables). Each file's
-// answers are kept for the run (RefDataState::ZoneAnswers): a block look-up asks some forty
+// answers are kept for the run (ZoneEngine().ZoneAnswers): a block look-up asks some forty
 // questions, mostly the same ones again. Only a look-up that asks a table moves its cursor;
 // the Read…Row functions read the cursor's row. A row out of bounds (RefRowCheck.h) is reported
 // and taken for a row not found; the Read…Row functions then change nothing and give false.

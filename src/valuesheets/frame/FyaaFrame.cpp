@@ -2,10 +2,10 @@
 
 #include <QTabWidget>
 
-#include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "core/records/Entypa.h"
 #include "core/sheets/SheetBoxes.h"
+#include "core/state/CoreState.h"
 #include "platform/base/ObjectNames.h"
 #include "valuesheets/frame/FyaaLocation.h"
 

@@ -10,17 +10,18 @@
 #include <algorithm>
 
 #include "core/common/Common.h"
-#include "core/common/CoreState.h"
 #include "core/records/FyaaLayout.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/base/NumberFormat.h"
 #include "refdata/address/Address.h"
+#include "refdata/address/ZoneColumns.h"
 #include "refdata/maps/MapAS.h"
 #include "refdata/maps/MapOT.h"
 #include "refdata/maps/MapPrn.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/Editions.h"
-#include "refdata/store/RefDataState.h"
 #include "valuesheets/frame/FyaaPlace.h"
 #include "valuesheets/frame/FyaaZoneLink.h"
 #include "valuesheets/frame/FyaaZoneRules.h"
@@ -29,31 +30,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The eight quantities of the zone: caption, working box, period box stem.
-struct ZoneBox {
-    const char16_t* caption;
-    const char* working;
-    const char* period;
-};
-// The TO column keeps the sheets' own spelling (edTOprice2015); lookups ignore case.
-constexpr ZoneBox kZoneBoxes[FyaaLayout::EditionBoxes] = {
-    {u"Ζώνη", "edZoni", "edZoneDescr"},
-    {u"Τ. Ζ.", "edTZ", "edZonePrice"},
-    {u"Σ. Ε.", "edSE", "edSE"},
-    {u"Σ.Α.Ο.", "edSAO", "edSAODescr"},
-    {u"Τ. Σ.Α.Ο.", "edTSAO", "edSAOPrice"},
-    {u"Σ. Ο.", "edSO", "edSOPrice"},
-    {u"T. O.", "edTO", "edTOprice"},
-    {u"Κ", "edK", "edKPrice"},
-};
-const char* const kYears[FyaaLayout::EditionCount] = {"2015", "2016", "2018"};
+// The eight quantities of the zone, in the order of ZoneBoxNames.
+const char16_t* const kZoneCaptions[FyaaLayout::EditionBoxes] = {
+    u"Ζώνη", u"Τ. Ζ.", u"Σ. Ε.", u"Σ.Α.Ο.", u"Τ. Σ.Α.Ο.", u"Σ. Ο.", u"T. O.", u"Κ"};
+// The record keeps a column of coefficients per edition, in the editions' order.
+static_assert(kZoneEditions.size() == FyaaLayout::EditionCount);
 const char* const kPlaceNames[] = {"edPeriferia", "edPerEnotita", "edDimos", "edDimEnotita",
                                    "edOikismos"};
 const char16_t* const kPlaceCaptions[] = {u"Περιφέρεια :", u"Περ. ενότητα :", u"Δήμος :",
                                           u"Δημ. ενότητα :", u"Οικισμός :"};
 const char* const kCodes[] = {"edDimosCode", "edProgramCode", "edDromosCode", "edOTCode"};
 
-QLineEdit* ZoneEdit(const char* name, int decimals, QWidget* parent) {
+QLineEdit* ZoneEdit(const QString& name, int decimals, QWidget* parent) {
     QLineEdit* e = nullptr;
     if (decimals < 0) {
         e = new QLineEdit(parent);
@@ -63,7 +51,7 @@ QLineEdit* ZoneEdit(const char* name, int decimals, QWidget* parent) {
         f->SetValue(0);
         e = f;
     }
-    e->setObjectName(QLatin1String(name));
+    e->setObjectName(name);
     e->setMaxLength(FyaaLayout::ZoneHistory(0, 0).capacity);
     e->setToolTip(u"Οι συντελεστές του Α.Σ. συμπληρώνονται αυτόματα αφού επιλέξετε τη Γεωγραφική "
                   "Θέση του Ακινήτου"_s);
@@ -227,18 +215,19 @@ QWidget* FyaaLocationTab::BuildZone() {
     for (QGridLayout* grid : {cur, hist})
         grid->setColumnMinimumWidth(0, 180);
     periods_.resize(FyaaLayout::EditionCount);
+    const std::array<QString, 8> workingNames = ZoneBoxNames(0);
     for (int b = 0; b < FyaaLayout::EditionBoxes; ++b) {
-        const ZoneBox& z = kZoneBoxes[b];
-        cur->addWidget(new QLabel(QString::fromUtf16(z.caption), gbCurSynts), 0, b + 1);
-        QLineEdit* w = ZoneEdit(z.working, FyaaZone::Decimals[b], gbCurSynts);
+        const QString caption = QString::fromUtf16(kZoneCaptions[b]);
+        cur->addWidget(new QLabel(caption, gbCurSynts), 0, b + 1);
+        QLineEdit* w = ZoneEdit(workingNames[size_t(b)], FyaaZone::Decimals[b], gbCurSynts);
         if (auto* f = qobject_cast<TEditReal*>(w))
             connect(f, &TEditReal::Exited, this, &FyaaLocationTab::CalculateNeeded);
         cur->addWidget(w, 1, b + 1);
         working_ << w;
-        hist->addWidget(new QLabel(QString::fromUtf16(z.caption), gbSyntAPAA), 0, b + 1);
+        hist->addWidget(new QLabel(caption, gbSyntAPAA), 0, b + 1);
         for (int e = 0; e < FyaaLayout::EditionCount; ++e) {
-            const QByteArray name = QByteArray(z.period) + kYears[e];
-            QLineEdit* p = ZoneEdit(name.constData(), FyaaZone::Decimals[b], gbSyntAPAA);
+            const QString name = ZoneBoxNames(kZoneEditions[size_t(e)].year)[size_t(b)];
+            QLineEdit* p = ZoneEdit(name, FyaaZone::Decimals[b], gbSyntAPAA);
             p->setReadOnly(true);
             hist->addWidget(p, e + 1, b + 1);
             periods_[e] << p;

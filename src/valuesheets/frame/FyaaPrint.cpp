@@ -1,7 +1,7 @@
 #include "FyaaPrint.h"
 
-#include "core/common/CoreState.h"
 #include "core/office/Params.h"
+#include "core/state/CoreState.h"
 
 using namespace Qt::StringLiterals;
 

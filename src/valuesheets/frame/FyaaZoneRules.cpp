@@ -10,24 +10,16 @@
 
 namespace FyaaZone {
 
-namespace {
-
-constexpr int kColumns[FyaaLayout::EditionCount] = {2015, 2016, 2018};
-const char16_t* const kPeriodCaptions[FyaaLayout::EditionCount] = {
-    u"από 01/01/11 έως 20/05/15", u"από 21/05/15 έως 31/12/18", u"μετά την 01/01/19"};
-
-} // namespace
-
 int EditionOf(int column) {
-    for (int e = 0; e < FyaaLayout::EditionCount; ++e) {
-        if (kColumns[e] == column)
-            return e;
+    for (size_t e = 0; e < kZoneEditions.size(); ++e) {
+        if (kZoneEditions[e].year == column)
+            return int(e);
     }
-    return FyaaLayout::EditionCount - 1;
+    return int(kZoneEditions.size()) - 1;
 }
 
 QString PeriodCaption(int edition) {
-    return QString::fromUtf16(kPeriodCaptions[edition]);
+    return QString::fromUtf16(kZoneEditions[size_t(edition)].caption);
 }
 
 QString NoZonePrice(const QString& block, const QString& date, const TZoneValues& working) {
@@ -36,7 +28,7 @@ QString NoZonePrice(const QString& block, const QString& date, const TZoneValues
     return QStringLiteral("Το Ο.Τ. %1 δεν έχει τιμή ζώνης για την ημερομηνία αποτίμησης %2 "
                           "(περίοδος «%3»): η αξία του φύλλου δεν υπολογίζεται. Ελέγξτε το Ο.Τ. "
                           "ή την ημερομηνία αποτίμησης της πράξης.")
-        .arg(block, SwapDate(date), PeriodCaption(EditionOf(EditionForDate(date))));
+        .arg(block, SwapDate(date), QString::fromUtf16(ZoneEditionForDate(date).caption));
 }
 
 QString Shown(int box, const QString& stored) {

@@ -15,7 +15,7 @@ namespace FyaaZone {
 // -1 for a text box.
 inline constexpr int Decimals[8] = {-1, 0, 3, -1, 4, 3, 3, 2};
 
-// The record's edition (0 to 2) of an edition's year column (2015, 2016, 2018).
+// The record's edition (its place in kZoneEditions) of an edition's year column.
 int EditionOf(int column);
 // The period an edition stands for: "από 01/01/11 έως 20/05/15" …
 QString PeriodCaption(int edition);

@@ -1,10 +1,10 @@
 #include "SavedSheets.h"
 
-#include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "core/overview/OverviewDetails.h"
 #include "core/records/Entypa.h"
 #include "core/records/KindNames.h"
+#include "core/state/CoreState.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
 #include "FyaaPage1.h"
 
 #include "core/common/Common.h"
-#include "core/common/CoreState.h"
 #include "core/records/EntypaRecords.h"
 #include "core/records/KindNames.h"
 #include "core/records/SheetPersonLayout.h"
+#include "core/state/CoreState.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include "app/startup/AppFixture.h"
 #include "core/acts/CreatePraxi.h"
 #include "core/acts/PraxeisList.h"
-#include "core/common/CoreState.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/base/ObjectNames.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/startup/AppFixture.h"
 #include "common/TestWorkForm.h"
-#include "core/common/CoreState.h"
+#include "core/state/CoreState.h"
 #include "core/workforms/MainHost.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/base/ObjectNames.h"

@@ -5,7 +5,7 @@
 
 #include "app/startup/AppFixture.h"
 #include "common/TestWorkForm.h"
-#include "core/common/CoreState.h"
+#include "core/state/CoreState.h"
 #include "core/workforms/WorkForms.h"
 
 // The image menu from the keyboard alone.

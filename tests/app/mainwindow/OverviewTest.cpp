@@ -6,11 +6,11 @@
 #include "app/mainwindow/FormRegistry.h"
 #include "app/startup/AppFixture.h"
 #include "core/acts/ActRegister.h"
-#include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "core/overview/ActGeneralPage.h"
 #include "core/overview/PraxiInfo.h"
 #include "core/settings/Settings.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 
 namespace {

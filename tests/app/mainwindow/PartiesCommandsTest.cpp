@@ -7,11 +7,11 @@
 
 #include "app/startup/AppFixture.h"
 #include "common/TestWorkForm.h"
-#include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "core/office/TableDefs.h"
 #include "core/parties/DOYSData.h"
 #include "core/pickers/PickerWidgets.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 #include "core/workforms/MainHost.h"
 #include "core/workforms/WorkForms.h"

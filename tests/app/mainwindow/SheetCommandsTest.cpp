@@ -3,8 +3,8 @@
 
 #include "app/mainwindow/FormRegistry.h"
 #include "app/startup/AppFixture.h"
-#include "core/common/CoreState.h"
 #include "core/records/FyaaLayout.h"
+#include "core/state/CoreState.h"
 #include "platform/base/ObjectNames.h"
 #include "valuesheets/fyaa1/FYAA1.h"
 

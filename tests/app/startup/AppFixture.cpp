@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "app/mainwindow/MenuWidgets.h"
-#include "core/common/CoreState.h"
 #include "core/office/Files.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/KVImage.h"
 #include "core/widgets/MenuPictures.h"
 #include "core/workforms/WorkForms.h"

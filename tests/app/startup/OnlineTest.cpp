@@ -6,8 +6,8 @@
 #include "app/startup/Startup.h"
 #include "common/CountingHttp.h"
 #include "common/LocalHttpServer.h"
-#include "core/common/CoreState.h"
 #include "core/online/OnlineServices.h"
+#include "core/state/CoreState.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/base/ObjectNames.h"
 

@@ -5,14 +5,14 @@
 #include <QLocale>
 #include <QTimer>
 
+#include "app/mainwindow/LastAct.h"
 #include "app/startup/AppFixture.h"
-#include "app/startup/LastAct.h"
 #include "app/startup/Startup.h"
-#include "core/common/CoreState.h"
 #include "core/office/Files.h"
 #include "core/office/Params.h"
 #include "core/office/TableDefs.h"
 #include "core/online/OnlineServices.h"
+#include "core/state/CoreState.h"
 #include "core/workforms/MainHost.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/base/NumberFormat.h"

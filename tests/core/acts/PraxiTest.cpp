@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/acts/Praxi.h"
-#include "core/common/CoreState.h"
 #include "core/office/OfficeFixture.h"
+#include "core/state/CoreState.h"
 
 using PraxiTest = OfficeFixture;
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/TestSupport.h"
-#include "core/common/CoreState.h"
 #include "core/office/Files.h"
+#include "core/state/CoreState.h"
 #include "platform/base/Paths.h"
 #include "platform/services/Clock.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
-#include "core/common/CoreState.h"
+#include "core/state/CoreState.h"
 #include "platform/pages/PageDrawing.h"
 #include "platform/pages/PageJson.h"
 #include "platform/record/Cp1253.h"

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
-#include "core/common/CoreState.h"
 #include "core/office/TableDefs.h"
 #include "core/records/PraxiRec.h"
+#include "core/state/CoreState.h"
 #include "platform/base/Paths.h"
 #include "platform/table/Table.h"
 

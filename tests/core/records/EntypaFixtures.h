@@ -9,9 +9,9 @@
 #include <stdexcept>
 
 #include "common/TestSupport.h"
-#include "core/common/CoreState.h"
 #include "core/office/TableDefs.h"
 #include "core/records/Entypa.h"
+#include "core/state/CoreState.h"
 #include "platform/base/Paths.h"
 #include "platform/table/Table.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "core/common/CoreState.h"
+#include "core/state/CoreState.h"
 #include "core/workforms/WorkForm.h"
 #include "core/workforms/WorkForms.h"
 

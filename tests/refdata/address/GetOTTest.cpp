@@ -1,8 +1,9 @@
+#include <QApplication>
 #include <QTableView>
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
-#include "core/common/CoreState.h"
+#include "core/state/CoreState.h"
 #include "refdata/address/GetOT.h"
 #include "refdata/address/SheetStandIn.h"
 #include "refdata/address/ZoneColumns.h"
@@ -54,6 +55,19 @@ protected:
     test::ScriptedPrompts prompts;
     SheetStandIn sheet;
     TProsopsFlags flags{};
+};
+
+// Counts the widgets made while it lives, whether shown or not, kept or not.
+class WidgetsMade : public QObject {
+public:
+    WidgetsMade() { qApp->installEventFilter(this); }
+    ~WidgetsMade() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Create && watched->isWidgetType())
+            ++count;
+        return false;
+    }
+    int count = 0;
 };
 
 void ExpectValues(const TZoneValues& v, const QString& zone, double tz, double to,
@@ -120,6 +134,30 @@ TEST_F(BlockLookUp, SampleEndToEnd) {
     const RecordImage& fyaa = Core().CurFyaa.image;
     EXPECT_EQ(fyaa.Get(::At(FyaaLayout::Location.offset, LocationLayout::SqrBlock)), 101);
     EXPECT_TRUE(fyaa.Get(::At(FyaaLayout::Location.offset, LocationLayout::PropFront(1))));
+    EXPECT_EQ(prompts.dialogsShown(), QStringList{u"fiSqr"_s});
+}
+
+// The other periods are computed by the block dialog's rules alone, without its window.
+TEST_F(BlockLookUp, OtherPeriodsAreComputedWithoutAWidget) {
+    {
+        WidgetsMade probe;
+        QWidget one;
+        ASSERT_EQ(probe.count, 1) << "the probe sees a widget made";
+    }
+    At(u"2017/03/01"_s);
+    sheet.Place(1);
+    Answer(101);
+    ASSERT_TRUE(GetOTForSheet(&sheet, false, flags));
+    ClearZoneBoxes(&sheet, 2015);
+    ClearZoneBoxes(&sheet, 2018);
+    const qsizetype widgets = QApplication::allWidgets().size();
+    WidgetsMade made;
+    RecalcZoneForYear(&sheet, u"2015"_s, flags);
+    RecalcZoneForYear(&sheet, u"2019"_s, flags);
+    EXPECT_EQ(made.count, 0);
+    EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+    ExpectValues(Column(2015), u"Β"_s, 2300, 690, "2015");
+    ExpectValues(Column(2018), u"Α"_s, 3500, 1050, "2018");
     EXPECT_EQ(prompts.dialogsShown(), QStringList{u"fiSqr"_s});
 }
 

@@ -1,6 +1,6 @@
 #include <QLineEdit>
 
-#include "core/common/CoreState.h"
+#include "core/state/CoreState.h"
 #include "platform/pages/PageDrawing.h"
 #include "refdata/maps/MapFixture.h"
 #include "refdata/maps/MapPrn.h"

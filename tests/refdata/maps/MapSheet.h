@@ -10,7 +10,7 @@
 #include "refdata/maps/MapAS.h"
 #include "refdata/maps/MapFixture.h"
 #include "refdata/maps/MapOT.h"
-#include "refdata/store/RefDataState.h"
+#include "refdata/state/RefDataState.h"
 
 namespace maptest {
 

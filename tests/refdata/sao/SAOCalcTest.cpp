@@ -6,7 +6,7 @@
 #include "refdata/sao/CalcSAODCalc.h"
 #include "refdata/sao/CalcSAODParams.h"
 #include "refdata/sao/CalcSAODRules.h"
-#include "refdata/zone/ZoneWork.h"
+#include "refdata/zonework/ZoneWork.h"
 
 namespace {
 

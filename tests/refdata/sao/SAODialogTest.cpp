@@ -8,7 +8,7 @@
 #include "common/TestSupport.h"
 #include "refdata/sao/CalcSAOD.h"
 #include "refdata/sao/CalcSAODRules.h"
-#include "refdata/store/RefDataState.h"
+#include "refdata/state/RefDataState.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/OdosCodec.h"
-#include "refdata/store/RefDataState.h"
 
 namespace {
 

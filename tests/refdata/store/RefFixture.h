@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/TestSupport.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
-#include "refdata/store/RefDataState.h"
 #include "refdata/store/RefTables.h"
 #include "refdata/store/SampleSeed.h"
 

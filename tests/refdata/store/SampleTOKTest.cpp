@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "refdata/store/RefDataState.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/store/SampleSeed.h"
 #include "refdata/store/Syn_TO_K.h"
 #include "refdata/store/TOKFile.h"

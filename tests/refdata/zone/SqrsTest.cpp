@@ -40,8 +40,8 @@ protected:
         Work().Image.Set(LocationLayout::MainDistrict, qint16(municipality));
         Work().Image.Set(LocationLayout::MainCode, street);
         dialog = std::make_unique<TfiSqr>();
-        dialog->PresetBlock = preset;
-        dialog->PresetFlags = flags;
+        dialog->Session().PresetBlock = preset;
+        dialog->Session().PresetFlags = flags;
         dialog->FillBlocksByStreet(municipality, street);
         dialog->BindTetraCode();
         if (preset != 0)

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "refdata/store/RefDataState.h"
+#include "refdata/state/RefDataState.h"
 #include "refdata/zone/ZoneHost.h"
 
 namespace zonetest {

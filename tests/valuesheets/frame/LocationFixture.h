@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "core/common/CoreState.h"
 #include "core/pickers/PickerForm.h"
 #include "core/pickers/StringRows.h"
+#include "core/state/CoreState.h"
 #include "refdata/maps/MapFixture.h"
 #include "refdata/pickers/Dromlist.h"
 #include "valuesheets/frame/FyaaLocation.h"

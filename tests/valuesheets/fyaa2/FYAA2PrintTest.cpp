@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
-#include "core/common/CoreState.h"
 #include "core/office/Params.h"
 #include "core/records/EntypaRecords.h"
+#include "core/state/CoreState.h"
 #include "platform/pages/PageDrawing.h"
 #include "platform/pages/PageJson.h"
 #include "valuesheets/frame/FyaaPrint.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
-#include "refdata/zone/ZoneWork.h"
+#include "refdata/zonework/ZoneWork.h"
 
 // The engine's working record: its head is the location record (LocationLayout, tested with
 // the core's layouts); the offsets below are typed in from the record's description.

@@ -9,23 +9,16 @@
 #include "refdata/store/OdosCodec.h"
 #include "refdata/store/SqrCodec.h"
 #include "refdata/store/TOKFile.h"
-#include "refdata/zone/ZoneLookUps.h"
-#include "refdata/zone/ZoneWork.h"
+#include "refdata/zone/ZoneValues.h"
+#include "refdata/zonework/ZoneWork.h"
 
-// What the reference-data layer keeps for the whole run, in one owner that tests can reset.
-struct RefDataState {
+// What the reference-data layer keeps for the whole run, in one owner that tests can reset. It
+// lies above the folders whose state it holds (zonework/, store/, maps/, sao/, zone/): they reach
+// their part through the function each declares (ZoneWork(), RunTOKFile(), MapOT(), SAOState(),
+// ZoneEngine() …), defined here. The zone engine's values are a base, so that they keep their
+// names (RefData().ZoneSheetKind).
+struct RefDataState : ZoneEngineValues {
     TZoneWorkRec ZoneWork;
-    // Set by a value sheet before a block look-up: its kind (1 to 5) and valuation date.
-    qint32 ZoneSheetKind = 0;
-    QString ZoneCalcDate;
-    // The engine's working values.
-    qint32 ProsopsCount = 0;
-    quint8 ProsanatAnswer = 0;
-    quint8 EidikoSOFlag1 = 0;
-    quint8 EidikoSOFlag2 = 0;
-
-    // The answers of the block, zone and SAO look-ups, kept for the run.
-    ZoneLookUps ZoneAnswers;
     // The reference rows refused as out of bounds and reported, by file and key (RefRowCheck.h).
     QSet<QString> RefusedRows;
 

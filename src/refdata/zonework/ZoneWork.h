@@ -121,3 +121,7 @@ public:
     void SetRow(int row, const TFrontageRow& value);
     void ClearRows();
 };
+
+// The working record of the run. The layer's owner object (refdata/state/RefDataState) keeps it;
+// the folders below it reach it here.
+TZoneWorkRec& ZoneWork();

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "core/records/Entypa.h"
+
 namespace {
 std::unique_ptr<CoreState>& Instance() {
     static std::unique_ptr<CoreState> state = std::make_unique<CoreState>();
@@ -15,6 +17,46 @@ CoreState& Core() {
 
 void ResetCore() {
     Instance() = std::make_unique<CoreState>();
+}
+
+TAAParamsRec& AAParams() {
+    return Core().AAParams;
+}
+
+TNotaryRec& NotaryRecord() {
+    return Core().NotaryRecord;
+}
+
+QString& TemplatesFolder() {
+    return Core().TemplatesFolder;
+}
+
+FyaaRecord& CurFyaa() {
+    return Core().CurFyaa;
+}
+
+KapaRecord& CurKapa() {
+    return Core().CurKapa;
+}
+
+AaghsRecord& CurAaghs() {
+    return Core().CurAaghs;
+}
+
+FmaRecord& CurFma() {
+    return Core().CurFma;
+}
+
+GonikesRecord& CurGonikes() {
+    return Core().CurGonikes;
+}
+
+KlirRecord& CurKlir() {
+    return Core().CurKlir;
+}
+
+FyaaLocationSink& CurFyaaLocationSink() {
+    return Core().FyaaLocationSink;
 }
 
 SheetRecord& CurSheet(SheetFamily family) {

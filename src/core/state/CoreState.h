@@ -12,7 +12,9 @@
 
 class QWidget;
 
-// What the application core keeps for the whole run, in one owner that tests can reset.
+// What the application core keeps for the whole run, in one owner that tests can reset. It lies
+// above the folders whose state it holds (office/, records/): they reach their part through the
+// functions they declare (AAParams(), CurFyaa() …), which are defined here.
 struct CoreState {
     TAAParamsRec AAParams;
     TNotaryRec NotaryRecord;

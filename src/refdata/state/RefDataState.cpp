@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "refdata/store/RefRowCheck.h"
+
 namespace {
 std::unique_ptr<RefDataState>& Instance() {
     static std::unique_ptr<RefDataState> state = std::make_unique<RefDataState>();
@@ -15,6 +17,38 @@ RefDataState& RefData() {
 
 void ResetRefData() {
     Instance() = std::make_unique<RefDataState>();
+}
+
+TZoneWorkRec& ZoneWork() {
+    return RefData().ZoneWork;
+}
+
+TMapOTState& MapOT() {
+    return RefData().MapOT;
+}
+
+TOKFile& RunTOKFile() {
+    return RefData().TOK;
+}
+
+TSAOState& SAOState() {
+    return RefData().SAO;
+}
+
+const IOdosNameCodec& RunOdosCodec() {
+    return *RefData().OdosCodec;
+}
+
+const ISqrCodec& RunSqrCodec() {
+    return *RefData().SqrCodec;
+}
+
+QSet<QString>& RefusedRefRows() {
+    return RefData().RefusedRows;
+}
+
+ZoneEngineValues& ZoneEngine() {
+    return RefData();
 }
 
 bool RefDataIsReset() {
