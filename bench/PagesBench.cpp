@@ -19,10 +19,10 @@
 #include "core/office/Params.h"
 #include "core/records/EntypaRecords.h"
 #include "core/records/SheetPersonLayout.h"
+#include "core/sheets/SheetPrint.h"
 #include "core/state/CoreState.h"
 #include "platform/pages/PageJson.h"
 #include "platform/pages/PdfDocument.h"
-#include "valuesheets/frame/FyaaPrint.h"
 #include "valuesheets/fyaa1/FYAA1Print.h"
 #include "valuesheets/fyaa2/FYAA2Print.h"
 #include "valuesheets/fyaa3/FYAA3Print.h"
@@ -112,13 +112,13 @@ FyaaRecord SampleFyaa3() {
 
 // A sheet's pages as the route reads them, with its page list.
 struct Sheet {
-    const FyaaSheetPages& list;
+    const SheetPages<FyaaRecord>& list;
     QList<PageDef> pages;
 
-    explicit Sheet(const FyaaSheetPages& sheetPages = Fyaa1Pages()) : list(sheetPages) {
-        for (const FyaaPrintPage& page : list.pages) {
-            pages << Load(page.page);
-            ApplyParamsLabelFont(Core().AAParams, pages.last()); // as the route does
+    explicit Sheet(const SheetPages<FyaaRecord>& sheetPages = Fyaa1Pages()) : list(sheetPages) {
+        for (const auto& page : list.pages) {
+            pages << LoadPage(page.path).value();
+            list.pageSetting(pages.last()); // as the route does
         }
     }
     static PageDef Load(const QString& name) { return LoadPage(SheetPagePath(name)).value(); }

@@ -12,15 +12,15 @@
 #include "core/records/FyaaLayout.h"
 #include "core/widgets/KVEdits.h"
 #include "core/workforms/WorkForms.h"
-#include "valuesheets/fyaa1/FYAA1.h"
 
-// An open act (valuation date 2018/12/31) with scripted prompts, and ΦΥΑΑ 1 sheets built on
-// it as the main window builds them: the record emptied, then the form.
-class SheetFixture : public ActFixture {
+// An open act (valuation date 2018/12/31) with scripted prompts, and sheets of one kind (Form)
+// built on it as the main window builds them: the record emptied, then the form. The kind is
+// registered as the app registers it (Form::Register: its form and its recalculation).
+template <class Form> class SheetFixture : public ActFixture {
 protected:
     SheetFixture() {
         ClearWorkFormRegistry();
-        RegisterWorkForm(u"acFyaa1"_s, [](QWidget* parent) { return new TfiFYAA1(parent); });
+        Form::Register();
     }
     ~SheetFixture() override { ClearWorkFormRegistry(); }
 
@@ -41,12 +41,12 @@ protected:
     }
 
     // A new sheet, its record emptied first; placed when asked.
-    std::unique_ptr<TfiFYAA1> NewSheet(bool placed = true) {
+    std::unique_ptr<Form> NewSheet(bool placed = true) {
         Core().CurFyaa.Clear();
         if (placed)
             PlaceProperty(Core().CurFyaa.image);
-        auto form = std::make_unique<TfiFYAA1>();
-        form->setObjectName(u"fiFYAA1"_s);
+        auto form = std::make_unique<Form>();
+        form->setObjectName(u"fiFYAA%1"_s.arg(form->Kind()));
         form->RecordToForm();
         form->Calculate();
         form->SetModified(false);
@@ -70,14 +70,5 @@ protected:
     static void Tick(QWidget* form, const QString& name) { Box<QCheckBox>(form, name)->click(); }
     static QString Shown(QWidget* form, const QString& name) {
         return Box<QLineEdit>(form, name)->text();
-    }
-
-    // The worked example typed in: 2nd floor, 80 m², permit of 31/12/2004, one street, frame.
-    static void TypeExample(QWidget* form) {
-        Type(form, u"edOrofos"_s, u"2"_s);
-        Type(form, u"ed107"_s, u"80"_s);
-        Type(form, u"edAdeiaDate"_s, u"31/12/2004"_s);
-        Tick(form, u"cb102"_s);
-        Tick(form, u"cb121"_s);
     }
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Shots.h"
+#include "core/sheets/SheetPrintRoute.h"
 #include "core/state/CoreState.h"
 #include "core/workforms/WorkForm.h"
 #include "platform/pages/PdfDocument.h"
@@ -13,7 +14,6 @@
 #include "refdata/maps/MapAS.h"
 #include "refdata/maps/MapPrn.h"
 #include "refdata/maps/MapView.h"
-#include "valuesheets/frame/FyaaPrintRoute.h"
 #include "valuesheets/fyaa1/FYAA1Print.h"
 
 using namespace Qt::StringLiterals;
@@ -34,7 +34,7 @@ void FyaaPrintShots(Camera& camera, WorkForm* form) {
     NoShell shell;
     SetShell(&shell);
     form->FormToRecord();
-    const QString path = FyaaExportPdf(Fyaa1Pages(), Core().CurFyaa);
+    const QString path = SheetExportPdf(Printout(Fyaa1Pages(), Core().CurFyaa));
     SetShell(nullptr);
     const QString kept = camera.Dir() + u"/38-fyaa1-print.pdf"_s;
     QFile::remove(kept);

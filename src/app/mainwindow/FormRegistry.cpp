@@ -6,6 +6,5 @@
 
 void RegisterForms() {
     RegisterActOverview([](QWidget* parent) { return new TfiPraxiInfo(parent); });
-    RegisterWorkForm(QStringLiteral("acFyaa1"),
-                     [](QWidget* parent) { return new TfiFYAA1(parent); });
+    TfiFYAA1::Register();
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/common/Common.h"
+#include "core/widgets/KVEditsRules.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/services/Prompts.h"
 
@@ -83,15 +84,13 @@ void TEditInt::Change() {
         Value = 0;
         return;
     }
-    bool ok = false;
-    const int v = text().toInt(&ok);
-    if (ok) // a malformed text ("5-") keeps the last value
-        Value = v;
+    if (const std::optional<int> v = KVEditsRules::IntValue(text())) // "5-" keeps the last
+        Value = *v;
 }
 
 void TEditInt::SetValue(int v) {
     Value = v;
-    setText(v == 0 ? QString() : QString::number(v));
+    setText(KVEditsRules::IntText(v));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -114,17 +113,12 @@ void TEditReal::Change() {
         Value = 0;
         return;
     }
-    double v = 0;
-    if (ParseNumber(text().remove(QLatin1Char('.')), &v))
-        Value = v;
+    if (const std::optional<double> v = KVEditsRules::RealValue(text()))
+        Value = *v;
 }
 
 QString TEditReal::Shown(double v) const {
-    QString s = FormatNumber(v, decimals_);
-    // Beyond two decimals, trailing zeros go, down to two decimals.
-    for (int cut = 0; cut < decimals_ - 2 && s.endsWith(QLatin1Char('0')); ++cut)
-        s.chop(1);
-    return s;
+    return KVEditsRules::RealShown(v, decimals_);
 }
 
 bool TEditReal::Fits(double v) const {
@@ -267,39 +261,8 @@ void TMaskEditDate::SetDate(const QString& stored) {
 
 namespace {
 
-// The shown text "dd/mm/yyyy" (blanks allowed) read as a date.
-struct DateReading {
-    QString date;         // "dd/mm/yyyy", padded; empty when there is none
-    bool blank = false;   // nothing typed
-    bool badYear = false; // the year has not the digits the box takes
-};
-
-DateReading ReadShownDate(const QString& shown, bool twoDigitYear) {
-    DateReading r;
-    if (std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); })) {
-        r.blank = true;
-        return r;
-    }
-    auto part = [&shown](int from, int len) {
-        return shown.mid(from, len).remove(QLatin1Char(' ')).remove(QLatin1Char('_'));
-    };
-    const QString d = part(0, 2), m = part(3, 2);
-    QString y = part(6, 4);
-    if (twoDigitYear && y.size() == 2)
-        y.prepend(QLatin1String("20"));
-    if (y.size() != 4) {
-        r.badYear = true;
-        return r;
-    }
-    bool okD = false, okM = false, okY = false;
-    const int day = d.toInt(&okD), month = m.toInt(&okM), year = y.toInt(&okY);
-    if (okD && okM && okY && QDate::isValid(year, month, day) && year >= 1)
-        r.date = QStringLiteral("%1/%2/%3")
-                     .arg(day, 2, 10, QLatin1Char('0'))
-                     .arg(month, 2, 10, QLatin1Char('0'))
-                     .arg(year, 4, 10, QLatin1Char('0'));
-    return r;
-}
+using KVEditsRules::DateReading;
+using KVEditsRules::ReadShownDate;
 
 // Brings forward every tab page that holds w, from the outermost in.
 void BringForward(QWidget* w) {

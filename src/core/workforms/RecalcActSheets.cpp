@@ -87,14 +87,23 @@ RowResult ComputeRow(const Table& t, const SheetTable& s, std::optional<Computed
         return RowResult::Failed;
     const QVariantList read = FieldValues(t, FieldNames(t.Def()));
     const WorkFormKind* formKind = WorkFormKindOfEntType(kind);
-    const std::unique_ptr<WorkForm> form(formKind ? CreateWorkForm(formKind->Action) : nullptr);
-    if (!form)
+    if (!formKind)
+        return RowResult::Failed;
+    const RecordRecalc* recalc = FindRecordRecalc(formKind->Action);
+    const std::unique_ptr<WorkForm> form(recalc ? nullptr : CreateWorkForm(formKind->Action));
+    if (!recalc && !form)
         return RowResult::Failed;
     try {
-        FillSavedSheetForm(*form, kind, s.record().AA);
-        reason = form->NoValueReason();
-        if (reason.isEmpty())
-            form->FormToRecord();
+        if (recalc) {
+            reason = (*recalc)(s.record(), Core().CurPraxi.AxiesCalcDate());
+        } else {
+            FillSavedSheetForm(*form, kind, s.record().AA);
+            reason = form->NoValueReason();
+            if (reason.isEmpty())
+                form->FormToRecord();
+            // Written back below by the run itself, never by the form.
+            form->SetModified(false);
+        }
     } catch (const WorkFormFailure& failure) {
         reason = failure.Message();
         return RowResult::Failed;
@@ -103,8 +112,6 @@ RowResult ComputeRow(const Table& t, const SheetTable& s, std::optional<Computed
         reason = QString::fromLocal8Bit(failure.what());
         return RowResult::Failed;
     }
-    // Written back below by the run itself, never by the form.
-    form->SetModified(false);
     if (!reason.isEmpty()) // its stored value stays rather than one without the sheet's value
         return RowResult::Kept;
     out.emplace(ComputedSheet{FieldValues(t, t.Def().primaryKey), read, kind,

@@ -6,19 +6,21 @@ class QWidget;
 class WorkForm;
 
 // Recalculates every saved value, building and land sheet of the open act against CurPraxi's
-// valuation date: each row is reopened off-screen in the form its kind registered (created,
-// never shown), recalculated and saved back into its own row; the progress shows in the wait
-// window. The order is fixed: "FYAA.db", "KAPA.db", then "AAGHS.db", each in its
-// primary-index order. Declarations are not recalculated.
+// valuation date: each row is computed from its record by the recalculation its kind
+// registered (RegisterRecordRecalc), or else reopened off-screen in the form its kind
+// registered (created, never shown) and recalculated; then saved back into its own row. The
+// progress shows in the wait window. The order is fixed: "FYAA.db", "KAPA.db", then "AAGHS.db",
+// each in its primary-index order. Declarations are not recalculated.
 //
 // A sheet that cannot be recalculated (a damaged row, no form for its kind, a form's routine
 // failing, a save refused) is named in a message and its row keeps what it held; the rest go
-// on. A form fails by throwing WorkFormFailure, whose reason follows the sheet's name; any
-// other std::exception is reported the same way, with its text as the detail. A form that
-// computes but shows no value at the new date (WorkForm::NoValueReason) leaves its row as it
-// was, named with that reason. Rows of a kind that does not belong in their table are counted
-// but not touched. A row that could not be written is named with the table's own reason
-// (read-only, locked), one message for the rows that share it.
+// on. A form or a recalculation fails by throwing WorkFormFailure, whose reason follows the
+// sheet's name; any other std::exception is reported the same way, with its text as the detail.
+// A sheet computed without a value at the new date (WorkForm::NoValueReason, or the reason a
+// recalculation gives) leaves its row as it was, named with that reason. Rows of a kind that
+// does not belong in their table are counted but not touched. A row that could not be written
+// is named with the table's own reason (read-only, locked), one message for the rows that
+// share it.
 //
 // A table's sheets are all computed first, holding no lock, and then written back in one
 // transaction, so the run reaches the disk once a table; each row is written under a savepoint

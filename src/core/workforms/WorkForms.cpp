@@ -28,6 +28,7 @@ QList<WorkFormKind> MakeKinds() {
 
 struct Registry {
     QHash<QString, WorkFormFactory> forms; // by the kind's action, as the table spells it
+    QHash<QString, RecordRecalc> recalcs;
     ActOverviewFactory overview;
 };
 
@@ -85,6 +86,22 @@ WorkForm* CreateWorkForm(const QString& action, QWidget* parent) {
     if (form)
         form->setObjectName(kind->FormName);
     return form;
+}
+
+bool RegisterRecordRecalc(const QString& action, RecordRecalc recalc) {
+    const WorkFormKind* kind = FindWorkFormKind(action);
+    if (!kind || !recalc)
+        return false;
+    TheRegistry().recalcs.insert(kind->Action, std::move(recalc));
+    return true;
+}
+
+const RecordRecalc* FindRecordRecalc(const QString& action) {
+    const WorkFormKind* kind = FindWorkFormKind(action);
+    if (!kind)
+        return nullptr;
+    const auto it = TheRegistry().recalcs.constFind(kind->Action);
+    return it == TheRegistry().recalcs.constEnd() ? nullptr : &*it;
 }
 
 void RegisterActOverview(ActOverviewFactory factory) {

@@ -6,6 +6,7 @@
 
 class QWidget;
 class WorkForm;
+struct SheetRecord;
 
 // The kinds of work form the main window opens, and the factories that the sheet and
 // declaration libraries register for them. The core opens and recalculates forms it does not
@@ -32,6 +33,16 @@ bool RegisterWorkForm(const QString& action, WorkFormFactory factory);
 bool HasWorkForm(const QString& action);
 // The form of that kind, named after it, not yet shown; null when none is registered.
 WorkForm* CreateWorkForm(const QString& action, QWidget* parent = nullptr);
+
+// A sheet kind's recalculation from its record: the saved sheet recomputed at the valuation
+// date ("yyyy/mm/dd") in place, as its form would compute and save it, without building the
+// form. Gives why the sheet has no value at that date (its row is then kept as it was), empty
+// when it has one; throws WorkFormFailure when it cannot compute.
+using RecordRecalc = std::function<QString(SheetRecord& record, const QString& date)>;
+// A later registration replaces the earlier one. False for an unknown action.
+bool RegisterRecordRecalc(const QString& action, RecordRecalc recalc);
+// Null when the kind registered none: its sheets are recalculated through their form.
+const RecordRecalc* FindRecordRecalc(const QString& action);
 
 // The act overview is docked like a work form but is not one: it has no hidden menu items.
 using ActOverviewFactory = std::function<QWidget*(QWidget* parent)>;

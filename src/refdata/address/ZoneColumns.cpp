@@ -10,12 +10,6 @@
 #include "platform/base/NumberFormat.h"
 #include "platform/base/ObjectNames.h"
 #include "refdata/store/Editions.h"
-#include "refdata/store/RefMath.h"
-#include "refdata/store/RefRowCheck.h"
-#include "refdata/store/RefTable.h"
-#include "refdata/store/RefTables.h"
-#include "refdata/store/Syn_TO_K.h"
-#include "refdata/zone/ZonePriceOverrides.h"
 
 using namespace Qt::StringLiterals;
 
@@ -105,52 +99,6 @@ void ClearZoneBoxes(QWidget* form, int column) {
     WriteZoneBoxes(form, column, {});
 }
 
-namespace {
-
-// The zones table's own price of a zone; none when the zone or the file is missing.
-std::optional<qint32> TablePrice(const QString& table, qint32 municipality, const QString& zone) {
-    RefTable t(reftables::Zones(), table);
-    if (!t.Open() || !t.FindKey({municipality, zone}) || !UsableRefRow(t))
-        return std::nullopt;
-    return qint32(RoundEven(t.FieldByName(u"ZonePrice"_s).AsFloat()));
-}
-
-// The price of a column's zone at the date, where a dated correction concerns the zone and the
-// column holds a price of the tables (the table's own or a correction's), not a typed one.
-void MendDatedPrice(const QWidget* form, int column, const QString& date, TZoneValues& v) {
-    const QString table = ZonesTableOfEdition(column);
-    const qint32 municipality = SheetCode(form, u"edDimosCode"_s);
-    bool concerned = false;
-    bool correctionPrice = false;
-    const qint32 stored = qint32(RoundEven(v.TZ));
-    for (const ZonePriceOverride& o : ZonePriceOverrides()) {
-        if (column == o.Edition && municipality == o.DimCode &&
-            v.Zone == QString::fromUtf8(o.Zone)) {
-            concerned = true;
-            correctionPrice = correctionPrice || stored == o.Price;
-        }
-    }
-    if (!concerned)
-        return;
-    const std::optional<qint32> own = TablePrice(table, municipality, v.Zone);
-    if (!correctionPrice && own != stored)
-        return; // typed by the user
-    const qint32 price = OverriddenZonePrice(table, date, qint16(municipality), v.Zone)
-                             .value_or(own.value_or(stored));
-    if (price == stored)
-        return;
-    v.TZ = price;
-    if (v.TSAO != 0) { // exact: no TSAO, no T.O.
-        qint32 to = 0;
-        qint32 err = 0;
-        InterpolateTO(qint32(RoundEven(v.TSAO * 1000)), price, to, err);
-        if (err == 0)
-            v.TO = to / 1000.0;
-    }
-}
-
-} // namespace
-
 void ApplyZoneYearColumn(QWidget* form) {
     ApplyZoneYearColumn(form, Core().CurPraxi.AxiesCalcDate());
 }
@@ -158,9 +106,7 @@ void ApplyZoneYearColumn(QWidget* form) {
 void ApplyZoneYearColumn(QWidget* form, const QString& date) {
     const int column = EditionForDate(date);
     TZoneValues v = ReadZoneBoxes(form, column);
-    const double before = v.TZ;
-    MendDatedPrice(form, column, date, v);
-    if (v.TZ != before) { // exact: a price that changed
+    if (ApplyDatedPrice(v, column, SheetCode(form, u"edDimosCode"_s), date)) {
         const std::array<QString, 8> n = ZoneBoxNames(column);
         SetFloatBox(form, n[1], v.TZ);
         SetFloatBox(form, n[6], v.TO);

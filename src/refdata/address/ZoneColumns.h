@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 
+#include "refdata/address/ZoneColumnsRules.h"
 #include "refdata/store/Editions.h"
 #include "refdata/zone/SqrsRules.h"
 
@@ -23,12 +24,6 @@ std::array<QString, 8> ZoneBoxNames(int column);
 
 // The block dialog's texts as the sheet's values: the zone price and TO lose their thousands
 // dots, the others take "," for "."; an empty text is 0.
-struct TZoneValues {
-    QString Zone;
-    double TZ = 0, SE = 0;
-    QString SAO;
-    double TSAO = 0, SO = 0, TO = 0, K = 0;
-};
 TZoneValues ZoneValuesOfTexts(const TSqrTexts& t);
 
 TZoneValues ReadZoneBoxes(const QWidget* form, int column);

@@ -24,20 +24,15 @@
 #include "refdata/store/Editions.h"
 #include "valuesheets/frame/FyaaPlace.h"
 #include "valuesheets/frame/FyaaZoneLink.h"
+#include "valuesheets/frame/FyaaZoneRules.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The eight quantities of the zone, in the order of ZoneBoxNames: caption, decimals (-1 text).
-struct ZoneBox {
-    const char16_t* caption;
-    int decimals;
-};
-constexpr ZoneBox kZoneBoxes[FyaaLayout::EditionBoxes] = {
-    {u"Ζώνη", -1},     {u"Τ. Ζ.", 0}, {u"Σ. Ε.", 3}, {u"Σ.Α.Ο.", -1},
-    {u"Τ. Σ.Α.Ο.", 4}, {u"Σ. Ο.", 3}, {u"T. O.", 3}, {u"Κ", 2},
-};
+// The eight quantities of the zone, in the order of ZoneBoxNames.
+const char16_t* const kZoneCaptions[FyaaLayout::EditionBoxes] = {
+    u"Ζώνη", u"Τ. Ζ.", u"Σ. Ε.", u"Σ.Α.Ο.", u"Τ. Σ.Α.Ο.", u"Σ. Ο.", u"T. O.", u"Κ"};
 // The record keeps a column of coefficients per edition, in the editions' order.
 static_assert(kZoneEditions.size() == FyaaLayout::EditionCount);
 const char* const kPlaceNames[] = {"edPeriferia", "edPerEnotita", "edDimos", "edDimEnotita",
@@ -77,14 +72,30 @@ QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
     return b;
 }
 
-// A shown number as its box holds it; the stored texts carry thousands dots.
-void LoadZoneText(QLineEdit* box, const QString& text) {
-    if (auto* f = qobject_cast<TEditReal*>(box)) {
-        QString t = text;
-        f->SetValue(NumberOr(t.remove(u'.'), 0));
-    } else {
+// A stored text as its box shows it (FyaaZone::Shown).
+void LoadZoneText(QLineEdit* box, int b, const QString& text) {
+    if (auto* f = qobject_cast<TEditReal*>(box))
+        f->SetValue(FyaaZone::ValueOf(FyaaZone::Shown(b, text)));
+    else
         box->setText(text);
+}
+
+// The values a row of zone boxes holds.
+TZoneValues ValuesOfBoxes(const QList<QLineEdit*>& boxes) {
+    QString texts[8];
+    for (int b = 0; b < FyaaLayout::EditionBoxes; ++b)
+        texts[b] = boxes[b]->text();
+    return FyaaZone::ValuesOf(texts);
+}
+
+void SetBoxes(const QList<QLineEdit*>& boxes, const TZoneValues& v) {
+    const double numbers[8] = {0, v.TZ, v.SE, 0, v.TSAO, v.SO, v.TO, v.K};
+    for (int b = 0; b < FyaaLayout::EditionBoxes; ++b) {
+        if (auto* f = qobject_cast<TEditReal*>(boxes[b]))
+            f->SetValue(numbers[b]);
     }
+    boxes[0]->setText(v.Zone);
+    boxes[3]->setText(v.SAO);
 }
 
 } // namespace
@@ -206,25 +217,24 @@ QWidget* FyaaLocationTab::BuildZone() {
     periods_.resize(FyaaLayout::EditionCount);
     const std::array<QString, 8> workingNames = ZoneBoxNames(0);
     for (int b = 0; b < FyaaLayout::EditionBoxes; ++b) {
-        const ZoneBox& z = kZoneBoxes[b];
-        cur->addWidget(new QLabel(QString::fromUtf16(z.caption), gbCurSynts), 0, b + 1);
-        QLineEdit* w = ZoneEdit(workingNames[size_t(b)], z.decimals, gbCurSynts);
+        const QString caption = QString::fromUtf16(kZoneCaptions[b]);
+        cur->addWidget(new QLabel(caption, gbCurSynts), 0, b + 1);
+        QLineEdit* w = ZoneEdit(workingNames[size_t(b)], FyaaZone::Decimals[b], gbCurSynts);
         if (auto* f = qobject_cast<TEditReal*>(w))
             connect(f, &TEditReal::Exited, this, &FyaaLocationTab::CalculateNeeded);
         cur->addWidget(w, 1, b + 1);
         working_ << w;
-        hist->addWidget(new QLabel(QString::fromUtf16(z.caption), gbSyntAPAA), 0, b + 1);
+        hist->addWidget(new QLabel(caption, gbSyntAPAA), 0, b + 1);
         for (int e = 0; e < FyaaLayout::EditionCount; ++e) {
             const QString name = ZoneBoxNames(kZoneEditions[size_t(e)].year)[size_t(b)];
-            QLineEdit* p = ZoneEdit(name, z.decimals, gbSyntAPAA);
+            QLineEdit* p = ZoneEdit(name, FyaaZone::Decimals[b], gbSyntAPAA);
             p->setReadOnly(true);
             hist->addWidget(p, e + 1, b + 1);
             periods_[e] << p;
         }
     }
     for (int e = 0; e < FyaaLayout::EditionCount; ++e)
-        hist->addWidget(
-            new QLabel(QString::fromUtf16(kZoneEditions[size_t(e)].caption), gbSyntAPAA), e + 1, 0);
+        hist->addWidget(new QLabel(FyaaZone::PeriodCaption(e), gbSyntAPAA), e + 1, 0);
     lbNoZonePrice = new QLabel(gbCurSynts);
     lbNoZonePrice->setObjectName(u"lbNoZonePrice"_s);
     lbNoZonePrice->setWordWrap(true);
@@ -269,8 +279,24 @@ void FyaaLocationTab::FromRecord(const RecordImage& image) {
         odoi_[i - 1]->setText(image.Get(Odos(i)));
     for (int e = 0; e < EditionCount; ++e) {
         for (int b = 0; b < EditionBoxes; ++b)
-            LoadZoneText(periods_[e][b], image.Get(ZoneHistory(e, b)));
+            LoadZoneText(periods_[e][b], b, image.Get(ZoneHistory(e, b)));
     }
+    for (int b = 0; b < EditionBoxes; ++b)
+        LoadZoneText(working_[b], b, image.Get(FyaaLayout::Working(b)));
+}
+
+void FyaaLocationTab::Clear() {
+    QList<QLineEdit*> boxes = placeNames_ + odoi_ + codes_ + working_;
+    boxes << edNumber;
+    for (const QList<QLineEdit*>& period : periods_)
+        boxes << period;
+    for (QLineEdit* e : boxes) {
+        if (auto* f = qobject_cast<TEditReal*>(e))
+            f->SetValue(0);
+        else
+            e->clear();
+    }
+    prosopsFlags_ = {};
 }
 
 void FyaaLocationTab::ToRecord(RecordImage& image) const {
@@ -291,50 +317,32 @@ void FyaaLocationTab::ToRecord(RecordImage& image) const {
         for (int b = 0; b < EditionBoxes; ++b)
             image.Set(ZoneHistory(e, b), periods_[e][b]->text());
     }
+    for (int b = 0; b < EditionBoxes; ++b)
+        image.Set(FyaaLayout::Working(b), working_[b]->text());
     FyaaPlace::WriteLocationCopies(image);
 }
 
-QStringList FyaaLocationTab::WorkingTexts() const {
-    QStringList texts;
-    for (const QLineEdit* w : working_)
-        texts << w->text();
-    return texts;
-}
-
-void FyaaLocationTab::SetWorkingTexts(const QStringList& texts) {
-    for (int b = 0; b < working_.size() && b < texts.size(); ++b)
-        LoadZoneText(working_[b], texts[b]);
-}
-
-double FyaaLocationTab::ZonePrice() const {
-    return qobject_cast<TEditReal*>(working_[1])->Value;
-}
-
-double FyaaLocationTab::SE() const {
-    return qobject_cast<TEditReal*>(working_[2])->Value;
-}
-
-double FyaaLocationTab::TSAO() const {
-    return qobject_cast<TEditReal*>(working_[4])->Value;
+TZoneValues FyaaLocationTab::Working() const {
+    return ValuesOfBoxes(working_);
 }
 
 void FyaaLocationTab::ApplyZoneYearColumn() {
-    FyaaZoneLink::ApplyZoneYearColumn(host_);
+    const QString date = Core().CurPraxi.AxiesCalcDate();
+    const int column = EditionForDate(date);
+    const QList<QLineEdit*>& period = periods_[FyaaZone::EditionOf(column)];
+    TZoneValues v = ValuesOfBoxes(period);
+    if (ApplyDatedPrice(v, column, codes_[0]->text().trimmed().toInt(), date)) {
+        // The price, and its T.O.
+        qobject_cast<TEditReal*>(period[1])->SetValue(v.TZ);
+        qobject_cast<TEditReal*>(period[6])->SetValue(v.TO);
+    }
+    SetBoxes(working_, v);
     ShowZoneNotice();
 }
 
 void FyaaLocationTab::ShowZoneNotice() {
-    const bool placed = !codes_[3]->text().isEmpty();
-    const bool priced = !working_[0]->text().trimmed().isEmpty() && ZonePrice() > 0;
-    noZonePrice_.clear();
-    if (placed && !priced) {
-        const QString date = Core().CurPraxi.AxiesCalcDate();
-        noZonePrice_ =
-            u"Το Ο.Τ. %1 δεν έχει τιμή ζώνης για την ημερομηνία αποτίμησης %2 (περίοδος «%3»): "
-            u"η αξία του φύλλου δεν υπολογίζεται. Ελέγξτε το Ο.Τ. ή την ημερομηνία αποτίμησης "
-            u"της πράξης."_s.arg(codes_[3]->text(), SwapDate(date),
-                                 QString::fromUtf16(ZoneEditionForDate(date).caption));
-    }
+    noZonePrice_ =
+        FyaaZone::NoZonePrice(codes_[3]->text(), Core().CurPraxi.AxiesCalcDate(), Working());
     lbNoZonePrice->setText(noZonePrice_);
     lbNoZonePrice->setVisible(!noZonePrice_.isEmpty());
 }

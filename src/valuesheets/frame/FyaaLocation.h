@@ -3,7 +3,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "core/sheets/SheetPart.h"
 #include "platform/record/RecordImage.h"
+#include "refdata/address/ZoneColumnsRules.h"
 #include "refdata/zone/SqrsRules.h"
 
 class QGroupBox;
@@ -21,9 +23,9 @@ class TMap_AS;
 // sheet (host), fill it as they fill any sheet.
 //
 // The location block of the record is the zone procedures' and stays in CurFyaa; the tab loads
-// and saves the rest of the place: names, streets, the periods, the frontage flags and the
-// four codes.
-class FyaaLocationTab : public QWidget {
+// and saves the rest of the place: names, streets, the periods, the working values, the
+// frontage flags and the four codes.
+class FyaaLocationTab : public QWidget, public SheetPart {
     Q_OBJECT
 public:
     // host: the sheet form that the address procedures are given; kind: its sheet number.
@@ -31,18 +33,14 @@ public:
 
     static QString Caption();
 
-    void FromRecord(const RecordImage& image);
+    void FromRecord(const RecordImage& image) override;
     // The place's areas, and the location block's copies of the names, street and number.
-    void ToRecord(RecordImage& image) const;
+    void ToRecord(RecordImage& image) const override;
+    void Clear() override;
 
-    // The eight working values as their boxes show them (zone, zone price, ΣΕ, ΣΑΟ, its value,
-    // ΣΟ, TO, Κ); a sheet keeps them in its own block.
-    QStringList WorkingTexts() const;
-    void SetWorkingTexts(const QStringList& texts);
-    // The working values that the sheet's arithmetic reads.
-    double ZonePrice() const;
-    double SE() const;
-    double TSAO() const;
+    // The working values as their boxes hold them (zone, zone price, ΣΕ, ΣΑΟ, its value, ΣΟ,
+    // TO, Κ), which the sheet's arithmetic reads.
+    TZoneValues Working() const;
 
     // The valuation date's period into the working values, and the notice below them; every
     // Calculate runs it first.

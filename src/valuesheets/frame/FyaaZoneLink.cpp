@@ -9,10 +9,6 @@ bool GetOTForSheet(QWidget* form, bool fromMap, TProsopsFlags& prosopsFlags) {
     return ::GetOTForSheet(form, fromMap, prosopsFlags);
 }
 
-void ApplyZoneYearColumn(QWidget* form) {
-    ::ApplyZoneYearColumn(form);
-}
-
 void ColorOdosLabels(QWidget* form, const TProsopsFlags& prosopsFlags) {
     ::ColorOdosLabels(form, prosopsFlags);
 }

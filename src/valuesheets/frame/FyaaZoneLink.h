@@ -10,8 +10,6 @@ namespace FyaaZoneLink {
 
 // The block dialog on the sheet (form); true when it was closed with OK.
 bool GetOTForSheet(QWidget* form, bool fromMap, TProsopsFlags& prosopsFlags);
-// The valuation date's period into the working values.
-void ApplyZoneYearColumn(QWidget* form);
 // lbOdos1 … lbOdos6 by the property frontages of the flags.
 void ColorOdosLabels(QWidget* form, const TProsopsFlags& prosopsFlags);
 

@@ -4,18 +4,17 @@
 
 class SheetBoxes;
 
-// The dwelling or apartment sheet (ΦΥΑΑ 1): the frame with five calculation pages built from
-// its box table. Every change recomputes the value.
+// The dwelling or apartment sheet (ΦΥΑΑ 1): the ΦΥΑΑ frame with five calculation tabs built
+// from its box table (Fyaa1Sheet). Every change recomputes the value.
 class TfiFYAA1 : public TFyaaFrame {
     Q_OBJECT
 public:
     explicit TfiFYAA1(QWidget* parent = nullptr);
 
-protected:
-    void SheetToRecord(RecordImage& image) const override;
-    void SheetFromRecord(const RecordImage& image) override;
-    double CalculateSheet() override;
-    const FyaaSheetPages& Pages() const override;
+    void Calculate() override;
+
+    // The form, and the act's recalculation from the record, for the kind acFyaa1.
+    static void Register();
 
 private:
     void BoxClicked(const QString& name);
@@ -23,7 +22,6 @@ private:
     void edOrofosExit();
     void edTotalSurfExit();
     void GetSES();
-    QString AdeiaDateShown() const;
 
     SheetBoxes* boxes_;
 };

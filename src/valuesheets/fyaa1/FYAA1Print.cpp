@@ -7,6 +7,7 @@
 #include "valuesheets/pages/BandHeadings.h"
 #include "valuesheets/pages/FyaaLines.h"
 #include "valuesheets/pages/FyaaPage1.h"
+#include "valuesheets/pages/SheetPages.h"
 
 using namespace Qt::StringLiterals;
 namespace F1 = FyaaLayout::Fyaa1;
@@ -73,14 +74,16 @@ PageFill FillFyaa1Page3(const FyaaRecord& sheet) {
     return fill;
 }
 
-const FyaaSheetPages& Fyaa1Pages() {
-    static const FyaaSheetPages pages{
+const SheetPages<FyaaRecord>& Fyaa1Pages() {
+    static const SheetPages<FyaaRecord> pages{
         u"FYAA1.Pdf"_s,
+        FyaaPdfInUse(),
         {
-            {u"FYAA1_1"_s, u"Φ.Υ.Α.Α.(1) Σελ.1"_s,
+            {SheetPagePath(u"FYAA1_1"_s), u"Φ.Υ.Α.Α.(1) Σελ.1"_s,
              [](const FyaaRecord& sheet) { return FillFyaaPage1(sheet, kSheet); }},
-            {u"FYAA1_21"_s, u"Φ.Υ.Α.Α.(1) Σελ.2"_s, &FillFyaa1Page2},
-            {u"FYAA1_22"_s, u"Φ.Υ.Α.Α.(1) Σελ.3"_s, &FillFyaa1Page3},
-        }};
+            {SheetPagePath(u"FYAA1_21"_s), u"Φ.Υ.Α.Α.(1) Σελ.2"_s, &FillFyaa1Page2},
+            {SheetPagePath(u"FYAA1_22"_s), u"Φ.Υ.Α.Α.(1) Σελ.3"_s, &FillFyaa1Page3},
+        },
+        &FyaaPageSetting};
     return pages;
 }

@@ -3,11 +3,10 @@
 #include <QList>
 #include <optional>
 
+#include "core/records/EntypaRecords.h"
+#include "core/sheets/SheetPrint.h"
 #include "platform/pages/PageFill.h"
 #include "valuesheets/pages/FyaaLines.h"
-
-struct FyaaRecord;
-struct FyaaSheetPages;
 
 // The dwelling sheet's printed pages 2 and 3: the shared header, the calculation lines 101 to
 // 128 as the sheet's boxes showed them, their yes marks, the circle on the floor table of page
@@ -23,4 +22,4 @@ PageFill FillFyaa1Page2(const FyaaRecord& sheet);
 PageFill FillFyaa1Page3(const FyaaRecord& sheet);
 
 // ΦΥΑΑ 1's three pages with their titles and fillers, for the print route.
-const FyaaSheetPages& Fyaa1Pages();
+const SheetPages<FyaaRecord>& Fyaa1Pages();

@@ -5,6 +5,7 @@
 #include "valuesheets/fyaa2/FYAA2Calc.h"
 #include "valuesheets/pages/BandHeadings.h"
 #include "valuesheets/pages/FyaaPage1.h"
+#include "valuesheets/pages/SheetPages.h"
 
 using namespace Qt::StringLiterals;
 namespace F2 = FyaaLayout::Fyaa2;
@@ -92,18 +93,20 @@ PageFill FillFyaa2Page4(const FyaaRecord& sheet, bool printCode) {
     return fill;
 }
 
-const FyaaSheetPages& Fyaa2Pages() {
-    static const FyaaSheetPages pages{
+const SheetPages<FyaaRecord>& Fyaa2Pages() {
+    static const SheetPages<FyaaRecord> pages{
         u"FYAA2.Pdf"_s,
+        FyaaPdfInUse(),
         {
-            {u"FYAA1_1"_s, u"Φ.Υ.Α.Α.(2) Σελ.1"_s,
+            {SheetPagePath(u"FYAA1_1"_s), u"Φ.Υ.Α.Α.(2) Σελ.1"_s,
              [](const FyaaRecord& sheet) { return FillFyaaPage1(sheet, kSheet); }},
-            {u"FYAA2_21"_s, u"Φ.Υ.Α.Α.(2) Σελ.2"_s,
+            {SheetPagePath(u"FYAA2_21"_s), u"Φ.Υ.Α.Α.(2) Σελ.2"_s,
              [](const FyaaRecord& sheet) { return FillFyaa2Page2(sheet, ParamsPrintCode()); }},
-            {u"FYAA2_22"_s, u"Φ.Υ.Α.Α.(2) Σελ.3"_s,
+            {SheetPagePath(u"FYAA2_22"_s), u"Φ.Υ.Α.Α.(2) Σελ.3"_s,
              [](const FyaaRecord& sheet) { return FillFyaa2Page3(sheet, ParamsPrintCode()); }},
-            {u"FYAA2_23"_s, u"Φ.Υ.Α.Α.(2) Σελ.4"_s,
+            {SheetPagePath(u"FYAA2_23"_s), u"Φ.Υ.Α.Α.(2) Σελ.4"_s,
              [](const FyaaRecord& sheet) { return FillFyaa2Page4(sheet, ParamsPrintCode()); }},
-        }};
+        },
+        &FyaaPageSetting};
     return pages;
 }

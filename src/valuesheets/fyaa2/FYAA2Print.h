@@ -2,11 +2,10 @@
 
 #include <optional>
 
+#include "core/records/EntypaRecords.h"
+#include "core/sheets/SheetPrint.h"
 #include "platform/pages/PageFill.h"
 #include "valuesheets/pages/FyaaLines.h"
-
-struct FyaaRecord;
-struct FyaaSheetPages;
 
 // The professional-premises sheet's printed pages 2 to 4: the shared header, the calculation
 // lines 201 to 236 as the sheet's boxes showed them, with the terms of the floor, depth and area
@@ -27,4 +26,4 @@ PageFill FillFyaa2Page4(const FyaaRecord& sheet, bool printCode);
 
 // ΦΥΑΑ 2's four pages with their titles and fillers, for the print route; pages 2 to 4 read
 // the print-code switch of the program's parameters.
-const FyaaSheetPages& Fyaa2Pages();
+const SheetPages<FyaaRecord>& Fyaa2Pages();

@@ -4,6 +4,7 @@
 #include "valuesheets/frame/FyaaPrint.h"
 #include "valuesheets/pages/FyaaLines.h"
 #include "valuesheets/pages/FyaaPage1.h"
+#include "valuesheets/pages/SheetPages.h"
 
 using namespace Qt::StringLiterals;
 namespace F3 = FyaaLayout::Fyaa3;
@@ -105,18 +106,20 @@ PageFill FillFyaa3Page4(const FyaaRecord& sheet, bool printCode) {
     return fill;
 }
 
-const FyaaSheetPages& Fyaa3Pages() {
-    static const FyaaSheetPages pages{
+const SheetPages<FyaaRecord>& Fyaa3Pages() {
+    static const SheetPages<FyaaRecord> pages{
         u"FYAA3.Pdf"_s,
+        FyaaPdfInUse(),
         {
-            {u"FYAA1_1"_s, u"Φ.Υ.Α.Α.(3) Σελ.1"_s,
+            {SheetPagePath(u"FYAA1_1"_s), u"Φ.Υ.Α.Α.(3) Σελ.1"_s,
              [](const FyaaRecord& sheet) { return FillFyaaPage1(sheet, kSheet); }},
-            {u"FYAA3_21"_s, u"Φ.Υ.Α.Α.(3) Σελ.2"_s,
+            {SheetPagePath(u"FYAA3_21"_s), u"Φ.Υ.Α.Α.(3) Σελ.2"_s,
              [](const FyaaRecord& sheet) { return FillFyaa3Page2(sheet, ParamsPrintCode()); }},
-            {u"FYAA3_22"_s, u"Φ.Υ.Α.Α.(3) Σελ.3"_s,
+            {SheetPagePath(u"FYAA3_22"_s), u"Φ.Υ.Α.Α.(3) Σελ.3"_s,
              [](const FyaaRecord& sheet) { return FillFyaa3Page3(sheet, ParamsPrintCode()); }},
-            {u"FYAA3_23"_s, u"Φ.Υ.Α.Α.(3) Σελ.4"_s,
+            {SheetPagePath(u"FYAA3_23"_s), u"Φ.Υ.Α.Α.(3) Σελ.4"_s,
              [](const FyaaRecord& sheet) { return FillFyaa3Page4(sheet, ParamsPrintCode()); }},
-        }};
+        },
+        &FyaaPageSetting};
     return pages;
 }

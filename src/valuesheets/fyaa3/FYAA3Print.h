@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/records/EntypaRecords.h"
+#include "core/sheets/SheetPrint.h"
 #include "platform/pages/PageFill.h"
-
-struct FyaaRecord;
-struct FyaaSheetPages;
 
 // The plot sheet's printed pages 2 to 4: the shared header, the calculation lines 301 to 320
 // as the sheet's boxes showed them, with the terms of the starting price, the depth criterion,
@@ -22,4 +21,4 @@ PageFill FillFyaa3Page4(const FyaaRecord& sheet, bool printCode);
 
 // ΦΥΑΑ 3's four pages with their titles and fillers, for the print route; pages 2 to 4 read
 // the print-code switch of the program's parameters.
-const FyaaSheetPages& Fyaa3Pages();
+const SheetPages<FyaaRecord>& Fyaa3Pages();

@@ -1,29 +1,35 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSpinBox>
 
 #include "common/PdfTools.h"
 #include "core/acts/Praxi.h"
+#include "core/sheets/SheetPrintRoute.h"
 #include "platform/base/Paths.h"
 #include "platform/pages/PrintDialog.h"
-#include "valuesheets/SheetFixture.h"
-#include "valuesheets/frame/FyaaPrintRoute.h"
 #include "valuesheets/fyaa1/FYAA1Print.h"
+#include "valuesheets/fyaa1/Fyaa1Fixture.h"
 #include <unistd.h>
 
 // The ΦΥΑΑ print route on ΦΥΑΑ 1: the jobs the printer gets, their failures, and the PDF file.
 
 namespace {
 
-QStringList PageNames(const FyaaJob& job) {
+QStringList PageNames(const SheetJob& job) {
     QStringList names;
     for (int n : job.pages)
-        names << Fyaa1Pages().pages[n - 1].page;
+        names << QFileInfo(Fyaa1Pages().pages[n - 1].path).baseName();
     return names;
 }
 
-class FyaaPrint : public SheetFixture {
+QList<SheetJob> PlanFyaa1Jobs(const QList<int>& chosen, bool twoSided, bool reverse) {
+    static const FyaaRecord sheet;
+    return PlanSheetJobs(Printout(Fyaa1Pages(), sheet), chosen, twoSided, reverse);
+}
+
+class FyaaPrint : public Fyaa1Fixture {
 protected:
     FyaaPrint() { SetPrintOutput(&printer); }
     ~FyaaPrint() override { SetPrintOutput(nullptr); }
@@ -89,17 +95,17 @@ TEST(FyaaPrintPlan, PairsTheFrontAndBackAsOneDuplexJob) {
         {{}, true, false, {}, {}},
     };
     for (const Case& c : cases) {
-        const QList<FyaaJob> jobs = PlanFyaaJobs(Fyaa1Pages(), c.chosen, c.twoSided, c.reverse);
+        const QList<SheetJob> jobs = PlanFyaa1Jobs(c.chosen, c.twoSided, c.reverse);
         QList<QList<int>> pages;
         QList<Duplex> duplex;
-        for (const FyaaJob& job : jobs) {
+        for (const SheetJob& job : jobs) {
             pages << job.pages;
             duplex << job.duplex;
         }
         EXPECT_EQ(pages, c.jobs) << c.chosen.size() << c.twoSided;
         EXPECT_EQ(duplex, c.duplex) << c.chosen.size() << c.twoSided;
     }
-    const QList<FyaaJob> paired = PlanFyaaJobs(Fyaa1Pages(), {1, 2, 3}, true, false);
+    const QList<SheetJob> paired = PlanFyaa1Jobs({1, 2, 3}, true, false);
     EXPECT_EQ(paired[0].title, u"Εκτύπωση Εντύπων"_s);
     EXPECT_EQ(paired[1].title, u"Φ.Υ.Α.Α.(1) Σελ.3"_s);
     EXPECT_EQ(PageNames(paired[0]), (QStringList{u"FYAA1_1"_s, u"FYAA1_21"_s}));

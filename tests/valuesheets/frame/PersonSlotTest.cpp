@@ -3,10 +3,10 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "core/sheets/PersonRules.h"
+#include "core/sheets/PersonSlot.h"
 #include "core/widgets/FieldKeys.h"
-#include "valuesheets/SheetFixture.h"
-#include "valuesheets/frame/PersonRules.h"
-#include "valuesheets/frame/PersonSlot.h"
+#include "valuesheets/fyaa1/Fyaa1Fixture.h"
 
 // The persons of a sheet: ownership kinds, the usufruct by age, each person's part of the value.
 
@@ -38,7 +38,7 @@ TEST(PersonRules, ShareValuesByKindAndAge) {
     }
 }
 
-class PersonSlots : public SheetFixture {};
+class PersonSlots : public Fyaa1Fixture {};
 
 TEST_F(PersonSlots, UsufructuaryAgeTenthsAndValue) {
     auto form = NewSheet();

@@ -8,15 +8,15 @@
 #include "core/overview/OverviewDetails.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/HelpTexts.h"
-#include "valuesheets/SheetFixture.h"
-#include "valuesheets/frame/FyaaSave.h"
+#include "valuesheets/frame/FyaaFrame.h"
+#include "valuesheets/fyaa1/Fyaa1Fixture.h"
 #include "valuesheets/list/SavedSheets.h"
 
 // ΦΥΑΑ 1 as a window: typed boxes into the record, save and reopen, the frame's rules.
 
 namespace {
 
-class Fyaa1Form : public SheetFixture {};
+class Fyaa1Form : public Fyaa1Fixture {};
 
 QAction* Item(QWidget* form, const char* name) {
     return test::Find<QAction>(form, QLatin1String(name));

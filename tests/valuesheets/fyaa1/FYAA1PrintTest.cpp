@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
@@ -125,10 +126,11 @@ TEST(FyaaPage1, OnePageServesEverySheetNamedInTheSharedHeader) {
         EXPECT_EQ(page.Text(u"qlPageNo"_s), u"Σελίδα 1"_s);
     }
     // ΦΥΑΑ 1's own pages, as its print route fills them.
-    const QList<FyaaPrintPage>& pages = Fyaa1Pages().pages;
+    const auto& pages = Fyaa1Pages().pages;
     for (int n = 1; n <= pages.size(); ++n) {
-        SCOPED_TRACE(pages[n - 1].page.toStdString());
-        const DrawnPage page = Laid(pages[n - 1].page, pages[n - 1].fill(sheet));
+        const QString name = QFileInfo(pages[n - 1].path).baseName();
+        SCOPED_TRACE(name.toStdString());
+        const DrawnPage page = Laid(name, pages[n - 1].fill(sheet));
         EXPECT_EQ(page.Text(u"qlSheetName"_s), u"Φ.Υ.Α.Α. 1"_s);
         EXPECT_EQ(page.Text(u"qlPageNo"_s), u"Σελίδα %1"_s.arg(n));
     }

@@ -7,24 +7,15 @@
 #include "core/workforms/RecalcActSheets.h"
 #include "platform/base/ObjectNames.h"
 #include "refdata/store/RefFixture.h"
-#include "valuesheets/SheetFixture.h"
+#include "valuesheets/fyaa1/Fyaa1Fixture.h"
 
 namespace {
 
 using namespace Qt::StringLiterals;
 
 // Saved ΦΥΑΑ 1 sheets in an office that holds the sample reference data.
-class Fyaa1ZoneDate : public SheetFixture {
+class Fyaa1ZoneDate : public Fyaa1RefFixture {
 protected:
-    Fyaa1ZoneDate() {
-        reftest::CopyTree(reftest::SampleSeed(), office.path());
-        module = std::make_unique<TfiDBFiles>();
-    }
-    ~Fyaa1ZoneDate() override {
-        module.reset();
-        ResetRefData();
-    }
-
     // The saved sheets' zone price and value, after the act's recalculation at that date.
     std::pair<QString, QString> RecalculatedAt(const QString& date) {
         Core().CurPraxi.SetAxiesCalcDate(date);
@@ -39,8 +30,6 @@ protected:
         t.Close();
         return {image.Get(FyaaLayout::Fyaa1::edTZ), image.Get(FyaaLayout::Fyaa1::ed128)};
     }
-
-    std::unique_ptr<TfiDBFiles> module;
 };
 
 // Municipality 94's zone Α costs 3.400 in the 2016 edition and 3.600 from 2016/06/08 on.
@@ -74,7 +63,7 @@ TEST_F(Fyaa1ZoneDate, TheActsRecalculationFollowsADatedPriceCorrection) {
 
 // A sheet whose block has no zone price in the valuation date's period: the 2018 period of the
 // block chosen below is empty, as the block look-up leaves it for a block its tables lack.
-class Fyaa1NoZonePrice : public SheetFixture {
+class Fyaa1NoZonePrice : public Fyaa1Fixture {
 protected:
     // The worked example on block 101, priced in the 2016 period only (that of 2018/12/31).
     std::unique_ptr<TfiFYAA1> PlacedSheet(const QString& descr) {

@@ -161,7 +161,7 @@ TEST(Fyaa2Print, CodeFollowsThePrintCodeSwitch) {
 
     // The page list reads the switch of the program's parameters.
     sheet.EntypoDescr = u"ΓΡΑΦΕΙΟ 3"_s;
-    const FyaaSheetPages& pages = Fyaa2Pages();
+    const auto& pages = Fyaa2Pages();
     EXPECT_EQ(pages.pages[2].fill(sheet).Text(u"qlCode"_s), u" "_s);
     Core().AAParams.image.Set(AAParamsLayout::PrintCode, true);
     EXPECT_EQ(pages.pages[2].fill(sheet).Text(u"qlCode"_s), u"ΓΡΑΦΕΙΟ 3/3"_s);
@@ -172,7 +172,7 @@ TEST(Fyaa2Print, CodeFollowsThePrintCodeSwitch) {
 TEST(Fyaa2Print, EveryLabelAFillerNamesIsOnItsPageAndEveryLabelIsFilled) {
     FyaaRecord sheet;
     sheet.image.Set(F2::cbAOr, true);
-    const FyaaSheetPages& pages = Fyaa2Pages();
+    const auto& pages = Fyaa2Pages();
     ASSERT_EQ(pages.pages.size(), 4);
     EXPECT_EQ(pages.pdfName, u"FYAA2.Pdf"_s);
     ExpectFillersMatchTheirPages(pages, sheet);

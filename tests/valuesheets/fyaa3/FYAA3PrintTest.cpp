@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
@@ -163,7 +164,7 @@ TEST(Fyaa3Print, CodeFollowsThePrintCodeSwitchCutAt52) {
     }
     FyaaRecord sheet;
     sheet.EntypoDescr = u"ΟΙΚΟΠΕΔΟ"_s;
-    const FyaaSheetPages& pages = Fyaa3Pages();
+    const auto& pages = Fyaa3Pages();
     EXPECT_EQ(pages.pages[3].fill(sheet).Text(u"qlCode"_s), u" "_s);
     Core().AAParams.image.Set(AAParamsLayout::PrintCode, true);
     EXPECT_EQ(pages.pages[3].fill(sheet).Text(u"qlCode"_s), u"ΟΙΚΟΠΕΔΟ/4"_s);
@@ -172,13 +173,13 @@ TEST(Fyaa3Print, CodeFollowsThePrintCodeSwitchCutAt52) {
 }
 
 TEST(Fyaa3Print, EveryLabelAFillerNamesIsOnItsPageAndEveryLabelIsFilled) {
-    const FyaaSheetPages& pages = Fyaa3Pages();
+    const auto& pages = Fyaa3Pages();
     ASSERT_EQ(pages.pages.size(), 4);
     EXPECT_EQ(pages.pdfName, u"FYAA3.Pdf"_s);
     const FyaaRecord sheet = WithTerms();
     ExpectFillersMatchTheirPages(pages, sheet);
     for (qsizetype i = 1; i < pages.pages.size(); ++i) {
-        const PageDef def = Page::Load(pages.pages[i].page);
+        const PageDef def = Page::Load(QFileInfo(pages.pages[i].path).baseName());
         SCOPED_TRACE(def.name.toStdString());
         EXPECT_TRUE(def.labelFontFromParameters);
         for (const LabelDef& label : def.labels) {

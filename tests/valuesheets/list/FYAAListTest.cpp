@@ -11,9 +11,9 @@
 #include "refdata/maps/MapFixture.h"
 #include "refdata/maps/MapView.h"
 #include "refdata/store/DBFiles.h"
-#include "refdata/store/RefDataState.h"
-#include "valuesheets/SheetFixture.h"
+#include "refdata/state/RefDataState.h"
 #include "valuesheets/frame/FyaaLocation.h"
+#include "valuesheets/fyaa1/Fyaa1Fixture.h"
 #include "valuesheets/list/FYAAList.h"
 
 // The saved-sheet list, its preview, open and delete, and the act's recalculation of saved
@@ -41,7 +41,7 @@ public:
     bool notice = true;
 };
 
-class SavedSheetList : public SheetFixture {
+class SavedSheetList : public Fyaa1Fixture {
 protected:
     // A ΦΥΑΑ 1 sheet typed and saved through its form; its key.
     qint32 SaveSheet(const QString& descr, const std::function<void(QWidget*)>& more = {}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
@@ -217,7 +218,8 @@ inline void ExpectCompletionTableAsComputed(const Page& page, const PageTable& t
 // A sheet's page list against its pages: every label a filler names is on its page and every
 // label of the page is filled, and the fill lays out without a fault. Page 1 is left to its own
 // tests (it keeps a designed text unfilled).
-inline void ExpectFillersMatchTheirPages(const FyaaSheetPages& pages, const FyaaRecord& sheet) {
+inline void ExpectFillersMatchTheirPages(const SheetPages<FyaaRecord>& pages,
+                                         const FyaaRecord& sheet) {
     const auto sorted = [](QStringList names) {
         for (QString& name : names)
             name = name.toCaseFolded();
@@ -225,10 +227,11 @@ inline void ExpectFillersMatchTheirPages(const FyaaSheetPages& pages, const Fyaa
         return names;
     };
     for (qsizetype i = 1; i < pages.pages.size(); ++i) {
-        const FyaaPrintPage& page = pages.pages[i];
-        SCOPED_TRACE(page.page.toStdString());
+        const auto& page = pages.pages[i];
+        const QString name = QFileInfo(page.path).baseName();
+        SCOPED_TRACE(name.toStdString());
         const PageFill fill = page.fill(sheet);
-        const Page laid(page.page, fill);
+        const Page laid(name, fill);
         QStringList labels;
         for (const LabelDef& label : laid.def.labels)
             labels << label.name;

@@ -14,11 +14,11 @@
 #include "core/parties/CustPictures.h"
 #include "core/parties/CustProcs.h"
 #include "core/records/SheetPersonLayout.h"
+#include "core/sheets/PersonRules.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
 #include "platform/record/RecordImage.h"
-#include "valuesheets/frame/PersonRules.h"
 
 using namespace Qt::StringLiterals;
 
@@ -224,7 +224,7 @@ void TPersonSlot::KyriotitaSelect() {
 }
 
 void TPersonSlot::EpikDateExit() {
-    const int age = CalcAge(SwapDate(Core().CurPraxi.AxiesCalcDate()), edEpikDate->ShownDate());
+    const int age = PersonRules::AgeAt(edEpikDate->displayText(), Core().CurPraxi.AxiesCalcDate());
     edAge->SetValue(age);
     edEpikdekata->SetValue(PersonRules::Tenths(Kind(), age));
     Q_EMIT CalculateNeeded();
@@ -240,16 +240,12 @@ void TPersonSlot::SetOwnershipControls(int kind) {
     for (QWidget* w : {static_cast<QWidget*>(edEpikdekata), static_cast<QWidget*>(lbEpikdekata1),
                        static_cast<QWidget*>(lbEpikdekata2)})
         w->setVisible(tenths);
-    if (age) {
-        const int years =
-            CalcAge(SwapDate(Core().CurPraxi.AxiesCalcDate()), edEpikDate->ShownDate());
-        edAge->SetValue(years);
-        edEpikdekata->SetValue(PersonRules::Tenths(kind, years));
-        return;
-    }
-    edEpikDate->SetDate(QString());
-    edAge->SetValue(0);
-    edEpikdekata->SetValue(PersonRules::Tenths(kind, 0));
+    const PersonRules::Ownership o =
+        PersonRules::OwnershipOf(kind, edEpikDate->displayText(), Core().CurPraxi.AxiesCalcDate());
+    if (!o.keepsBirthDate)
+        edEpikDate->SetDate(QString());
+    edAge->SetValue(o.age);
+    edEpikdekata->SetValue(o.tenths);
 }
 
 void TPersonSlot::ApplyValue(double value) {
@@ -272,6 +268,18 @@ void TPersonSlot::ToRecord(RecordImage& image, int start) const {
     image.Set(At(start, SheetPerson::EpikDekata), edEpikdekata->Value);
 }
 
+void TPersonSlot::Clear() {
+    edCustCode->SetValue(0);
+    for (QLineEdit* e : party_)
+        e->clear();
+    for (TEditFloat* e : {edPososto, edAxia, edAxiaMeridioy})
+        e->SetValue(0);
+    cbKyriotita->setCurrentIndex(0);
+    edEpikDate->SetDate(QString());
+    edAge->SetValue(0);
+    edEpikdekata->SetValue(0);
+}
+
 void TPersonSlot::FromRecord(const RecordImage& image, int start) {
     edCustCode->SetValue(image.Get(At(start, SheetPerson::Code)));
     for (int i = 0; i < int(std::size(kParty)); ++i)
@@ -288,8 +296,8 @@ void TPersonSlot::FromRecord(const RecordImage& image, int start) {
 
 // ---------------------------------------------------------------------------------------
 
-TPersonTabs::TPersonTabs(int count, QWidget* sheet, QWidget* parent)
-    : QWidget(parent), tabs_(new QTabWidget(this)) {
+TPersonTabs::TPersonTabs(int count, int first, QWidget* sheet, QWidget* parent)
+    : QWidget(parent), tabs_(new QTabWidget(this)), first_(first) {
     tabs_->setObjectName(u"PageControl2"_s);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -303,6 +311,10 @@ TPersonTabs::TPersonTabs(int count, QWidget* sheet, QWidget* parent)
         connect(slot, &TPersonSlot::PartyPicked, this, &TPersonTabs::SetYpoxTabCaptions);
     }
     SetYpoxTabCaptions();
+}
+
+int TPersonTabs::Start(const TPersonSlot* slot) const {
+    return first_ + SheetPerson::Size * (slot->Number() - 1);
 }
 
 void TPersonTabs::SetYpoxTabCaptions() {
@@ -320,13 +332,18 @@ void TPersonTabs::ApplyValue(double value) {
         slot->ApplyValue(value);
 }
 
-void TPersonTabs::ToRecord(RecordImage& image, int first) const {
+void TPersonTabs::ToRecord(RecordImage& image) const {
     for (TPersonSlot* slot : slots_)
-        slot->ToRecord(image, first + SheetPerson::Size * (slot->Number() - 1));
+        slot->ToRecord(image, Start(slot));
 }
 
-void TPersonTabs::FromRecord(const RecordImage& image, int first) {
+void TPersonTabs::FromRecord(const RecordImage& image) {
     for (TPersonSlot* slot : slots_)
-        slot->FromRecord(image, first + SheetPerson::Size * (slot->Number() - 1));
+        slot->FromRecord(image, Start(slot));
     SetYpoxTabCaptions();
+}
+
+void TPersonTabs::Clear() {
+    for (TPersonSlot* slot : slots_)
+        slot->Clear();
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class RecordImage;
+
 // What a person's ownership kind makes of the sheet's value: the usufruct tenths and the
 // value of the person's share. Kinds as the ownership combo lists them: 0 full ownership,
 // 1 bare ownership, 2 usufruct, 3 bare ownership and 4 usufruct with a legal person.
@@ -29,5 +31,24 @@ struct Values {
 // pososto is the share in percent; each value is rounded to two decimals as its box shows it,
 // and the share value is computed from the rounded total.
 Values ShareValues(double value, double pososto, int kind, int age);
+
+// The usufructuary's age at the valuation date ("yyyy/mm/dd") from the birth date as its box
+// shows it ("dd/mm/yyyy"); 0 without a date.
+int AgeAt(const QString& birthShown, const QString& calcDate);
+
+// What the ownership kind makes of the birth date: the age, the tenths, and whether the birth
+// date stays (only a kind that shows it keeps it).
+struct Ownership {
+    int age = 0;
+    int tenths = 0;
+    bool keepsBirthDate = false;
+};
+Ownership OwnershipOf(int kind, const QString& birthShown, const QString& calcDate);
+
+// A person's slot of a sheet's image (SheetPerson at start) computed as the slot's boxes do
+// for the sheet's value at the valuation date: the kind as the combo takes it, the birth date,
+// age and tenths by the kind, the person's value and the share's value as their boxes show
+// them. The recalculation from the record runs it for every slot.
+void ApplyValue(RecordImage& image, int start, double value, const QString& calcDate);
 
 } // namespace PersonRules

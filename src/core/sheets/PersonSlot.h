@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "core/sheets/SheetPart.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -37,6 +39,7 @@ public:
     // The slot's SheetPerson at image offset start.
     void ToRecord(RecordImage& image, int start) const;
     void FromRecord(const RecordImage& image, int start);
+    void Clear();
 
 Q_SIGNALS:
     void Changed();
@@ -67,11 +70,12 @@ private:
     QLabel* lbEpikdekata2;
 };
 
-// The persons' page control PageControl2 with its slots.
-class TPersonTabs : public QWidget {
+// The persons' page control PageControl2 with its slots, the part of a sheet that keeps its
+// persons: count SheetPerson slots from image offset first.
+class TPersonTabs : public QWidget, public SheetPart {
     Q_OBJECT
 public:
-    TPersonTabs(int count, QWidget* sheet, QWidget* parent = nullptr);
+    TPersonTabs(int count, int first, QWidget* sheet, QWidget* parent = nullptr);
 
     int Count() const { return int(slots_.size()); }
     TPersonSlot* Slot(int n) const { return slots_[n - 1]; }
@@ -81,14 +85,18 @@ public:
     void SetYpoxTabCaptions();
     // Every slot's ownership controls, then every slot's part of the value.
     void ApplyValue(double value);
-    void ToRecord(RecordImage& image, int first) const;
-    void FromRecord(const RecordImage& image, int first);
+    void ToRecord(RecordImage& image) const override;
+    void FromRecord(const RecordImage& image) override;
+    void Clear() override;
 
 Q_SIGNALS:
     void Changed();
     void CalculateNeeded();
 
 private:
+    int Start(const TPersonSlot* slot) const;
+
     QTabWidget* const tabs_;
+    const int first_;
     QList<TPersonSlot*> slots_;
 };

@@ -1,8 +1,7 @@
-#include "FyaaPrintRoute.h"
+#include "SheetPrintRoute.h"
 
 #include "core/acts/Praxi.h"
 #include "core/common/Common.h"
-#include "core/records/EntypaRecords.h"
 #include "core/settings/PrnSettings.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/Wait.h"
@@ -16,32 +15,32 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The highest page the range dialog offers, whatever the sheet's count.
+// The highest page the range dialog offers on A4, whatever the sheet's count.
 constexpr int kRangeMaxPage = 4;
 
 } // namespace
 
-void FyaaPrintA4(const FyaaSheetPages& sheet, const FyaaRecord& record, bool twoSided,
-                 bool reverse) {
+void SheetPrintPages(const SheetPrintout& sheet, bool twoSided, bool reverse, SheetPaper paper) {
     TPrintDialog& dialog = PrintDialog();
-    dialog.MaxPage = kRangeMaxPage;
+    dialog.MaxPage = paper == SheetPaper::A4 ? kRangeMaxPage : SheetPrintUnits(sheet, paper);
     if (!dialog.Execute())
         return;
     QList<int> chosen;
-    for (int n = 1; n <= sheet.pages.size(); ++n) {
+    for (int n = 1; n <= SheetPrintUnits(sheet, paper); ++n) {
         if (dialog.HasPage(n))
             chosen << n;
     }
-    const QList<FyaaJob> jobs = PlanFyaaJobs(sheet, chosen, twoSided, reverse);
+    const QList<SheetJob> jobs = PlanSheetJobs(sheet, chosen, twoSided, reverse, paper);
     TfiWait wait;
     wait.show();
     wait.SetProgress(0);
-    SendFyaaJobs(sheet, record, jobs, dialog.Copies, PrintOutput(),
-                 [&wait](int percent) { wait.SetProgress(percent); });
+    SendSheetJobs(
+        sheet, jobs, dialog.Copies, PrintOutput(),
+        [&wait](int percent) { wait.SetProgress(percent); }, paper);
     wait.SetProgress(100);
 }
 
-QString FyaaExportPdf(const FyaaSheetPages& sheet, const FyaaRecord& record) {
+QString SheetExportPdf(const SheetPrintout& sheet) {
     const QString folder = ActFolder(Core().CurPraxi.IlvaroID());
     if (folder.isEmpty()) {
         ShowMessage(u"Δεν υπάρχει ανοιχτή πράξη για να αποθηκευτεί το αρχείο PDF."_s,
@@ -62,18 +61,17 @@ QString FyaaExportPdf(const FyaaSheetPages& sheet, const FyaaRecord& record) {
         return {};
     }
     if (FileInUse(path)) {
-        ShowMessage(u"Υπάρχει ανοιχτό έντυπο υπολογισμού αντικειμενικής αξίας."_s,
-                    PromptKind::Warning);
+        ShowMessage(sheet.pdfInUse, PromptKind::Warning);
         return {};
     }
     QList<int> all;
-    for (int n = 1; n <= sheet.pages.size(); ++n)
+    for (int n = 1; n <= sheet.PageCount(); ++n)
         all << n;
     PdfDocument pdf(path);
     {
         WaitCursor hourglass;
         // A page that failed has been reported; the others still make the file.
-        SendFyaaJobs(sheet, record, PlanFyaaJobs(sheet, all, false, false), 1, pdf);
+        SendSheetJobs(sheet, PlanSheetJobs(sheet, all, false, false), 1, pdf);
         QString error;
         if (!pdf.Finish(&error)) {
             ReportPrintFailure(sheet.pdfName, error);
@@ -84,12 +82,14 @@ QString FyaaExportPdf(const FyaaSheetPages& sheet, const FyaaRecord& record) {
     return path;
 }
 
-void FyaaPrintClick(const FyaaSheetPages& sheet, const FyaaRecord& record) {
+void SheetPrintClick(const SheetPrintout& sheet, bool a3Allowed) {
     const std::optional<PrintChoices> choices = AskSheetPrintSettings();
     if (!choices)
         return;
-    if (choices->ToPdf)
-        FyaaExportPdf(sheet, record);
-    else
-        FyaaPrintA4(sheet, record, choices->TwoSides, choices->ReverseBack);
+    if (choices->ToPdf) {
+        SheetExportPdf(sheet);
+        return;
+    }
+    const SheetPaper paper = a3Allowed && choices->Paper == 2 ? SheetPaper::A3 : SheetPaper::A4;
+    SheetPrintPages(sheet, choices->TwoSides, choices->ReverseBack, paper);
 }

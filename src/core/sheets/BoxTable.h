@@ -1,0 +1,161 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "platform/record/RecordFields.h"
+
+// A sheet's boxes as data, one row per box, written with designated initializers:
+//   {.name = "cb103", .caption = u"…", .kind = BoxKind::Check, .group = 1, .field = F::cb103}
+// Building a sheet's tabs, loading and saving its record, rounding its shown values and
+// moving its calculation's inputs and results (Bound, SheetBoxes::Gather and Scatter) are
+// loops over its table.
+
+enum class BoxKind {
+    Tab,         // starts a calculation tab: its caption; the boxes below are on it
+    Heading,     // a caption line of the official sheet
+    Help,        // "(Βλέπε οδηγίες n)": opens the help section
+    Check,       // a condition; record field: its check byte
+    Coefficient, // read-only, showing the line's constant
+    Result,      // read-only, computed
+    WholeResult, // read-only, computed whole number in plain digits ("4126")
+    Number,      // typed, with decimals
+    Integer,     // typed whole number, shown as plain digits
+    Date,        // typed date "dd/mm/yyyy"; an empty one is stored as its mask
+};
+
+// Where a box keeps its value in the record image: a check byte, a shown number (a string of
+// 15) or a text; none for a box that is not stored.
+struct BoxField {
+    enum class Type : unsigned char { None, Flag, Number, Text };
+
+    constexpr BoxField() = default;
+    constexpr BoxField(BoolField f) : offset(f.offset), capacity(0), type(Type::Flag) {}
+    constexpr BoxField(NumberTextField f)
+        : offset(f.offset), capacity(NumberTextField::capacity), type(Type::Number) {}
+    constexpr BoxField(TextField f) : offset(f.offset), capacity(f.capacity), type(Type::Text) {}
+
+    constexpr bool IsSet() const { return type != Type::None; }
+    // The bytes it takes: one for a flag, the length byte and the characters for a text.
+    constexpr int Size() const { return type == Type::Flag ? 1 : IsSet() ? capacity + 1 : 0; }
+    constexpr BoolField Flag() const { return {offset}; }
+    constexpr TextField Text() const { return {offset, capacity}; }
+
+    int offset = -1;
+    int capacity = 0;
+    Type type = Type::None;
+};
+
+struct SheetBox {
+    const char* name = "";         // objectName; empty for headings and tabs
+    const char16_t* caption = u""; // a check box's text, a heading, the label before a box
+    BoxKind kind = BoxKind::Heading;
+    int decimals = 0;
+    double constant = 0; // what a coefficient box shows: the calculation's named constant
+    int group = 0;       // exclusive group of check boxes; 0 none
+    BoxField field{};    // where the box is stored; read back when load is set (or a check)
+    std::array<BoxField, 2> copies{}; // written with it, never read: the printed pages' copies
+    bool load = false;                // RecordToForm fills it (inputs); computed boxes are rebuilt
+    bool join = false;                // stays on the line of the box before it, in the next place
+};
+
+// One member of a calculation's input or result struct S bound to a box by name:
+//   {"cb103", &Fyaa1::Input::cb103}, Bound<Input>::At<&Input::floors>("cbB", Fyaa1::Second)
+// A flag goes with a check box, a number or whole number with a number box, a text with a
+// date or text box. Gather and Scatter (BoxValues.h) move the bound members.
+template <class S> class Bound {
+    template <class T> struct Element {
+        T* (*data)(S&);
+        const T* (*cdata)(const S&);
+        int index;
+        int extent;
+        constexpr bool operator==(const Element& o) const {
+            return data == o.data && index == o.index;
+        }
+    };
+
+public:
+    constexpr Bound(const char* n, bool S::*m) : name(n), ref_(m) {}
+    constexpr Bound(const char* n, double S::*m) : name(n), ref_(m) {}
+    constexpr Bound(const char* n, int S::*m) : name(n), ref_(m) {}
+    constexpr Bound(const char* n, QString S::*m) : name(n), ref_(m) {}
+
+    // An element of an array member: At<&Input::floors>("cbYpogeio", Fyaa1::Basement).
+    template <auto Array> static constexpr Bound At(const char* n, int index) {
+        using A = std::remove_cvref_t<decltype(std::declval<S&>().*Array)>;
+        using T = typename A::value_type;
+        constexpr int extent = int(std::tuple_size_v<A>);
+        return Bound(n, Element<T>{[](S& s) { return (s.*Array).data(); },
+                                   [](const S& s) { return (s.*Array).data(); }, index, extent});
+    }
+
+    const char* name;
+
+    // Calls f with the bound member of s (bool, double, int or QString).
+    template <class F> void Visit(S& s, F&& f) const { VisitOf(s, f); }
+    template <class F> void Visit(const S& s, F&& f) const { VisitOf(s, f); }
+
+    // For the table check: whether two bindings reach the same member, and an array
+    // element's place (index, extent; -1 for a plain member).
+    bool SameMember(const Bound& o) const { return ref_ == o.ref_; }
+    std::pair<int, int> Place() const {
+        return std::visit(
+            [](const auto& r) -> std::pair<int, int> {
+                using R = std::decay_t<decltype(r)>;
+                if constexpr (std::is_member_object_pointer_v<R>)
+                    return {-1, -1};
+                else
+                    return {r.index, r.extent};
+            },
+            ref_);
+    }
+    // The array an element belongs to, as a key its elements share; 0 for a plain member.
+    std::uintptr_t Array() const {
+        return std::visit(
+            [](const auto& r) -> std::uintptr_t {
+                using R = std::decay_t<decltype(r)>;
+                if constexpr (std::is_member_object_pointer_v<R>)
+                    return 0;
+                else
+                    return reinterpret_cast<std::uintptr_t>(r.data);
+            },
+            ref_);
+    }
+    // What the member holds: a flag (bool) or else a value.
+    bool IsFlag() const {
+        bool flag = false;
+        std::visit(
+            [&](const auto& r) {
+                using R = std::decay_t<decltype(r)>;
+                flag = std::is_same_v<R, bool S::*> || std::is_same_v<R, Element<bool>>;
+            },
+            ref_);
+        return flag;
+    }
+    bool IsText() const { return std::holds_alternative<QString S::*>(ref_); }
+
+private:
+    template <class T> constexpr Bound(const char* n, Element<T> e) : name(n), ref_(e) {}
+
+    template <class Self, class F> void VisitOf(Self& s, F& f) const {
+        std::visit(
+            [&](const auto& r) {
+                using R = std::decay_t<decltype(r)>;
+                if constexpr (std::is_member_object_pointer_v<R>)
+                    f(s.*r);
+                else if constexpr (std::is_const_v<Self>)
+                    f(r.cdata(s)[r.index]);
+                else
+                    f(r.data(s)[r.index]);
+            },
+            ref_);
+    }
+
+    std::variant<bool S::*, double S::*, int S::*, QString S::*, Element<bool>, Element<double>,
+                 Element<int>>
+        ref_;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+
+#include "core/sheets/BoxTable.h"
+
+// The values of a sheet's boxes, read and written row by row of its box table, wherever they
+// are held: in the sheet's window (SheetBoxes) or in its record image (RecordBoxes). Gather
+// and Scatter move a calculation's bound inputs and results, so that the window's Calculate
+// and the recalculation from the record run the same code between them.
+class BoxValues {
+public:
+    explicit BoxValues(std::span<const SheetBox> table);
+    virtual ~BoxValues() = default;
+    BoxValues(const BoxValues&) = delete;
+    BoxValues& operator=(const BoxValues&) = delete;
+
+    std::span<const SheetBox> Table() const { return table_; }
+    // The row of a box, by its name as the table writes it; null for a name the table lacks
+    // (the sheet's table check fails on such a binding).
+    const SheetBox* Row(const char* name) const;
+
+    // The bound members of in from their boxes, as the boxes hold them.
+    template <class S>
+    void Gather(S& in, std::type_identity_t<std::span<const Bound<S>>> bindings) const {
+        for (const Bound<S>& b : bindings) {
+            const SheetBox* row = Row(b.name);
+            if (!row)
+                continue;
+            b.Visit(in, [&](auto& member) {
+                using T = std::decay_t<decltype(member)>;
+                if constexpr (std::is_same_v<T, bool>)
+                    member = ReadFlag(*row);
+                else if constexpr (std::is_same_v<T, QString>)
+                    member = ReadText(*row);
+                else
+                    member = T(ReadNumber(*row));
+            });
+        }
+    }
+    // The bound members of out into their boxes, each shown as its box shows it.
+    template <class S>
+    void Scatter(const S& out, std::type_identity_t<std::span<const Bound<S>>> bindings) {
+        for (const Bound<S>& b : bindings) {
+            const SheetBox* row = Row(b.name);
+            if (!row)
+                continue;
+            b.Visit(out, [&](const auto& member) {
+                using T = std::decay_t<decltype(member)>;
+                if constexpr (std::is_same_v<T, bool>)
+                    WriteFlag(*row, member);
+                else if constexpr (std::is_same_v<T, QString>)
+                    WriteText(*row, member);
+                else
+                    WriteNumber(*row, double(member));
+            });
+        }
+    }
+
+protected:
+    // A check box's state; a box's value (a coefficient its constant); a box's text (a date
+    // box "dd/mm/yyyy" or empty).
+    virtual bool ReadFlag(const SheetBox& row) const = 0;
+    virtual double ReadNumber(const SheetBox& row) const = 0;
+    virtual QString ReadText(const SheetBox& row) const = 0;
+    virtual void WriteFlag(const SheetBox& row, bool on) = 0;
+    // Rounded and shown with the box's decimals; an integer box shows plain digits.
+    virtual void WriteNumber(const SheetBox& row, double value) = 0;
+    virtual void WriteText(const SheetBox& row, const QString& text) = 0;
+
+private:
+    std::span<const SheetBox> table_;
+    std::unordered_map<std::string_view, const SheetBox*> rows_;
+};

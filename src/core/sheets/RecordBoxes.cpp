@@ -1,0 +1,87 @@
+#include "RecordBoxes.h"
+
+#include "core/sheets/SheetValueRules.h"
+#include "core/widgets/KVEditsRules.h"
+#include "platform/record/RecordImage.h"
+
+using namespace Qt::StringLiterals;
+
+RecordBoxes::RecordBoxes(std::span<const SheetBox> table, RecordImage& image)
+    : BoxValues(table), image_(image) {}
+
+QString RecordBoxes::ShowValue(const char* valueBox, double value, const QString& familyReason) {
+    const SheetBox* row = Row(valueBox);
+    if (!row)
+        return {};
+    const QString reason = SheetValueRules::NoValueReason(
+        familyReason, KVEditsRules::RealShown(value, row->decimals), NumberTextField::capacity);
+    WriteNumber(*row, reason.isEmpty() ? value : 0.0);
+    return reason;
+}
+
+QString RecordBoxes::EmptyDate() {
+    return u"  /  /    "_s;
+}
+
+void RecordBoxes::WriteClean(RecordImage& image, const BoxField& field, const QString& text) {
+    if (!field.IsSet())
+        return;
+    image.Clear(BytesField{field.offset, field.Size()});
+    image.Set(field.Text(), text);
+}
+
+bool RecordBoxes::Holds(const SheetBox& row) const {
+    return row.field.IsSet() && (row.load || written_.contains(&row));
+}
+
+bool RecordBoxes::ReadFlag(const SheetBox& row) const {
+    return row.field.type == BoxField::Type::Flag && image_.Get(row.field.Flag());
+}
+
+double RecordBoxes::ReadNumber(const SheetBox& row) const {
+    if (!Holds(row))
+        return row.kind == BoxKind::Coefficient ? row.constant : 0.0;
+    const QString text = image_.Get(row.field.Text());
+    if (row.kind == BoxKind::Integer || row.kind == BoxKind::WholeResult)
+        return KVEditsRules::IntValue(text).value_or(0);
+    return KVEditsRules::RealValue(text).value_or(0);
+}
+
+QString RecordBoxes::ReadText(const SheetBox& row) const {
+    if (!Holds(row))
+        return {};
+    const QString text = image_.Get(row.field.Text());
+    return row.kind == BoxKind::Date ? KVEditsRules::ReadShownDate(text).date : text;
+}
+
+void RecordBoxes::WriteFlag(const SheetBox& row, bool on) {
+    if (row.field.type == BoxField::Type::Flag)
+        image_.Set(row.field.Flag(), on);
+    for (const BoxField& copy : row.copies) {
+        if (copy.type == BoxField::Type::Flag)
+            image_.Set(copy.Flag(), on);
+    }
+}
+
+void RecordBoxes::WriteNumber(const SheetBox& row, double value) {
+    if (row.kind == BoxKind::Integer || row.kind == BoxKind::WholeResult) {
+        WriteText(row, KVEditsRules::IntText(int(value)));
+        return;
+    }
+    if (KVEditsRules::RealShown(value, row.decimals).size() > NumberTextField::capacity) {
+        // As the box (TEditReal::SetValue): given back its own value, it keeps its text as
+        // typed; any other value too long empties it.
+        if (value != ReadNumber(row)) // exact: the same number
+            WriteText(row, QString());
+        return;
+    }
+    WriteText(row, KVEditsRules::RealText(value, row.decimals));
+}
+
+void RecordBoxes::WriteText(const SheetBox& row, const QString& text) {
+    const QString stored = row.kind == BoxKind::Date && text.isEmpty() ? EmptyDate() : text;
+    WriteClean(image_, row.field, stored);
+    for (const BoxField& copy : row.copies)
+        WriteClean(image_, copy, stored);
+    written_.insert(&row);
+}

@@ -1,0 +1,321 @@
+#include "SheetFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/records/EntypaRecords.h"
+#include "core/sheets/PersonSlot.h"
+#include "core/sheets/SheetBoxes.h"
+#include "core/sheets/SheetPrintRoute.h"
+#include "core/sheets/SheetValueRules.h"
+#include "core/state/CoreState.h"
+#include "core/widgets/KVEdits.h"
+#include "core/widgets/LHelp.h"
+#include "core/workforms/NewDescr.h"
+#include "platform/services/Prompts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLineEdit* HeaderEdit(QWidget* parent, const char* name, int maxLength) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setMaxLength(maxLength);
+    return e;
+}
+
+} // namespace
+
+SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
+    : WorkForm(parent), setup_(std::move(setup)), PageControl(new QTabWidget(this)) {
+    setWindowTitle(setup_.caption);
+    PageControl->setObjectName(u"PageControl"_s);
+
+    auto* tab1 = new QWidget(PageControl);
+    tab1->setObjectName(u"TabSheet1"_s);
+    auto* header = new QFormLayout;
+    edEntypoDescr = HeaderEdit(tab1, "edEntypoDescr", EntypoDescrSize);
+    edDOY = HeaderEdit(tab1, "edDOY", setup_.doy.capacity);
+    edEtos = HeaderEdit(tab1, "edEtos", setup_.etos.capacity);
+    edEtos->setMaximumWidth(80);
+    edCode = new TEditInt(tab1);
+    edCode->setObjectName(setup_.codeEdit);
+    edCode->hide();
+    header->addRow(u"Περιγραφή Εντύπου :"_s, edEntypoDescr);
+    header->addRow(u"Αρμόδια ΔΟΥ :"_s, edDOY);
+    header->addRow(u"Έτος Φορολογίας :"_s, edEtos);
+    persons_ = new TPersonTabs(setup_.personCount, setup_.persons, this, tab1);
+    auto* tab1Layout = new QVBoxLayout(tab1);
+    tab1Layout->addLayout(header);
+    tab1Layout->addWidget(persons_, 1);
+    PageControl->addTab(tab1, u"&Υπόχρεοι"_s);
+    firstFields_ << edEntypoDescr;
+    parts_ << persons_;
+
+    gbAxia = new QGroupBox(this);
+    gbAxia->setObjectName(u"gbAxia"_s);
+    auto* axiaLayout = new QHBoxLayout(gbAxia);
+    axiaLayout->addStretch(1);
+    axiaLayout->addWidget(new QLabel(u"Αντικειμενική Αξία "_s, gbAxia));
+    lbAxia = new QLabel(gbAxia);
+    lbAxia->setObjectName(u"lbAxia"_s);
+    QFont f = lbAxia->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    lbAxia->setFont(f);
+    axiaLayout->addWidget(lbAxia);
+    gbAxia->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(PageControl, 1);
+    layout->addWidget(gbAxia);
+
+    miSave->setText(u"Αποθήκευση"_s);
+    miSaveAs->setText(u"Αποθήκευση ως"_s);
+    miSumm->setText(u"Περίληψη"_s);
+    miDispAxia->setText(u"Αξία"_s);
+    miPrint->setText(u"Εκτύπωση"_s);
+    miPDF->setText(u"Εξαγωγή αρχείου σε μορφή PDF"_s);
+    miClose->setText(u"Κλείσιμο"_s);
+    miDispAxia->setCheckable(true);
+    // The value summaries come later; until then the command shows faded.
+    miSumm->setEnabled(false);
+    miSumm->setToolTip(u"Η περίληψη των αξιών δεν είναι ακόμη διαθέσιμη."_s);
+    connect(miSave, &QAction::triggered, this, &SheetFrame::miSaveClick);
+    connect(miSaveAs, &QAction::triggered, this, &SheetFrame::miSaveAsClick);
+    connect(miDispAxia, &QAction::triggered, this, &SheetFrame::miDispAxiaClick);
+    if (setup_.printout) {
+        connect(miPrint, &QAction::triggered, this, [this] { PrintRoute(false); });
+        connect(miPDF, &QAction::triggered, this, [this] { PrintRoute(true); });
+    }
+
+    connect(PageControl, &QTabWidget::currentChanged, this, &SheetFrame::PageControlChange);
+    connect(persons_, &TPersonTabs::Changed, this, &SheetFrame::ChangeDilosi);
+    connect(persons_, &TPersonTabs::CalculateNeeded, this, [this] { Calculate(); });
+    for (QLineEdit* e : {edEntypoDescr, edDOY, edEtos})
+        connect(e, &QLineEdit::textEdited, this, &SheetFrame::ChangeDilosi);
+}
+
+void SheetFrame::AddPart(SheetPart* part) {
+    parts_ << part;
+}
+
+void SheetFrame::AddTab(QWidget* page, const QString& caption, QWidget* firstField) {
+    page->setObjectName(u"TabSheet%1"_s.arg(PageControl->count() + 1));
+    PageControl->addTab(page, caption);
+    firstFields_ << firstField;
+}
+
+void SheetFrame::AddBoxTabs(SheetBoxes* boxes) {
+    calcTab_ = PageControl->count();
+    for (const SheetBoxes::Tab& tab : boxes->BuildTabs(this))
+        AddTab(tab.page, tab.caption, tab.first);
+    AddPart(boxes);
+    connect(boxes, &SheetBoxes::Changed, this, &SheetFrame::ChangeDilosi);
+    connect(boxes, &SheetBoxes::HelpClicked, this, &SheetFrame::LabelHelpClick);
+}
+
+void SheetFrame::FinishFrame() {
+    Q_ASSERT_X(valueBox_, "SheetFrame", "a sheet names its value box");
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+void SheetFrame::ChangeDilosi() {
+    if (CanCalculate) // a load's own changes are not the user's
+        SetModified(true);
+}
+
+void SheetFrame::SetValueBox(QWidget* box) {
+    valueBox_ = qobject_cast<TEditReal*>(box);
+    Q_ASSERT_X(valueBox_, "SheetFrame", "a sheet's value box is a number box");
+}
+
+void SheetFrame::ShowValue(double value, const QString& familyReason) {
+    const QString reason = SheetValueRules::NoValueReason(familyReason, valueBox_->Shown(value),
+                                                          valueBox_->maxLength());
+    const bool tooLong = familyReason.isEmpty() && !reason.isEmpty();
+    if (!reason.isEmpty())
+        value = 0;
+    noValueReason_ = reason;
+    valueBox_->SetValue(value);
+    valueBox_->setToolTip(reason);
+    lbAxia->setText(valueBox_->text());
+    persons_->ApplyValue(value);
+    // Told once while it lasts, and only on screen: the act's recalculation and the list's
+    // PDF name the sheet themselves.
+    if (!tooLong)
+        tooLongTold_ = false;
+    else if (!tooLongTold_ && isVisible()) {
+        tooLongTold_ = true;
+        ShowMessage(reason, PromptKind::Warning);
+    }
+}
+
+bool SheetFrame::GoOnWithoutValue(const QString& question) const {
+    return noValueReason_.isEmpty() || AskYesNoDefaultNo(noValueReason_ + u"\n\n"_s + question);
+}
+
+QString SheetFrame::SaveQuestion() const {
+    return setup_.saveQuestion;
+}
+
+void SheetFrame::FormToRecord() {
+    SheetRecord& rec = setup_.record();
+    RecordImage& image = rec.image;
+    // Whatever another kind of sheet left in the shared record goes, but for the blocks that
+    // other procedures keep there.
+    QList<QByteArray> kept;
+    for (const BytesField& f : setup_.keptOnSave)
+        kept << image.Get(f);
+    image.Clear();
+    for (int i = 0; i < kept.size(); ++i)
+        image.Set(setup_.keptOnSave[i], kept[i]);
+    rec.EntType = setup_.kind;
+    rec.EntypoDescr = edEntypoDescr->text().left(EntypoDescrSize);
+    image.Set(setup_.calcDate, Core().CurPraxi.AxiesCalcDate());
+    image.Set(setup_.doy, edDOY->text());
+    image.Set(setup_.etos, edEtos->text());
+    for (const SheetPart* part : parts_)
+        part->ToRecord(image);
+}
+
+void SheetFrame::RecordToForm() {
+    const SheetRecord& rec = setup_.record();
+    CanCalculate = false;
+    edEntypoDescr->setText(rec.EntypoDescr);
+    edDOY->setText(rec.image.Get(setup_.doy));
+    edEtos->setText(rec.image.Get(setup_.etos));
+    for (SheetPart* part : parts_) {
+        part->Clear();
+        part->FromRecord(rec.image);
+    }
+    Loaded();
+    CanCalculate = true;
+}
+
+void SheetFrame::miSaveClick() {
+    if (!CheckDates(this))
+        return;
+    Calculate();
+    if (!GoOnWithoutValue(u"Να αποθηκευτεί το φύλλο χωρίς την αξία;"_s))
+        return; // the changes stay unsaved
+    FormToRecord();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const SheetSaveOutcome out =
+        SaveSheetRow(setup_.table, setup_.record(), setup_.kind, edCode->Value);
+    QApplication::restoreOverrideCursor();
+    if (!out.Saved) { // the changes stay unsaved, and the user knows why
+        ShowMessage(out.Error, PromptKind::Error);
+        return;
+    }
+    const bool loading = CanCalculate;
+    CanCalculate = false;
+    edCode->SetValue(out.AA);
+    CanCalculate = loading;
+    if (out.RowGone)
+        ShowMessage(SheetRowGoneText(), PromptKind::Warning);
+    SetModified(false);
+    Q_EMIT Saved();
+}
+
+void SheetFrame::miSaveAsClick() {
+    const QString descr = AskCopyDescr(edEntypoDescr->text());
+    if (descr.isEmpty())
+        return;
+    edEntypoDescr->setText(descr);
+    edCode->SetValue(0);
+    miSaveClick();
+}
+
+void SheetFrame::miDispAxiaClick() {
+    gbAxia->setVisible(miDispAxia->isChecked());
+}
+
+void SheetFrame::PrintRoute(bool pdf) {
+    if (!GoOnWithoutValue(u"Να συνεχιστεί η εκτύπωση χωρίς την αξία;"_s))
+        return;
+    try {
+        FormToRecord();
+    } catch (const WorkFormFailure& failure) {
+        ShowMessage(failure.Message(), PromptKind::Error);
+        return;
+    }
+    const SheetPrintout pages = setup_.printout();
+    if (pdf)
+        SheetExportPdf(pages);
+    else
+        SheetPrintClick(pages, setup_.a3);
+}
+
+void SheetFrame::LabelHelpClick(const QString& caption) {
+    if (setup_.helpKey)
+        ShowHelpSection(setup_.helpFile, setup_.helpKey(setup_.kind, caption));
+}
+
+void SheetFrame::PageControlChange(int index) {
+    if (index == calcTab_)
+        Calculate();
+    if (index >= 0 && index < firstFields_.size() && firstFields_[index])
+        firstFields_[index]->setFocus();
+}
+
+void SheetFrame::NextTab(int step) {
+    const int count = PageControl->count();
+    int i = PageControl->currentIndex();
+    for (int tried = 0; tried < count; ++tried) {
+        i = (i + step + count) % count;
+        if (PageControl->isTabVisible(i)) {
+            PageControl->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+bool SheetFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return WorkForm::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                                           Qt::AltModifier | Qt::MetaModifier);
+    if (mods == Qt::ControlModifier) {
+        // Ctrl alone moves nowhere; its editing keys (copy, paste) still work.
+        switch (key->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Up:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Tab:
+        case Qt::Key_Escape:
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (mods != Qt::NoModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_PageDown:
+        NextTab(1);
+        return true;
+    case Qt::Key_PageUp:
+        NextTab(-1);
+        return true;
+    case Qt::Key_Escape:
+        miClose->trigger();
+        return true;
+    default:
+        return false;
+    }
+}

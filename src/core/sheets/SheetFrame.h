@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QList>
+#include <functional>
+
+#include "core/sheets/SheetPrint.h"
+#include "core/sheets/SheetSave.h"
+#include "core/workforms/WorkForm.h"
+#include "platform/record/RecordFields.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class RecordImage;
+class SheetBoxes;
+class SheetPart;
+class TEditInt;
+class TEditReal;
+class TPersonTabs;
+
+// What a family gives its frame.
+struct SheetFrameSetup {
+    int kind = 0;         // the kind stored with the sheet
+    QString caption;      // the window's title
+    QString saveQuestion; // asked on closing with unsaved changes
+    QString helpFile;     // "Param\LhFYAA.TXT"
+    QString (*helpKey)(int kind, const QString& caption) = nullptr; // a help label's section
+    SheetRecord& (*record)() = nullptr; // the family's record: Core().CurFyaa
+    SheetTable table;                   // where its sheets are saved
+    QString codeEdit;                   // the hidden box of the row's AA: "edfyaaCode"
+    TextField doy, etos, calcDate;      // the header's fields
+    int persons = 0;                    // the first person slot
+    int personCount = 0;
+    QList<BytesField> keptOnSave; // what a save leaves as it was (another procedure's block)
+    // The pages, bound to the record, and whether the route may print them on A3.
+    std::function<SheetPrintout()> printout;
+    bool a3 = false;
+};
+
+// The frame of every sheet and declaration: the header boxes (description, tax office, tax
+// year) above the person tabs, the family's and the calculation tabs, the value display
+// (gbAxia, lbAxia), the keys, the changed flag, save, save-as and the close question, the
+// first field of each tab taking the focus, the help sections and the print commands. A
+// family's frame adds its own parts (SheetPart: the ΦΥΑΑ location tab, the box table) and
+// tabs; loading and saving are loops over the parts.
+//
+// States: new (key 0), changed (Modified, the main window's save notice shown), saved (key
+// set, Modified cleared). A load (RecordToForm) computes nothing; whoever loads runs Calculate
+// and clears Modified.
+//
+// The value is the frame's: a sheet computes it and the frame shows it in the sheet's value box,
+// lbAxia and the persons' parts. A sheet that cannot be valued (the family's reason), or whose
+// value does not fit its box, shows none: the boxes stay empty, NoValueReason says why, and
+// saving or printing asks first ("Όχι" the default).
+class SheetFrame : public WorkForm {
+    Q_OBJECT
+public:
+    int Kind() const { return setup_.kind; }
+
+    void RecordToForm() final;
+    void FormToRecord() final;
+    QString NoValueReason() const override { return noValueReason_; }
+
+    TPersonTabs* Persons() const { return persons_; }
+
+protected:
+    SheetFrame(SheetFrameSetup setup, QWidget* parent);
+
+    // A part kept in the record; loaded and saved in the order added, after the persons.
+    void AddPart(SheetPart* part);
+    // A tab after those added; firstField takes the focus when it is entered.
+    void AddTab(QWidget* page, const QString& caption, QWidget* firstField);
+    // The box table's calculation tabs, and the table as a part; entering the first of them
+    // computes. Its changes mark the sheet changed, its help labels open their sections.
+    void AddBoxTabs(SheetBoxes* boxes);
+    // Once every tab is built: keys and change events on every box.
+    void FinishFrame();
+    // After a load: what a family shows of the loaded record (the location's groups).
+    virtual void Loaded() {}
+
+    // The box of the sheet that shows its value; set before FinishFrame.
+    void SetValueBox(QWidget* box);
+    // The value computed into the value box, lbAxia and each person's part; or none, and why
+    // (the family's reason, or a value too long for its box).
+    void ShowValue(double value, const QString& familyReason = {});
+
+    void ChangeDilosi();
+    void LabelHelpClick(const QString& caption);
+
+    QString SaveQuestion() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QTabWidget* Tabs() const { return PageControl; }
+
+    bool CanCalculate = true;
+
+private:
+    // True when the sheet has a value, or the user goes on without one.
+    bool GoOnWithoutValue(const QString& question) const;
+    void miSaveClick();
+    void miSaveAsClick();
+    void miDispAxiaClick();
+    // miPrint (the print settings first) or miPDF, on the record as the boxes hold it.
+    void PrintRoute(bool pdf);
+    void PageControlChange(int index);
+    void NextTab(int step);
+
+    const SheetFrameSetup setup_;
+    QTabWidget* PageControl;
+    QLineEdit* edEntypoDescr;
+    QLineEdit* edDOY;
+    QLineEdit* edEtos;
+    TEditInt* edCode;
+    TPersonTabs* persons_;
+    QGroupBox* gbAxia;
+    QLabel* lbAxia;
+    TEditReal* valueBox_ = nullptr;
+    QString noValueReason_;
+    bool tooLongTold_ = false; // the message of a value too long was shown for it
+    QList<SheetPart*> parts_;
+    QList<QWidget*> firstFields_; // per tab
+    int calcTab_ = -1;            // the first calculation tab
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "platform/pages/PageDef.h"
+#include "platform/pages/PageFill.h"
+#include "platform/pages/PageJob.h"
+
+// How a sheet's pages become jobs, for every family: a family gives its pages as data (a page
+// file's whole path, the job's title, a pure filler) and its PDF's name; the route
+// (SheetPrintRoute.h) asks the user and sends the jobs planned here. Nothing here knows a
+// sheet's boxes or shows a window.
+//
+// Two-sided, any two facing pages (1+2, 3+4 …) are one duplex job; a range holding only one
+// of a pair prints that one as a duplex job of its own; a page without a facing page prints
+// one-sided. On A3, every sheet is two A4 halves, a folded sheet of four pages: the first
+// sheet holds pages 4 and 1, the second pages 2 and 3; the sheets are what the range counts
+// and what pairs two-sided.
+
+// The pages of a family's sheet, with fillers of its record type.
+template <class Record> struct SheetPages {
+    struct Page {
+        QString path;  // the page's definition: ":/pages/FYAA1_21.json"
+        QString title; // the printer job's title: "Φ.Υ.Α.Α.(1) Σελ.2"
+        PageFill (*fill)(const Record&);
+    };
+    QString pdfName;  // in the act's "PRINTS\": "FYAA1.Pdf"
+    QString pdfInUse; // what the user is told when that file is open elsewhere
+    QList<Page> pages;
+    // A family's setting of every page it prints, once loaded (the labels' font from the
+    // program's parameters); none leaves the pages as they are written.
+    void (*pageSetting)(PageDef&) = nullptr;
+};
+
+enum class SheetPaper { A4, A3 };
+
+// A sheet's pages bound to the record they print.
+struct SheetPrintout {
+    QStringList paths;
+    QStringList titles;
+    std::function<PageFill(int page)> fill; // page from 1
+    QString pdfName;
+    QString pdfInUse;
+    void (*pageSetting)(PageDef&) = nullptr;
+
+    int PageCount() const { return int(paths.size()); }
+};
+
+template <class Record>
+SheetPrintout Printout(const SheetPages<Record>& sheet, const Record& record) {
+    SheetPrintout out;
+    for (const auto& page : sheet.pages) {
+        out.paths << page.path;
+        out.titles << page.title;
+    }
+    const SheetPages<Record>* pages = &sheet;
+    out.fill = [pages, &record](int n) { return pages->pages[n - 1].fill(record); };
+    out.pdfName = sheet.pdfName;
+    out.pdfInUse = sheet.pdfInUse;
+    out.pageSetting = sheet.pageSetting;
+    return out;
+}
+
+// One job of the route: its pages (A4 pages, or A3 sheets, numbered from 1), its duplex and
+// its title.
+struct SheetJob {
+    QList<int> pages;
+    Duplex duplex = Duplex::None;
+    QString title;
+};
+
+// How many pages the range dialog counts: the pages on A4, the sheets on A3.
+int SheetPrintUnits(const SheetPrintout& sheet, SheetPaper paper);
+// The pages of A3 sheet n (1 or 2), left half first; 0 for a blank half.
+std::pair<int, int> SheetHalves(int sheet, int pageCount);
+
+// The jobs for the chosen pages or sheets, in order.
+QList<SheetJob> PlanSheetJobs(const SheetPrintout& sheet, const QList<int>& chosen, bool twoSided,
+                              bool reverse, SheetPaper paper = SheetPaper::A4);
+
+// A job that did not print or reach the file, told with its real cause.
+void ReportPrintFailure(const QString& title, const QString& cause);
+
+// Lays the jobs' pages out from the record and sends them. A job that fails is reported with
+// its real cause and the following jobs still go; progress receives 0 to 100 as pages are
+// done. The number of jobs that failed.
+int SendSheetJobs(const SheetPrintout& sheet, const QList<SheetJob>& jobs, int copies,
+                  IPageSink& sink, const std::function<void(int)>& progress = {},
+                  SheetPaper paper = SheetPaper::A4);

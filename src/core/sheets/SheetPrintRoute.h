@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/sheets/SheetPrint.h"
+
+// A sheet's print and PDF commands, for every family: the dialogs, the wait form and the act's
+// file. Whether a family offers A3 is the route's choice of paper, given per call.
+
+// The print command: the print settings dialog, then the PDF export or the printer. A family
+// that prints on A4 only prints A4 whatever the dialog says.
+void SheetPrintClick(const SheetPrintout& sheet, bool a3Allowed = false);
+// The printer: the page range (up to page 4, or sheet 2 on A3; Άκυρο prints nothing), the wait
+// form, the jobs.
+void SheetPrintPages(const SheetPrintout& sheet, bool twoSided, bool reverse,
+                     SheetPaper paper = SheetPaper::A4);
+// Every page, in order, into the act's "PRINTS\<pdfName>", then opened through the shell.
+// Nothing is written when the file is open elsewhere (the family's message says so) or there
+// is no open act. The file's path, or empty when nothing was written.
+QString SheetExportPdf(const SheetPrintout& sheet);

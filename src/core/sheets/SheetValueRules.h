@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Whether a sheet shows the value it computed: the frame shows it in the sheet's value box
+// (SheetFrame::ShowValue), the act's recalculation writes it into the record (RecordBoxes).
+namespace SheetValueRules {
+
+// Why a computed value is not shown: the family's reason first (a ΦΥΑΑ placed where the date
+// has no zone price), else a value whose text (shown) would not fit its box of maxLength
+// characters. Empty when the value is shown.
+QString NoValueReason(const QString& familyReason, const QString& shown, int maxLength);
+
+} // namespace SheetValueRules

@@ -1,0 +1,69 @@
+#include "KVEditsRules.h"
+
+#include <QDate>
+#include <algorithm>
+
+#include "platform/base/NumberFormat.h"
+
+namespace KVEditsRules {
+
+QString RealShown(double value, int decimals) {
+    QString s = FormatNumber(value, decimals);
+    for (int cut = 0; cut < decimals - 2 && s.endsWith(QLatin1Char('0')); ++cut)
+        s.chop(1);
+    return s;
+}
+
+QString RealText(double value, int decimals) {
+    return value == 0.0 ? QString() : RealShown(value, decimals); // exact: zero shows empty
+}
+
+std::optional<double> RealValue(const QString& text) {
+    if (text.isEmpty() || text == QLatin1String("-"))
+        return 0.0;
+    double v = 0;
+    if (!ParseNumber(QString(text).remove(QLatin1Char('.')), &v))
+        return std::nullopt;
+    return v;
+}
+
+QString IntText(int value) {
+    return value == 0 ? QString() : QString::number(value);
+}
+
+std::optional<int> IntValue(const QString& text) {
+    if (text.isEmpty() || text == QLatin1String("-"))
+        return 0;
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+DateReading ReadShownDate(const QString& shown, bool twoDigitYear) {
+    DateReading r;
+    if (std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); })) {
+        r.blank = true;
+        return r;
+    }
+    auto part = [&shown](int from, int len) {
+        return shown.mid(from, len).remove(QLatin1Char(' ')).remove(QLatin1Char('_'));
+    };
+    const QString d = part(0, 2), m = part(3, 2);
+    QString y = part(6, 4);
+    if (twoDigitYear && y.size() == 2)
+        y.prepend(QLatin1String("20"));
+    if (y.size() != 4) {
+        r.badYear = true;
+        return r;
+    }
+    bool okD = false, okM = false, okY = false;
+    const int day = d.toInt(&okD), month = m.toInt(&okM), year = y.toInt(&okY);
+    if (okD && okM && okY && QDate::isValid(year, month, day) && year >= 1)
+        r.date = QStringLiteral("%1/%2/%3")
+                     .arg(day, 2, 10, QLatin1Char('0'))
+                     .arg(month, 2, 10, QLatin1Char('0'))
+                     .arg(year, 4, 10, QLatin1Char('0'));
+    return r;
+}
+
+} // namespace KVEditsRules

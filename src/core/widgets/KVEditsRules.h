@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// What the input boxes (KVEdits.h) show for a value and hold for a text, without the boxes:
+// the sheets' records keep the texts the boxes showed, so the recalculation from a record
+// writes and reads them by the same rules.
+
+namespace KVEditsRules {
+
+// A real box of that many decimals: the number with thousands dots, and beyond two decimals
+// its trailing zeros dropped down to two ("1.500", "2,00", "0,8000" → "0,80").
+QString RealShown(double value, int decimals);
+// The text a value set into a real box shows: empty for 0, else RealShown.
+QString RealText(double value, int decimals);
+// The value a real box holds for a text: 0 for an empty text or a lone "-"; none for a text
+// that is no number (the box keeps its last value).
+std::optional<double> RealValue(const QString& text);
+
+// A whole-number box: plain digits, empty for 0.
+QString IntText(int value);
+// 0 for an empty text or a lone "-"; none for a text that is no whole number.
+std::optional<int> IntValue(const QString& text);
+
+// A date box's text "dd/mm/yyyy" (blanks allowed) read as a date.
+struct DateReading {
+    QString date;         // "dd/mm/yyyy", padded; empty when there is none
+    bool blank = false;   // nothing typed
+    bool badYear = false; // the year has not the digits the box takes
+};
+// twoDigitYear: a year of two digits yy reads as 20yy (the act's dates).
+DateReading ReadShownDate(const QString& shown, bool twoDigitYear = false);
+
+} // namespace KVEditsRules

@@ -1,0 +1,22 @@
+#include "FyaaRecalc.h"
+
+#include "core/records/FyaaLayout.h"
+#include "core/sheets/PersonRules.h"
+
+void FyaaRecalcFrame(RecordImage& image, const QString& date, FyaaCommon& common) {
+    RecordBoxes::WriteClean(image, FyaaLayout::AxiesCalcDate, date);
+    common.zone = FyaaZone::ApplyDate(image, date);
+    common.calcDate = date;
+}
+
+QString FyaaRecalcValue(RecordBoxes& boxes, const char* valueBox, double value, const QString& date,
+                        const TZoneValues& zone) {
+    RecordImage& image = boxes.Image();
+    const QString noZonePrice = FyaaZone::NoZonePrice(image.Get(FyaaLayout::OTCode), date, zone);
+    const QString reason = boxes.ShowValue(valueBox, value, noZonePrice);
+    if (!reason.isEmpty())
+        return reason;
+    for (int n = 0; n < FyaaLayout::PersonCount; ++n)
+        PersonRules::ApplyValue(image, FyaaLayout::Persons + SheetPerson::Size * n, value, date);
+    return {};
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include "core/records/EntypaRecords.h"
+#include "core/sheets/RecordBoxes.h"
+#include "valuesheets/frame/FyaaSheetCalc.h"
+#include "valuesheets/frame/FyaaZoneRules.h"
+
+// The act's recalculation of a saved ΦΥΑΑ sheet from its record, at the valuation date, as its
+// window computes it after loading the record, without the window: the date stored, the
+// zone's working values of the date (FyaaZone::ApplyDate, the dated correction included),
+// the sheet's calculation (RunFyaaSheet), its value, then each person's part of it. The record
+// is one the window saved, so every other byte is already what the window would write. Gives
+// why the sheet has no value at the date (the row is then kept as it was), empty when it has.
+void FyaaRecalcFrame(RecordImage& image, const QString& date, FyaaCommon& common);
+QString FyaaRecalcValue(RecordBoxes& boxes, const char* valueBox, double value, const QString& date,
+                        const TZoneValues& zone);
+
+template <class Sheet> QString RecalcFyaaRecord(SheetRecord& record, const QString& date) {
+    FyaaCommon common;
+    FyaaRecalcFrame(record.image, date, common);
+    RecordBoxes boxes(Sheet::Boxes(), record.image);
+    const double value = RunFyaaSheet<Sheet>(boxes, common);
+    return FyaaRecalcValue(boxes, Sheet::ValueBox, value, date, common.zone);
+}
