@@ -90,12 +90,22 @@ void ImageMenu::BuildActRowOnce() {
             rowsLayout_->insertWidget(rowsLayout_->indexOf(subMenus_[i - 1]) + 1, subMenus_[i]);
     }
     BuildActRow(rows_[1]);
+    RemakeKeys();
 }
 
 void ImageMenu::BuildSheetRowOnce() {
-    if (!sheetRowBuilt_)
-        BuildSheetRow(rows_[2]);
+    if (sheetRowBuilt_)
+        return;
+    BuildSheetRow(rows_[2]);
     sheetRowBuilt_ = true;
+    RemakeKeys();
+}
+
+// The keyboard's stops are the pictures that exist; a row built later joins them.
+void ImageMenu::RemakeKeys() {
+    delete keys_;
+    keys_ = nullptr;
+    MakeKeys();
 }
 
 ImageMenu::Item ImageMenu::MakeItem(int level, int n, const MenuItemDef& def) {

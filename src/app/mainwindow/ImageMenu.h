@@ -82,6 +82,7 @@ private:
     // The keyboard's stops. After a change of row, the focus, when the menu had it, goes to
     // the new row's first stop.
     void MakeKeys();
+    void RemakeKeys();
 
     QWidget* window_;
     QWidget* mainMenu_ = nullptr;
