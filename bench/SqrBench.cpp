@@ -26,7 +26,6 @@
 #include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/OdosCodec.h"
-#include "refdata/state/RefDataState.h"
 #include "refdata/store/RefTable.h"
 #include "refdata/store/RefTables.h"
 #include "refdata/store/SqrCodec.h"
@@ -152,7 +151,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole)
             return {};
-        const TSqrListRow& r = rows[size_t(index.row())];
+        const SqrListRow& r = rows[size_t(index.row())];
         return index.column() < 6    ? QVariant(r.Dromos[size_t(index.column())])
                : index.column() == 6 ? QVariant(r.DromCode)
                                      : QVariant();
@@ -202,7 +201,7 @@ public:
         beginResetModel();
         rows.clear();
         for (const auto& block : found) {
-            TSqrListRow row;
+            SqrListRow row;
             int known = 0;
             int matched = 0;
             for (int s = 1; s <= 6; ++s) {
@@ -225,7 +224,7 @@ public:
         return !rows.empty();
     }
 
-    std::vector<TSqrListRow> rows;
+    std::vector<SqrListRow> rows;
 };
 
 void SqrDialogOpens(benchmark::State& state) {
@@ -292,7 +291,7 @@ void SqrBoxChange(benchmark::State& state) {
     const TFrontageRow row = RefData().ZoneWork.Row(1);
     QLineEdit texts[8];
     const auto floor = [&] {
-        const TSqrTexts t = ResultTexts(FloorCoefficients(row), 94);
+        const SqrTexts t = ResultTexts(FloorCoefficients(row), 94);
         const QString* values[] = {&t.Zoni, &t.TZ, &t.SE, &t.SAO, &t.TSAO, &t.SO, &t.TO, &t.K};
         for (int i = 0; i < 8; ++i)
             texts[i].setText(*values[i]);
@@ -301,7 +300,7 @@ void SqrBoxChange(benchmark::State& state) {
     for (int i = 0; i < 2; ++i) {
         click();
         floor();
-        const TSqrTexts shown = dialog.Texts();
+        const SqrTexts shown = dialog.Texts();
         const QString* values[] = {&shown.Zoni, &shown.TZ, &shown.SE, &shown.SAO,
                                    &shown.TSAO, &shown.SO, &shown.TO, &shown.K};
         for (int b = 0; b < 8; ++b) {

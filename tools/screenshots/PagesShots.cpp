@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 namespace shots {
 
 void PagesShots(Camera& camera) {
-    TPrintDialog state;
+    PrintSettings state;
     state.PrintDialogShow();
     PrintDialogWindow dialog(state);
     dialog.show();

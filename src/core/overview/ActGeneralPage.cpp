@@ -93,7 +93,7 @@ void ActGeneralPage::Load() {
     edAxiesCalcDate->SetDate(act.AxiesCalcDate());
     edSymbNo->SetValue(act.SymbNo());
     edSymbDate->SetDate(act.SymbDate());
-    const TActNotes notes = ReadActNotes(act.IlvaroID());
+    const ActNotes notes = ReadActNotes(act.IlvaroID());
     mmIlvaroDetails->setPlainText(notes.Text);
     // Saved from its start, a longer file would lose the rest: it is shown, not edited.
     mmIlvaroDetails->setReadOnly(notes.Cut);

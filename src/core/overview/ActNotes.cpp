@@ -15,7 +15,7 @@ QString NotesFile(const QString& actId) {
 
 } // namespace
 
-TActNotes ReadActNotes(const QString& actId) {
+ActNotes ReadActNotes(const QString& actId) {
     const QString name = NotesFile(actId);
     if (name.isEmpty())
         return {};
@@ -23,7 +23,7 @@ TActNotes ReadActNotes(const QString& actId) {
     const FileBytes file = ReadRegularFileOrSay(path, kMaxNotesBytes);
     if (!file.Read())
         return {};
-    TActNotes notes;
+    ActNotes notes;
     notes.Path = path;
     notes.Cut = file.size > kMaxNotesBytes;
     QString& text = notes.Text;

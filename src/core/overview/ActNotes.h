@@ -9,7 +9,7 @@
 // Far more than any notes; a larger file (padded with zero bytes, say) is read only this far.
 inline constexpr qint64 kMaxNotesBytes = 256 * 1024;
 
-struct TActNotes {
+struct ActNotes {
     QString Text;
     // The file is longer than kMaxNotesBytes: Text is its start, and the notes must not be
     // saved from it.
@@ -18,7 +18,7 @@ struct TActNotes {
 };
 
 // Empty when the file is missing or the id is no act id.
-TActNotes ReadActNotes(const QString& actId);
+ActNotes ReadActNotes(const QString& actId);
 // Creates or replaces the file; false, with a Greek message naming it, when it cannot be
 // written (the old file stays as it was).
 bool WriteActNotes(const QString& actId, const QString& notes, QString* error = nullptr);

@@ -71,7 +71,7 @@ QString Named(const char* stem, int n) {
 
 } // namespace
 
-TPersonSlot::TPersonSlot(int n, QWidget* sheet, QWidget* parent)
+PersonSlot::PersonSlot(int n, QWidget* sheet, QWidget* parent)
     : QWidget(parent), n_(n), sheet_(sheet) {
     setObjectName(Named("tbYpox", n));
     auto* grid = new QGridLayout(this);
@@ -81,7 +81,7 @@ TPersonSlot::TPersonSlot(int n, QWidget* sheet, QWidget* parent)
     edCustCode = new TEditInt(this);
     edCustCode->setObjectName(Named("edCustCode", n));
     edCustCode->hide();
-    connect(edCustCode, &QLineEdit::textChanged, this, &TPersonSlot::Changed);
+    connect(edCustCode, &QLineEdit::textChanged, this, &PersonSlot::Changed);
 
     int row = 0;
     for (int i = 0; i < int(std::size(kParty)); ++i) {
@@ -134,8 +134,8 @@ TPersonSlot::TPersonSlot(int n, QWidget* sheet, QWidget* parent)
     edPososto->setObjectName(Named("edPososto", n));
     edPososto->SetDecimalDigits(5);
     edPososto->setMaxLength(SheetPerson::Pososto.capacity);
-    connect(edPososto, &QLineEdit::textEdited, this, &TPersonSlot::Changed);
-    connect(edPososto, &KVEditBase::Exited, this, &TPersonSlot::CalculateNeeded);
+    connect(edPososto, &QLineEdit::textEdited, this, &PersonSlot::Changed);
+    connect(edPososto, &KVEditBase::Exited, this, &PersonSlot::CalculateNeeded);
     edAxia = new TEditFloat(this);
     edAxia->setObjectName(Named("edAxia", n));
     SetReadOnlyLook(edAxia);
@@ -156,20 +156,20 @@ TPersonSlot::TPersonSlot(int n, QWidget* sheet, QWidget* parent)
     for (const char16_t* k : kKinds)
         cbKyriotita->addItem(QString::fromUtf16(k));
     cbKyriotita->setCurrentIndex(0);
-    connect(cbKyriotita, &QComboBox::activated, this, &TPersonSlot::KyriotitaSelect);
+    connect(cbKyriotita, &QComboBox::activated, this, &PersonSlot::KyriotitaSelect);
     grid->addWidget(new QLabel(u"Κυριότητα"_s, this), row, 0);
     grid->addWidget(cbKyriotita, row++, 1);
 
     edEpikDate = new TMaskEditDate(this);
     edEpikDate->setObjectName(Named("edEpikDate", n));
-    connect(edEpikDate, &QLineEdit::textEdited, this, &TPersonSlot::Changed);
-    connect(edEpikDate, &KVEditBase::Exited, this, &TPersonSlot::EpikDateExit);
+    connect(edEpikDate, &QLineEdit::textEdited, this, &PersonSlot::Changed);
+    connect(edEpikDate, &KVEditBase::Exited, this, &PersonSlot::EpikDateExit);
     lbEpikDate = new QLabel(u"Ημ.γέν. επικαρπωτή"_s, this);
     lbEpikDate->setObjectName(Named("lbEpikDate", n));
     edAge = new TEditInt(this);
     edAge->setObjectName(Named("edAge", n));
-    connect(edAge, &QLineEdit::textEdited, this, &TPersonSlot::Changed);
-    connect(edAge, &KVEditBase::Exited, this, &TPersonSlot::CalculateNeeded);
+    connect(edAge, &QLineEdit::textEdited, this, &PersonSlot::Changed);
+    connect(edAge, &KVEditBase::Exited, this, &PersonSlot::CalculateNeeded);
     lbAge = new QLabel(u"Ηλικία Επικαρπωτή"_s, this);
     lbAge->setObjectName(Named("lbAge", n));
     grid->addWidget(lbEpikDate, row, 0);
@@ -196,7 +196,7 @@ TPersonSlot::TPersonSlot(int n, QWidget* sheet, QWidget* parent)
     SetOwnershipControls(0);
 }
 
-QLineEdit* TPersonSlot::PartyEdit(const char* stem, int maxLength, const QString& caption) {
+QLineEdit* PersonSlot::PartyEdit(const char* stem, int maxLength, const QString& caption) {
     auto* e = new QLineEdit(this);
     e->setObjectName(Named(stem, n_));
     // Only a pick from the register fills it.
@@ -204,33 +204,33 @@ QLineEdit* TPersonSlot::PartyEdit(const char* stem, int maxLength, const QString
     e->setFocusPolicy(Qt::ClickFocus);
     e->setMaxLength(maxLength);
     e->setAccessibleName(caption);
-    connect(e, &QLineEdit::textChanged, this, &TPersonSlot::Changed);
+    connect(e, &QLineEdit::textChanged, this, &PersonSlot::Changed);
     party_ << e;
     return e;
 }
 
-QString TPersonSlot::BigName() const {
+QString PersonSlot::BigName() const {
     return party_[0]->text();
 }
 
-int TPersonSlot::Kind() const {
+int PersonSlot::Kind() const {
     return cbKyriotita->currentIndex();
 }
 
-void TPersonSlot::KyriotitaSelect() {
+void PersonSlot::KyriotitaSelect() {
     SetOwnershipControls(Kind());
     Q_EMIT Changed();
     Q_EMIT CalculateNeeded();
 }
 
-void TPersonSlot::EpikDateExit() {
+void PersonSlot::EpikDateExit() {
     const int age = PersonRules::AgeAt(edEpikDate->displayText(), Core().CurPraxi.AxiesCalcDate());
     edAge->SetValue(age);
     edEpikdekata->SetValue(PersonRules::Tenths(Kind(), age));
     Q_EMIT CalculateNeeded();
 }
 
-void TPersonSlot::SetOwnershipControls(int kind) {
+void PersonSlot::SetOwnershipControls(int kind) {
     if (kind < 0 || kind >= PersonRules::KindCount)
         return;
     const bool age = PersonRules::ShowsAge(kind), tenths = PersonRules::ShowsTenths(kind);
@@ -248,14 +248,14 @@ void TPersonSlot::SetOwnershipControls(int kind) {
     edEpikdekata->SetValue(o.tenths);
 }
 
-void TPersonSlot::ApplyValue(double value) {
+void PersonSlot::ApplyValue(double value) {
     const PersonRules::Values v =
         PersonRules::ShareValues(value, edPososto->Value, Kind(), edAge->Value);
     edAxia->SetValue(v.axia);
     edAxiaMeridioy->SetValue(v.axiaMeridioy);
 }
 
-void TPersonSlot::ToRecord(RecordImage& image, int start) const {
+void PersonSlot::ToRecord(RecordImage& image, int start) const {
     image.Set(At(start, SheetPerson::Code), edCustCode->Value);
     for (int i = 0; i < int(std::size(kParty)); ++i)
         image.Set(At(start, kParty[i].field), party_[i]->text());
@@ -268,7 +268,7 @@ void TPersonSlot::ToRecord(RecordImage& image, int start) const {
     image.Set(At(start, SheetPerson::EpikDekata), edEpikdekata->Value);
 }
 
-void TPersonSlot::Clear() {
+void PersonSlot::Clear() {
     edCustCode->SetValue(0);
     for (QLineEdit* e : party_)
         e->clear();
@@ -280,7 +280,7 @@ void TPersonSlot::Clear() {
     edEpikdekata->SetValue(0);
 }
 
-void TPersonSlot::FromRecord(const RecordImage& image, int start) {
+void PersonSlot::FromRecord(const RecordImage& image, int start) {
     edCustCode->SetValue(image.Get(At(start, SheetPerson::Code)));
     for (int i = 0; i < int(std::size(kParty)); ++i)
         party_[i]->setText(image.Get(At(start, kParty[i].field)));
@@ -296,54 +296,54 @@ void TPersonSlot::FromRecord(const RecordImage& image, int start) {
 
 // ---------------------------------------------------------------------------------------
 
-TPersonTabs::TPersonTabs(int count, int first, QWidget* sheet, QWidget* parent)
+PersonTabs::PersonTabs(int count, int first, QWidget* sheet, QWidget* parent)
     : QWidget(parent), tabs_(new QTabWidget(this)), first_(first) {
     tabs_->setObjectName(u"PageControl2"_s);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
     for (int n = 1; n <= count; ++n) {
-        auto* slot = new TPersonSlot(n, sheet, tabs_);
+        auto* slot = new PersonSlot(n, sheet, tabs_);
         tabs_->addTab(slot, QString());
         slots_ << slot;
-        connect(slot, &TPersonSlot::Changed, this, &TPersonTabs::Changed);
-        connect(slot, &TPersonSlot::CalculateNeeded, this, &TPersonTabs::CalculateNeeded);
-        connect(slot, &TPersonSlot::PartyPicked, this, &TPersonTabs::SetYpoxTabCaptions);
+        connect(slot, &PersonSlot::Changed, this, &PersonTabs::Changed);
+        connect(slot, &PersonSlot::CalculateNeeded, this, &PersonTabs::CalculateNeeded);
+        connect(slot, &PersonSlot::PartyPicked, this, &PersonTabs::SetYpoxTabCaptions);
     }
     SetYpoxTabCaptions();
 }
 
-int TPersonTabs::Start(const TPersonSlot* slot) const {
+int PersonTabs::Start(const PersonSlot* slot) const {
     return first_ + SheetPerson::Size * (slot->Number() - 1);
 }
 
-void TPersonTabs::SetYpoxTabCaptions() {
-    for (TPersonSlot* slot : slots_) {
+void PersonTabs::SetYpoxTabCaptions() {
+    for (PersonSlot* slot : slots_) {
         const QString name = slot->BigName();
         tabs_->setTabText(slot->Number() - 1,
                           name.isEmpty() ? u"%1ος Υπόχρεος"_s.arg(slot->Number()) : name);
     }
 }
 
-void TPersonTabs::ApplyValue(double value) {
-    for (TPersonSlot* slot : slots_)
+void PersonTabs::ApplyValue(double value) {
+    for (PersonSlot* slot : slots_)
         slot->SetOwnershipControls(slot->Kind());
-    for (TPersonSlot* slot : slots_)
+    for (PersonSlot* slot : slots_)
         slot->ApplyValue(value);
 }
 
-void TPersonTabs::ToRecord(RecordImage& image) const {
-    for (TPersonSlot* slot : slots_)
+void PersonTabs::ToRecord(RecordImage& image) const {
+    for (PersonSlot* slot : slots_)
         slot->ToRecord(image, Start(slot));
 }
 
-void TPersonTabs::FromRecord(const RecordImage& image) {
-    for (TPersonSlot* slot : slots_)
+void PersonTabs::FromRecord(const RecordImage& image) {
+    for (PersonSlot* slot : slots_)
         slot->FromRecord(image, Start(slot));
     SetYpoxTabCaptions();
 }
 
-void TPersonTabs::Clear() {
-    for (TPersonSlot* slot : slots_)
+void PersonTabs::Clear() {
+    for (PersonSlot* slot : slots_)
         slot->Clear();
 }

@@ -20,10 +20,10 @@ class TMaskEditDate;
 // hand-over and the sheets' other code find them.
 //
 // The four party buttons act on the sheet given (its name tells the hand-over the family).
-class TPersonSlot : public QWidget {
+class PersonSlot : public QWidget {
     Q_OBJECT
 public:
-    TPersonSlot(int n, QWidget* sheet, QWidget* parent = nullptr);
+    PersonSlot(int n, QWidget* sheet, QWidget* parent = nullptr);
 
     int Number() const { return n_; }
     QString BigName() const;
@@ -72,13 +72,13 @@ private:
 
 // The persons' page control PageControl2 with its slots, the part of a sheet that keeps its
 // persons: count SheetPerson slots from image offset first.
-class TPersonTabs : public QWidget, public SheetPart {
+class PersonTabs : public QWidget, public SheetPart {
     Q_OBJECT
 public:
-    TPersonTabs(int count, int first, QWidget* sheet, QWidget* parent = nullptr);
+    PersonTabs(int count, int first, QWidget* sheet, QWidget* parent = nullptr);
 
     int Count() const { return int(slots_.size()); }
-    TPersonSlot* Slot(int n) const { return slots_[n - 1]; }
+    PersonSlot* Slot(int n) const { return slots_[n - 1]; }
     QTabWidget* Tabs() const { return tabs_; }
 
     // Each tab shows its person's surname, or "1ος Υπόχρεος" ... while it has none.
@@ -94,9 +94,9 @@ Q_SIGNALS:
     void CalculateNeeded();
 
 private:
-    int Start(const TPersonSlot* slot) const;
+    int Start(const PersonSlot* slot) const;
 
     QTabWidget* const tabs_;
     const int first_;
-    QList<TPersonSlot*> slots_;
+    QList<PersonSlot*> slots_;
 };

@@ -51,7 +51,7 @@ SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
     header->addRow(u"Περιγραφή Εντύπου :"_s, edEntypoDescr);
     header->addRow(u"Αρμόδια ΔΟΥ :"_s, edDOY);
     header->addRow(u"Έτος Φορολογίας :"_s, edEtos);
-    persons_ = new TPersonTabs(setup_.personCount, setup_.persons, this, tab1);
+    persons_ = new PersonTabs(setup_.personCount, setup_.persons, this, tab1);
     auto* tab1Layout = new QVBoxLayout(tab1);
     tab1Layout->addLayout(header);
     tab1Layout->addWidget(persons_, 1);
@@ -98,8 +98,8 @@ SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
     }
 
     connect(PageControl, &QTabWidget::currentChanged, this, &SheetFrame::PageControlChange);
-    connect(persons_, &TPersonTabs::Changed, this, &SheetFrame::ChangeDilosi);
-    connect(persons_, &TPersonTabs::CalculateNeeded, this, [this] { Calculate(); });
+    connect(persons_, &PersonTabs::Changed, this, &SheetFrame::ChangeDilosi);
+    connect(persons_, &PersonTabs::CalculateNeeded, this, [this] { Calculate(); });
     for (QLineEdit* e : {edEntypoDescr, edDOY, edEtos})
         connect(e, &QLineEdit::textEdited, this, &SheetFrame::ChangeDilosi);
 }

@@ -17,7 +17,7 @@ class SheetBoxes;
 class SheetPart;
 class TEditInt;
 class TEditReal;
-class TPersonTabs;
+class PersonTabs;
 
 // What a family gives its frame.
 struct SheetFrameSetup {
@@ -62,7 +62,7 @@ public:
     void FormToRecord() final;
     QString NoValueReason() const override { return noValueReason_; }
 
-    TPersonTabs* Persons() const { return persons_; }
+    PersonTabs* Persons() const { return persons_; }
 
 protected:
     SheetFrame(SheetFrameSetup setup, QWidget* parent);
@@ -112,7 +112,7 @@ private:
     QLineEdit* edDOY;
     QLineEdit* edEtos;
     TEditInt* edCode;
-    TPersonTabs* persons_;
+    PersonTabs* persons_;
     QGroupBox* gbAxia;
     QLabel* lbAxia;
     TEditReal* valueBox_ = nullptr;

@@ -21,7 +21,7 @@ constexpr int kRangeMaxPage = 4;
 } // namespace
 
 void SheetPrintPages(const SheetPrintout& sheet, bool twoSided, bool reverse, SheetPaper paper) {
-    TPrintDialog& dialog = PrintDialog();
+    PrintSettings& dialog = PrintDialog();
     dialog.MaxPage = paper == SheetPaper::A4 ? kRangeMaxPage : SheetPrintUnits(sheet, paper);
     if (!dialog.Execute())
         return;

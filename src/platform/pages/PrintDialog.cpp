@@ -18,8 +18,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TPrintDialog& Instance() {
-    static TPrintDialog dialog;
+PrintSettings& Instance() {
+    static PrintSettings dialog;
     return dialog;
 }
 
@@ -28,25 +28,25 @@ constexpr int kMaxCopies = 99;
 
 } // namespace
 
-TPrintDialog& PrintDialog() {
+PrintSettings& PrintDialog() {
     return Instance();
 }
 
 void ResetPrintDialog() {
-    Instance() = TPrintDialog();
+    Instance() = PrintSettings();
 }
 
-void TPrintDialog::PrintDialogShow() {
+void PrintSettings::PrintDialogShow() {
     PrintRange = AllPages;
     FromPage = MinPage;
     ToPage = qMax(MinPage, qMin(kShownLastPage, MaxPage));
 }
 
-void TPrintDialog::PrintDialogClose() {
+void PrintSettings::PrintDialogClose() {
     PrintRange = AllPages;
 }
 
-bool TPrintDialog::Execute() {
+bool PrintSettings::Execute() {
     PrintDialogShow();
     PrintDialogWindow window(*this);
     const bool ok = Prompts().Exec(window) == QDialog::Accepted;
@@ -56,7 +56,7 @@ bool TPrintDialog::Execute() {
     return ok;
 }
 
-PrintDialogWindow::PrintDialogWindow(const TPrintDialog& state, QWidget* parent)
+PrintDialogWindow::PrintDialogWindow(const PrintSettings& state, QWidget* parent)
     : QDialog(parent), cbPrinter(new QComboBox), rbAllPages(new QRadioButton(u"Όλες"_s)),
       rbPages(new QRadioButton(u"Σελίδες"_s)), edFromPage(new QSpinBox), edToPage(new QSpinBox),
       edCopies(new QSpinBox) {
@@ -87,7 +87,7 @@ PrintDialogWindow::PrintDialogWindow(const TPrintDialog& state, QWidget* parent)
     edToPage->setValue(state.ToPage);
     edCopies->setRange(1, kMaxCopies);
     edCopies->setValue(qBound(1, state.Copies, kMaxCopies));
-    (state.PrintRange == TPrintDialog::AllPages ? rbAllPages : rbPages)->setChecked(true);
+    (state.PrintRange == PrintSettings::AllPages ? rbAllPages : rbPages)->setChecked(true);
 
     // A range never runs backwards: each end pushes the other.
     connect(edFromPage, &QSpinBox::valueChanged, this, [this](int v) {
@@ -136,9 +136,10 @@ PrintDialogWindow::PrintDialogWindow(const TPrintDialog& state, QWidget* parent)
     layout->addWidget(buttons);
 }
 
-void PrintDialogWindow::Store(TPrintDialog& state) const {
+void PrintDialogWindow::Store(PrintSettings& state) const {
     state.PrinterName = cbPrinter->currentData().toString();
-    state.PrintRange = rbAllPages->isChecked() ? TPrintDialog::AllPages : TPrintDialog::PageNumbers;
+    state.PrintRange =
+        rbAllPages->isChecked() ? PrintSettings::AllPages : PrintSettings::PageNumbers;
     state.FromPage = rbAllPages->isChecked() ? state.MinPage : edFromPage->value();
     state.ToPage = rbAllPages->isChecked() ? state.MaxPage : edToPage->value();
     state.Copies = edCopies->value();

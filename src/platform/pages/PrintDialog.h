@@ -11,7 +11,7 @@ class QSpinBox;
 // copies, asked before a sheet prints. The print routes give it its highest page, run it and
 // read the choice; the printer output (PageJob.h) prints on the printer chosen here. One
 // dialog serves the whole run, as the main window's did; tests reset it.
-class TPrintDialog {
+class PrintSettings {
 public:
     enum Range { AllPages, PageNumbers };
 
@@ -38,7 +38,7 @@ public:
     void PrintDialogClose();
 };
 
-TPrintDialog& PrintDialog();
+PrintSettings& PrintDialog();
 // As at start-up (tests).
 void ResetPrintDialog();
 
@@ -47,9 +47,9 @@ void ResetPrintDialog();
 class PrintDialogWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit PrintDialogWindow(const TPrintDialog& state, QWidget* parent = nullptr);
+    explicit PrintDialogWindow(const PrintSettings& state, QWidget* parent = nullptr);
     // The choice made, into the dialog's state.
-    void Store(TPrintDialog& state) const;
+    void Store(PrintSettings& state) const;
 
 private:
     QComboBox* const cbPrinter;

@@ -88,7 +88,7 @@ TMap_AS* SheetMap(QWidget* form, qint32 municipality) {
 }
 
 // A block picked on the map off the main street: the sheet's street becomes its first street.
-void TakeFirstStreetOfMapBlock(QWidget* form, qint32 municipality, const TSqrListRow& row) {
+void TakeFirstStreetOfMapBlock(QWidget* form, qint32 municipality, const SqrListRow& row) {
     Table& streets = DBFiles().tblDromoi;
     streets.SetIndexName(QString());
     if (streets.FindKey({municipality, EncodeOdosName(row.Dromos[0])}))
@@ -121,12 +121,12 @@ void TakeDialogResults(QWidget* form, const TfiSqr& dialog, TProsopsFlags& flags
         Fyaa().Set(InFyaa(PlotFront(i)), w.Get(PlotFront(i)));
         Fyaa().Set(InFyaa(PropFront(i)), w.Get(PropFront(i)));
     }
-    const TSqrListRow* row = dialog.CurrentRow();
+    const SqrListRow* row = dialog.CurrentRow();
     SetSheetText(form, u"edOTCode"_s, row ? QString::number(row->Code2) : QString());
     ShowSheetGroups(form, {u"gbLoipesOdoi"_s, u"gbSyntAPAA"_s, u"gbCurSynts"_s}, true);
     for (int n = 2; n <= 6; ++n)
         SetSheetText(form, u"edOdos%1"_s.arg(n), row ? row->Dromos[size_t(n - 1)] : QString());
-    const TZoneValues values = ZoneValuesOfTexts(dialog.Texts());
+    const ZoneValues values = ZoneValuesOfTexts(dialog.Texts());
     WriteZoneBoxes(form, 0, values);
     dialog.Boxes().ToFlags(flags);
     WriteZoneBoxes(form, EditionForDate(ValuationDate()), values);
@@ -199,7 +199,7 @@ void RecalcZoneForYear(QWidget* form, const QString& key, const TProsopsFlags& f
     TProsopsFlags preset{};
     std::copy(flags.begin() + 1, flags.end(), preset.begin() + 1);
     SetUpSession(session, form, *place, preset, false);
-    const TSqrListRow* row = session.CurrentRow();
+    const SqrListRow* row = session.CurrentRow();
     if (row == nullptr || (session.PresetBlock != 0 && row->Code2 != session.PresetBlock)) {
         // Another block's values would pass for this one's.
         ClearZoneBoxes(form, column);
@@ -209,8 +209,8 @@ void RecalcZoneForYear(QWidget* form, const QString& key, const TProsopsFlags& f
                                                       QString::number(column)));
         return;
     }
-    const TZoneValues shown = ZoneValuesOfTexts(session.Texts());
-    TZoneValues v = ReadZoneBoxes(form, 0); // ΣΑΟ and ΣΟ of the valuation date's edition
+    const ZoneValues shown = ZoneValuesOfTexts(session.Texts());
+    ZoneValues v = ReadZoneBoxes(form, 0); // ΣΑΟ and ΣΟ of the valuation date's edition
     v.Zone = shown.Zone;
     v.TZ = shown.TZ;
     v.SE = shown.SE;

@@ -63,8 +63,8 @@ void SetFloatBox(QWidget* form, const QString& name, double v) {
 
 } // namespace
 
-TZoneValues ZoneValuesOfTexts(const TSqrTexts& t) {
-    TZoneValues v;
+ZoneValues ZoneValuesOfTexts(const SqrTexts& t) {
+    ZoneValues v;
     v.Zone = t.Zoni;
     v.TZ = DialogNumber(t.TZ, true);
     v.SE = DialogNumber(t.SE, false);
@@ -76,14 +76,14 @@ TZoneValues ZoneValuesOfTexts(const TSqrTexts& t) {
     return v;
 }
 
-TZoneValues ReadZoneBoxes(const QWidget* form, int column) {
+ZoneValues ReadZoneBoxes(const QWidget* form, int column) {
     const std::array<QString, 8> n = ZoneBoxNames(column);
     return {SheetText(form, n[0]), FloatBox(form, n[1]), FloatBox(form, n[2]),
             SheetText(form, n[3]), FloatBox(form, n[4]), FloatBox(form, n[5]),
             FloatBox(form, n[6]),  FloatBox(form, n[7])};
 }
 
-void WriteZoneBoxes(QWidget* form, int column, const TZoneValues& v) {
+void WriteZoneBoxes(QWidget* form, int column, const ZoneValues& v) {
     const std::array<QString, 8> n = ZoneBoxNames(column);
     SetSheetText(form, n[0], v.Zone);
     SetFloatBox(form, n[1], v.TZ);
@@ -105,7 +105,7 @@ void ApplyZoneYearColumn(QWidget* form) {
 
 void ApplyZoneYearColumn(QWidget* form, const QString& date) {
     const int column = EditionForDate(date);
-    TZoneValues v = ReadZoneBoxes(form, column);
+    ZoneValues v = ReadZoneBoxes(form, column);
     if (ApplyDatedPrice(v, column, SheetCode(form, u"edDimosCode"_s), date)) {
         const std::array<QString, 8> n = ZoneBoxNames(column);
         SetFloatBox(form, n[1], v.TZ);

@@ -24,10 +24,10 @@ std::array<QString, 8> ZoneBoxNames(int column);
 
 // The block dialog's texts as the sheet's values: the zone price and TO lose their thousands
 // dots, the others take "," for "."; an empty text is 0.
-TZoneValues ZoneValuesOfTexts(const TSqrTexts& t);
+ZoneValues ZoneValuesOfTexts(const SqrTexts& t);
 
-TZoneValues ReadZoneBoxes(const QWidget* form, int column);
-void WriteZoneBoxes(QWidget* form, int column, const TZoneValues& v);
+ZoneValues ReadZoneBoxes(const QWidget* form, int column);
+void WriteZoneBoxes(QWidget* form, int column, const ZoneValues& v);
 void ClearZoneBoxes(QWidget* form, int column);
 
 // The valuation date's column into the working values. A column whose zone is under a dated

@@ -24,7 +24,7 @@ std::optional<qint32> TablePrice(const QString& table, qint32 municipality, cons
 
 } // namespace
 
-bool ApplyDatedPrice(TZoneValues& v, int column, qint32 municipality, const QString& date) {
+bool ApplyDatedPrice(ZoneValues& v, int column, qint32 municipality, const QString& date) {
     const QString table = ZonesTableOfEdition(column);
     bool concerned = false;
     bool correctionPrice = false;

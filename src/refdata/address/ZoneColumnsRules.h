@@ -6,7 +6,7 @@
 // boxes and its record both hold (ZoneColumns.h reaches the boxes).
 
 // The eight quantities in the order zone name, zone price, ΣΕ, ΣΑΟ code, ΣΑΟ value, ΣΟ, TO, Κ.
-struct TZoneValues {
+struct ZoneValues {
     QString Zone;
     double TZ = 0, SE = 0;
     QString SAO;
@@ -17,4 +17,4 @@ struct TZoneValues {
 // takes the price in force at that date (and its T.O. again), unless the price in the column
 // was typed by the user. municipality is the sheet's municipality code. True when the price
 // changed.
-bool ApplyDatedPrice(TZoneValues& v, int column, qint32 municipality, const QString& date);
+bool ApplyDatedPrice(ZoneValues& v, int column, qint32 municipality, const QString& date);

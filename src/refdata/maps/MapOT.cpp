@@ -62,7 +62,7 @@ void MapClickGetOT(QWidget* form, int x, int y, bool& fromMap) {
     const qint32 dimosCode = dimos->text().trimmed().toInt();
     if (!map->MapExists(DimosCodeStr(dimosCode)))
         return;
-    TMapOTState& state = MapOT();
+    MapOTState& state = MapOT();
     RefTable& outlines = DBFiles().tblOTPoly;
     QList<OTOutline> loaded;
     if (outlines.OpenOrReport()) {

@@ -45,7 +45,7 @@ int OutlineAtPoint(const QList<OTOutline>& outlines, QPoint p) {
 }
 
 void FindOTAtPoint(const QList<OTOutline>& outlines, Table& positions, qint32 dimosCode, qint32 x,
-                   qint32 y, TMapOTHit* hit) {
+                   qint32 y, MapOTHit* hit) {
     hit->Codes.fill(0);
     const int s = OutlineAtPoint(outlines, {x, y});
     if (s < 0)

@@ -26,7 +26,7 @@ QPolygon OTOutlinePoints(const Table& outlines);
 QList<OTOutline> LoadOTPolygons(Table& outlines, qint32 dimosCode);
 
 // The block codes and label point of an outline that a map click hit.
-struct TMapOTHit {
+struct MapOTHit {
     std::array<qint32, 5> Codes{}; // KataxOTCode1 … 5; zeros: no hit
     qint32 LabelX = 0;
     qint32 LabelY = 0;
@@ -37,15 +37,15 @@ struct TMapOTHit {
 // hit or the row is missing; the label point changes only when the row is found. The
 // block-position table is open on its primary key and is left on it.
 void FindOTAtPoint(const QList<OTOutline>& outlines, Table& positions, qint32 dimosCode, qint32 x,
-                   qint32 y, TMapOTHit* hit);
+                   qint32 y, MapOTHit* hit);
 
 // The first outline that holds the point, or -1.
 int OutlineAtPoint(const QList<OTOutline>& outlines, QPoint p);
 
 // What the last map click left for the block look-up (MapOTCodes, MapOTX, MapOTY), and whether
 // the block dialog that the click opened was accepted.
-struct TMapOTState {
-    TMapOTHit Hit;
+struct MapOTState {
+    MapOTHit Hit;
     bool OTDialogAccepted = false;
 
     bool IsEmpty() const {
@@ -56,4 +56,4 @@ struct TMapOTState {
 
 // The blocks of the run's last map click. The layer's owner object
 // (refdata/state/RefDataState) keeps them.
-TMapOTState& MapOT();
+MapOTState& MapOT();

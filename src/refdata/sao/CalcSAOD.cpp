@@ -181,7 +181,7 @@ void TfiSAOD::BuildLines() {
 
 bool TfiSAOD::IsEidikoSAOCase() {
     CaseFound = false;
-    TSAOState& s = SAOState();
+    SAODialogState& s = SAOState();
     const QString message = ClassifySAOCase(s, DimosCode, SAOCode);
     if (!message.isEmpty()) {
         ShowMessage(message, PromptKind::Question);
@@ -231,7 +231,7 @@ bool TfiSAOD::ReadPlotAreaBox(double* area) const {
 }
 
 void TfiSAOD::CalcEidikoSAO() {
-    TSAOBoxes boxes;
+    SAOBoxes boxes;
     ReadPlotAreaBox(&boxes.PlotArea);
     for (int k = 1; k <= 11; ++k)
         boxes.Ticked[size_t(k)] = cb[size_t(k)]->isChecked();

@@ -13,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TEditReal;
-struct TSAOLayout;
+struct SAOLayout;
 
 // The dialog that asks the plot's facts for a particular Σ.Α.Ο. rule and computes it: the plot
 // area, a band of plot area or road width, or the legal conditions of the municipality.
@@ -54,7 +54,7 @@ private:
     void SetupEidikoSAOCase();
     void ShowPlotAreaInput(bool caption = true);
     void SetupBands(bool roadWidth);
-    void ApplyLayout(const TSAOLayout& layout);
+    void ApplyLayout(const SAOLayout& layout);
     void PlaceLines();
     void FormShow();
     void btOkClick();

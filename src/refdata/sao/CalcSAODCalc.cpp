@@ -136,7 +136,7 @@ bool PickOneOfTwo(SAOCalc& c, double first, double second) {
 }
 
 void CalcDenseQuarterChoice(SAOCalc& c) {
-    const TSAOState& s = c.s;
+    const SAODialogState& s = c.s;
     c.V() = c.Box(7) ? s.SAOCaseValue2 : c.Box(8) ? s.SAOCaseValue3 : s.SAOCaseValue1;
     if (s.SAODimosCode == 277) {
         c.V() = 0.8;
@@ -262,7 +262,7 @@ QString SAOResultText(double value) {
     return text;
 }
 
-QString CalcEidikoSAO(TSAOState& s, TSAOBoxes& boxes, TZoneWorkRec& zoneWork) {
+QString CalcEidikoSAO(SAODialogState& s, SAOBoxes& boxes, TZoneWorkRec& zoneWork) {
     SAOCalc c{s, boxes, zoneWork};
     switch (s.SAOCaseKind) {
     case AreaBandChoice:

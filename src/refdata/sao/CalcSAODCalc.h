@@ -9,7 +9,7 @@ class TZoneWorkRec;
 
 // What the dialog's boxes hold, as the computations read them and write them back: a
 // computation may untick boxes or empty the plot area.
-struct TSAOBoxes {
+struct SAOBoxes {
     double PlotArea = 0;           // the plot-area box's value; 0 when it is empty
     bool PlotAreaEmptied = false;  // set when a computation empties the box
     std::array<bool, 12> Ticked{}; // [1] to [11]: cb1 to cb11
@@ -22,7 +22,7 @@ struct TSAOBoxes {
 // change the Σ.Ο. and the particular-rules Σ.Ο. of the zone working record. Gives the result
 // text: three decimals with "." and one trailing "0" dropped (0.80, 0.667, 0.00). Messages
 // (a missing plot area, a certificate notice) go through the prompts.
-QString CalcEidikoSAO(TSAOState& state, TSAOBoxes& boxes, TZoneWorkRec& zoneWork);
+QString CalcEidikoSAO(SAODialogState& state, SAOBoxes& boxes, TZoneWorkRec& zoneWork);
 
 // The result text of a value.
 QString SAOResultText(double value);
@@ -31,8 +31,8 @@ QString SAOPointText(double value, int decimals);
 
 // The pieces the per-municipality rules share with the general kinds.
 struct SAOCalc {
-    TSAOState& s;
-    TSAOBoxes& b;
+    SAODialogState& s;
+    SAOBoxes& b;
     TZoneWorkRec& zw;
 
     double& V() { return s.EidikoSAOValue; }

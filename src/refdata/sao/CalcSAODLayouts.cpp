@@ -43,10 +43,10 @@ const CodeRanges& FirstWordingCodes() {
     return codes;
 }
 
-TSAOLayout PublicUseLayout(const TSAOState& s, const QString& resultSAOLabel) {
-    TSAOLayout l;
+SAOLayout PublicUseLayout(const SAODialogState& s, const QString& resultSAOLabel) {
+    SAOLayout l;
     l.Found = true;
-    l.PlotArea = TSAOLayout::PlotAreaCaption;
+    l.PlotArea = SAOLayout::PlotAreaCaption;
     l.Boxes = 0b011;
     l.Lines.fill(QString());
     l.Lines[0] = u"Το οικόπεδο έχει χαρακτηρισθεί χώρος για ανέγερση"_s;
@@ -71,14 +71,14 @@ bool PublicUseFirstWording(qint32 dimosCode, const QString& resultSAOLabel) {
     return byLabel.Contains(dimosCode) && resultSAOLabel == "D1"_L1;
 }
 
-TSAOLayout ConditionLayout(const TSAOState& s, const QString& resultSAOLabel) {
+SAOLayout ConditionLayout(const SAODialogState& s, const QString& resultSAOLabel) {
     if (s.SAOCaseKind == 10 || s.SAOCaseKind == 16)
         return PublicUseLayout(s, resultSAOLabel);
     for (const ParsedLayout& p : LayoutTable()) {
         const SAOLayoutRow& r = *p.Row;
         if (r.Kind != s.SAOCaseKind || !p.Keys.Contains(s.SAODimosCode, s.SAORuleNo))
             continue;
-        TSAOLayout l;
+        SAOLayout l;
         l.Found = true;
         l.PlotArea = r.PlotArea;
         l.Boxes = r.Boxes;

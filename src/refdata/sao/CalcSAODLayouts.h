@@ -9,7 +9,7 @@
 // The legal conditions a case asks, as lines of the dialog's condition panel: eight label
 // lines lb2 to lb9 and the boxes cb7 (beside lb2), cb8 (lb4), cb9 (lb6), cb10 (lb8) and cb11
 // (lb9). The wording is the law's and stays as it is written, slips included.
-struct TSAOLayout {
+struct SAOLayout {
     enum PlotArea : quint8 { NoPlotArea, PlotAreaCaption, PlotAreaDesignCaption };
     bool Found = false;           // the case has a layout of its own
     quint8 PlotArea = NoPlotArea; // the plot-area box too, with the set-up's caption or lb1's own
@@ -23,7 +23,7 @@ struct TSAOLayout {
 
 // The layout of the case the state names. resultSAOLabel is the SAO code the zone engine
 // chose for the block (kinds 10 and 16 word a line by it).
-TSAOLayout ConditionLayout(const TSAOState& state, const QString& resultSAOLabel);
+SAOLayout ConditionLayout(const SAODialogState& state, const QString& resultSAOLabel);
 
 // Whether the first public-use wording holds for kinds 10 and 16 (it also picks their
 // computation's path, with the municipalities that depend on the rule number).

@@ -303,7 +303,7 @@ const QList<ParsedRow>& ParamTable() {
     return table;
 }
 
-double& SingleField(TSAOState& s, P field) {
+double& SingleField(SAODialogState& s, P field) {
     switch (field) {
     case P::Ticked:
         return s.SAOTickedValue;
@@ -333,7 +333,7 @@ double& SingleField(TSAOState& s, P field) {
     return s.EidikoSAOValue;
 }
 
-void Apply(const ParamRow& row, TSAOState& s) {
+void Apply(const ParamRow& row, SAODialogState& s) {
     for (size_t i = 0; i < row.Limits.size() && row.Limits[i] != 0; ++i)
         s.SAOAreaLimits[row.LimitFrom + i] = row.Limits[i];
     for (size_t i = 0; row.FactorFrom > 0 && row.FactorFrom + i <= 10; ++i)
@@ -348,8 +348,8 @@ void Apply(const ParamRow& row, TSAOState& s) {
 
 } // namespace
 
-void SetEidikoSAOParams(TSAOState& s) {
-    TSAOState cleared;
+void SetEidikoSAOParams(SAODialogState& s) {
+    SAODialogState cleared;
     cleared.SAODimosCode = s.SAODimosCode;
     cleared.SAORuleNo = s.SAORuleNo;
     cleared.SAOCaseKind = s.SAOCaseKind;

@@ -152,7 +152,7 @@ quint8 RuleKind(int rule, qint32 dimosCode) {
 }
 
 // The Roman codes: compared whole, letter case and all.
-void ClassifyRoman(TSAOState& s, qint32 dimosCode, const QString& code) {
+void ClassifyRoman(SAODialogState& s, qint32 dimosCode, const QString& code) {
     if (dimosCode == 190) {
         const int rule = code == "XXXII"_L1   ? 1
                          : code == "XXXIV"_L1 ? 2
@@ -178,7 +178,7 @@ void ClassifyRoman(TSAOState& s, qint32 dimosCode, const QString& code) {
 
 } // namespace
 
-QString ClassifySAOCase(TSAOState& s, qint32 dimosCode, const QString& saoCode) {
+QString ClassifySAOCase(SAODialogState& s, qint32 dimosCode, const QString& saoCode) {
     s.SAODimosCode = dimosCode;
     s.SAOCaseKind = 0;
     s.EidikoSAOValue = 0;

@@ -35,7 +35,7 @@ inline const QString kNoSAOCaseText =
 // Sets the case's municipality, rule number and kind in the state (its value to 0) and gives
 // the message to show instead of the dialog: the "no case" message, or the notice of a kind-1
 // case. An empty text means the dialog is to be prepared and shown.
-QString ClassifySAOCase(TSAOState& state, qint32 dimosCode, const QString& saoCode);
+QString ClassifySAOCase(SAODialogState& state, qint32 dimosCode, const QString& saoCode);
 
 // The notice shown instead of the dialog for a kind-1 case of that municipality.
 QString SAONoticeText(qint32 dimosCode);
@@ -48,13 +48,13 @@ bool SAOButtonShows(qint32 dimosCode, const QString& saoCode);
 // The 0-based position of the first 0 among the values, 0 when none is 0. Over the factors
 // F1 to F10 that is the number of factors a case sets.
 int FirstZeroIndex(std::span<const double> values);
-inline int FactorCount(const TSAOState& s) {
+inline int FactorCount(const SAODialogState& s) {
     return FirstZeroIndex(std::span(s.SAOFactors).subspan(1));
 }
 
 // Three and two decimals, halves up, the way the rules round: Int(v × 1000 + 0.5) / 1000.
 double RoundSAO3(double v);
 double RoundSAO2(double v);
-inline void RoundEidikoSAO(TSAOState& s) {
+inline void RoundEidikoSAO(SAODialogState& s) {
     s.EidikoSAOValue = RoundSAO3(s.EidikoSAOValue);
 }

@@ -65,8 +65,8 @@ void TfiSAOD::SetupEidikoSAOCase() {
     pn1->hide();
     pn2->hide();
     gb1->hide();
-    const TSAOState& s = SAOState();
-    const TSAOLayout layout = ConditionLayout(s, ZoneWork().Image.Get(LocationLayout::ResSAO));
+    const SAODialogState& s = SAOState();
+    const SAOLayout layout = ConditionLayout(s, ZoneWork().Image.Get(LocationLayout::ResSAO));
     switch (s.SAOCaseKind) {
     case AreaBandChoice:
         if (s.SAODimosCode == 10116)
@@ -114,7 +114,7 @@ void TfiSAOD::ShowPlotAreaInput(bool caption) {
 }
 
 void TfiSAOD::SetupBands(bool roadWidth) {
-    const TSAOState& s = SAOState();
+    const SAODialogState& s = SAOState();
     const int n = FactorCount(s);
     gb1->setTitle(roadWidth ? u"Το Πλάτος του Δρόμου σε μέτρα είναι : "_s
                             : u"Η συνολικη επιφάνεια του οικοπέδου σε τ.μ. είναι :"_s);
@@ -143,11 +143,11 @@ void TfiSAOD::SetupBands(bool roadWidth) {
     }
 }
 
-void TfiSAOD::ApplyLayout(const TSAOLayout& layout) {
+void TfiSAOD::ApplyLayout(const SAOLayout& layout) {
     if (!layout.Found)
         return;
-    if (layout.PlotArea != TSAOLayout::NoPlotArea)
-        ShowPlotAreaInput(layout.PlotArea == TSAOLayout::PlotAreaCaption);
+    if (layout.PlotArea != SAOLayout::NoPlotArea)
+        ShowPlotAreaInput(layout.PlotArea == SAOLayout::PlotAreaCaption);
     if (layout.Boxes == 0)
         return;
     for (size_t i = 0; i < layout.Lines.size(); ++i)

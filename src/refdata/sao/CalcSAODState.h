@@ -6,7 +6,7 @@
 // The particular Σ.Α.Ο. rules' values for the case being worked on: one set for the run, written
 // by the classification and the parameter load, read by the dialog and the computations.
 // The limits, factors and flags are indexed 1 to 10 as the rules number them; [0] is unused.
-struct TSAOState {
+struct SAODialogState {
     qint32 SAODimosCode = 0;
     quint8 SAORuleNo = 0;
     quint8 SAOCaseKind = 0; // 1 to 19, 0 none
@@ -30,8 +30,8 @@ struct TSAOState {
     double SAOHotelValue = 0;
     qint32 SAOCaptionArea = 0;
 
-    bool operator==(const TSAOState&) const = default;
+    bool operator==(const SAODialogState&) const = default;
 };
 
 // The case of the run. The layer's owner object (refdata/state/RefDataState) keeps it.
-TSAOState& SAOState();
+SAODialogState& SAOState();

@@ -23,7 +23,7 @@ TZoneWorkRec& ZoneWork() {
     return RefData().ZoneWork;
 }
 
-TMapOTState& MapOT() {
+MapOTState& MapOT() {
     return RefData().MapOT;
 }
 
@@ -31,7 +31,7 @@ TOKFile& RunTOKFile() {
     return RefData().TOK;
 }
 
-TSAOState& SAOState() {
+SAODialogState& SAOState() {
     return RefData().SAO;
 }
 

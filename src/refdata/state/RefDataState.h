@@ -23,13 +23,13 @@ struct RefDataState : ZoneEngineValues {
     QSet<QString> RefusedRows;
 
     // The blocks of the last map click.
-    TMapOTState MapOT;
+    MapOTState MapOT;
 
     // The TO/K coefficient file, open from start-up to the end of the run.
     TOKFile TOK;
 
     // The particular Σ.Α.Ο. rules' case.
-    TSAOState SAO;
+    SAODialogState SAO;
 
     // The conversions of the data set; identity for the shipped one.
     std::shared_ptr<const IOdosNameCodec> OdosCodec = std::make_shared<IdentityOdosCodec>();

@@ -63,7 +63,7 @@ bool TfiSqr::GridHasFocus() const {
     return grSqr->hasFocus();
 }
 
-void TfiSqr::ShowBlock(const TSqrListRow* row) {
+void TfiSqr::ShowBlock(const SqrListRow* row) {
     edSQRDimCode->setText(row ? QString::number(row->Code1) : QString());
     edSQRTetraCode->setText(row ? QString::number(row->Code2) : QString());
     for (int n = 1; n <= 6; ++n) {
@@ -73,7 +73,7 @@ void TfiSqr::ShowBlock(const TSqrListRow* row) {
     }
 }
 
-void TfiSqr::ShowBoxes(const TSqrBoxes& boxes) {
+void TfiSqr::ShowBoxes(const SqrBoxes& boxes) {
     for (int i = 1; i <= 7; ++i) {
         cbD[size_t(i)]->setChecked(boxes.D[size_t(i)]);
         cbO[size_t(i)]->setChecked(boxes.O[size_t(i)]);
@@ -82,7 +82,7 @@ void TfiSqr::ShowBoxes(const TSqrBoxes& boxes) {
         cbT[size_t(i)]->setChecked(boxes.T[size_t(i)]);
 }
 
-void TfiSqr::ShowText(QString TSqrTexts::*box, const QString& text) {
+void TfiSqr::ShowText(QString SqrTexts::*box, const QString& text) {
     for (size_t i = 0; i < kSqrResults.size(); ++i) {
         if (kSqrResults[i] == box)
             resultBoxes_[i]->setText(text);
@@ -105,7 +105,7 @@ int TfiSqr::AskPosition(int side, int choiceCount, const QStringList& streets) {
 }
 
 void TfiSqr::BoxClicked(int group, int index) {
-    TSqrBoxes shown;
+    SqrBoxes shown;
     for (int i = 1; i <= 7; ++i) {
         shown.D[size_t(i)] = cbD[size_t(i)]->isChecked();
         shown.O[size_t(i)] = cbO[size_t(i)]->isChecked();
@@ -128,8 +128,8 @@ void TfiSqr::btEidikoSAOClick() {
         return;
     if (Prompts().Exec(dialog) != QDialog::Accepted)
         return;
-    session_.SetText(&TSqrTexts::TSAO, dialog.TelikoSAO());
-    session_.SetText(&TSqrTexts::SO, SOAfterDialog());
+    session_.SetText(&SqrTexts::TSAO, dialog.TelikoSAO());
+    session_.SetText(&SqrTexts::SO, SOAfterDialog());
     session_.TypedValuesLeft();
 }
 
@@ -138,7 +138,7 @@ void TfiSqr::btEidikoSOClick() {
         return;
     TfiEidikoSo dialog(this);
     if (Prompts().Exec(dialog) == QDialog::Accepted) {
-        session_.SetText(&TSqrTexts::SO, SOAfterDialog());
+        session_.SetText(&SqrTexts::SO, SOAfterDialog());
         session_.SetSOResolved();
     }
 }
@@ -165,10 +165,10 @@ void TfiSqr::miAllRoadsClick() {
 }
 
 void TfiSqr::btOkSqrClick() {
-    TSqrUserValues values;
+    SqrUserValues values;
     if (!session_.ReadTypedValues(&values))
         return;
-    const TSqrTexts texts = session_.Texts();
+    const SqrTexts texts = session_.Texts();
     const QString refusal = SqrOkRefusal(Kind(), !btEidikoSAO->isHidden(), !btEidikoSO->isHidden(),
                                          session_.SOUnresolved(), texts.TSAO, texts.SO);
     if (!refusal.isEmpty()) {

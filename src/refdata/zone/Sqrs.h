@@ -44,9 +44,9 @@ public:
     void BindTetraCode() { session_.BindTetraCode(); }
     void SetBoxes(const TProsopsFlags& flags) { session_.SetBoxes(flags); }
     QHash<int, int> PositionAnswers() const { return session_.PositionAnswers(); }
-    const TSqrListRow* CurrentRow() const { return session_.CurrentRow(); }
-    TSqrTexts Texts() const { return session_.Texts(); }
-    TSqrBoxes Boxes() const { return session_.Boxes(); }
+    const SqrListRow* CurrentRow() const { return session_.CurrentRow(); }
+    SqrTexts Texts() const { return session_.Texts(); }
+    SqrBoxes Boxes() const { return session_.Boxes(); }
     int ListedCount() const { return session_.ListedCount(); }
 
 protected:
@@ -63,9 +63,9 @@ private:
 
     // ISqrView
     bool GridHasFocus() const override;
-    void ShowBlock(const TSqrListRow* row) override;
-    void ShowBoxes(const TSqrBoxes& boxes) override;
-    void ShowText(QString TSqrTexts::*box, const QString& text) override;
+    void ShowBlock(const SqrListRow* row) override;
+    void ShowBoxes(const SqrBoxes& boxes) override;
+    void ShowText(QString SqrTexts::*box, const QString& text) override;
     void ShowResultBoxes(bool shown) override;
     void ShowEidikoSOButton() override;
     int AskPosition(int side, int choiceCount, const QStringList& streets) override;

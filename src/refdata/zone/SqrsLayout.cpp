@@ -214,7 +214,7 @@ QWidget* TfiSqr::BuildResults() {
         RemoveDots(s);
         AddThousandDots(s);
         if (s != edTZ->text())
-            session_.SetText(&TSqrTexts::TZ, s);
+            session_.SetText(&SqrTexts::TZ, s);
     });
     return g;
 }

@@ -71,8 +71,8 @@ private:
 };
 
 // The list row of the block row the block table stands on; storedStreet is the searched street.
-TSqrListRow FillTempSqrRow(const Table& t, qint16 storedStreet, StreetNames& names) {
-    TSqrListRow row;
+SqrListRow FillTempSqrRow(const Table& t, qint16 storedStreet, StreetNames& names) {
+    SqrListRow row;
     int known = 0;
     int matched = 0;
     for (int side = 1; side <= 6; ++side) {
@@ -108,9 +108,9 @@ void RotateSideNames(std::array<QString, 6>& names, int matched, int known) {
     names = out;
 }
 
-std::vector<TSqrListRow> ListBlocksByStreet(qint32 municipality, qint16 street) {
+std::vector<SqrListRow> ListBlocksByStreet(qint32 municipality, qint16 street) {
     CopyMainToFront();
-    std::vector<TSqrListRow> rows;
+    std::vector<SqrListRow> rows;
     Table& t = DBFiles().tblSqr;
     const qint16 stored = EncodeDromosCode(street);
     StreetNames names;
@@ -129,10 +129,9 @@ std::vector<TSqrListRow> ListBlocksByStreet(qint32 municipality, qint16 street) 
     return rows;
 }
 
-std::vector<TSqrListRow> ListBlocksFromMap(qint32 municipality,
-                                           const std::array<qint32, 5>& codes) {
+std::vector<SqrListRow> ListBlocksFromMap(qint32 municipality, const std::array<qint32, 5>& codes) {
     CopyMainToFront();
-    std::vector<TSqrListRow> rows;
+    std::vector<SqrListRow> rows;
     Table& t = DBFiles().tblSqr;
     qint16 reference = EncodeDromosCode(Work().Get(LocationLayout::MainCode));
     StreetNames names;

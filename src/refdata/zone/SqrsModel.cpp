@@ -2,7 +2,7 @@
 
 #include "refdata/store/DBFiles.h"
 
-void SqrListModel::SetRows(std::vector<TSqrListRow> rows) {
+void SqrListModel::SetRows(std::vector<SqrListRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
     Refilter();
@@ -24,7 +24,7 @@ void SqrListModel::Refilter() {
     }
 }
 
-const TSqrListRow* SqrListModel::At(int row) const {
+const SqrListRow* SqrListModel::At(int row) const {
     if (row < 0 || row >= int(shown_.size()))
         return nullptr;
     return &rows_[size_t(shown_[size_t(row)])];
@@ -39,7 +39,7 @@ int SqrListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant SqrListModel::data(const QModelIndex& index, int role) const {
-    const TSqrListRow* r = At(index.row());
+    const SqrListRow* r = At(index.row());
     if (r == nullptr || role != Qt::DisplayRole)
         return {};
     if (index.column() < 6)

@@ -12,13 +12,13 @@ class SqrListModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void SetRows(std::vector<TSqrListRow> rows);
+    void SetRows(std::vector<SqrListRow> rows);
     // Streets 2 to 6 beginning with prefix; an empty prefix shows every block.
     void SetFilter(const QString& prefix);
     const QString& Filter() const { return filter_; }
 
     // The listed block at a shown row, or nullptr.
-    const TSqrListRow* At(int row) const;
+    const SqrListRow* At(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -28,7 +28,7 @@ public:
 private:
     void Refilter();
 
-    std::vector<TSqrListRow> rows_;
+    std::vector<SqrListRow> rows_;
     std::vector<int> shown_;
     QString filter_;
 };

@@ -6,8 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
-TSqrBoxes TSqrBoxes::FromFlags(const TProsopsFlags& flags) {
-    TSqrBoxes b;
+SqrBoxes SqrBoxes::FromFlags(const TProsopsFlags& flags) {
+    SqrBoxes b;
     for (int i = 1; i <= 3; ++i)
         b.T[size_t(i)] = flags[size_t(i)] != 0;
     for (int i = 1; i <= 7; ++i) {
@@ -17,7 +17,7 @@ TSqrBoxes TSqrBoxes::FromFlags(const TProsopsFlags& flags) {
     return b;
 }
 
-void TSqrBoxes::ToFlags(TProsopsFlags& flags) const {
+void SqrBoxes::ToFlags(TProsopsFlags& flags) const {
     for (int i = 1; i <= 3; ++i)
         flags[size_t(i)] = T[size_t(i)] ? 1 : 0;
     for (int i = 1; i <= 7; ++i) {
@@ -26,13 +26,13 @@ void TSqrBoxes::ToFlags(TProsopsFlags& flags) const {
     }
 }
 
-TSqrBoxes TSqrBoxes::Reset() {
-    TSqrBoxes b;
+SqrBoxes SqrBoxes::Reset() {
+    SqrBoxes b;
     b.D[1] = b.O[1] = b.T[1] = true;
     return b;
 }
 
-void UntickEmptySides(TSqrBoxes& boxes, const TSqrListRow* row) {
+void UntickEmptySides(SqrBoxes& boxes, const SqrListRow* row) {
     for (int n = 1; n <= 6; ++n) {
         if (row == nullptr || row->Dromos[size_t(n - 1)].isEmpty())
             boxes.D[size_t(n)] = boxes.O[size_t(n)] = false;
@@ -53,19 +53,19 @@ void GroupRule(std::array<bool, 8>& group, int changed, bool sevenClearsSides) {
 
 } // namespace
 
-void PropertyFrontageRule(TSqrBoxes& boxes, int changed, int kind, const TSqrListRow* row) {
+void PropertyFrontageRule(SqrBoxes& boxes, int changed, int kind, const SqrListRow* row) {
     UntickEmptySides(boxes, row);
     // Premises below ground may have a covered atrium and street sides together.
     const bool sevenClears = kind != 2 || boxes.T[1] || boxes.T[3];
     GroupRule(boxes.D, changed, sevenClears);
 }
 
-void PlotFrontageRule(TSqrBoxes& boxes, int changed, const TSqrListRow* row) {
+void PlotFrontageRule(SqrBoxes& boxes, int changed, const SqrListRow* row) {
     UntickEmptySides(boxes, row);
     GroupRule(boxes.O, changed, true);
 }
 
-void PositionRule(TSqrBoxes& boxes, int changed, int kind) {
+void PositionRule(SqrBoxes& boxes, int changed, int kind) {
     if (kind != 2 || changed < 1 || changed > 3)
         return;
     for (int i = 1; i <= 3; ++i)
@@ -115,8 +115,8 @@ QString TOText(qint32 toX1000) {
     return FormatFixed(toX1000 / 1000.0, 3);
 }
 
-TSqrTexts ResultTexts(const ZoneResults& r, qint32 municipality) {
-    TSqrTexts t;
+SqrTexts ResultTexts(const ZoneResults& r, qint32 municipality) {
+    SqrTexts t;
     t.Zoni = r.Zone;
     t.TZ = TZText(r.TZ);
     t.SE = SEText(r.SE);
@@ -129,7 +129,7 @@ TSqrTexts ResultTexts(const ZoneResults& r, qint32 municipality) {
     return t;
 }
 
-bool MatchesSecondStreet(const TSqrListRow& row, const QString& prefix) {
+bool MatchesSecondStreet(const SqrListRow& row, const QString& prefix) {
     for (size_t i = 1; i < row.Dromos.size(); ++i) {
         if (row.Dromos[i].startsWith(prefix, Qt::CaseSensitive))
             return true;
@@ -146,8 +146,8 @@ QString Unreadable(const QString& box, const QString& text) {
 
 } // namespace
 
-std::optional<QString> ReadUserValues(const TSqrTexts& texts, TSqrUserValues* out) {
-    TSqrUserValues v;
+std::optional<QString> ReadUserValues(const SqrTexts& texts, SqrUserValues* out) {
+    SqrUserValues v;
     const QString tz = texts.TZ.trimmed();
     if (!tz.isEmpty()) {
         QString digits = tz;
@@ -177,7 +177,7 @@ std::optional<QString> ReadUserValues(const TSqrTexts& texts, TSqrUserValues* ou
     return std::nullopt;
 }
 
-void ApplyUserValues(const TSqrUserValues& v) {
+void ApplyUserValues(const SqrUserValues& v) {
     RecordImage& w = ZoneWork().Image;
     using namespace LocationLayout;
     if (v.TZ)

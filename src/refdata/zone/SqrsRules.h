@@ -15,7 +15,7 @@
 using TProsopsFlags = std::array<quint8, 26>;
 
 // One listed block: the streets of its sides in display form, the searched street first.
-struct TSqrListRow {
+struct SqrListRow {
     std::array<QString, 6> Dromos;
     qint32 Code1 = 0;    // municipality
     qint32 Code2 = 0;    // block
@@ -24,45 +24,45 @@ struct TSqrListRow {
 
 // The blocks of a municipality on a street (plain code), side column by side column; a block on
 // the street on two sides is listed twice. The block and streets tables of the edition are open.
-std::vector<TSqrListRow> ListBlocksByStreet(qint32 municipality, qint16 street);
+std::vector<SqrListRow> ListBlocksByStreet(qint32 municipality, qint16 street);
 // The blocks of a map hit, zeros skipped. A block off the main street is listed with its first
 // street as the searched one, and that street becomes the main street of ZoneWork.
-std::vector<TSqrListRow> ListBlocksFromMap(qint32 municipality, const std::array<qint32, 5>& codes);
+std::vector<SqrListRow> ListBlocksFromMap(qint32 municipality, const std::array<qint32, 5>& codes);
 // The names of the sides with a street, the matched side's first (sides 1 to known).
 void RotateSideNames(std::array<QString, 6>& names, int matched, int known);
 
 // The seventeen boxes, 1-based: D1 to D7, O1 to O7, T1 to T3.
-struct TSqrBoxes {
+struct SqrBoxes {
     std::array<bool, 8> D{};
     std::array<bool, 8> O{};
     std::array<bool, 4> T{};
 
-    static TSqrBoxes FromFlags(const TProsopsFlags& flags);
+    static SqrBoxes FromFlags(const TProsopsFlags& flags);
     void ToFlags(TProsopsFlags& flags) const;
     // Side 1 as property and plot frontage, position 1: a new row's boxes.
-    static TSqrBoxes Reset();
-    bool operator==(const TSqrBoxes&) const = default;
+    static SqrBoxes Reset();
+    bool operator==(const SqrBoxes&) const = default;
 };
 
 // A side without a street can never be ticked.
-void UntickEmptySides(TSqrBoxes& boxes, const TSqrListRow* row);
+void UntickEmptySides(SqrBoxes& boxes, const SqrListRow* row);
 // The user changed property frontage `changed` (1 to 7), or the caller set the boxes (0).
-void PropertyFrontageRule(TSqrBoxes& boxes, int changed, int kind, const TSqrListRow* row);
-void PlotFrontageRule(TSqrBoxes& boxes, int changed, const TSqrListRow* row);
+void PropertyFrontageRule(SqrBoxes& boxes, int changed, int kind, const SqrListRow* row);
+void PlotFrontageRule(SqrBoxes& boxes, int changed, const SqrListRow* row);
 // Premises: the position boxes are one choice, and the ticked one stays ticked.
-void PositionRule(TSqrBoxes& boxes, int changed, int kind);
+void PositionRule(SqrBoxes& boxes, int changed, int kind);
 
 // The eight results as the dialog shows them.
-struct TSqrTexts {
+struct SqrTexts {
     QString Zoni, TZ, SE, SAO, TSAO, SO, TO, K;
-    bool operator==(const TSqrTexts&) const = default;
+    bool operator==(const SqrTexts&) const = default;
 };
 // The eight in the order of the dialog's boxes.
-inline constexpr std::array<QString TSqrTexts::*, 8> kSqrResults = {
-    &TSqrTexts::Zoni, &TSqrTexts::TZ, &TSqrTexts::SE, &TSqrTexts::SAO,
-    &TSqrTexts::TSAO, &TSqrTexts::SO, &TSqrTexts::TO, &TSqrTexts::K};
+inline constexpr std::array<QString SqrTexts::*, 8> kSqrResults = {
+    &SqrTexts::Zoni, &SqrTexts::TZ, &SqrTexts::SE, &SqrTexts::SAO,
+    &SqrTexts::TSAO, &SqrTexts::SO, &SqrTexts::TO, &SqrTexts::K};
 
-TSqrTexts ResultTexts(const ZoneResults& r, qint32 municipality);
+SqrTexts ResultTexts(const ZoneResults& r, qint32 municipality);
 QString TZText(qint32 price); // "1.250"
 QString SEText(double se);    // three decimals, one trailing 0 dropped: "1.05", "1.125"
 QString TwoDecText(double v); // "0.54"; empty for 0
@@ -70,17 +70,17 @@ QString TSAOText(double tsao, qint32 municipality, const QString& sao);
 QString TOText(qint32 toX1000); // "1,250"
 
 // The second-street filter: streets 2 to 6 of the row begin with the text (case as typed).
-bool MatchesSecondStreet(const TSqrListRow& row, const QString& prefix);
+bool MatchesSecondStreet(const SqrListRow& row, const QString& prefix);
 
 // The values typed into the result boxes, read all or none.
-struct TSqrUserValues {
+struct SqrUserValues {
     std::optional<qint32> TZ;
     std::optional<double> SE, SO, TSAO;
 };
 // The message refusing text that does not read, or the values.
-std::optional<QString> ReadUserValues(const TSqrTexts& texts, TSqrUserValues* out);
+std::optional<QString> ReadUserValues(const SqrTexts& texts, SqrUserValues* out);
 // The values into ZoneWork, then T.O. and Κ again.
-void ApplyUserValues(const TSqrUserValues& v);
+void ApplyUserValues(const SqrUserValues& v);
 
 // Why OK is refused for a plot sheet; empty when it is not.
 QString SqrOkRefusal(int kind, bool eidikoSAOShown, bool eidikoSOShown, bool soUnresolved,

@@ -22,11 +22,11 @@ SqrSession::SqrSession() {
 
 SqrSession::~SqrSession() = default;
 
-void SqrSession::ShowList(std::vector<TSqrListRow> rows, int current) {
+void SqrSession::ShowList(std::vector<SqrListRow> rows, int current) {
     model_.SetRows(std::move(rows));
     if (model_.rowCount() > 0)
         SelectRow(current);
-    if (const TSqrListRow* row = CurrentRow())
+    if (const SqrListRow* row = CurrentRow())
         Work().Set(LocationLayout::FrontCode, DecodeDromosCode(row->DromCode));
 }
 
@@ -37,7 +37,7 @@ void SqrSession::SelectRow(int row) {
 }
 
 void SqrSession::FillBlocksByStreet(qint32 municipality, qint16 street) {
-    std::vector<TSqrListRow> rows = ListBlocksByStreet(municipality, street);
+    std::vector<SqrListRow> rows = ListBlocksByStreet(municipality, street);
     int preset = -1;
     for (int i = 0; i < int(rows.size()); ++i) {
         if (PresetBlock != 0 && rows[size_t(i)].Code2 == PresetBlock)
@@ -45,7 +45,7 @@ void SqrSession::FillBlocksByStreet(qint32 municipality, qint16 street) {
     }
     ShowList(std::move(rows), std::max(preset, 0));
     if (preset >= 0) {
-        boxes_ = TSqrBoxes::FromFlags(PresetFlags);
+        boxes_ = SqrBoxes::FromFlags(PresetFlags);
         UntickEmptySides(boxes_, CurrentRow());
         ApplyBoxes();
     }
@@ -65,13 +65,13 @@ void SqrSession::BindTetraCode() {
 }
 
 void SqrSession::SetBoxes(const TProsopsFlags& flags) {
-    boxes_ = TSqrBoxes::FromFlags(flags);
+    boxes_ = SqrBoxes::FromFlags(flags);
     UntickEmptySides(boxes_, CurrentRow());
     ApplyBoxes();
     Recompute();
 }
 
-const TSqrListRow* SqrSession::CurrentRow() const {
+const SqrListRow* SqrSession::CurrentRow() const {
     return model_.At(selection_.currentIndex().row());
 }
 
@@ -80,14 +80,14 @@ int SqrSession::ListedCount() const {
 }
 
 void SqrSession::RowChanged() {
-    const TSqrListRow* row = CurrentRow();
+    const SqrListRow* row = CurrentRow();
     if (view_)
         view_->ShowBlock(row);
     if (!bound_ || row == nullptr)
         return;
     Work().Set(LocationLayout::FrontCode, DecodeDromosCode(row->DromCode));
     busy_ = true;
-    boxes_ = TSqrBoxes::Reset();
+    boxes_ = SqrBoxes::Reset();
     ApplyBoxes();
     busy_ = false;
     if (!firstFill_)
@@ -103,7 +103,7 @@ void SqrSession::Recompute() {
 }
 
 void SqrSession::ShowBlockCoefficients() {
-    const TSqrListRow* row = CurrentRow();
+    const SqrListRow* row = CurrentRow();
     if (row == nullptr || !FindSqrBlock(row->Code1, row->Code2))
         return;
     Work().Set(LocationLayout::BelowGround, boxes_.T[2]);
@@ -116,22 +116,22 @@ void SqrSession::RunZoneEngine() {
     CalcZoneCoefficients(*this);
     const ZoneResults r = ReadZoneResults();
     soUnresolved_ = r.SOUnresolved;
-    SetText(&TSqrTexts::TO, TOText(r.TO));
+    SetText(&SqrTexts::TO, TOText(r.TO));
 }
 
-void SqrSession::SetText(QString TSqrTexts::*box, const QString& text) {
+void SqrSession::SetText(QString SqrTexts::*box, const QString& text) {
     texts_.*box = text;
     if (view_)
         view_->ShowText(box, text);
 }
 
-void SqrSession::TextTyped(QString TSqrTexts::*box, const QString& text) {
+void SqrSession::TextTyped(QString SqrTexts::*box, const QString& text) {
     texts_.*box = text;
 }
 
-void SqrSession::ShowTexts(const TSqrTexts& t) {
-    for (QString TSqrTexts::*box : kSqrResults) {
-        if (box != &TSqrTexts::TO) // the engine's run sets it
+void SqrSession::ShowTexts(const SqrTexts& t) {
+    for (QString SqrTexts::*box : kSqrResults) {
+        if (box != &SqrTexts::TO) // the engine's run sets it
             SetText(box, t.*box);
     }
     refusedTexts_.reset();
@@ -152,7 +152,7 @@ void SqrSession::BoxesToFlags() {
         Work().Set(Position(i), boxes_.T[size_t(i)]);
 }
 
-void SqrSession::BoxClicked(int group, int index, const TSqrBoxes& shown) {
+void SqrSession::BoxClicked(int group, int index, const SqrBoxes& shown) {
     if (busy_ && group != 2)
         return;
     const int kind = ZoneEngine().ZoneSheetKind;
@@ -201,7 +201,7 @@ int SqrSession::AskPosition(int side, int choiceCount) {
     if (view_ == nullptr)
         return answers_.value(side, 0);
     QStringList streets;
-    if (const TSqrListRow* row = CurrentRow()) {
+    if (const SqrListRow* row = CurrentRow()) {
         for (const QString& s : row->Dromos)
             streets << s;
     }
@@ -210,7 +210,7 @@ int SqrSession::AskPosition(int side, int choiceCount) {
     return answer;
 }
 
-bool SqrSession::ReadTypedValues(TSqrUserValues* values) {
+bool SqrSession::ReadTypedValues(SqrUserValues* values) {
     if (const std::optional<QString> refused = ReadUserValues(texts_, values)) {
         if (refusedTexts_ != texts_)
             ShowMessage(*refused, PromptKind::Warning);
@@ -221,13 +221,13 @@ bool SqrSession::ReadTypedValues(TSqrUserValues* values) {
 }
 
 void SqrSession::TypedValuesLeft() {
-    TSqrUserValues values;
+    SqrUserValues values;
     if (!ReadTypedValues(&values))
         return;
     refusedTexts_.reset();
     ApplyUserValues(values);
     const ZoneResults r = ReadZoneResults();
     soUnresolved_ = r.SOUnresolved;
-    SetText(&TSqrTexts::TO, TOText(r.TO));
-    SetText(&TSqrTexts::K, TwoDecText(r.K));
+    SetText(&SqrTexts::TO, TOText(r.TO));
+    SetText(&SqrTexts::K, TwoDecText(r.K));
 }

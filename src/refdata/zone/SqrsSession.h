@@ -18,10 +18,10 @@ public:
 
     virtual bool GridHasFocus() const = 0;
     // The codes and the streets of the sides of the current block, or of none.
-    virtual void ShowBlock(const TSqrListRow* row) = 0;
-    virtual void ShowBoxes(const TSqrBoxes& boxes) = 0;
-    // One of the eight result texts (a member of TSqrTexts) changed.
-    virtual void ShowText(QString TSqrTexts::*box, const QString& text) = 0;
+    virtual void ShowBlock(const SqrListRow* row) = 0;
+    virtual void ShowBoxes(const SqrBoxes& boxes) = 0;
+    // One of the eight result texts (a member of SqrTexts) changed.
+    virtual void ShowText(QString SqrTexts::*box, const QString& text) = 0;
     virtual void ShowResultBoxes(bool shown) = 0;
     virtual void ShowEidikoSOButton() = 0;
     // The position question about a side; its answer, 1 when closed without a button.
@@ -62,10 +62,10 @@ public:
     QHash<int, int> PositionAnswers() const { return answers_; }
     void SetPositionAnswers(const QHash<int, int>& answers) { answers_ = answers; }
 
-    const TSqrListRow* CurrentRow() const;
+    const SqrListRow* CurrentRow() const;
     int ListedCount() const;
-    TSqrTexts Texts() const { return texts_; }
-    TSqrBoxes Boxes() const { return boxes_; }
+    SqrTexts Texts() const { return texts_; }
+    SqrBoxes Boxes() const { return boxes_; }
     // The Σ.Ο. is a particular rule's code that no rule resolved.
     bool SOUnresolved() const { return soUnresolved_; }
     void SetSOResolved() { soUnresolved_ = false; }
@@ -75,14 +75,14 @@ public:
 
     // What the user did in the dialog.
     // A frontage (group 0 D, 1 O) or position box (2) was clicked; shown: all the boxes as shown.
-    void BoxClicked(int group, int index, const TSqrBoxes& shown);
+    void BoxClicked(int group, int index, const SqrBoxes& shown);
     void SetSecondStreetFilter(const QString& text);
     // A result box's text as the dialog's box holds it (typed, or set there).
-    void TextTyped(QString TSqrTexts::*box, const QString& text);
+    void TextTyped(QString SqrTexts::*box, const QString& text);
     // A new text for a result box, shown in the dialog's box.
-    void SetText(QString TSqrTexts::*box, const QString& text);
+    void SetText(QString SqrTexts::*box, const QString& text);
     // The typed Τ.Ζ., Σ.Ε., Σ.Ο. and TSAO; false, having said why once, when one cannot be read.
-    bool ReadTypedValues(TSqrUserValues* values);
+    bool ReadTypedValues(SqrUserValues* values);
     // A typed value was left: T.O. and Κ again from the typed values.
     void TypedValuesLeft();
 
@@ -93,14 +93,14 @@ public:
     int AskPosition(int side, int choiceCount) override;
 
 private:
-    void ShowList(std::vector<TSqrListRow> rows, int current);
+    void ShowList(std::vector<SqrListRow> rows, int current);
     void SelectRow(int row);
     void RowChanged();
     void Recompute();
     void ShowBlockCoefficients();
     void RunZoneEngine();
     // All but T.O., which the engine's run sets.
-    void ShowTexts(const TSqrTexts& t);
+    void ShowTexts(const SqrTexts& t);
     void ApplyBoxes();
     void BoxesToFlags();
 
@@ -108,12 +108,12 @@ private:
     QItemSelectionModel selection_{&model_};
     ISqrView* view_ = nullptr;
 
-    TSqrBoxes boxes_ = TSqrBoxes::Reset();
-    TSqrTexts texts_;
+    SqrBoxes boxes_ = SqrBoxes::Reset();
+    SqrTexts texts_;
     bool busy_ = false;
     bool firstFill_ = true;
     bool bound_ = false;
     bool soUnresolved_ = false;
     QHash<int, int> answers_;
-    std::optional<TSqrTexts> refusedTexts_; // refused already: not told twice
+    std::optional<SqrTexts> refusedTexts_; // refused already: not told twice
 };

@@ -37,27 +37,27 @@ SheetFrameSetup FyaaSetup(int kind, const QString& caption, const SheetPages<Fya
 
 } // namespace
 
-TFyaaFrame::TFyaaFrame(int kind, const QString& caption, const SheetPages<FyaaRecord>& pages,
-                       QWidget* parent)
+FyaaFrame::FyaaFrame(int kind, const QString& caption, const SheetPages<FyaaRecord>& pages,
+                     QWidget* parent)
     : SheetFrame(FyaaSetup(kind, caption, pages), parent),
       location_(new FyaaLocationTab(this, kind, Tabs())) {
     AddTab(location_, FyaaLocationTab::Caption(), FindByName<QWidget>(location_, u"edPeriferia"_s));
     AddPart(location_);
-    connect(location_, &FyaaLocationTab::Changed, this, &TFyaaFrame::ChangeDilosi);
+    connect(location_, &FyaaLocationTab::Changed, this, &FyaaFrame::ChangeDilosi);
     connect(location_, &FyaaLocationTab::CalculateNeeded, this, [this] { Calculate(); });
 }
 
-void TFyaaFrame::Loaded() {
+void FyaaFrame::Loaded() {
     location_->ShowLocationGroups();
 }
 
-FyaaCommon TFyaaFrame::CommonInputs() {
+FyaaCommon FyaaFrame::CommonInputs() {
     // The working values follow the valuation date, so the act's recalculation too.
     location_->ApplyZoneYearColumn();
     return {location_->Working(), Core().CurPraxi.AxiesCalcDate()};
 }
 
-void TFyaaFrame::ShowFyaaValue(double value) {
+void FyaaFrame::ShowFyaaValue(double value) {
     ShowValue(value, location_->NoZonePrice());
 }
 

@@ -11,14 +11,14 @@ class FyaaLocationTab;
 // the help file "Param\LhFYAA.TXT". A sheet adds its box table's tabs. A sheet whose block is
 // chosen but has no zone price at the valuation date (the location tab's notice) shows no
 // value; a sheet with no block yet is computed from the lines it has.
-class TFyaaFrame : public SheetFrame {
+class FyaaFrame : public SheetFrame {
     Q_OBJECT
 public:
     FyaaLocationTab* Location() const { return location_; }
 
 protected:
-    TFyaaFrame(int kind, const QString& caption, const SheetPages<FyaaRecord>& pages,
-               QWidget* parent);
+    FyaaFrame(int kind, const QString& caption, const SheetPages<FyaaRecord>& pages,
+              QWidget* parent);
 
     void Loaded() override;
 

@@ -81,14 +81,14 @@ void LoadZoneText(QLineEdit* box, int b, const QString& text) {
 }
 
 // The values a row of zone boxes holds.
-TZoneValues ValuesOfBoxes(const QList<QLineEdit*>& boxes) {
+ZoneValues ValuesOfBoxes(const QList<QLineEdit*>& boxes) {
     QString texts[8];
     for (int b = 0; b < FyaaLayout::EditionBoxes; ++b)
         texts[b] = boxes[b]->text();
     return FyaaZone::ValuesOf(texts);
 }
 
-void SetBoxes(const QList<QLineEdit*>& boxes, const TZoneValues& v) {
+void SetBoxes(const QList<QLineEdit*>& boxes, const ZoneValues& v) {
     const double numbers[8] = {0, v.TZ, v.SE, 0, v.TSAO, v.SO, v.TO, v.K};
     for (int b = 0; b < FyaaLayout::EditionBoxes; ++b) {
         if (auto* f = qobject_cast<TEditReal*>(boxes[b]))
@@ -322,7 +322,7 @@ void FyaaLocationTab::ToRecord(RecordImage& image) const {
     FyaaPlace::WriteLocationCopies(image);
 }
 
-TZoneValues FyaaLocationTab::Working() const {
+ZoneValues FyaaLocationTab::Working() const {
     return ValuesOfBoxes(working_);
 }
 
@@ -330,7 +330,7 @@ void FyaaLocationTab::ApplyZoneYearColumn() {
     const QString date = Core().CurPraxi.AxiesCalcDate();
     const int column = EditionForDate(date);
     const QList<QLineEdit*>& period = periods_[FyaaZone::EditionOf(column)];
-    TZoneValues v = ValuesOfBoxes(period);
+    ZoneValues v = ValuesOfBoxes(period);
     if (ApplyDatedPrice(v, column, codes_[0]->text().trimmed().toInt(), date)) {
         // The price, and its T.O.
         qobject_cast<TEditReal*>(period[1])->SetValue(v.TZ);

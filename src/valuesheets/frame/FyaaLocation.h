@@ -40,7 +40,7 @@ public:
 
     // The working values as their boxes hold them (zone, zone price, ΣΕ, ΣΑΟ, its value, ΣΟ,
     // TO, Κ), which the sheet's arithmetic reads.
-    TZoneValues Working() const;
+    ZoneValues Working() const;
 
     // The valuation date's period into the working values, and the notice below them; every
     // Calculate runs it first.

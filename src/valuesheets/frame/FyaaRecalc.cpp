@@ -10,7 +10,7 @@ void FyaaRecalcFrame(RecordImage& image, const QString& date, FyaaCommon& common
 }
 
 QString FyaaRecalcValue(RecordBoxes& boxes, const char* valueBox, double value, const QString& date,
-                        const TZoneValues& zone) {
+                        const ZoneValues& zone) {
     RecordImage& image = boxes.Image();
     const QString noZonePrice = FyaaZone::NoZonePrice(image.Get(FyaaLayout::OTCode), date, zone);
     const QString reason = boxes.ShowValue(valueBox, value, noZonePrice);

@@ -15,7 +15,7 @@
 // why the sheet has no value at the date (the row is then kept as it was), empty when it has.
 void FyaaRecalcFrame(RecordImage& image, const QString& date, FyaaCommon& common);
 QString FyaaRecalcValue(RecordBoxes& boxes, const char* valueBox, double value, const QString& date,
-                        const TZoneValues& zone);
+                        const ZoneValues& zone);
 
 template <class Sheet> QString RecalcFyaaRecord(SheetRecord& record, const QString& date) {
     FyaaCommon common;

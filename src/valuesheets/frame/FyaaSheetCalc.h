@@ -7,7 +7,7 @@
 
 // What a ΦΥΑΑ sheet's calculation takes besides its own boxes.
 struct FyaaCommon {
-    TZoneValues zone; // the working values of the valuation date, as their boxes hold them
+    ZoneValues zone;  // the working values of the valuation date, as their boxes hold them
     QString calcDate; // the act's valuation date, "yyyy/mm/dd"
 };
 

@@ -22,7 +22,7 @@ QString PeriodCaption(int edition) {
     return QString::fromUtf16(kZoneEditions[size_t(edition)].caption);
 }
 
-QString NoZonePrice(const QString& block, const QString& date, const TZoneValues& working) {
+QString NoZonePrice(const QString& block, const QString& date, const ZoneValues& working) {
     if (block.isEmpty() || (!working.Zone.trimmed().isEmpty() && working.TZ > 0))
         return {};
     return QStringLiteral("Το Ο.Τ. %1 δεν έχει τιμή ζώνης για την ημερομηνία αποτίμησης %2 "
@@ -42,7 +42,7 @@ double ValueOf(const QString& shown) {
     return KVEditsRules::RealValue(shown).value_or(0);
 }
 
-void SetTexts(const TZoneValues& v, QString (&texts)[8]) {
+void SetTexts(const ZoneValues& v, QString (&texts)[8]) {
     const double numbers[8] = {0, v.TZ, v.SE, 0, v.TSAO, v.SO, v.TO, v.K};
     for (int b = 0; b < 8; ++b)
         texts[b] = Decimals[b] < 0 ? QString() : KVEditsRules::RealText(numbers[b], Decimals[b]);
@@ -50,19 +50,19 @@ void SetTexts(const TZoneValues& v, QString (&texts)[8]) {
     texts[3] = v.SAO;
 }
 
-TZoneValues ValuesOf(const QString (&texts)[8]) {
+ZoneValues ValuesOf(const QString (&texts)[8]) {
     return {texts[0],          ValueOf(texts[1]), ValueOf(texts[2]), texts[3],
             ValueOf(texts[4]), ValueOf(texts[5]), ValueOf(texts[6]), ValueOf(texts[7])};
 }
 
-TZoneValues ApplyDate(RecordImage& image, const QString& date) {
+ZoneValues ApplyDate(RecordImage& image, const QString& date) {
     using namespace FyaaLayout;
     const int column = EditionForDate(date);
     const int edition = EditionOf(column);
     QString texts[8];
     for (int b = 0; b < EditionBoxes; ++b)
         texts[b] = Shown(b, image.Get(ZoneHistory(edition, b)));
-    TZoneValues v = ValuesOf(texts);
+    ZoneValues v = ValuesOf(texts);
     const qint32 municipality = image.Get(DimosCode).trimmed().toInt();
     if (ApplyDatedPrice(v, column, municipality, date)) {
         QString changed[8];

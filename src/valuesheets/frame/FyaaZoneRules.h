@@ -27,17 +27,17 @@ QString Shown(int box, const QString& stored);
 double ValueOf(const QString& shown);
 
 // Values into the eight texts their boxes show, and back.
-void SetTexts(const TZoneValues& v, QString (&texts)[8]);
-TZoneValues ValuesOf(const QString (&texts)[8]);
+void SetTexts(const ZoneValues& v, QString (&texts)[8]);
+ZoneValues ValuesOf(const QString (&texts)[8]);
 
 // What Calculate does first on a sheet's location, on its record: the valuation date's
 // edition column into the working values, the dated price correction applied (rewriting the
 // column's price and TO when it changed them). The working values, as their boxes hold them.
-TZoneValues ApplyDate(RecordImage& image, const QString& date);
+ZoneValues ApplyDate(RecordImage& image, const QString& date);
 
 // Why a sheet placed in a block has no value at the valuation date: the working values of the
 // date's period give no zone price (Greek, naming the block, the date and the period). Empty
 // for a sheet not placed in a block, or priced.
-QString NoZonePrice(const QString& block, const QString& date, const TZoneValues& working);
+QString NoZonePrice(const QString& block, const QString& date, const ZoneValues& working);
 
 } // namespace FyaaZone

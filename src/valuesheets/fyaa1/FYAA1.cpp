@@ -17,8 +17,8 @@
 using namespace Qt::StringLiterals;
 
 TfiFYAA1::TfiFYAA1(QWidget* parent)
-    : TFyaaFrame(1, u"(Εντυπο 1) Υπολογισμός Αξίας Κατοικίας - Διαμερίσματος"_s, Fyaa1Pages(),
-                 parent),
+    : FyaaFrame(1, u"(Εντυπο 1) Υπολογισμός Αξίας Κατοικίας - Διαμερίσματος"_s, Fyaa1Pages(),
+                parent),
       boxes_(new SheetBoxes(Fyaa1Sheet::Boxes(), this)) {
     AddBoxTabs(boxes_);
     // The valuation date above the age, written by the main window when it docks the form.

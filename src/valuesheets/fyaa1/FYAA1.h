@@ -6,7 +6,7 @@ class SheetBoxes;
 
 // The dwelling or apartment sheet (ΦΥΑΑ 1): the ΦΥΑΑ frame with five calculation tabs built
 // from its box table (Fyaa1Sheet). Every change recomputes the value.
-class TfiFYAA1 : public TFyaaFrame {
+class TfiFYAA1 : public FyaaFrame {
     Q_OBJECT
 public:
     explicit TfiFYAA1(QWidget* parent = nullptr);

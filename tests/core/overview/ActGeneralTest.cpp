@@ -51,7 +51,7 @@ TEST_F(ActGeneralTest, NotesReadInUtf8OrCodePage1253) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         office.WriteFile(notesFile, c.bytes);
-        const TActNotes notes = ReadActNotes(u"000000001"_s);
+        const ActNotes notes = ReadActNotes(u"000000001"_s);
         EXPECT_EQ(notes.Text, c.expected);
         EXPECT_FALSE(notes.Cut);
     }
@@ -65,7 +65,7 @@ TEST_F(ActGeneralTest, NotesReadInUtf8OrCodePage1253) {
 TEST_F(ActGeneralTest, AHugeNotesFileIsReadOnlyToItsLimit) {
     const QByteArray start = u"Σημείωση\n"_s.toUtf8();
     office.WriteFile(notesFile, start + QByteArray(8 << 20, '\0'));
-    const TActNotes notes = ReadActNotes(u"000000001"_s);
+    const ActNotes notes = ReadActNotes(u"000000001"_s);
     EXPECT_TRUE(notes.Cut);
     EXPECT_EQ(notes.Text.size(), kMaxNotesBytes - start.size() + u"Σημείωση\n"_s.size());
     EXPECT_TRUE(notes.Text.startsWith(u"Σημείωση\n"_s));

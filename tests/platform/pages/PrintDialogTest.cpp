@@ -68,7 +68,7 @@ test::ScriptedPrompts::DialogScript Choose(Shown* shown, int from, int to, int c
 
 TEST(PrintDialog, KeepsTheChosenRangeAndCopiesAndShowsAllPagesEachTime) {
     test::ScriptedPrompts prompts;
-    TPrintDialog& dialog = PrintDialog();
+    PrintSettings& dialog = PrintDialog();
     dialog.MaxPage = 4;
     dialog.ToPage = 4;
 
@@ -83,7 +83,8 @@ TEST(PrintDialog, KeepsTheChosenRangeAndCopiesAndShowsAllPagesEachTime) {
     EXPECT_TRUE(dialog.HasPage(2));
     EXPECT_TRUE(dialog.HasPage(3));
     EXPECT_FALSE(dialog.HasPage(4));
-    EXPECT_EQ(dialog.PrintRange, TPrintDialog::AllPages) << "the close handler puts the range back";
+    EXPECT_EQ(dialog.PrintRange, PrintSettings::AllPages)
+        << "the close handler puts the range back";
 
     // The next showing starts again from all pages; Άκυρο keeps the copies chosen before.
     prompts.OnDialog(Choose(&shown, 3, 3, 5, QDialog::Rejected));
@@ -102,7 +103,7 @@ TEST(PrintDialog, KeepsTheChosenRangeAndCopiesAndShowsAllPagesEachTime) {
 }
 
 TEST(PrintDialog, RangeNeverRunsBackwards) {
-    TPrintDialog state;
+    PrintSettings state;
     PrintDialogWindow window(state);
     auto* from = test::Find<QSpinBox>(&window, u"edFromPage"_s);
     auto* to = test::Find<QSpinBox>(&window, u"edToPage"_s);

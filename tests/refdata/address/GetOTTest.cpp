@@ -49,7 +49,7 @@ protected:
             return int(ok ? QDialog::Accepted : QDialog::Rejected);
         });
     }
-    TZoneValues Column(int column) { return ReadZoneBoxes(&sheet, column); }
+    ZoneValues Column(int column) { return ReadZoneBoxes(&sheet, column); }
     QString Text(const char* name) { return SheetText(&sheet, QLatin1String(name)); }
 
     test::ScriptedPrompts prompts;
@@ -70,7 +70,7 @@ public:
     int count = 0;
 };
 
-void ExpectValues(const TZoneValues& v, const QString& zone, double tz, double to,
+void ExpectValues(const ZoneValues& v, const QString& zone, double tz, double to,
                   const char* where) {
     SCOPED_TRACE(where);
     EXPECT_EQ(v.Zone, zone);
@@ -92,11 +92,11 @@ TEST(ZoneColumns, EditionsAndDialogTexts) {
     EXPECT_EQ(EditionForDate(u"2019/01/01"_s), 2018);
     EXPECT_EQ(RecalcKeysForColumn(2016), (std::array<QString, 2>{u"2015"_s, u"2019"_s}));
     EXPECT_EQ(ZoneColumnOfKey(u"2019"_s), 2018);
-    TSqrTexts t;
+    SqrTexts t;
     t.TZ = u"1.250"_s;
     t.TO = u"1,250"_s;
     t.SE = u"1.05"_s;
-    const TZoneValues v = ZoneValuesOfTexts(t);
+    const ZoneValues v = ZoneValuesOfTexts(t);
     EXPECT_DOUBLE_EQ(v.TZ, 1250);
     EXPECT_DOUBLE_EQ(v.TO, 1.25);
     EXPECT_DOUBLE_EQ(v.SE, 1.05);
@@ -187,7 +187,7 @@ TEST_F(BlockLookUp, PresetBlockAndFlagsAndCancelKeepTheSheet) {
     ASSERT_TRUE(GetOTForSheet(&sheet, false, flags));
     flags = {0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1}; // T3, D2, O2: a saved sheet's
     const TProsopsFlags saved = flags;
-    QList<TZoneValues> before;
+    QList<ZoneValues> before;
     for (const int c : {0, 2015, 2016, 2018})
         before << Column(c);
     const QString streets = Text("edOdos2") + Text("edOdos3");

@@ -41,8 +41,8 @@ protected:
         positions.FieldByName(u"KataxOTCode2"_s).SetInteger(block ? block + 1000 : 0);
         ASSERT_TRUE(positions.Post()) << positions.LastError().toStdString();
     }
-    TMapOTHit Hit(int dimos, QPoint p) {
-        TMapOTHit hit;
+    MapOTHit Hit(int dimos, QPoint p) {
+        MapOTHit hit;
         hit.LabelX = hit.LabelY = -1;
         FindOTAtPoint(LoadOTPolygons(outlines, dimos), positions, dimos, p.x(), p.y(), &hit);
         return hit;
@@ -63,10 +63,10 @@ TEST_F(OutlineTables, TheTriangleOfHalfPixelsHoldsItsMapPoints) {
     const QList<OTOutline> loaded = LoadOTPolygons(outlines, 94);
     ASSERT_EQ(loaded.size(), 1);
     EXPECT_EQ(loaded[0].Points, QPolygon({QPoint(20, 20), QPoint(120, 20), QPoint(120, 120)}));
-    const TMapOTHit inside = Hit(94, {100, 40});
+    const MapOTHit inside = Hit(94, {100, 40});
     EXPECT_EQ(inside.Codes, (std::array<qint32, 5>{101, 1101, 0, 0, 0}));
     EXPECT_EQ(QPoint(inside.LabelX, inside.LabelY), QPoint(100, 50));
-    const TMapOTHit outside = Hit(94, {30, 100});
+    const MapOTHit outside = Hit(94, {30, 100});
     EXPECT_EQ(outside.Codes, (std::array<qint32, 5>{}));
     EXPECT_EQ(QPoint(outside.LabelX, outside.LabelY), QPoint(-1, -1)); // left as it was
 }
@@ -102,7 +102,7 @@ TEST_F(OutlineTables, EachOutlineLooksUpItsOwnNumber) {
     AddPosition(95, 1, {0, 0}, 951);
     EXPECT_EQ(LoadOTPolygons(outlines, 94).size(), 2);
     EXPECT_EQ(Hit(94, {50, 50}).Codes[0], 103);
-    const TMapOTHit second = Hit(94, {250, 50});
+    const MapOTHit second = Hit(94, {250, 50});
     EXPECT_EQ(second.Codes[0], 107);
     EXPECT_EQ(QPoint(second.LabelX, second.LabelY), QPoint(260, 70));
     EXPECT_EQ(Hit(95, {250, 50}).Codes[0], 951);

@@ -75,7 +75,7 @@ TEST(SampleMaps, ThePictureAndTheHitTestAgree) {
         ASSERT_TRUE(positions.FindKey({94, b.ot}));
         const QPoint label(positions.FieldByName(u"X"_s).AsInteger(),
                            positions.FieldByName(u"Y"_s).AsInteger());
-        TMapOTHit hit;
+        MapOTHit hit;
         FindOTAtPoint(loaded, positions, 94, label.x(), label.y(), &hit);
         EXPECT_EQ(hit.Codes[0], b.block) << "outline " << b.ot;
         for (const int zoom : {100, 60, 20}) {
@@ -95,7 +95,7 @@ TEST(SampleMaps, ThePictureAndTheHitTestAgree) {
         }
     }
     // Land beside the blocks is no hit.
-    TMapOTHit none;
+    MapOTHit none;
     FindOTAtPoint(loaded, positions, 94, 4500, 3600, &none);
     EXPECT_EQ(none.Codes[0], 0);
 }

@@ -11,8 +11,8 @@
 namespace {
 
 struct Outcome {
-    TSAOState state;
-    TSAOBoxes boxes;
+    SAODialogState state;
+    SAOBoxes boxes;
     QString text;
 };
 
@@ -161,10 +161,10 @@ TEST(SAOCalc, BandChoiceSetsSOFor10108) {
     RunCase(10108, "D9", 0, {1}, zw); // 0.8
     EXPECT_NEAR(SO(zw), 0.20, 1e-9);
 
-    TSAOState s;
+    SAODialogState s;
     s.SAOCaseKind = AreaBandChoice;
     s.SAOFactors[1] = 0.85;
-    TSAOBoxes boxes;
+    SAOBoxes boxes;
     boxes.Ticked[1] = true;
     zw.Image.Set(LocationLayout::ResSO, 0.7);
     CalcEidikoSAO(s, boxes, zw);
@@ -330,17 +330,17 @@ TEST(SAOCalc, AreaStepsWithPublicUse) {
 // One case after another with the same state, as the run keeps it: the second case computes
 // from its own numbers only.
 TEST(SAOCalc, CaseAThenCaseB) {
-    TSAOState s;
+    SAODialogState s;
     TZoneWorkRec zw;
     ClassifySAOCase(s, 101, QStringLiteral("D1"));
     SetEidikoSAOParams(s);
-    TSAOBoxes a;
+    SAOBoxes a;
     a.Ticked[7] = true;
     EXPECT_EQ(CalcEidikoSAO(s, a, zw), QStringLiteral("1.40"));
 
     ClassifySAOCase(s, 41, QStringLiteral("XXXV*"));
     SetEidikoSAOParams(s);
-    TSAOBoxes b;
+    SAOBoxes b;
     EXPECT_EQ(CalcEidikoSAO(s, b, zw), QStringLiteral("0.00"));
     EXPECT_EQ(s.SAOCaptionArea, 0);
     b.Ticked[7] = true;
@@ -348,7 +348,7 @@ TEST(SAOCalc, CaseAThenCaseB) {
 
     ClassifySAOCase(s, 16, QStringLiteral("D1"));
     SetEidikoSAOParams(s);
-    TSAOBoxes c;
+    SAOBoxes c;
     c.Ticked[4] = true;
     EXPECT_EQ(CalcEidikoSAO(s, c, zw), QStringLiteral("0.80"));
 }

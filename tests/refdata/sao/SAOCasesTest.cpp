@@ -44,7 +44,7 @@ TEST(SAOCases, ClassificationByMunicipalityAndCode) {
         {500, "XXXV", 0, 0},   {500, "", 0, 0},
     };
     for (const CaseRow& r : rows) {
-        TSAOState s;
+        SAODialogState s;
         s.EidikoSAOValue = 0.7; // an earlier case's value goes
         const QString message = ClassifySAOCase(s, r.dimos, QString::fromUtf8(r.code));
         EXPECT_EQ(s.SAOCaseKind, r.kind) << Describe(r);
@@ -61,7 +61,7 @@ TEST(SAOCases, ClassificationByMunicipalityAndCode) {
 }
 
 TEST(SAOCases, NoticesOfKindOne) {
-    TSAOState s;
+    SAODialogState s;
     EXPECT_EQ(ClassifySAOCase(s, 12, QStringLiteral("D1")), kGeneralNotice);
     EXPECT_EQ(ClassifySAOCase(s, 262, QString()), kGeneralNotice);
     EXPECT_EQ(ClassifySAOCase(s, 75, QStringLiteral("D1")),
@@ -73,7 +73,7 @@ TEST(SAOCases, NoticesOfKindOne) {
 }
 
 TEST(SAOCases, ARomanCodeRightAfterADCodeOfAnotherTown) {
-    TSAOState s;
+    SAODialogState s;
     ClassifySAOCase(s, 42, QStringLiteral("D2"));
     ASSERT_EQ(s.SAOCaseKind, 4);
     EXPECT_EQ(ClassifySAOCase(s, 190, QStringLiteral("XXXV")), kNoSAOCaseText);
@@ -96,7 +96,7 @@ TEST(SAOCases, ButtonTestAndClassificationKeepTheirDifference) {
     };
     for (const Row& r : rows) {
         const QString code = QString::fromUtf8(r.code);
-        TSAOState s;
+        SAODialogState s;
         const QString message = ClassifySAOCase(s, r.dimos, code);
         EXPECT_EQ(SAOButtonShows(r.dimos, code), r.button) << r.dimos << " " << r.code;
         EXPECT_EQ(message.isEmpty(), r.caseFound) << r.dimos << " " << r.code;
@@ -126,7 +126,7 @@ TEST(SAOCases, RoundingToThreeAndTwoDecimals) {
         EXPECT_DOUBLE_EQ(RoundSAO3(r.in), r.three) << r.in;
         EXPECT_DOUBLE_EQ(RoundSAO2(r.in), r.two) << r.in;
     }
-    TSAOState s;
+    SAODialogState s;
     s.EidikoSAOValue = 0.66666;
     RoundEidikoSAO(s);
     EXPECT_DOUBLE_EQ(s.EidikoSAOValue, 0.667);

@@ -7,14 +7,14 @@
 
 namespace {
 
-TSAOLayout LayoutOf(qint32 dimos, const char* code, const QString& resultLabel = {}) {
-    TSAOState s;
+SAOLayout LayoutOf(qint32 dimos, const char* code, const QString& resultLabel = {}) {
+    SAODialogState s;
     ClassifySAOCase(s, dimos, QString::fromUtf8(code));
     SetEidikoSAOParams(s);
     return ConditionLayout(s, resultLabel);
 }
 
-QString Line(const TSAOLayout& l, int lb) {
+QString Line(const SAOLayout& l, int lb) {
     return l.Lines[size_t(lb - 2)].value_or(QStringLiteral("<design>"));
 }
 
@@ -22,10 +22,10 @@ QString Line(const TSAOLayout& l, int lb) {
 
 TEST(SAOLayouts, TheLinesOfThe10382PlotsForEveryRuleOf48) {
     for (const char* code : {"D1", "D2", "D3", "D4", "D5"}) {
-        const TSAOLayout l = LayoutOf(48, code);
+        const SAOLayout l = LayoutOf(48, code);
         ASSERT_TRUE(l.Found) << code;
         EXPECT_EQ(l.Boxes, 0b1) << code;
-        EXPECT_EQ(l.PlotArea, TSAOLayout::NoPlotArea) << code;
+        EXPECT_EQ(l.PlotArea, SAOLayout::NoPlotArea) << code;
         EXPECT_EQ(Line(l, 2),
                   QStringLiteral("Το οικόπεδο υπήρχε την 10.3.82, έχει εμβαδό μικρότερο"));
         EXPECT_EQ(Line(l, 3),
@@ -37,13 +37,13 @@ TEST(SAOLayouts, TheLinesOfThe10382PlotsForEveryRuleOf48) {
 }
 
 TEST(SAOLayouts, LinesAsStoredWithTheirBoxes) {
-    const TSAOLayout l667 = LayoutOf(667, "D3");
+    const SAOLayout l667 = LayoutOf(667, "D3");
     EXPECT_EQ(Line(l667, 2), QStringLiteral("<design>"));
     EXPECT_EQ(Line(l667, 3), QStringLiteral("Το οικόπεδο είναι :"));
     EXPECT_EQ(Line(l667, 4),
               QStringLiteral("α)μικρότερο των 150 τμ και επιφ. ορόφων μικρότερη 120 τμ  ή"));
 
-    const TSAOLayout l145 = LayoutOf(145, "D2");
+    const SAOLayout l145 = LayoutOf(145, "D2");
     EXPECT_EQ(l145.Boxes, 0b1101);
     EXPECT_TRUE(l145.Cb10OnLb9);
     EXPECT_EQ(Line(l145, 2), QStringLiteral("1. ΠΥΚΝΟΔΟΜΗΜΕΝΑ"));
@@ -68,11 +68,11 @@ TEST(SAOLayouts, LinesAsStoredWithTheirBoxes) {
 }
 
 TEST(SAOLayouts, PlotAreaRows) {
-    EXPECT_EQ(LayoutOf(226, "D2").PlotArea, TSAOLayout::PlotAreaDesignCaption);
-    EXPECT_EQ(LayoutOf(111, "D1").PlotArea, TSAOLayout::PlotAreaCaption);
-    const TSAOLayout l75 = LayoutOf(75, "D4");
+    EXPECT_EQ(LayoutOf(226, "D2").PlotArea, SAOLayout::PlotAreaDesignCaption);
+    EXPECT_EQ(LayoutOf(111, "D1").PlotArea, SAOLayout::PlotAreaCaption);
+    const SAOLayout l75 = LayoutOf(75, "D4");
     EXPECT_TRUE(l75.Found);
-    EXPECT_EQ(l75.PlotArea, TSAOLayout::PlotAreaCaption);
+    EXPECT_EQ(l75.PlotArea, SAOLayout::PlotAreaCaption);
     EXPECT_EQ(l75.Boxes, 0);
     EXPECT_EQ(LayoutOf(359, "D3").Boxes, 0);
     EXPECT_EQ(Line(LayoutOf(370, "D4"), 2),
@@ -90,7 +90,7 @@ TEST(SAOLayouts, PublicUseWordingFollowsTheMunicipalityAndTheChosenCode) {
     EXPECT_EQ(Line(LayoutOf(1364, "D1", QStringLiteral("D2")), 3), other);
     EXPECT_EQ(Line(LayoutOf(224, "D2"), 3), first);
     EXPECT_EQ(Line(LayoutOf(10314, "D4"), 3), other);
-    const TSAOLayout l851 = LayoutOf(851, "D2");
+    const SAOLayout l851 = LayoutOf(851, "D2");
     EXPECT_EQ(l851.Boxes, 0b111);
     EXPECT_EQ(Line(l851, 6),
               QStringLiteral("Το οικόπεδο προέρχεται από διανομή του Υπουργείου Γεωργίας"));

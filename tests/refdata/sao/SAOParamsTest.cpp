@@ -5,8 +5,8 @@
 
 namespace {
 
-TSAOState Loaded(qint32 dimos, const char* code) {
-    TSAOState s;
+SAODialogState Loaded(qint32 dimos, const char* code) {
+    SAODialogState s;
     ClassifySAOCase(s, dimos, QString::fromUtf8(code));
     SetEidikoSAOParams(s);
     return s;
@@ -15,7 +15,7 @@ TSAOState Loaded(qint32 dimos, const char* code) {
 } // namespace
 
 TEST(SAOParams, BandsOfACase) {
-    const TSAOState s = Loaded(16, "D1");
+    const SAODialogState s = Loaded(16, "D1");
     EXPECT_EQ(FactorCount(s), 4);
     EXPECT_EQ(s.SAOAreaLimits[1], 100);
     EXPECT_EQ(s.SAOAreaLimits[2], 200);
@@ -26,11 +26,11 @@ TEST(SAOParams, BandsOfACase) {
     EXPECT_TRUE(s.SAONoticePending);
 
     // Limits that start at L2, and factors with a gap at F8.
-    const TSAOState t = Loaded(154, "D1");
+    const SAODialogState t = Loaded(154, "D1");
     EXPECT_EQ(t.SAOAreaLimits[1], 0);
     EXPECT_EQ(t.SAOAreaLimits[2], 100);
     EXPECT_EQ(t.SAOAreaLimits[7], 4000);
-    const TSAOState u = Loaded(57, "D1");
+    const SAODialogState u = Loaded(57, "D1");
     EXPECT_DOUBLE_EQ(u.SAOFactors[7], 1.2);
     EXPECT_DOUBLE_EQ(u.SAOFactors[8], 0.0);
     EXPECT_DOUBLE_EQ(u.SAOFactors[10], 0.5);
@@ -44,7 +44,7 @@ TEST(SAOParams, TheFourRulesOf10116) {
         double third;
     } rows[] = {{"D6", 125, 0.8}, {"D7", 250, 0.4}, {"D8", 3334, 0.03}, {"D9", 1000, 0.1}};
     for (const auto& r : rows) {
-        const TSAOState s = Loaded(10116, r.code);
+        const SAODialogState s = Loaded(10116, r.code);
         EXPECT_EQ(s.SAOAreaLimits[2], r.second) << r.code;
         EXPECT_DOUBLE_EQ(s.SAOFactors[2], -1.0) << r.code;
         EXPECT_DOUBLE_EQ(s.SAOFactors[3], r.third) << r.code;
@@ -54,15 +54,15 @@ TEST(SAOParams, TheFourRulesOf10116) {
 TEST(SAOParams, SingleValuesAndFixedValues) {
     EXPECT_DOUBLE_EQ(Loaded(303, "D1").EidikoSAOValue, 1.2);
     EXPECT_DOUBLE_EQ(Loaded(239, "D2").EidikoSAOValue, 0.5);
-    const TSAOState s281 = Loaded(281, "D1");
+    const SAODialogState s281 = Loaded(281, "D1");
     EXPECT_DOUBLE_EQ(s281.SAOExtraValue, 0.8);
     EXPECT_DOUBLE_EQ(s281.SAOMaxBuiltArea, 400.0);
-    const TSAOState s48 = Loaded(48, "D3");
+    const SAODialogState s48 = Loaded(48, "D3");
     EXPECT_DOUBLE_EQ(s48.SAOTickedValue, 1.2);
     EXPECT_DOUBLE_EQ(s48.SAODefaultValue, 0.8);
     // Kind 10: the named municipalities only the ceiling, every other pair the bands too.
     EXPECT_EQ(FactorCount(Loaded(1364, "D2")), 0);
-    const TSAOState s10314 = Loaded(10314, "D5");
+    const SAODialogState s10314 = Loaded(10314, "D5");
     EXPECT_EQ(FactorCount(s10314), 6);
     EXPECT_DOUBLE_EQ(s10314.SAOMaxBuiltArea, 400.0);
     EXPECT_DOUBLE_EQ(Loaded(283, "D2").SAOGardenValue2, 1.5);
@@ -74,12 +74,12 @@ TEST(SAOParams, SingleValuesAndFixedValues) {
 
 // Each load starts from nothing: an earlier case's numbers are not left for a rule to read.
 TEST(SAOParams, ALoadClearsEveryValueOfTheEarlierCase) {
-    TSAOState s = Loaded(281, "D1");
+    SAODialogState s = Loaded(281, "D1");
     s.SAOCheckFlags[3] = true;
     s.SAOPlotArea = 250;
     ClassifySAOCase(s, 16201, QStringLiteral("XXXV")); // kind 19 loads nothing of its own
     SetEidikoSAOParams(s);
-    TSAOState expected;
+    SAODialogState expected;
     expected.SAODimosCode = 16201;
     expected.SAOCaseKind = 19;
     expected.SAONoticePending = true;

@@ -161,7 +161,7 @@ TEST_F(RefRowCheck, BlockRowsOutOfBoundsAreToldNotUsedNorListed) {
         [](int n) { return FindSqrBlock(94, 900 + n); });
     // The block dialog lists only the usable block of the street.
     std::vector<qint32> listed;
-    for (const TSqrListRow& r : ListBlocksByStreet(94, 77))
+    for (const SqrListRow& r : ListBlocksByStreet(94, 77))
         listed.push_back(r.Code2);
     EXPECT_EQ(listed, std::vector<qint32>{903});
 }

@@ -143,9 +143,9 @@ TEST(SqrRules, SpecialSAOButtonAndPlotRefusals) {
 }
 
 TEST(SqrRules, UnreadableTextIsRefusedWhole) {
-    TSqrUserValues v;
+    SqrUserValues v;
     v.TZ = 1;
-    TSqrTexts t;
+    SqrTexts t;
     t.TZ = u"3.000"_s;
     t.SE = u"1.x"_s;
     ASSERT_TRUE(ReadUserValues(t, &v).has_value());
@@ -165,7 +165,7 @@ TEST_F(SqrDialog, ListsTheBlocksOfAStreet) {
     ASSERT_EQ(d.ListedCount(), 2);
     EXPECT_EQ(d.CurrentRow()->Code2, 102);
     GoToRow(1);
-    const TSqrListRow* row = d.CurrentRow();
+    const SqrListRow* row = d.CurrentRow();
     EXPECT_EQ(row->Code2, 101);
     EXPECT_EQ(row->Dromos[0], u"ΓΑΡΔΕΝΙΑΣ"_s);
     EXPECT_EQ(row->Dromos[1], u"ΔΑΦΝΗΣ"_s);
@@ -195,8 +195,8 @@ TEST_F(SqrDialog, TheGridsColumnsHaveGreekTitles) {
 
 TEST_F(SqrDialog, ShowsTheEightResultsAndResetsBoxesOnARowChange) {
     TfiSqr& d = Open(1, 1);
-    EXPECT_EQ(d.Texts(), (TSqrTexts{u"Α"_s, u"3.600"_s, u"1.20"_s, u"XII"_s, u"1.20"_s, u"1.00"_s,
-                                    u"1080,000"_s, u"0.54"_s}));
+    EXPECT_EQ(d.Texts(), (SqrTexts{u"Α"_s, u"3.600"_s, u"1.20"_s, u"XII"_s, u"1.20"_s, u"1.00"_s,
+                                   u"1080,000"_s, u"0.54"_s}));
     EXPECT_EQ(Ticked(), u"D1 O1 T1"_s);
     Click(u"cbD2"_s);
     Click(u"cbO3"_s);
