@@ -354,7 +354,7 @@ inline constexpr NumberTextField ed317{3974};
 inline constexpr NumberTextField ed318{3990};
 inline constexpr NumberTextField ed319Copy2{4006};
 inline constexpr NumberTextField ed320{4022}; // the value
-// For a special SAO: kept and reloaded, computed with nothing.
+// For a particular SAO: kept and reloaded, computed with nothing.
 inline constexpr NumberTextField edEpifSAO1{4038};
 inline constexpr NumberTextField edEpifSAO2{4054};
 inline constexpr NumberTextField edEpifK{4070};

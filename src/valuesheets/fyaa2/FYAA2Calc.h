@@ -86,7 +86,7 @@ struct Input {
     double edTotalSurf = 0; // area of the whole functional unit; decides the band when given
     QString edAdeiaDate;    // the permit date as shown, "dd/mm/yyyy"
     bool cb223 = false, cb224 = false, cb225 = false;
-    double ed225 = 0; // from the special-conditions dialog
+    double ed225 = 0; // from the conditions dialog of cb225
     bool cb226 = false;
     bool cbApop1 = false, cbApop2 = false, cbApop3 = false, cbApop4 = false, cbApop5 = false;
     bool cb228 = false, cb229 = false, cb230 = false, cb231 = false, cb232 = false;

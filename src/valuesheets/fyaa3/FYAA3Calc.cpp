@@ -68,7 +68,7 @@ Result Calculate(const Input& in) {
     r.edEpifania6 = RoundTo(in.edEpifania, 3);
     r.edSE3 = r.edSE4 = se;
     r.edSEMeionEna1 = r.edSEMeionEna2 = RoundTo(se - 1, 3);
-    // A special SAO once entered stays; K1 has no default.
+    // A particular SAO once entered stays; K1 has no default.
     r.edSAO3 = r.edSAO4 = in.edSAO3 != 0.0 ? RoundTo(in.edSAO3, 4) : tsao;
     r.edEpifania4 = r.edEpifania5 =
         RoundTo(in.edEpifVertIdiokt > 0 ? in.edEpifVertIdiokt : in.edEpifania, 3);

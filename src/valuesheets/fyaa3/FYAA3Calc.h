@@ -78,7 +78,7 @@ struct Result {
 
 Result Calculate(const Input& in);
 
-// The special SAO of the fraction rows as a reload takes it: one equal to the working SAO
+// The fraction rows' own SAO as a reload takes it: one equal to the working SAO
 // stored with it was that SAO copied in by default, and is taken as not typed (0), so that it
 // follows the working SAO of the valuation date; another one was typed and stays.
 double ReloadedSao3(double storedSao3, double storedTsao);

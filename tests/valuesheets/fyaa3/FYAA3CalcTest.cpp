@@ -83,7 +83,7 @@ TEST(Fyaa3Calc, WorkedExamplesGiveTheSheetsValue) {
          },
          500, 108000.00},
         {"through a servitude of passage", [](Input& in) { in.cb306 = true; }, 500, 87500.00},
-        {"special conditions", [](Input& in) { in.cb309 = in.cb311 = in.cb313 = true; }, 500,
+        {"particular conditions", [](Input& in) { in.cb309 = in.cb311 = in.cb313 = true; }, 500,
          125000.00 * 0.60 * 0.80 * 0.70},
         {"not buildable but can be regularised, permits suspended",
          [](Input& in) { in.cb310 = in.cb312 = true; }, 500, 125000.00 * 0.80 * 0.90},
@@ -267,7 +267,7 @@ TEST(Fyaa3Calc, SpecialSaoAndItsReload) {
     EXPECT_EQ(r.edSAO4, 0.8);
     in.edSAO3 = 1.15;
     r = Fyaa3::Calculate(in);
-    EXPECT_EQ(r.edSAO3, 1.15) << "a special SAO stays";
+    EXPECT_EQ(r.edSAO3, 1.15) << "a particular SAO stays";
     EXPECT_EQ(r.edSAO4, 1.15);
     EXPECT_EQ(r.edSAO1, 0.8) << "the first tab keeps the working SAO";
 
