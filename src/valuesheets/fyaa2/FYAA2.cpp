@@ -12,7 +12,6 @@
 #include "core/workforms/WorkForms.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/services/Prompts.h"
-#include "refdata/zone/SES.h"
 #include "valuesheets/frame/FyaaRecalc.h"
 #include "valuesheets/fyaa2/FYAA2Lines.h"
 #include "valuesheets/fyaa2/FYAA2Print.h"
@@ -73,7 +72,7 @@ bool TfiFYAA2::edOrofosKeyPress(const QString& typed) const {
 
 void TfiFYAA2::BoxClicked(const QString& name) {
     if (name == u"cb225"_s)
-        GetSES();
+        GetSES(*boxes_, u"cb225"_s, u"ed225"_s);
     else
         Calculate();
 }
@@ -122,17 +121,6 @@ void TfiFYAA2::edOrofosExit() {
     for (int f = 0; f < Fyaa2::UpperFloorCount; ++f)
         boxes_->SetChecked(QLatin1String(Fyaa2Sheet::UpperFloors[f]), upper && f == column);
     CanCalculate = true;
-    Calculate();
-}
-
-void TfiFYAA2::GetSES() {
-    if (boxes_->Checked(u"cb225"_s)) {
-        const std::optional<double> c = AskSpecialConditions(this);
-        if (c)
-            boxes_->SetValue(u"ed225"_s, *c);
-        else
-            boxes_->SetChecked(u"cb225"_s, false);
-    }
     Calculate();
 }
 

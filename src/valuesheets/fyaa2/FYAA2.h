@@ -25,7 +25,6 @@ private:
     void BoxExited(const QString& name);
     bool edOrofosKeyPress(const QString& typed) const;
     void edOrofosExit();
-    void GetSES();
 
     SheetBoxes* boxes_;
     QWidget* edOrofos_;
