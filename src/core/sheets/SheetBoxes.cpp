@@ -193,6 +193,7 @@ void SheetBoxes::Place(size_t i, QWidget* page, QGridLayout* grid, int& row) {
                 label->setWordWrap(false);
                 add(label);
             }
+            w->setMaximumWidth(100); // a term of the line, narrower than a column's box
             add(w);
         }
         return;
@@ -205,7 +206,11 @@ void SheetBoxes::Place(size_t i, QWidget* page, QGridLayout* grid, int& row) {
             grid->addWidget(label, row, 1);
             return;
         }
+        // A short caption in one piece, its terms after it.
+        if (auto* text = qobject_cast<QLabel*>(label))
+            text->setWordWrap(false);
         auto* line = new QHBoxLayout;
+        line->setSpacing(8);
         line->addWidget(label);
         line->addStretch(1);
         grid->addLayout(line, row, 1);
