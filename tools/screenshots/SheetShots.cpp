@@ -26,13 +26,9 @@ using namespace Qt::StringLiterals;
 
 namespace shots {
 
-namespace {
-
-// A dwelling on block 101 of the sample map, with two owners, the second a usufructuary.
-void FillDwelling(FyaaRecord& rec) {
+void FillSampleProperty(FyaaRecord& rec) {
     using namespace FyaaLayout;
     RecordImage& image = rec.image;
-    rec.EntypoDescr = u"ΔΙΑΜΕΡΙΣΜΑ Β' ΟΡΟΦΟΥ ΟΔΟΣ ΑΝΘΕΩΝ 12"_s;
     image.Set(DOY, u"Δ.Ο.Υ. ΔΟΚΙΜΗΣ Α΄ (ΔΕΙΓΜΑ)"_s);
     image.Set(Etos, u"2018"_s);
     const char16_t* names[] = {u"ΑΤΤΙΚΗΣ", u"ΚΕΝΤΡΙΚΟΥ ΤΟΜΕΑ", u"ΔΟΚΙΜΗΣ", u"ΔΟΚΙΜΗΣ", u""};
@@ -47,12 +43,6 @@ void FillDwelling(FyaaRecord& rec) {
     const char16_t* edition[] = {u"Α", u"1.500", u"2,000", u"Α1", u"0,8", u"1,2", u"100", u"1"};
     for (int box = 0; box < EditionBoxes; ++box)
         image.Set(ZoneHistory(1, box), QString::fromUtf16(edition[box]));
-    image.Set(Fyaa1::cb102, true);
-    image.Set(Fyaa1::cb121, true);
-    image.Set(Fyaa1::cbB, true);
-    image.Set(Fyaa1::ed107, u"80,00"_s);
-    image.Set(Fyaa1::edOrofos, u"2"_s);
-    image.Set(AdeiaDate, u"31/12/2004"_s);
     const struct {
         const char16_t *big, *name, *afm;
         int kind;
@@ -68,6 +58,22 @@ void FillDwelling(FyaaRecord& rec) {
         image.Set(At(slot, SheetPerson::Kyriotita), people[n].kind);
         image.Set(At(slot, SheetPerson::EpikDate), QString::fromUtf16(people[n].born));
     }
+}
+
+namespace {
+
+// A dwelling on block 101 of the sample map, with two owners, the second a usufructuary.
+void FillDwelling(FyaaRecord& rec) {
+    using namespace FyaaLayout;
+    FillSampleProperty(rec);
+    RecordImage& image = rec.image;
+    rec.EntypoDescr = u"ΔΙΑΜΕΡΙΣΜΑ Β' ΟΡΟΦΟΥ ΟΔΟΣ ΑΝΘΕΩΝ 12"_s;
+    image.Set(Fyaa1::cb102, true);
+    image.Set(Fyaa1::cb121, true);
+    image.Set(Fyaa1::cbB, true);
+    image.Set(Fyaa1::ed107, u"80,00"_s);
+    image.Set(Fyaa1::edOrofos, u"2"_s);
+    image.Set(AdeiaDate, u"31/12/2004"_s);
 }
 
 // The list answers by opening its first row.

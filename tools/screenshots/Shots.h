@@ -13,6 +13,7 @@ class TfiAAMain;
 class TfiFiles;
 class TMap_AS;
 class WorkForm;
+struct FyaaRecord;
 
 namespace shots {
 
@@ -86,6 +87,11 @@ void PagesShots(Camera& camera);
 // and the sheet opened again from it.
 void SheetShots(Camera& camera);
 void FyaaPrintShots(Camera& camera, WorkForm* form); // from SheetShots, on its sheet
+// The header, the place on block 101 of the sample map and two owners, the second a
+// usufructuary, that the sheets' pictures share.
+void FillSampleProperty(FyaaRecord& rec);
+// The ΦΥΑΑ 2 sheet's tabs, docked with a shop on that block.
+void Fyaa2Shots(Camera& camera);
 // The place, street and land pickers on the sample reference data.
 void PickersShots(Camera& camera);
 // The street map at its three zooms, with marks and a selection.

@@ -26,6 +26,7 @@ enum class BoxKind {
     Number,      // typed, with decimals
     Integer,     // typed whole number, shown as plain digits
     Date,        // typed date "dd/mm/yyyy"; an empty one is stored as its mask
+    Text,        // typed text, kept as typed; the sheet checks it when it is left
 };
 
 // Where a box keeps its value in the record image: a check byte, a shown number (a string of
@@ -60,7 +61,10 @@ struct SheetBox {
     BoxField field{};    // where the box is stored; read back when load is set (or a check)
     std::array<BoxField, 2> copies{}; // written with it, never read: the printed pages' copies
     bool load = false;                // RecordToForm fills it (inputs); computed boxes are rebuilt
-    bool join = false;                // stays on the line of the box before it, in the next place
+    // Stays on the line of the box before it: a coefficient or result without a caption in its
+    // column, any other box (and a coefficient or result with a caption) beside the line's
+    // caption, after the boxes joined before it.
+    bool join = false;
 };
 
 // One member of a calculation's input or result struct S bound to a box by name:

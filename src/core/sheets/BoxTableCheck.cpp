@@ -43,7 +43,7 @@ void CheckBindings(std::span<const SheetBox> table, const std::vector<Binding>& 
             continue;
         }
         const bool check = box->kind == BoxKind::Check;
-        const bool text = box->kind == BoxKind::Date;
+        const bool text = box->kind == BoxKind::Date || box->kind == BoxKind::Text;
         if (b.flag != check || (b.text && !text && box->field.type != BoxField::Type::Text) ||
             (!b.flag && !b.text &&
              !(box->kind == BoxKind::Coefficient || box->kind == BoxKind::Result ||

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,12 +20,18 @@ namespace {
 
 bool IsEdit(BoxKind k) {
     return k == BoxKind::Coefficient || k == BoxKind::Result || k == BoxKind::WholeResult ||
-           k == BoxKind::Number || k == BoxKind::Integer || k == BoxKind::Date;
+           k == BoxKind::Number || k == BoxKind::Integer || k == BoxKind::Date ||
+           k == BoxKind::Text;
 }
 
 // A box placed in a column of its own on its line: the coefficient and the result.
 bool HasColumn(BoxKind k) {
     return k == BoxKind::Coefficient || k == BoxKind::Result || k == BoxKind::WholeResult;
+}
+
+// A joined box that stands beside the line's caption rather than in its column.
+bool Inline(const SheetBox& box) {
+    return box.join && (!HasColumn(box.kind) || *box.caption);
 }
 
 } // namespace
@@ -82,6 +89,12 @@ QWidget* SheetBoxes::Make(const SheetBox& box, QWidget* parent) {
     case BoxKind::Date:
         w = new TMaskEditDate(parent);
         break;
+    case BoxKind::Text: {
+        auto* e = new KVEditBase(parent);
+        e->setMaxLength(box.field.IsSet() ? box.field.capacity : NumberTextField::capacity);
+        w = e;
+        break;
+    }
     default: {
         auto* e = new TEditFloat(parent);
         e->SetDecimalDigits(box.decimals);
@@ -164,33 +177,42 @@ void SheetBoxes::Place(size_t i, QWidget* page, QGridLayout* grid, int& row) {
         return label;
     };
     if (box.join && row >= 0) {
-        if (HasColumn(box.kind)) {
+        if (!Inline(box)) {
             grid->addWidget(w, row, box.kind == BoxKind::Coefficient ? 2 : 3);
             return;
         }
-        // Beside the boxes before it, in the caption's place.
+        // Beside the boxes before it, in the caption's place, before the line's stretch.
         auto* line = qobject_cast<QHBoxLayout*>(grid->itemAtPosition(row, 1)->layout());
+        const auto add = [line](QWidget* widget) { line->insertWidget(line->count() - 1, widget); };
         if (auto* check = qobject_cast<QCheckBox*>(w)) {
-            line->addWidget(check);
-            line->addWidget(checkCaption(check));
+            add(check);
+            add(checkCaption(check));
         } else {
-            if (*box.caption)
-                line->addWidget(caption(box));
-            line->addWidget(w);
+            if (*box.caption) {
+                QLabel* label = caption(box);
+                label->setWordWrap(false);
+                add(label);
+            }
+            w->setMaximumWidth(100); // a term of the line, narrower than a column's box
+            add(w);
         }
         return;
     }
     ++row;
     // A line with boxes joined beside its caption keeps them in one row of its own.
-    const bool inlineJoins =
-        i + 1 < table.size() && table[i + 1].join && !HasColumn(table[i + 1].kind);
+    const bool inlineJoins = i + 1 < table.size() && Inline(table[i + 1]);
     const auto addCaption = [&](QWidget* label) {
         if (!inlineJoins) {
             grid->addWidget(label, row, 1);
             return;
         }
+        // A short caption in one piece, its terms after it.
+        if (auto* text = qobject_cast<QLabel*>(label))
+            text->setWordWrap(false);
         auto* line = new QHBoxLayout;
-        line->addWidget(label, 1);
+        line->setSpacing(8);
+        line->addWidget(label);
+        line->addStretch(1);
         grid->addLayout(line, row, 1);
     };
     if (HasColumn(box.kind)) {
@@ -226,7 +248,9 @@ bool SheetBoxes::eventFilter(QObject* watched, QEvent* event) {
             const bool in = event->type() == QEvent::FocusIn;
             check->setStyleSheet(in ? u"QCheckBox { background-color: #fff2a8; color: #000000; }"_s
                                     : QString());
-            if (!in)
+            // Switching windows (a dialog opened from the box) or opening a menu leaves no box.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (!in && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 Q_EMIT Exited(QString::fromLatin1(box->name));
         }
         return QObject::eventFilter(watched, event);
@@ -369,7 +393,7 @@ void SheetBoxes::Clear() {
             continue;
         if (box.kind == BoxKind::Check)
             WriteFlag(box, false);
-        else if (box.kind == BoxKind::Date)
+        else if (box.kind == BoxKind::Date || box.kind == BoxKind::Text)
             WriteText(box, QString());
         else
             WriteNumber(box, box.kind == BoxKind::Coefficient ? box.constant : 0.0);

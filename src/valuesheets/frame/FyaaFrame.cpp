@@ -7,6 +7,7 @@
 #include "core/sheets/SheetBoxes.h"
 #include "core/state/CoreState.h"
 #include "platform/base/ObjectNames.h"
+#include "refdata/zone/SES.h"
 #include "valuesheets/frame/FyaaLocation.h"
 
 using namespace Qt::StringLiterals;
@@ -59,6 +60,17 @@ FyaaCommon FyaaFrame::CommonInputs() {
 
 void FyaaFrame::ShowFyaaValue(double value) {
     ShowValue(value, location_->NoZonePrice());
+}
+
+void FyaaFrame::GetSES(SheetBoxes& boxes, const QString& check, const QString& result) {
+    if (boxes.Checked(check)) {
+        const std::optional<double> c = AskSpecialConditions(this);
+        if (c)
+            boxes.SetValue(result, *c);
+        else
+            boxes.SetChecked(check, false);
+    }
+    Calculate();
 }
 
 QString FyaaHelpKey(int kind, const QString& caption) {

@@ -31,6 +31,10 @@ protected:
         ShowFyaaValue(value);
     }
 
+    // The damage box (check) clicked: ticked, the special-conditions dialog gives its
+    // coefficient to the result box, or unticks it when cancelled; then the sheet computes.
+    void GetSES(SheetBoxes& boxes, const QString& check, const QString& result);
+
 private:
     FyaaCommon CommonInputs();
     void ShowFyaaValue(double value);

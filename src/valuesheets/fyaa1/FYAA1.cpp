@@ -8,7 +8,6 @@
 #include "core/sheets/SheetBoxes.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/services/Prompts.h"
-#include "refdata/zone/SES.h"
 #include "valuesheets/frame/FyaaLocation.h"
 #include "valuesheets/frame/FyaaRecalc.h"
 #include "valuesheets/fyaa1/FYAA1Lines.h"
@@ -41,7 +40,7 @@ void TfiFYAA1::Register() {
 
 void TfiFYAA1::BoxClicked(const QString& name) {
     if (name == u"cb118"_s)
-        GetSES();
+        GetSES(*boxes_, u"cb118"_s, u"ed118"_s);
     else
         Calculate();
 }
@@ -78,17 +77,6 @@ void TfiFYAA1::edOrofosExit() {
 void TfiFYAA1::edTotalSurfExit() {
     if (boxes_->Value(u"edTotalSurf"_s) < boxes_->Value(u"ed107"_s))
         boxes_->SetValue(u"edTotalSurf"_s, 0);
-    Calculate();
-}
-
-void TfiFYAA1::GetSES() {
-    if (boxes_->Checked(u"cb118"_s)) {
-        const std::optional<double> c = AskSpecialConditions(this);
-        if (c)
-            boxes_->SetValue(u"ed118"_s, *c);
-        else
-            boxes_->SetChecked(u"cb118"_s, false);
-    }
     Calculate();
 }
 

@@ -21,7 +21,6 @@ private:
     void BoxExited(const QString& name);
     void edOrofosExit();
     void edTotalSurfExit();
-    void GetSES();
 
     SheetBoxes* boxes_;
 };

@@ -7,8 +7,9 @@
 #include "core/state/CoreState.h"
 #include "platform/base/ObjectNames.h"
 #include "valuesheets/fyaa1/FYAA1.h"
+#include "valuesheets/fyaa2/FYAA2.h"
 
-// The main window's ΦΥΑΑ 1 command with the real sheet.
+// The main window's ΦΥΑΑ 1 and ΦΥΑΑ 2 commands with the real sheets.
 
 namespace {
 
@@ -42,6 +43,19 @@ TEST_F(SheetCommands, ANewDwellingSheetStartsFromAnEmptyRecord) {
     Trigger("acClose");
     EXPECT_EQ(Core().DockedSheet, nullptr);
     EXPECT_TRUE(summ->isEnabled());
+}
+
+TEST_F(SheetCommands, ANewPremisesSheetDocksFromAnEmptyRecord) {
+    Core().CurFyaa.image.Set(FyaaLayout::Fyaa1::cb108, true);
+    Trigger("acFyaa2");
+    auto* form = qobject_cast<TfiFYAA2*>(Core().DockedSheet.data());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->objectName(), QStringLiteral("fiFYAA2"));
+    EXPECT_EQ(Core().CurFyaa.image.bytes(), QByteArray(FyaaLayout::Size, '\0'));
+    EXPECT_FALSE(FindByName<QCheckBox>(form, QStringLiteral("cb215"))->isChecked());
+    EXPECT_FALSE(Visible("pnSave"));
+    Trigger("acClose");
+    EXPECT_EQ(Core().DockedSheet, nullptr);
 }
 
 // At 1366 × 768 with a window manager's frame, a docked sheet leaves the status line in view.
