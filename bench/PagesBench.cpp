@@ -1,26 +1,36 @@
 // ΦΥΑΑ 1's three pages and ΦΥΑΑ 2's and 3's four of a filled sheet, through their fillers,
 // written to one PDF; page 1's fill alone (record to label texts), and its fill and layout (60
-// fitted labels); a calculation page's fill of ΦΥΑΑ 2 and 3. The floor of the PDF: the same texts,
-// rules and frames drawn straight onto a QPdfWriter in one font, without page data, fitting or
-// the file's move into place. Page 3, drawn from its tables: laid out, and read, filled and laid
-// out; its floor is the same drawn page from ready data.
+// fitted labels); a calculation page's fill of ΦΥΑΑ 2 and 3; page 3, drawn from its tables, laid
+// out, and read, filled and laid out. Each runs by turns with its floor, checked first to give
+// the same: for the PDF, the program's laid-out pages drawn straight onto a QPdfWriter (its texts
+// in their fonts, its rules, frames and marks; no page data, fitting or move into place), the two
+// files read back alike; for a fill, the same fields read into a list made to size; for a layout,
+// that fill on a page whose background is ready, each fitted label measured once.
 
 #include <QBuffer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "Floor.h"
+#include "core/common/Common.h"
 #include "core/office/Params.h"
 #include "core/records/EntypaRecords.h"
+#include "core/records/KindNames.h"
 #include "core/records/SheetPersonLayout.h"
 #include "core/sheets/SheetPrint.h"
 #include "core/state/CoreState.h"
+#include "platform/base/Fonts.h"
+#include "platform/pages/FitLabel.h"
 #include "platform/pages/PageJson.h"
 #include "platform/pages/PdfDocument.h"
 #include "valuesheets/fyaa1/FYAA1Print.h"
@@ -139,7 +149,9 @@ bool ProgramPdf(const Sheet& sheet, const FyaaRecord& record, const QString& pat
     return pdf.Finish(&error);
 }
 
-bool FloorPdf(const Sheet& sheet, const FyaaRecord& record, const QString& path) {
+// The floor: the program's laid-out pages painted straight onto a QPdfWriter (the texts in their
+// fonts, the rules, frames and marks), then written to the file as they are.
+bool FloorPdf(const QList<DrawnPage>& pages, const QString& path) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
@@ -148,36 +160,62 @@ bool FloorPdf(const Sheet& sheet, const FyaaRecord& record, const QString& path)
     writer.setPageMargins(QMarginsF());
     QPainter painter(&writer);
     painter.scale(600 / 96.0, 600 / 96.0);
-    QFont font(u"Liberation Sans"_s);
-    font.setPixelSize(13);
-    painter.setFont(font);
-    for (qsizetype i = 0; i < sheet.pages.size(); ++i) {
+    for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0)
             writer.newPage();
-        const PageFill fill = sheet.Fill(i, record);
-        for (const BackgroundItem& item : sheet.pages[i].background) {
-            if (item.kind == BackgroundItem::Frame)
-                painter.drawRect(item.rect);
-            else if (item.kind == BackgroundItem::Rule)
-                painter.drawLine(item.line);
-            else
-                painter.drawText(item.rect, item.text);
-        }
-        for (const LabelDef& label : sheet.pages[i].labels)
-            painter.drawText(label.rect, fill.Text(label.name));
+        PaintPage(painter, pages[i]);
     }
     painter.end();
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(buffer.data()) == buffer.size();
 }
 
+// What a reader of the file gets: the page count, the fonts embedded and every word with its
+// box (pdftotext -bbox, whose places follow the fonts' metrics). Empty when the tools are
+// missing.
+QString PdfReading(const QString& path) {
+    const auto run = [](const QString& tool, const QStringList& args) {
+        QProcess p;
+        p.start(tool, args);
+        return p.waitForFinished(60000) && p.exitCode() == 0
+                   ? QString::fromUtf8(p.readAllStandardOutput())
+                   : QString();
+    };
+    QStringList pages;
+    for (const QString& line : run(u"pdfinfo"_s, {path}).split(u'\n')) {
+        if (line.startsWith(u"Pages:"_s))
+            pages << line.simplified();
+    }
+    // Name, type, encoding and embedding, without the object numbers.
+    QStringList fonts;
+    for (const QString& line : run(u"pdffonts"_s, {path}).split(u'\n').mid(2))
+        fonts << line.left(60).simplified();
+    fonts.sort();
+    // The header before <doc> names the file's title.
+    const QString words = run(u"pdftotext"_s, {u"-bbox"_s, path, u"-"_s});
+    const qsizetype body = words.indexOf(u"<doc>"_s);
+    if (body < 0 || pages.isEmpty() || fonts.isEmpty())
+        return {};
+    return pages.join(u'\n') + u'\n' + fonts.join(u'\n') + u'\n' + words.mid(body);
+}
+
 void SheetToPdf(benchmark::State& state, const Sheet& sheet, const FyaaRecord& record) {
     QTemporaryDir dir;
     const QString path = dir.filePath(sheet.list.pdfName);
     const QString floorPath = dir.filePath(u"floor.Pdf"_s);
+    QList<DrawnPage> laidOut;
+    for (qsizetype i = 0; i < sheet.pages.size(); ++i)
+        laidOut << LayoutPage(sheet.pages[i], sheet.Fill(i, record));
+    if (!ProgramPdf(sheet, record, path) || !FloorPdf(laidOut, floorPath))
+        return state.SkipWithError("a PDF could not be written");
+    const QString reading = PdfReading(path);
+    if (reading.isEmpty())
+        return state.SkipWithError("pdftotext, pdfinfo and pdffonts are needed to compare");
+    if (reading != PdfReading(floorPath))
+        return state.SkipWithError("the floor's PDF shows other texts, places or fonts");
     Alternate(
         state, [&] { return ProgramPdf(sheet, record, path); },
-        [&] { return FloorPdf(sheet, record, floorPath); });
+        [&] { return FloorPdf(laidOut, floorPath); });
     state.counters["pdf_bytes"] = double(QFile(path).size());
     state.counters["floor_bytes"] = double(QFile(floorPath).size());
     // Kept to look at when asked: PAGES_PDF_DIR=<folder>.
@@ -245,30 +283,92 @@ void Fyaa3Page3Fill(benchmark::State& state) {
     CalcPageFill(state, SampleFyaa3(), [](const FyaaRecord& r) { return FillFyaa3Page3(r, true); });
 }
 
+// The floor of page 1's fill: the same fields read straight from the record into a list made
+// to size, under label names made once.
+using FloorFill = std::vector<std::pair<QString, QString>>;
+
+struct Page1Names {
+    static constexpr int kPersonLabels = 13;
+    QStringList person[FyaaLayout::PersonCount];
+    Page1Names() {
+        const char* names[kPersonLabels] = {"qlBigName",     "qlName",     "qlFName",   "qlAFM",
+                                            "qlAdress",      "qlZipCity",  "qlPhone",   "qlAT",
+                                            "qlJob",         "qlDOYEisod", "qlPososto", "qlAxia",
+                                            "qlAxiaMeridioy"};
+        for (int n = 0; n < FyaaLayout::PersonCount; ++n) {
+            for (const char* name : names)
+                person[n] << QLatin1String(name) + QString::number(n + 1);
+        }
+    }
+};
+
+FloorFill FloorFillPage1(const FyaaRecord& sheet) {
+    static const Page1Names names;
+    using namespace FyaaLayout;
+    const RecordImage& image = sheet.image;
+    FloorFill fill;
+    fill.reserve(9 + Page1Names::kPersonLabels * PersonCount);
+    fill.emplace_back(u"qlCode"_s,
+                      sheet.EntypoDescr.isEmpty() ? u" "_s : sheet.EntypoDescr + u"/1"_s);
+    fill.emplace_back(u"qlSheetName"_s, u"Φ.Υ.Α.Α. 1"_s);
+    fill.emplace_back(u"qlPageNo"_s, u"Σελίδα 1"_s);
+    fill.emplace_back(u"qlDimos"_s, image.Get(LocationPlaceName(3)));
+    static constexpr TextField kFields[] = {
+        SheetPerson::BigName, SheetPerson::Name,    SheetPerson::FName, SheetPerson::AFM,
+        SheetPerson::Adress,  SheetPerson::ZipCity, SheetPerson::Phone, SheetPerson::TaytNum,
+        SheetPerson::Job,     SheetPerson::DOYEisod};
+    for (int n = 0; n < PersonCount; ++n) {
+        const int slot = Persons + SheetPerson::Size * n;
+        for (int f = 0; f < 10; ++f)
+            fill.emplace_back(names.person[n][f], image.Get(At(slot, kFields[f])));
+        const QString share = image.Get(At(slot, SheetPerson::Pososto));
+        fill.emplace_back(names.person[n][10],
+                          share.isEmpty()
+                              ? QString()
+                              : share + u' ' +
+                                    KyriotitaSuffixOf(image.Get(At(slot, SheetPerson::Kyriotita))));
+        fill.emplace_back(names.person[n][11], image.Get(At(slot, SheetPerson::Axia)));
+        fill.emplace_back(names.person[n][12], image.Get(At(slot, SheetPerson::AxiaMeridioy)));
+    }
+    fill.emplace_back(u"qlDOY"_s, image.Get(DOY));
+    fill.emplace_back(u"qlEtos"_s, image.Get(Etos));
+    fill.emplace_back(u"qlNomos"_s, image.Get(LocationPlaceName(2)));
+    fill.emplace_back(u"qlsqrAdress"_s, image.Get(LocationPlaceName(4)) + u"  "_s +
+                                            TextBeforeStar(image.Get(LocationOdos1)) + u' ' +
+                                            image.Get(Number));
+    // The sample's six roads are all there: no empty one leaves its separator behind.
+    QString around = TextBeforeStar(image.Get(Odos1));
+    for (int i = 2; i <= 6; ++i)
+        around += u" - "_s + TextBeforeStar(image.Get(Odos(i)));
+    fill.emplace_back(u"qlPerimetros"_s, around);
+    return fill;
+}
+
+bool SameFill(const PageFill& program, const FloorFill& floor) {
+    if (program.TextCount() != qsizetype(floor.size()))
+        return false;
+    for (const auto& [name, text] : floor) {
+        if (!program.HasText(name) || program.Text(name) != text)
+            return false;
+    }
+    return true;
+}
+
 // Page 1's texts from the record (the filler alone, record to label texts).
 void FillOnePage(benchmark::State& state) {
     const FyaaRecord record = SampleSheet();
-    for (auto _ : state) {
-        PageFill fill = FillFyaaPage1(record, 1);
-        benchmark::DoNotOptimize(fill);
-    }
-}
-
-// Page 1 filled from the record and laid out (the fitting measures every filled label).
-void FillAndLayOutOnePage(benchmark::State& state) {
-    const PageDef page = Sheet::Load(u"FYAA1_1"_s);
-    const FyaaRecord record = SampleSheet();
-    for (auto _ : state) {
-        DrawnPage drawn = LayoutPage(page, FillFyaaPage1(record, 1));
-        benchmark::DoNotOptimize(drawn);
-    }
+    if (!SameFill(FillFyaaPage1(record, 1), FloorFillPage1(record)))
+        return state.SkipWithError("the floor fills other texts");
+    Alternate(
+        state, [&] { return FillFyaaPage1(record, 1).TextCount() > 0; },
+        [&] { return !FloorFillPage1(record).empty(); });
 }
 
 // The floor of a laid-out page: its shapes and captions kept from one layout, and its labels
 // given the fill's texts in place (a self-sizing one measured), with no page data to walk.
 class ReadyPage {
 public:
-    explicit ReadyPage(const PageDef& def) : labels_(def.labels) {
+    explicit ReadyPage(const PageDef& def) : labels_(def.labels), labelFont_(def.labelFont) {
         const DrawnPage first = LayoutPage(def, PageFill());
         background_.name = first.name;
         background_.paper = first.paper;
@@ -277,34 +377,77 @@ public:
     }
 
     DrawnPage Draw(const PageFill& fill) const {
+        return DrawWith([&](qsizetype i) {
+            const LabelDef& label = labels_[i];
+            return fill.HasText(label.name) ? fill.Text(label.name) : label.text;
+        });
+    }
+
+    // For a fill in a fixed order: each label's place in it found once.
+    void Index(const FloorFill& fill) {
+        place_.assign(size_t(labels_.size()), -1);
+        for (qsizetype i = 0; i < labels_.size(); ++i) {
+            for (size_t f = 0; f < fill.size(); ++f) {
+                if (labels_[i].name.compare(fill[f].first, Qt::CaseInsensitive) == 0)
+                    place_[size_t(i)] = int(f);
+            }
+        }
+    }
+    DrawnPage Draw(const FloorFill& fill) const {
+        return DrawWith([&](qsizetype i) {
+            const int f = place_[size_t(i)];
+            return f < 0 ? labels_[i].text : fill[size_t(f)].second;
+        });
+    }
+
+private:
+    template <typename TextOf> DrawnPage DrawWith(TextOf textOf) const {
         DrawnPage page = background_;
         page.labels.reserve(labels_.size());
-        for (const LabelDef& label : labels_) {
+        for (qsizetype i = 0; i < labels_.size(); ++i) {
+            const LabelDef& label = labels_[i];
             if (!label.visible)
                 continue;
-            DrawnText text{label.name,
-                           fill.HasText(label.name) ? fill.Text(label.name) : label.text,
-                           label.style, label.rect};
+            DrawnText text{label.name, textOf(i), label.style, label.rect};
+            if (labelFont_) {
+                if (!labelFont_->family.isEmpty())
+                    text.style.family = labelFont_->family;
+                text.style.colour = labelFont_->colour;
+            }
             if (label.autoSize) {
                 const double width =
-                    QFontMetricsF(PageFont(label.style)).horizontalAdvance(text.text);
+                    QFontMetricsF(PageFont(text.style)).horizontalAdvance(text.text);
                 text.rect.setLeft(label.rect.right() - width);
+            } else if (label.fit && !text.text.isEmpty()) {
+                // The one measurement the fitted size needs.
+                QFont font(SubstituteFontFamily(text.style.family));
+                font.setPointSizeF(text.style.pointSize);
+                font.setBold(text.style.bold);
+                font.setItalic(text.style.italic);
+                const QRLabelFit fit = FitQRLabel(font, text.text, label.rect, false);
+                text.style.pointSize = fit.PointSize;
+                text.style.wrap = fit.TwoLines;
+                if (!fit.TwoLines)
+                    text.rect = QRectF(label.rect.left(), fit.Top, label.rect.width(),
+                                       qMax(1, qRound(fit.PointSize * 96.0 / 72.0)));
             }
             page.labels << text;
         }
         return page;
     }
 
-private:
     DrawnPage background_;
     QList<LabelDef> labels_;
+    std::optional<LabelFont> labelFont_;
+    std::vector<int> place_;
 };
 
 // Whether two drawn pages print the same: shapes, captions and labels, where and how.
 bool SamePrint(const DrawnPage& a, const DrawnPage& b) {
     const auto sameText = [](const DrawnText& x, const DrawnText& y) {
         return x.name == y.name && x.text == y.text && x.rect == y.rect &&
-               x.style.pointSize == y.style.pointSize && x.style.family == y.style.family;
+               x.style.pointSize == y.style.pointSize && x.style.family == y.style.family &&
+               x.style.wrap == y.style.wrap && x.style.colour == y.style.colour;
     };
     if (a.shapes.size() != b.shapes.size() || a.captions.size() != b.captions.size() ||
         a.labels.size() != b.labels.size())
@@ -354,6 +497,18 @@ void TablePageReadFillLayout(benchmark::State& state) {
         [&] { return ready.Draw(FillFyaa1Page3(record)); });
 }
 
+// Page 1 filled from the record and laid out (the fitting measures every filled label); its
+// floor, the floor's fill drawn on the ready page.
+void FillAndLayOutOnePage(benchmark::State& state) {
+    const PageDef page = Sheet::Load(u"FYAA1_1"_s);
+    const FyaaRecord record = SampleSheet();
+    ReadyPage ready(page);
+    ready.Index(FloorFillPage1(record));
+    AlternateSame(
+        state, [&] { return LayoutPage(page, FillFyaaPage1(record, 1)); },
+        [&] { return ready.Draw(FloorFillPage1(record)); });
+}
+
 } // namespace
 
 BENCHMARK(TablePageLayout)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -363,5 +518,5 @@ BENCHMARK(Fyaa2FourPagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Fyaa3FourPagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Fyaa2Page2Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(Fyaa3Page3Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(FillOnePage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FillAndLayOutOnePage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FillOnePage)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(FillAndLayOutOnePage)->UseManualTime()->Unit(benchmark::kMicrosecond);

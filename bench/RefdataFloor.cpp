@@ -77,6 +77,28 @@ struct Builder {
 
 } // namespace
 
+void FloorTakeZones(Statement& q, FloorZoneTables* out) {
+    while (q.Step()) {
+        const ZoneKeyFields z{qint16(q.Int(0)),
+                              q.Text(1),
+                              qint16(q.Int(2)),
+                              q.Text(3),
+                              qint32(RoundEven(q.Real(4))),
+                              qint16(q.Int(5)),
+                              qint16(q.Int(6)),
+                              qint16(q.Int(7))};
+        out->zonesByCode.insert(z.Code, z);
+        out->zonesByName.insert({z.DimCode, z.Zone}, z);
+    }
+}
+
+void FloorTakeSAO(Statement& q, FloorZoneTables* out) {
+    while (q.Step()) {
+        const SAOKeyFields s{qint16(q.Int(0)), q.Text(1), qint16(q.Int(2)), qint16(q.Int(3))};
+        out->saoByCode.insert(s.Code, s);
+    }
+}
+
 bool FloorReadZoneTables(const QString& sqrPath, const QString& zonesPath, const QString& saoPath,
                          FloorZoneTables* out) {
     *out = {};
@@ -97,33 +119,17 @@ bool FloorReadZoneTables(const QString& sqrPath, const QString& zonesPath, const
     }
     {
         Sqlite db(zonesPath);
-        Statement q(db, SelectAll(reftables::Zones(),
-                                  QStringLiteral("DimCode,Zone,Code,Linear,ZonePrice,ZSE,ZSO,TSO"))
-                            .constData());
+        Statement q(db,
+                    SelectAll(reftables::Zones(), QLatin1String(kFloorZoneColumns)).constData());
         if (!q.Ok())
             return false;
-        while (q.Step()) {
-            const ZoneKeyFields z{qint16(q.Int(0)),
-                                  q.Text(1),
-                                  qint16(q.Int(2)),
-                                  q.Text(3),
-                                  qint32(RoundEven(q.Real(4))),
-                                  qint16(q.Int(5)),
-                                  qint16(q.Int(6)),
-                                  qint16(q.Int(7))};
-            out->zonesByCode.insert(z.Code, z);
-            out->zonesByName.insert({z.DimCode, z.Zone}, z);
-        }
+        FloorTakeZones(q, out);
     }
     Sqlite db(saoPath);
-    Statement q(
-        db, SelectAll(reftables::SAO(), QStringLiteral("DimCode,SAO,Code,SAOPrice")).constData());
+    Statement q(db, SelectAll(reftables::SAO(), QLatin1String(kFloorSAOColumns)).constData());
     if (!q.Ok())
         return false;
-    while (q.Step()) {
-        const SAOKeyFields s{qint16(q.Int(0)), q.Text(1), qint16(q.Int(2)), qint16(q.Int(3))};
-        out->saoByCode.insert(s.Code, s);
-    }
+    FloorTakeSAO(q, out);
     return true;
 }
 

@@ -18,6 +18,14 @@ struct FloorZoneTables {
     QHash<qint16, SAOKeyFields> saoByCode;
 };
 
+// The columns the floor reads of the zones and SAO tables, in the order the readers take them;
+// each reader takes every row its query gives.
+inline constexpr char kFloorZoneColumns[] = "DimCode,Zone,Code,Linear,ZonePrice,ZSE,ZSO,TSO";
+inline constexpr char kFloorSAOColumns[] = "DimCode,SAO,Code,SAOPrice";
+class Statement;
+void FloorTakeZones(Statement& q, FloorZoneTables* out);
+void FloorTakeSAO(Statement& q, FloorZoneTables* out);
+
 bool FloorReadZoneTables(const QString& sqrPath, const QString& zonesPath, const QString& saoPath,
                          FloorZoneTables* out);
 

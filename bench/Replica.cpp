@@ -268,3 +268,29 @@ QStringList Replica::Texts() const {
     texts.sort();
     return texts;
 }
+
+void Replica::LineTexts(const Node& node, QList<std::pair<QString, QString>>* out) {
+    if (node.kind == Node::Line && !node.name.isEmpty())
+        out->append({node.name, node.text});
+    for (const Node& c : node.children)
+        LineTexts(c, out);
+}
+
+QList<std::pair<QString, QString>> Replica::LineTexts() const {
+    QList<std::pair<QString, QString>> texts;
+    LineTexts(root_, &texts);
+    return texts;
+}
+
+void Replica::ClearLineTexts(Node& node) {
+    if (node.kind == Node::Line && !node.name.isEmpty())
+        node.text.clear();
+    for (Node& c : node.children)
+        ClearLineTexts(c);
+}
+
+Replica Replica::WithoutLineTexts() const {
+    Replica blank = *this;
+    ClearLineTexts(blank.root_);
+    return blank;
+}

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Shown.h"
@@ -27,6 +28,11 @@ public:
     // The copy, a top-level window of the same size and title, not yet shown; standIns maps
     // a name given to Of to the floor's widget, which the copy takes and places.
     std::unique_ptr<QWidget> Build(const QHash<QString, QWidget*>& standIns = {}) const;
+
+    // The same copy with its named line boxes empty, for a floor that fills them; and what they
+    // held, by name.
+    Replica WithoutLineTexts() const;
+    QList<std::pair<QString, QString>> LineTexts() const;
 
     // How many widgets the copy makes (the benchmark names it beside its ratio).
     int Count() const;
@@ -80,6 +86,8 @@ private:
                          const QHash<QString, QWidget*>& standIns);
     static int Count(const Node& node);
     static void Texts(const Node& node, QStringList* out);
+    static void LineTexts(const Node& node, QList<std::pair<QString, QString>>* out);
+    static void ClearLineTexts(Node& node);
 
     Node root_;
     QString title_;

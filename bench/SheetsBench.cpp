@@ -1,12 +1,14 @@
 // The dwelling sheet (ΦΥΑΑ 1): its computation alone; the form's Calculate beside the bare
-// computation that sets as many line edits; one off-screen cycle of its form (created, loaded,
-// computed and written back); and the act's recalculation of 50, 500 and 5.000 saved sheets
-// beside the least work that gives the same rows: reading them, computing each, and writing
-// them back in one transaction.
+// computation that sets as many line edits; a saved sheet loaded into its form and shown, beside
+// a copy of that window filled with the same texts; one off-screen cycle of its form (created,
+// loaded, computed and written back); and the act's recalculation of 50, 500 and 5.000 saved
+// sheets beside the least work that gives the same rows: reading them, computing each, and
+// writing them back in one transaction.
 // Targets: the computation under 1 ms; Calculate within 3× of its floor; the recalculation of
 // 50 sheets under 60 ms, linear in the number of sheets.
 
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "Floor.h"
+#include "Replica.h"
 #include "core/acts/ActRegister.h"
 #include "core/office/Files.h"
 #include "core/records/Entypa.h"
@@ -182,6 +185,52 @@ void BM_Fyaa1FormCalculate(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_Fyaa1FormCalculate)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A saved sheet opened: the form made, the record loaded into it, shown and painted. The floor,
+// as in the other windows' benchmarks (Replica.h): a copy of the loaded form's window with its
+// line boxes empty, filled with the same texts by name and shown.
+void BM_Fyaa1FormLoads(benchmark::State& state) {
+    if (!TheOffice().ready)
+        return state.SkipWithError("no office");
+    FillRecord(Core().CurFyaa);
+    Replica loaded;
+    QStringList programTexts;
+    {
+        TfiFYAA1 form;
+        form.RecordToForm();
+        if (!ShowOnScreen(&form))
+            return state.SkipWithError("the sheet was never shown");
+        loaded = Replica::Of(&form);
+        programTexts = loaded.Texts();
+    }
+    const Replica blank = loaded.WithoutLineTexts();
+    const QList<std::pair<QString, QString>> texts = loaded.LineTexts();
+    const auto floor = [&]() -> std::unique_ptr<QWidget> {
+        std::unique_ptr<QWidget> window = blank.Build();
+        QHash<QString, QLineEdit*> boxes;
+        for (QLineEdit* box : window->findChildren<QLineEdit*>())
+            boxes.insert(box->objectName(), box);
+        for (const auto& [name, text] : texts)
+            boxes.value(name)->setText(text);
+        return ShowOnScreen(window.get()) ? std::move(window) : nullptr;
+    };
+    {
+        const std::unique_ptr<QWidget> window = floor();
+        if (!window || Replica::Of(window.get()).Texts() != programTexts)
+            return state.SkipWithError("the floor's window shows other texts");
+    }
+    Alternate(
+        state,
+        [] {
+            TfiFYAA1 form;
+            form.RecordToForm();
+            return ShowOnScreen(&form);
+        },
+        [&] { return floor() != nullptr; });
+    state.counters["widgets"] = loaded.Count();
+    state.counters["boxes"] = double(texts.size());
+}
+BENCHMARK(BM_Fyaa1FormLoads)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Created hidden, loaded, computed and written back.
 void BM_Fyaa1FormCycle(benchmark::State& state) {

@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSet>
 #include <QTableView>
@@ -17,18 +19,23 @@
 #include "Floor.h"
 #include "RefdataFloor.h"
 #include "Replica.h"
+#include "core/records/FyaaLayout.h"
 #include "core/state/CoreState.h"
+#include "core/widgets/KVEdits.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/base/Paths.h"
 #include "platform/services/Prompts.h"
 #include "refdata/address/GetOT.h"
 #include "refdata/address/SheetStandIn.h"
+#include "refdata/address/ZoneColumns.h"
 #include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/OdosCodec.h"
+#include "refdata/store/RefMath.h"
 #include "refdata/store/RefTable.h"
 #include "refdata/store/RefTables.h"
 #include "refdata/store/SqrCodec.h"
+#include "refdata/store/Syn_TO_K.h"
 #include "refdata/zone/Sqrs.h"
 
 using namespace Qt::StringLiterals;
@@ -312,6 +319,141 @@ void SqrBoxChange(benchmark::State& state) {
 }
 BENCHMARK(SqrBoxChange)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The sheet's boxes that a look-up writes, found once: what the floor fills straight.
+struct FloorSheet {
+    explicit FloorSheet(QWidget* sheet) {
+        otCode = sheet->findChild<QLineEdit*>(u"edOTCode"_s);
+        for (int n = 2; n <= 6; ++n)
+            streets[size_t(n - 2)] = sheet->findChild<QLineEdit*>(u"edOdos%1"_s.arg(n));
+        for (const char* name : {"gbLoipesOdoi", "gbSyntAPAA", "gbCurSynts"})
+            groups << sheet->findChild<QWidget*>(QLatin1String(name));
+        for (int n = 1; n <= 6; ++n)
+            labels << sheet->findChild<QLabel*>(u"lbOdos%1"_s.arg(n));
+    }
+    struct Column {
+        QLineEdit* zone = nullptr;
+        QLineEdit* sao = nullptr;
+        std::array<TEditReal*, 6> numbers{}; // price, ΣΕ, ΣΑΟ value, ΣΟ, T.O., Κ
+    };
+    static Column ColumnOf(QWidget* sheet, int column) {
+        const std::array<QString, 8> names = ZoneBoxNames(column);
+        const auto find = [&](const QString& name) {
+            for (auto* w : sheet->findChildren<QLineEdit*>()) {
+                if (w->objectName().compare(name, Qt::CaseInsensitive) == 0)
+                    return w;
+            }
+            return static_cast<QLineEdit*>(nullptr);
+        };
+        Column c{find(names[0]), find(names[3]), {}};
+        const int numbers[] = {1, 2, 4, 5, 6, 7};
+        for (int i = 0; i < 6; ++i)
+            c.numbers[size_t(i)] = qobject_cast<TEditReal*>(find(names[size_t(numbers[i])]));
+        return c;
+    }
+    static void Write(const Column& c, const ZoneValues& v) {
+        c.zone->setText(v.Zone);
+        c.sao->setText(v.SAO);
+        const double numbers[] = {v.TZ, v.SE, v.TSAO, v.SO, v.TO, v.K};
+        for (int i = 0; i < 6; ++i)
+            c.numbers[size_t(i)]->SetValue(numbers[i]);
+    }
+
+    QLineEdit* otCode = nullptr;
+    std::array<QLineEdit*, 5> streets{};
+    QList<QWidget*> groups;
+    QList<QLabel*> labels;
+};
+
+// The files of the edition of a date, and the name its zones table goes by.
+struct EditionFiles {
+    QString sqr, zones, sao, zonesTable, date;
+    int column = 0;
+};
+
+// One other period of the sheet's block, looked up straight: its block row by key, the zones
+// and ΣΑΟ rows that row names, the frontage rows built from them; the zone, price and ΣΕ of the
+// row, with the ΣΑΟ and ΣΟ of the valuation date's values and T.O. and Κ from them.
+bool FloorOtherPeriod(const EditionFiles& files, qint16 municipality, qint16 block, qint16 street,
+                      const ZoneValues& accepted, ZoneValues* out) {
+    FloorZoneTables t;
+    std::array<qint16, 33> b{};
+    {
+        Sqlite db(files.sqr);
+        Statement q(db, "SELECT F1,F2,F3,F4,F5,F6,F7,F8,F9,F10,F11,F12,F13,F14,F15,F16,F17,F18,"
+                        "F19,F20,F21,F22,F23,F24,F25,F26,F27,F28,F29,F30,F31,F32,F33 FROM DBSqr "
+                        "WHERE F1 = ? AND F2 = ?");
+        q.Bind(1, qint64(municipality));
+        q.Bind(2, qint64(block));
+        if (!q.Step())
+            return false;
+        for (int c = 0; c < 33; ++c)
+            b[size_t(c)] = qint16(q.Int(c));
+        t.blocks.insert({b[0], b[1]}, b);
+    }
+    {
+        // The block's zone and its sides' by code; the frontage zones by name, within the
+        // municipality.
+        QStringList codes{QString::number(DecodeZoneCode(b[8], block))};
+        for (int s = 0; s < 6; ++s)
+            codes << QString::number(DecodeZoneCode(b[size_t(9 + s)], block));
+        Sqlite db(files.zones);
+        const QByteArray sql = QByteArray("SELECT ") + kFloorZoneColumns +
+                               " FROM Zones WHERE DimCode = ? OR Code IN (" +
+                               codes.join(u',').toLatin1() + ")";
+        Statement q(db, sql.constData());
+        q.Bind(1, qint64(municipality));
+        FloorTakeZones(q, &t);
+    }
+    {
+        QStringList codes;
+        for (int s = 21; s < 33; ++s)
+            codes << QString::number(DecodeSAOCode(b[size_t(s)], block));
+        Sqlite db(files.sao);
+        const QByteArray sql = QByteArray("SELECT ") + kFloorSAOColumns +
+                               " FROM TSAO WHERE Code IN (" + codes.join(u',').toLatin1() + ")";
+        Statement q(db, sql.constData());
+        FloorTakeSAO(q, &t);
+    }
+    FloorRows rows;
+    const FloorLookUp lookUp{municipality, block, street, 1, files.zonesTable, files.date};
+    if (!FloorBlockRows(t, lookUp, &rows))
+        return false;
+    const ZoneResults r = FloorCoefficients(rows[0]);
+    *out = accepted;
+    out->Zone = r.Zone;
+    out->TZ = r.TZ;
+    out->SE = r.SE;
+    const qint32 saoKey = qint32(RoundEven(accepted.TSAO * 1000));
+    qint32 to = 0;
+    qint32 err = 0;
+    InterpolateTO(saoKey, r.TZ, to, err);
+    out->TO = err == 0 ? to / 1000.0 : 0;
+    qint32 k = 0;
+    err = 0;
+    InterpolateK(saoKey, qint32(RoundEven(r.SE * 100)), k, err);
+    out->K = err == 0 ? k / 100.0 : 0;
+    return true;
+}
+
+// Whether two sheets show the same: every box's text, which groups show, the streets' colours.
+bool SameSheet(QWidget* a, QWidget* b) {
+    const auto look = [](QWidget* sheet) {
+        QStringList seen;
+        for (auto* edit : sheet->findChildren<QLineEdit*>())
+            seen << edit->objectName() + u'=' + edit->text();
+        for (auto* group : sheet->findChildren<QGroupBox*>())
+            seen << group->objectName() + (group->isHidden() ? u" hidden"_s : u" shown"_s);
+        for (auto* label : sheet->findChildren<QLabel*>())
+            seen << label->objectName() + u' ' +
+                        label->palette().color(QPalette::WindowText).name();
+        return seen;
+    };
+    return look(a) == look(b);
+}
+
+// After the dialog's OK: the sheet takes the block, its streets and the values shown, then the
+// two other periods are looked up. The floor: what the dialog showed written straight into the
+// same boxes, and the other periods looked up straight (FloorOtherPeriod).
 void GetOTAfterOK(benchmark::State& state) {
     BlockOffice office;
     if (!office.Ready(state))
@@ -319,13 +461,73 @@ void GetOTAfterOK(benchmark::State& state) {
     AcceptAll prompts;
     addresstest::SheetStandIn sheet;
     sheet.Place(1);
+    // A dwelling on the main street's side: its plot's and its own frontage ticked there, so
+    // that every period has values to show.
     TProsopsFlags flags{};
-    for (auto _ : state) {
+    flags[4] = flags[11] = 1;
+    const auto program = [&]() -> Lap {
         sheet.Text(u"edOTCode"_s, u"1100"_s);
         if (!GetOTForSheet(&sheet, false, flags))
-            state.SkipWithError("the look-up was not accepted");
-        state.SetIterationTime(prompts.closed.nsecsElapsed() / 1e9);
+            return std::nullopt;
+        return prompts.closed.nsecsElapsed() / 1e9;
+    };
+    if (!program())
+        return state.SkipWithError("the look-up was not accepted");
+
+    // What the dialog showed at OK, and the files of the other periods.
+    const int edition = EditionForDate(kDate);
+    const ZoneValues accepted = ReadZoneBoxes(&sheet, edition);
+    QStringList streets;
+    for (int n = 2; n <= 6; ++n)
+        streets << SheetText(&sheet, u"edOdos%1"_s.arg(n));
+    std::vector<EditionFiles> others;
+    for (const QString& key : RecalcKeysForColumn(edition)) {
+        EditionFiles files;
+        files.date = key + u"/01/01"_s;
+        files.column = ZoneColumnOfKey(key);
+        office.module->OpenZoneTables(94, files.date);
+        files.sqr = office.module->tblSqr.FilePath();
+        files.zones = office.module->tblZones.FilePath();
+        files.sao = office.module->tblSAO.FilePath();
+        files.zonesTable = office.module->tblZones.TableName();
+        office.module->CloseZoneTables();
+        others.push_back(files);
     }
+
+    addresstest::SheetStandIn copy;
+    copy.Place(1);
+    FloorSheet boxes(&copy);
+    const FloorSheet::Column working = FloorSheet::ColumnOf(&copy, 0);
+    const FloorSheet::Column shown = FloorSheet::ColumnOf(&copy, edition);
+    std::vector<FloorSheet::Column> columns;
+    for (const EditionFiles& files : others)
+        columns.push_back(FloorSheet::ColumnOf(&copy, files.column));
+    const auto floor = [&] {
+        boxes.otCode->setText(u"1100"_s);
+        for (int i = 0; i < 5; ++i)
+            boxes.streets[size_t(i)]->setText(streets[i]);
+        for (QWidget* group : boxes.groups)
+            group->show();
+        FloorSheet::Write(working, accepted);
+        FloorSheet::Write(shown, accepted);
+        for (size_t i = 0; i < others.size(); ++i) {
+            ZoneValues v;
+            if (!FloorOtherPeriod(others[i], 94, 1100, 1, accepted, &v))
+                return false;
+            FloorSheet::Write(columns[i], v);
+        }
+        // The streets take their colours once the sheet's record holds a block.
+        for (int n = 1; n <= 6 && !Core().CurFyaa.image.Get(FyaaLayout::OTCode).isEmpty(); ++n) {
+            QLabel* label = boxes.labels[n - 1];
+            QPalette p = label->palette();
+            p.setColor(QPalette::WindowText, flags[size_t(3 + n)] ? Qt::blue : Qt::black);
+            label->setPalette(p);
+        }
+        return true;
+    };
+    if (!floor() || !SameSheet(&sheet, &copy))
+        return state.SkipWithError("the floor's sheet shows other values");
+    Alternate(state, program, floor);
 }
 BENCHMARK(GetOTAfterOK)->UseManualTime()->Unit(benchmark::kMillisecond);
 

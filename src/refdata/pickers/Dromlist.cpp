@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/common/Common.h"
 #include "core/pickers/PickerDialog.h"
@@ -27,6 +28,21 @@ constexpr BytesField kMainStreet{LocationLayout::MainDistrict.offset,
                                  LocationLayout::MainCode.offset + 2 -
                                      LocationLayout::MainDistrict.offset};
 constexpr BytesField kSearchedStreet{LocationLayout::FrontDistrict.offset, kMainStreet.size};
+
+// UTF-16 units compare as code points once the surrogates are moved above the rest of the
+// basic plane.
+int CodePointOrder(QStringView a, QStringView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (a[i] == b[i])
+            continue;
+        const auto rank = [](char16_t u) {
+            return u >= 0xE000 ? u - 0x800 : u >= 0xD800 ? u + 0x2000 : int(u);
+        };
+        return rank(a[i].unicode()) - rank(b[i].unicode());
+    }
+    return int(a.size() > n) - int(b.size() > n);
+}
 
 } // namespace
 
@@ -93,9 +109,7 @@ void TfiDromList::Activate() {
     district_ = ZoneWork().Image.Get(LocationLayout::DimosCode);
     t.SetFilter(TableFilter({{u"F1"_s, FilterOp::Equal, district_}}));
     streets_.clear();
-    rowOf_.clear();
     for (const QVariantList& r : t.ReadColumns({u"F1"_s, u"F2"_s, u"F3"_s})) {
-        rowOf_.insert(r[1].toString(), int(streets_.size()));
         streets_.push_back({qint16(r[0].toInt()), r[1].toString(), qint16(r[2].toInt())});
     }
     model_->Reset();
@@ -116,12 +130,16 @@ QString TfiDromList::ShownName(int row) const {
     return number ? shown + u" (Ο.Τ.)"_s : shown;
 }
 
+// The rows are in the table's order, that of the names' UTF-8 bytes, which is the order of
+// their code points: a binary search finds the first row at or after the name, as the table's
+// nearest search would, and the last row when none is.
 void TfiDromList::MoveToNearest(const QString& stored) {
-    TfiDBFiles& db = DBFiles();
-    db.FindNearestDromos(district_, stored);
-    if (db.tblDromoi.Eof() && db.tblDromoi.RecordCount() == 0)
+    if (streets_.empty())
         return;
-    const int row = rowOf_.value(db.tblDromoi.FieldByName(u"F2"_s).AsString(), -1);
+    const auto it = std::lower_bound(
+        streets_.begin(), streets_.end(), stored,
+        [](const Street& s, const QString& name) { return CodePointOrder(s.stored, name) < 0; });
+    const int row = it == streets_.end() ? int(streets_.size()) - 1 : int(it - streets_.begin());
     seeking_ = true;
     grDromList->SetCurrentRow(row);
     seeking_ = false;

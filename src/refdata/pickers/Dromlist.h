@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QDialog>
-#include <QHash>
+#include <QString>
 #include <vector>
 
 class QLabel;
@@ -45,7 +45,7 @@ private:
         QString stored;
         qint16 code;
     };
-    // The street at or after the stored name, by the module's nearest search.
+    // The street at or after the stored name, among the rows read (no query per key).
     void MoveToNearest(const QString& stored);
     void FastEditChanged(const QString& text);
     void ShowNoMatch(bool on);
@@ -53,7 +53,6 @@ private:
     void Choose();
 
     std::vector<Street> streets_;
-    QHash<QString, int> rowOf_; // stored name -> row
     qint32 district_ = 0;
     bool activated_ = false;
     bool seeking_ = false; // the search, not the user, moves the grid

@@ -47,6 +47,8 @@ TEST_F(StreetList, OpensAtThePresetOrTheStreetAfterIt) {
         {u"ΓΑΡΔΕΝΙΑΣ Α"_s, u"Δ' ΠΑΡΟΔΟΣ ΕΛΙΑΣ"_s},
         {QString(), u"12 (Ο.Τ.)"_s},
         {u"12"_s, u"12 (Ο.Τ.)"_s},
+        // After every street: the last one.
+        {u"ΩΡΩΠΟΥ"_s, u"ΛΕΩΦΟΡΟΣ ΑΓΩΝΙΣΤΩΝ ΕΘΝΙΚΗΣ ΑΝΤΙΣΤΑΣΕΩΣ"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.preset.toStdString());
