@@ -3,6 +3,7 @@
 #include "core/acts/Praxi.h"
 #include "core/common/Common.h"
 #include "core/settings/PrnSettings.h"
+#include "core/sheets/SheetValueRules.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/Wait.h"
 #include "platform/base/Paths.h"
@@ -101,4 +102,8 @@ void SheetPrintClick(const SheetPrintout& sheet, bool a3Allowed) {
     }
     const SheetPaper paper = a3Allowed && choices->Paper == 2 ? SheetPaper::A3 : SheetPaper::A4;
     SheetPrintPages(sheet, choices->TwoSides, choices->ReverseBack, paper);
+}
+
+bool GoOnPrintingWithoutValue(const QString& reason) {
+    return SheetValueRules::GoOnWithoutValue(reason, u"Να συνεχιστεί η εκτύπωση χωρίς την αξία;"_s);
 }

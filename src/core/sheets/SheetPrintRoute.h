@@ -18,3 +18,6 @@ void SheetPrintPages(const SheetPrintout& sheet, bool twoSided, bool reverse,
 // Nothing is written when the file is open elsewhere (the family's message says so) or there
 // is no open act. The file's path, or empty when nothing was written.
 QString SheetExportPdf(const SheetPrintout& sheet);
+// Asked before a sheet without its value is printed or exported: the reason, then whether to go
+// on. True when there is no reason or the user goes on.
+bool GoOnPrintingWithoutValue(const QString& reason);
