@@ -379,12 +379,10 @@ TEST_F(SavedSheetList, PdfExportsTheChosenSheetOffScreenAndTheListStays) {
 TEST_F(SavedSheetList, PremisesAndPlotSheetsExportTheirFourPagesWithoutAWindow) {
     HostStub host;
     test::RecordingShell shell;
-    AddFyaa(2, u"ΚΑΤΑΣΤΗΜΑ"_s, [](RecordImage& image) {
-        image.Set(FyaaLayout::Fyaa2::ed236, u"146.250,00"_s);
-    });
-    AddFyaa(3, u"ΟΙΚΟΠΕΔΟ"_s, [](RecordImage& image) {
-        image.Set(FyaaLayout::Fyaa3::ed320, u"294.300,00"_s);
-    });
+    AddFyaa(2, u"ΚΑΤΑΣΤΗΜΑ"_s,
+            [](RecordImage& image) { image.Set(FyaaLayout::Fyaa2::ed236, u"146.250,00"_s); });
+    AddFyaa(3, u"ΟΙΚΟΠΕΔΟ"_s,
+            [](RecordImage& image) { image.Set(FyaaLayout::Fyaa3::ed320, u"294.300,00"_s); });
     ASSERT_FALSE(HasWorkForm(u"acFyaa2"_s));
     TfiFYAAList list(SheetFamily::Fyaa, Read(SheetFamily::Fyaa));
     const std::pair<QString, QString> sheets[] = {{u"FYAA2.Pdf"_s, u"146.250,00"_s},
