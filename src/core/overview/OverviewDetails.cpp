@@ -58,10 +58,10 @@ QString FyaaConditions(const RecordImage& image, qint32 kind) {
         return FirstTicked(image,
                            {{Fyaa2::cb223, u"Διατηρητέο"}, {Fyaa2::cb224, u"Απαλλοτριωτέο"}});
     case 3:
-        return FirstTicked(image, {{Fyaa3::cb309, u"Τελεί υπό αναστολή οικοδομικών αδειών"},
-                                   {Fyaa3::cb310, u"Τελεί υπό αναστολή οικοδομικών αδειών"},
+        return FirstTicked(image, {{Fyaa3::cb309, u"Δεν είναι οικοδομήσιμο"},
+                                   {Fyaa3::cb310, u"Δεν είναι οικοδομήσιμο"},
                                    {Fyaa3::cb311, u"Απαλλοτριωτέο"},
-                                   {Fyaa3::cb312, u"Δεν είναι οικοδομήσιμο"},
+                                   {Fyaa3::cb312, u"Τελεί υπό αναστολή οικοδομικών αδειών"},
                                    {Fyaa3::cb313, u"Είναι δεσμευμένο"}});
     case 4:
         return FirstTicked(image,

@@ -162,7 +162,7 @@ void SheetFrame::ShowValue(double value, const QString& familyReason) {
 }
 
 bool SheetFrame::GoOnWithoutValue(const QString& question) const {
-    return noValueReason_.isEmpty() || AskYesNoDefaultNo(noValueReason_ + u"\n\n"_s + question);
+    return SheetValueRules::GoOnWithoutValue(noValueReason_, question);
 }
 
 QString SheetFrame::SaveQuestion() const {
@@ -242,7 +242,7 @@ void SheetFrame::miDispAxiaClick() {
 }
 
 void SheetFrame::PrintRoute(bool pdf) {
-    if (!GoOnWithoutValue(u"Να συνεχιστεί η εκτύπωση χωρίς την αξία;"_s))
+    if (!GoOnPrintingWithoutValue(noValueReason_))
         return;
     try {
         FormToRecord();

@@ -1,5 +1,7 @@
 #include "SheetPrint.h"
 
+#include <exception>
+
 #include "platform/pages/PageDrawing.h"
 #include "platform/pages/PageHalves.h"
 #include "platform/pages/PageJson.h"
@@ -40,8 +42,11 @@ std::pair<int, int> SheetHalves(int sheet, int pageCount) {
     return {page(2), page(3)};
 }
 
-void ReportPrintFailure(const QString& title, const QString& cause) {
-    ShowMessage(u"Η εκτύπωση «%1» δεν ολοκληρώθηκε.\n%2"_s.arg(title, cause), PromptKind::Error);
+void ReportPrintFailures(const QList<SheetPrintFailure>& failures) {
+    for (const SheetPrintFailure& failure : failures) {
+        ShowMessage(u"Η εκτύπωση «%1» δεν ολοκληρώθηκε.\n%2"_s.arg(failure.what, failure.cause),
+                    PromptKind::Error);
+    }
 }
 
 QList<SheetJob> PlanSheetJobs(const SheetPrintout& sheet, const QList<int>& chosen, bool twoSided,
@@ -66,47 +71,64 @@ QList<SheetJob> PlanSheetJobs(const SheetPrintout& sheet, const QList<int>& chos
     return jobs;
 }
 
-int SendSheetJobs(const SheetPrintout& sheet, const QList<SheetJob>& jobs, int copies,
-                  IPageSink& sink, const std::function<void(int)>& progress, SheetPaper paper) {
-    int failed = 0;
-    int done = 0;
+QList<SheetPrintFailure> SendSheetJobs(const SheetPrintout& sheet, const QList<SheetJob>& jobs,
+                                       int copies, IPageSink& sink,
+                                       const std::function<void(int)>& progress, SheetPaper paper) {
+    QList<SheetPrintFailure> failures;
     int total = 0;
     for (const SheetJob& job : jobs)
         total += int(job.pages.size());
-    QString error;
+    int done = 0;
+    const auto step = [&] {
+        ++done;
+        if (progress && total > 0)
+            progress(100 * done / total);
+    };
+    // A4 page n laid out; a page that cannot be is told and left out.
     const auto layout = [&](int n) -> std::optional<DrawnPage> {
-        std::optional<PageDef> def = LoadPage(sheet.paths.value(n - 1), &error);
-        if (!def)
+        QString error;
+        try {
+            if (std::optional<PageDef> def = LoadPage(sheet.paths.value(n - 1), &error)) {
+                if (sheet.pageSetting)
+                    sheet.pageSetting(*def);
+                return LayoutPage(*def, sheet.fill(n));
+            }
+        } catch (const std::exception& e) {
+            error = u"Τα στοιχεία της σελίδας δεν συμπληρώθηκαν: %1"_s.arg(
+                QString::fromLocal8Bit(e.what()));
+        }
+        failures << SheetPrintFailure{sheet.titles.value(n - 1), error};
+        return std::nullopt;
+    };
+    // Unit n: the A4 page, or the A3 sheet with a failed half left blank.
+    const auto unit = [&](int n) -> std::optional<DrawnPage> {
+        if (paper == SheetPaper::A4)
+            return layout(n);
+        const auto [left, right] = SheetHalves(n, sheet.PageCount());
+        const std::optional<DrawnPage> halves[2] = {left ? layout(left) : std::nullopt,
+                                                    right ? layout(right) : std::nullopt};
+        if (!halves[0] && !halves[1])
             return std::nullopt;
-        if (sheet.pageSetting)
-            sheet.pageSetting(*def);
-        return LayoutPage(*def, sheet.fill(n));
+        return JoinHalves(halves[0] ? &*halves[0] : nullptr, halves[1] ? &*halves[1] : nullptr);
     };
     for (const SheetJob& planned : jobs) {
         PageJob job{planned.title, copies, planned.duplex, {}};
-        error.clear();
-        for (int n : planned.pages) {
-            if (paper == SheetPaper::A4) {
-                const std::optional<DrawnPage> page = layout(n);
-                if (!page)
-                    break;
+        QStringList sent;
+        for (int i = 0; i < planned.pages.size(); ++i) {
+            const int n = planned.pages[i];
+            if (std::optional<DrawnPage> page = unit(n)) {
                 job.pages << *page;
-                continue;
+                sent << UnitTitle(sheet, n, paper);
             }
-            const auto [left, right] = SheetHalves(n, sheet.PageCount());
-            std::optional<DrawnPage> halves[2];
-            if ((left && !(halves[0] = layout(left))) || (right && !(halves[1] = layout(right))))
-                break;
-            job.pages << JoinHalves(halves[0] ? &*halves[0] : nullptr,
-                                    halves[1] ? &*halves[1] : nullptr);
+            if (i + 1 < planned.pages.size())
+                step();
         }
-        if (job.pages.size() != planned.pages.size() || !sink.Send(job, &error)) {
-            ReportPrintFailure(planned.title, error);
-            ++failed;
-        }
-        done += int(planned.pages.size());
-        if (progress && total > 0)
-            progress(100 * done / total);
+        if (sent.size() == 1)
+            job.title = sent[0]; // the pair lost a page: the job is that page alone
+        QString error;
+        if (!job.pages.isEmpty() && !sink.Send(job, &error))
+            failures << SheetPrintFailure{sent.join(u", "_s), error};
+        step();
     }
-    return failed;
+    return failures;
 }

@@ -81,12 +81,21 @@ std::pair<int, int> SheetHalves(int sheet, int pageCount);
 QList<SheetJob> PlanSheetJobs(const SheetPrintout& sheet, const QList<int>& chosen, bool twoSided,
                               bool reverse, SheetPaper paper = SheetPaper::A4);
 
-// A job that did not print or reach the file, told with its real cause.
-void ReportPrintFailure(const QString& title, const QString& cause);
+// A page, or a job of pages, that did not print or reach the file: what it was (the pages'
+// titles) and its real cause.
+struct SheetPrintFailure {
+    QString what;
+    QString cause;
+};
+// Tells each failure, one message apiece.
+void ReportPrintFailures(const QList<SheetPrintFailure>& failures);
 
-// Lays the jobs' pages out from the record and sends them. A job that fails is reported with
-// its real cause and the following jobs still go; progress receives 0 to 100 as pages are
-// done. The number of jobs that failed.
-int SendSheetJobs(const SheetPrintout& sheet, const QList<SheetJob>& jobs, int copies,
-                  IPageSink& sink, const std::function<void(int)>& progress = {},
-                  SheetPaper paper = SheetPaper::A4);
+// Lays the jobs' pages out from the record and sends them. A page that cannot be laid out is
+// left out of its job and the job's other pages still go; a job the sink refuses fails alone
+// and the following jobs still go. Progress receives 0 to 100 as each page (A3: each sheet)
+// is done, so four pages step 25, 50, 75, 100 however they are paired. The failures, in
+// order, for the caller to tell once its wait form and cursor are gone.
+QList<SheetPrintFailure> SendSheetJobs(const SheetPrintout& sheet, const QList<SheetJob>& jobs,
+                                       int copies, IPageSink& sink,
+                                       const std::function<void(int)>& progress = {},
+                                       SheetPaper paper = SheetPaper::A4);

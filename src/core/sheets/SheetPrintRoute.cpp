@@ -3,6 +3,7 @@
 #include "core/acts/Praxi.h"
 #include "core/common/Common.h"
 #include "core/settings/PrnSettings.h"
+#include "core/sheets/SheetValueRules.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/Wait.h"
 #include "platform/base/Paths.h"
@@ -18,6 +19,17 @@ namespace {
 // The highest page the range dialog offers on A4, whatever the sheet's count.
 constexpr int kRangeMaxPage = 4;
 
+// The jobs sent under the wait form, its gauge moving page by page. The form and its hourglass
+// are gone on return, whatever happened, so the failures are told after.
+QList<SheetPrintFailure> SendUnderWaitForm(const SheetPrintout& sheet, const QList<SheetJob>& jobs,
+                                           int copies, IPageSink& sink, SheetPaper paper) {
+    TfiWait wait;
+    wait.show();
+    wait.SetProgress(0);
+    return SendSheetJobs(
+        sheet, jobs, copies, sink, [&wait](int percent) { wait.SetProgress(percent); }, paper);
+}
+
 } // namespace
 
 void SheetPrintPages(const SheetPrintout& sheet, bool twoSided, bool reverse, SheetPaper paper) {
@@ -31,13 +43,7 @@ void SheetPrintPages(const SheetPrintout& sheet, bool twoSided, bool reverse, Sh
             chosen << n;
     }
     const QList<SheetJob> jobs = PlanSheetJobs(sheet, chosen, twoSided, reverse, paper);
-    TfiWait wait;
-    wait.show();
-    wait.SetProgress(0);
-    SendSheetJobs(
-        sheet, jobs, dialog.Copies, PrintOutput(),
-        [&wait](int percent) { wait.SetProgress(percent); }, paper);
-    wait.SetProgress(100);
+    ReportPrintFailures(SendUnderWaitForm(sheet, jobs, dialog.Copies, PrintOutput(), paper));
 }
 
 QString SheetExportPdf(const SheetPrintout& sheet) {
@@ -68,16 +74,20 @@ QString SheetExportPdf(const SheetPrintout& sheet) {
     for (int n = 1; n <= sheet.PageCount(); ++n)
         all << n;
     PdfDocument pdf(path);
+    // A page that failed is told; the others still make the file.
+    QList<SheetPrintFailure> failures =
+        SendUnderWaitForm(sheet, PlanSheetJobs(sheet, all, false, false), 1, pdf, SheetPaper::A4);
+    QString error;
+    bool written = false;
     {
         WaitCursor hourglass;
-        // A page that failed has been reported; the others still make the file.
-        SendSheetJobs(sheet, PlanSheetJobs(sheet, all, false, false), 1, pdf);
-        QString error;
-        if (!pdf.Finish(&error)) {
-            ReportPrintFailure(sheet.pdfName, error);
-            return {};
-        }
+        written = pdf.Finish(&error);
     }
+    if (!written)
+        failures << SheetPrintFailure{sheet.pdfName, error};
+    ReportPrintFailures(failures);
+    if (!written)
+        return {};
     OpenWrittenPdf(path);
     return path;
 }
@@ -92,4 +102,8 @@ void SheetPrintClick(const SheetPrintout& sheet, bool a3Allowed) {
     }
     const SheetPaper paper = a3Allowed && choices->Paper == 2 ? SheetPaper::A3 : SheetPaper::A4;
     SheetPrintPages(sheet, choices->TwoSides, choices->ReverseBack, paper);
+}
+
+bool GoOnPrintingWithoutValue(const QString& reason) {
+    return SheetValueRules::GoOnWithoutValue(reason, u"Να συνεχιστεί η εκτύπωση χωρίς την αξία;"_s);
 }

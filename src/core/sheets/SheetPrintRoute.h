@@ -3,7 +3,9 @@
 #include "core/sheets/SheetPrint.h"
 
 // A sheet's print and PDF commands, for every family: the dialogs, the wait form and the act's
-// file. Whether a family offers A3 is the route's choice of paper, given per call.
+// file. Whether a family offers A3 is the route's choice of paper, given per call. Pages go under
+// the wait form, its gauge moving page by page; a page or job that fails is told with its cause
+// once the form and the hourglass are gone, and the other pages still go.
 
 // The print command: the print settings dialog, then the PDF export or the printer. A family
 // that prints on A4 only prints A4 whatever the dialog says.
@@ -16,3 +18,6 @@ void SheetPrintPages(const SheetPrintout& sheet, bool twoSided, bool reverse,
 // Nothing is written when the file is open elsewhere (the family's message says so) or there
 // is no open act. The file's path, or empty when nothing was written.
 QString SheetExportPdf(const SheetPrintout& sheet);
+// Asked before a sheet without its value is printed or exported: the reason, then whether to go
+// on. True when there is no reason or the user goes on.
+bool GoOnPrintingWithoutValue(const QString& reason);

@@ -1,5 +1,7 @@
 #include "SheetValueRules.h"
 
+#include "platform/services/Prompts.h"
+
 using namespace Qt::StringLiterals;
 
 namespace SheetValueRules {
@@ -11,6 +13,10 @@ QString NoValueReason(const QString& familyReason, const QString& shown, int max
            u"στο πεδίο της· το φύλλο μένει χωρίς αξία. Ελέγξτε τα εμβαδά και τις τιμές που "
            u"δώσατε."_s.arg(shown)
                .arg(maxLength);
+}
+
+bool GoOnWithoutValue(const QString& reason, const QString& question) {
+    return reason.isEmpty() || AskYesNoDefaultNo(reason + u"\n\n"_s + question);
 }
 
 } // namespace SheetValueRules

@@ -11,4 +11,8 @@ namespace SheetValueRules {
 // characters. Empty when the value is shown.
 QString NoValueReason(const QString& familyReason, const QString& shown, int maxLength);
 
+// Before a sheet without its value is saved or printed: the reason, then the question (Όχι the
+// default). True when there is no reason or the user goes on.
+bool GoOnWithoutValue(const QString& reason, const QString& question);
+
 } // namespace SheetValueRules

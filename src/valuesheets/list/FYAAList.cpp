@@ -19,6 +19,7 @@
 #include "core/workforms/WorkForms.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/services/Prompts.h"
+#include "valuesheets/list/SavedFyaaPdf.h"
 
 using namespace Qt::StringLiterals;
 
@@ -239,6 +240,10 @@ void TfiFYAAList::imPDFClick() {
     // Reloaded by its key: the preview's record may have been replaced since.
     if (!formKind || !LoadSavedSheet(SelKind, SelAA))
         return;
+    if (const SheetPages<FyaaRecord>* pages = FyaaPagesOf(SelKind)) {
+        ExportSavedFyaaPdf(*pages, formKind->Action);
+        return;
+    }
     // Built off-screen and never docked: the main window's panels and menu stay as they are.
     const std::unique_ptr<WorkForm> form(CreateWorkForm(formKind->Action));
     QAction* pdf = form ? FindByName<QAction>(form.get(), u"miPDF"_s) : nullptr;

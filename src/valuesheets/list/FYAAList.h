@@ -31,7 +31,8 @@ private:
     void sgEntypaClick();
     void imDeleteClick();
     void ShowPreview(const SheetPreview& p);
-    // Exports the chosen sheet without opening it; the list stays.
+    // Exports the chosen sheet without opening it; the list stays. A ΦΥΑΑ sheet goes from its
+    // record (SavedFyaaPdf.h), the others through their form built off-screen.
     void imPDFClick();
     static void OpenSaved(qint32 kind, qint32 aa);
     // The saved record into the form, its key into the code box, computed and unchanged.

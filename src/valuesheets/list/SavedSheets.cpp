@@ -1,5 +1,7 @@
 #include "SavedSheets.h"
 
+#include <optional>
+
 #include "core/office/Files.h"
 #include "core/overview/OverviewDetails.h"
 #include "core/records/Entypa.h"
@@ -51,18 +53,19 @@ void FillPersons(SheetPreview& p, const RecordImage& image, PersonFields persons
     }
 }
 
-QString PlotCondition(const RecordImage& image) {
-    namespace F = FyaaLayout::Fyaa3;
-    // The plot preview's own wording, line 309 first.
-    if (image.Get(F::cb309) || image.Get(F::cb310))
-        return u"Δεν είναι οικοδομήσιμο"_s;
-    if (image.Get(F::cb311))
-        return u"Απαλλοτριωτέο"_s;
-    if (image.Get(F::cb312))
-        return u"Τελεί υπό αναστολή οικοδομικών αδειών"_s;
-    if (image.Get(F::cb313))
-        return u"Είναι δεσμευμένο"_s;
-    return {};
+// The sheet's own value box, where the kind has one.
+std::optional<NumberTextField> FyaaValueBox(qint32 kind) {
+    namespace F = FyaaLayout;
+    switch (kind) {
+    case 1:
+        return F::Fyaa1::ed128;
+    case 2:
+        return F::Fyaa2::ed236;
+    case 3:
+        return F::Fyaa3::ed320;
+    default:
+        return std::nullopt;
+    }
 }
 
 SheetPreview FyaaPreview() {
@@ -79,9 +82,10 @@ SheetPreview FyaaPreview() {
     p.Lines[4] = d[5];
     p.Lines[5] = d[6];
     p.Lines[6] = d[7];
-    p.Lines[7] = rec.EntType == 3 ? PlotCondition(image) : d[8];
-    // The sheet's own value box where the kind has one, else the first person's.
-    p.Lines[8] = rec.EntType == 1 ? image.Get(FyaaLayout::Fyaa1::ed128) : d[9];
+    p.Lines[7] = d[8];
+    // The sheet's own value where the kind has one, else the first person's.
+    const std::optional<NumberTextField> value = FyaaValueBox(rec.EntType);
+    p.Lines[8] = value ? image.Get(*value) : d[9];
     FillPersons(p, image, {FyaaLayout::Persons, FyaaLayout::PersonCount});
     return p;
 }

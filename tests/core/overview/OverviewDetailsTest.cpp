@@ -41,8 +41,16 @@ TEST(OverviewDetails, ValueSheetsByKind) {
          "A3094",
          "",
          ""},
+        // A plot's conditions read as the lines mean: 309 and 310 not buildable, 312 suspended.
         {3,
-         {Fyaa1::cbYpogeio, Fyaa3::cb310, Fyaa3::cb311},
+         {Fyaa1::cbYpogeio, Fyaa3::cb310, Fyaa3::cb311, Fyaa3::cb312},
+         "Οικόπεδο",
+         "A3094",
+         "",
+         "Δεν είναι οικοδομήσιμο"},
+        {3, {Fyaa3::cb309}, "Οικόπεδο", "A3094", "", "Δεν είναι οικοδομήσιμο"},
+        {3,
+         {Fyaa3::cb312, Fyaa3::cb313},
          "Οικόπεδο",
          "A3094",
          "",
@@ -158,15 +166,15 @@ TEST(OverviewDetails, LandSheet) {
     image.Set(At(Persons, SheetPerson::Axia), u"9.800,00"_s);
     const PropertyDetails d = AaghsDetails(rec);
     const PropertyDetails expected = {u"ΑΓΡΟΤΕΜΑΧΙΟ ΣΤΗ ΘΕΣΗ ΛΑΚΚΑ"_s,
-                                       u"Αγροτεμάχιο"_s,
-                                       u"Π.Ε. ΔΟΚΙΜΗΣ"_s,
-                                       u"ΔΗΜΟΣ ΔΟΚΙΜΗΣ"_s,
-                                       u"Δ.Κ. ΔΟΚΙΜΗΣ"_s,
-                                       u"ΛΑΚΚΑ"_s,
-                                       u"4.250"_s,
-                                       {},
-                                       {},
-                                       u"9.800,00"_s};
+                                      u"Αγροτεμάχιο"_s,
+                                      u"Π.Ε. ΔΟΚΙΜΗΣ"_s,
+                                      u"ΔΗΜΟΣ ΔΟΚΙΜΗΣ"_s,
+                                      u"Δ.Κ. ΔΟΚΙΜΗΣ"_s,
+                                      u"ΛΑΚΚΑ"_s,
+                                      u"4.250"_s,
+                                      {},
+                                      {},
+                                      u"9.800,00"_s};
     EXPECT_EQ(d, expected);
 }
 

@@ -179,6 +179,35 @@ TEST_F(PraxiInfoTest, ListsInTableOrderAndDetailsFoundByKey) {
     EXPECT_EQ(Label("lb6"), u"85"_s);
 }
 
+TEST_F(PraxiInfoTest, PremisesAndPlotSheetsListWithTheirOwnDetails) {
+    using namespace FyaaLayout;
+    AddFyaa(3, u"ΟΙΚΟΠΕΔΟ"_s, [](RecordImage& image) {
+        image.Set(Fyaa3::edEpifania, u"350,00"_s);
+        image.Set(Fyaa3::cb312, true);
+    });
+    AddFyaa(2, u"ΚΑΤΑΣΤΗΜΑ"_s, [](RecordImage& image) {
+        image.Set(Fyaa2::edEpifania, u"150,00"_s);
+        image.Set(Fyaa2::cbBOr, true);
+        image.Set(Fyaa2::cb224, true);
+    });
+    Open();
+    EXPECT_EQ(Captions(W<QListWidget>(u"lvAkinita"_s)),
+              (QStringList{u"ΚΑΤΑΣΤΗΜΑ"_s, u"ΟΙΚΟΠΕΔΟ"_s}));
+    QList<int> pictures;
+    for (const OverviewItem& item : form->Properties())
+        pictures << item.Picture;
+    EXPECT_EQ(pictures, (QList<int>{1, 2}));
+    W<QListWidget>(u"lbEpiskopisi"_s)->setCurrentRow(1);
+    const QStringList shown[] = {
+        {u"Επαγγελματική Στέγη"_s, u"150,00"_s, u"2ος όροφος"_s, u"Απαλλοτριωτέο"_s},
+        {u"Οικόπεδο"_s, u"350,00"_s, QString(), u"Τελεί υπό αναστολή οικοδομικών αδειών"_s}};
+    for (int row = 0; row < 2; ++row) {
+        W<QListWidget>(u"lvAkinita"_s)->setCurrentRow(row);
+        EXPECT_EQ((QStringList{Label("lb1"), Label("lb6"), Label("lb7"), Label("lb8")}),
+                  shown[row]);
+    }
+}
+
 TEST_F(PraxiInfoTest, TheTaxPageShowsTheChosenDeclarationsParties) {
     AddFma(u"ΠΩΛΗΣΗ"_s, [](RecordImage& image) {
         image.Set(FmaLayout::AxiaPosost, u"150.000,00"_s);

@@ -285,7 +285,7 @@ TEST_F(SheetKit, FacingPagesPairAndA3SheetsHoldTwoHalves) {
     EXPECT_EQ(plan({1, 2}, SheetPaper::A3), (QList<QList<int>>{{1, 2}}));
 
     const QList<SheetJob> jobs = PlanSheetJobs(four, {1, 2}, true, false, SheetPaper::A3);
-    EXPECT_EQ(SendSheetJobs(four, jobs, 1, printer, {}, SheetPaper::A3), 0);
+    EXPECT_TRUE(SendSheetJobs(four, jobs, 1, printer, {}, SheetPaper::A3).isEmpty());
     ASSERT_EQ(printer.jobs.size(), 1u);
     const QList<DrawnPage>& sheets = printer.jobs[0].pages;
     ASSERT_EQ(sheets.size(), 2);

@@ -10,8 +10,8 @@
 #include "refdata/maps/MapAS.h"
 #include "refdata/maps/MapFixture.h"
 #include "refdata/maps/MapView.h"
-#include "refdata/store/DBFiles.h"
 #include "refdata/state/RefDataState.h"
+#include "refdata/store/DBFiles.h"
 #include "valuesheets/frame/FyaaLocation.h"
 #include "valuesheets/fyaa1/Fyaa1Fixture.h"
 #include "valuesheets/list/FYAAList.h"
@@ -74,18 +74,27 @@ TEST_F(SavedSheetList, RowsShowKindNamesAndThePreviewReadsTheRecord) {
         image.Set(FyaaLayout::Fyaa3::cb310, true);
         image.Set(FyaaLayout::Fyaa3::cb312, true);
         image.Set(FyaaLayout::Fyaa3::edEpifania, u"350,00"_s);
+        image.Set(FyaaLayout::Fyaa3::ed320, u"294.300,00"_s);
         image.Set(FyaaLayout::PlaceName(5), u"ΟΙΚΙΣΜΟΣ"_s);
         image.Set(At(FyaaLayout::Persons, SheetPerson::Axia), u"10.000,00"_s);
     });
-    AddFyaa(5, u"ΘΕΣΗ"_s);
+    AddFyaa(5, u"ΘΕΣΗ"_s, [](RecordImage& image) {
+        image.Set(At(FyaaLayout::Persons, SheetPerson::Axia), u"8.000,00"_s);
+    });
+    AddFyaa(2, u"ΚΑΤΑΣΤΗΜΑ"_s, [](RecordImage& image) {
+        image.Set(FyaaLayout::Fyaa2::cbCOr, true);
+        image.Set(FyaaLayout::Fyaa2::ed236, u"146.250,00"_s);
+        image.Set(At(FyaaLayout::Persons, SheetPerson::Axia), u"73.125,00"_s);
+    });
     TfiFYAAList list(SheetFamily::Fyaa, Read(SheetFamily::Fyaa));
     auto* grid = test::Find<QTableWidget>(&list, u"sgEntypa"_s);
-    ASSERT_EQ(grid->rowCount(), 3);
+    ASSERT_EQ(grid->rowCount(), 4);
     EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), u"Εντυπο"_s);
     EXPECT_EQ(grid->item(0, 0)->text(), u"Κατοικία"_s);
-    EXPECT_EQ(grid->item(1, 0)->text(), u"Οικόπεδο"_s);
-    EXPECT_EQ(grid->item(1, 1)->text(), u"ΟΙΚΟΠΕΔΟ"_s);
-    EXPECT_EQ(grid->item(2, 0)->text(), u"Θέση σταθ."_s);
+    EXPECT_EQ(grid->item(1, 0)->text(), u"Επαγγ. στέγη"_s);
+    EXPECT_EQ(grid->item(2, 0)->text(), u"Οικόπεδο"_s);
+    EXPECT_EQ(grid->item(2, 1)->text(), u"ΟΙΚΟΠΕΔΟ"_s);
+    EXPECT_EQ(grid->item(3, 0)->text(), u"Θέση σταθ."_s);
 
     // Row 1 is previewed at once.
     EXPECT_EQ(list.SelKind, 1);
@@ -99,13 +108,21 @@ TEST_F(SavedSheetList, RowsShowKindNamesAndThePreviewReadsTheRecord) {
     EXPECT_EQ(Label(&list, u"lbMertitle1"_s), QString()) << "no person named";
 
     Choose(list, 1);
+    EXPECT_EQ(list.SelKind, 2);
+    EXPECT_EQ(Label(&list, u"lb7"_s), u"3ος όροφος"_s);
+    EXPECT_EQ(Label(&list, u"lb9"_s), u"146.250,00"_s) << "its own value (236)";
+
+    Choose(list, 2);
     EXPECT_EQ(list.SelKind, 3);
     EXPECT_EQ(Label(&list, u"pnTitle"_s), u"Οικόπεδο"_s);
     EXPECT_EQ(Label(&list, u"lb6"_s), u"350,00"_s);
     EXPECT_EQ(Label(&list, u"lb7"_s), QString());
     EXPECT_EQ(Label(&list, u"lb8"_s), u"Δεν είναι οικοδομήσιμο"_s);
     EXPECT_EQ(Label(&list, u"lb4"_s), u"ΟΙΚΙΣΜΟΣ"_s) << "no municipal unit: the settlement";
-    EXPECT_EQ(Label(&list, u"lb9"_s), u"10.000,00"_s);
+    EXPECT_EQ(Label(&list, u"lb9"_s), u"294.300,00"_s) << "its own value (320)";
+
+    Choose(list, 3);
+    EXPECT_EQ(Label(&list, u"lb9"_s), u"8.000,00"_s) << "no value box: the first person's";
 }
 
 TEST_F(SavedSheetList, ShareTitleComesBackWhenASlotIsFilled) {
@@ -357,4 +374,33 @@ TEST_F(SavedSheetList, PdfExportsTheChosenSheetOffScreenAndTheListStays) {
     Choose(list, 2);
     test::Click(&list, u"imPDF"_s);
     EXPECT_EQ(shell.opened.size(), 1) << "an unknown kind exports nothing";
+}
+
+TEST_F(SavedSheetList, PremisesAndPlotSheetsExportTheirFourPagesWithoutAWindow) {
+    HostStub host;
+    test::RecordingShell shell;
+    AddFyaa(2, u"ΚΑΤΑΣΤΗΜΑ"_s,
+            [](RecordImage& image) { image.Set(FyaaLayout::Fyaa2::ed236, u"146.250,00"_s); });
+    AddFyaa(3, u"ΟΙΚΟΠΕΔΟ"_s,
+            [](RecordImage& image) { image.Set(FyaaLayout::Fyaa3::ed320, u"294.300,00"_s); });
+    ASSERT_FALSE(HasWorkForm(u"acFyaa2"_s));
+    TfiFYAAList list(SheetFamily::Fyaa, Read(SheetFamily::Fyaa));
+    const std::pair<QString, QString> sheets[] = {{u"FYAA2.Pdf"_s, u"146.250,00"_s},
+                                                  {u"FYAA3.Pdf"_s, u"294.300,00"_s}};
+    for (int row = 0; row < 2; ++row) {
+        const auto& [file, value] = sheets[row];
+        SCOPED_TRACE(file.toStdString());
+        Choose(list, row);
+        shell.opened.clear();
+        test::Click(&list, u"imPDF"_s);
+        ASSERT_EQ(shell.opened.size(), 1);
+        const QString path = shell.opened[0].toLocalFile();
+        EXPECT_TRUE(path.endsWith(u"/PRINTS/"_s + file)) << path.toStdString();
+        const QStringList pages = test::PdfPageTexts(path);
+        ASSERT_EQ(pages.size(), 4);
+        EXPECT_TRUE(pages[3].contains(value));
+    }
+    EXPECT_FALSE(host.form) << "nothing docked";
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_EQ(list.result(), 0) << "the list stays open";
 }
