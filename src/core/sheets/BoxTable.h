@@ -26,6 +26,9 @@ enum class BoxKind {
     Number,      // typed, with decimals
     Integer,     // typed whole number, shown as plain digits
     Date,        // typed date "dd/mm/yyyy"; an empty one is stored as its mask
+    Row,         // starts a line of boxes side by side: its caption, then each box joined to it
+                 // (results too) after its own caption
+    Link,        // a caption that opens the sheet's own dialog: a link the keyboard reaches too
 };
 
 // Where a box keeps its value in the record image: a check byte, a shown number (a string of
@@ -60,7 +63,8 @@ struct SheetBox {
     BoxField field{};    // where the box is stored; read back when load is set (or a check)
     std::array<BoxField, 2> copies{}; // written with it, never read: the printed pages' copies
     bool load = false;                // RecordToForm fills it (inputs); computed boxes are rebuilt
-    bool join = false;                // stays on the line of the box before it, in the next place
+    bool join = false; // stays on the line of the box before it, in the next place (in a Row's
+                       // line, next in the line)
 };
 
 // One member of a calculation's input or result struct S bound to a box by name:

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +28,22 @@ bool HasColumn(BoxKind k) {
     return k == BoxKind::Coefficient || k == BoxKind::Result || k == BoxKind::WholeResult;
 }
 
+// A box that holds a value or a tick (what a tab's first field may be).
+bool IsField(BoxKind k) {
+    return IsEdit(k) || k == BoxKind::Check;
+}
+
+// A caption shown as a link: a button the mouse and the keyboard (Tab, Enter, Space) press.
+QToolButton* LinkButton(const char16_t* caption, QWidget* parent) {
+    auto* b = new QToolButton(parent);
+    b->setText(QString::fromUtf16(caption));
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(u"QToolButton { color: #0033aa; text-decoration: underline; }"
+                     u"QToolButton:focus { background-color: #fff2a8; color: #000000; }"_s);
+    return b;
+}
+
 } // namespace
 
 SheetBoxes::SheetBoxes(std::span<const SheetBox> table, QWidget* owner)
@@ -50,13 +67,17 @@ QWidget* SheetBoxes::Make(const SheetBox& box, QWidget* parent) {
         l->setFont(f);
         return l;
     }
+    case BoxKind::Row:
+        return new QLabel(QString::fromUtf16(box.caption), parent);
     case BoxKind::Help: {
-        auto* b = new QToolButton(parent);
-        b->setText(QString::fromUtf16(box.caption));
-        b->setAutoRaise(true);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(u"color: #0033aa; text-decoration: underline;"_s);
+        QToolButton* b = LinkButton(box.caption, parent);
         connect(b, &QToolButton::clicked, this, [this, b] { Q_EMIT HelpClicked(b->text()); });
+        w = b;
+        break;
+    }
+    case BoxKind::Link: {
+        QToolButton* b = LinkButton(box.caption, parent);
+        connect(b, &QToolButton::clicked, this, [this, name] { Q_EMIT Clicked(name); });
         w = b;
         break;
     }
@@ -140,7 +161,7 @@ QList<SheetBoxes::Tab> SheetBoxes::BuildTabs(QWidget* parent) {
             continue;
         }
         Place(i, page, grid, row);
-        if (!tabs.last().first && box.kind != BoxKind::Heading && box.kind != BoxKind::Help)
+        if (!tabs.last().first && IsField(box.kind))
             tabs.last().first = Widget(box);
     }
     return tabs;
@@ -164,6 +185,21 @@ void SheetBoxes::Place(size_t i, QWidget* page, QGridLayout* grid, int& row) {
         return label;
     };
     if (box.join && row >= 0) {
+        size_t start = i;
+        while (start > 0 && table[start].join)
+            --start;
+        if (table[start].kind == BoxKind::Row) {
+            // Next in the line, before its closing stretch.
+            auto* line = qobject_cast<QHBoxLayout*>(grid->itemAtPosition(row, 1)->layout());
+            const auto add = [line](QWidget* x) { line->insertWidget(line->count() - 1, x); };
+            // A link and a joined row are their own caption.
+            if (*box.caption && box.kind != BoxKind::Link && box.kind != BoxKind::Row) {
+                add(new QLabel(QString::fromUtf16(box.caption), page));
+                w->setAccessibleName(QString::fromUtf16(box.caption));
+            }
+            add(w);
+            return;
+        }
         if (HasColumn(box.kind)) {
             grid->addWidget(w, row, box.kind == BoxKind::Coefficient ? 2 : 3);
             return;
@@ -193,7 +229,12 @@ void SheetBoxes::Place(size_t i, QWidget* page, QGridLayout* grid, int& row) {
         line->addWidget(label, 1);
         grid->addLayout(line, row, 1);
     };
-    if (HasColumn(box.kind)) {
+    if (box.kind == BoxKind::Row) {
+        auto* line = new QHBoxLayout;
+        line->addWidget(w);
+        line->addStretch(1);
+        grid->addLayout(line, row, 1, 1, 3);
+    } else if (HasColumn(box.kind)) {
         if (*box.caption || inlineJoins)
             addCaption(caption(box));
         grid->addWidget(w, row, box.kind == BoxKind::Coefficient ? 2 : 3);
@@ -226,7 +267,9 @@ bool SheetBoxes::eventFilter(QObject* watched, QEvent* event) {
             const bool in = event->type() == QEvent::FocusIn;
             check->setStyleSheet(in ? u"QCheckBox { background-color: #fff2a8; color: #000000; }"_s
                                     : QString());
-            if (!in)
+            // Another window (a message, a menu) taking the keyboard is no leaving of the box.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (!in && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 Q_EMIT Exited(QString::fromLatin1(box->name));
         }
         return QObject::eventFilter(watched, event);
@@ -365,7 +408,7 @@ void SheetBoxes::FromRecord(const RecordImage& image) {
 
 void SheetBoxes::Clear() {
     for (const SheetBox& box : Table()) {
-        if (!Widget(box) || box.kind == BoxKind::Heading || box.kind == BoxKind::Help)
+        if (!Widget(box) || !IsField(box.kind))
             continue;
         if (box.kind == BoxKind::Check)
             WriteFlag(box, false);

@@ -7,6 +7,7 @@
 #include "core/sheets/SheetBoxes.h"
 #include "core/state/CoreState.h"
 #include "platform/base/ObjectNames.h"
+#include "platform/services/Prompts.h"
 #include "valuesheets/frame/FyaaLocation.h"
 
 using namespace Qt::StringLiterals;
@@ -57,8 +58,16 @@ FyaaCommon FyaaFrame::CommonInputs() {
     return {location_->Working(), Core().CurPraxi.AxiesCalcDate()};
 }
 
-void FyaaFrame::ShowFyaaValue(double value) {
-    ShowValue(value, location_->NoZonePrice());
+void FyaaFrame::ShowFyaaValue(double value, const QString& notice) {
+    const QString& noZonePrice = location_->NoZonePrice();
+    ShowValue(value, noZonePrice.isEmpty() ? notice : noZonePrice);
+    // Every recomputation gives it again; the user hears it once, and again only after it went.
+    if (notice.isEmpty())
+        toldNotice_.clear();
+    else if (notice != toldNotice_ && isVisible()) {
+        toldNotice_ = notice;
+        ShowMessage(notice, PromptKind::Information);
+    }
 }
 
 QString FyaaHelpKey(int kind, const QString& caption) {
