@@ -3,8 +3,10 @@
 #include "core/overview/PraxiInfo.h"
 #include "core/workforms/WorkForms.h"
 #include "valuesheets/fyaa1/FYAA1.h"
+#include "valuesheets/fyaa3/FYAA3.h"
 
 void RegisterForms() {
     RegisterActOverview([](QWidget* parent) { return new TfiPraxiInfo(parent); });
     TfiFYAA1::Register();
+    TfiFYAA3::Register();
 }
