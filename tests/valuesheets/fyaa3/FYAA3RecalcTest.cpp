@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+#include <random>
+
+#include "core/workforms/RecalcActSheets.h"
+#include "valuesheets/frame/FyaaRecalc.h"
+#include "valuesheets/fyaa3/FYAA3Lines.h"
+#include "valuesheets/fyaa3/Fyaa3Fixture.h"
+
+// The act's recalculation of ΦΥΑΑ 3 from the record against the window's: over many generated
+// sheets, each first saved once through the form, both ways write the same bytes at another
+// valuation date; the dated price correction and the fraction rows' own SAO follow that date.
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace FyaaLayout;
+namespace F = FyaaLayout::Fyaa3;
+
+class Fyaa3Recalc : public Fyaa3RefFixture {
+protected:
+    QString Text(std::initializer_list<const char16_t*> list) {
+        const auto i = std::uniform_int_distribution<size_t>(0, list.size() - 1)(random);
+        return QString::fromUtf16(*(list.begin() + i));
+    }
+    bool Chance(double p) { return std::bernoulli_distribution(p)(random); }
+
+    // A plot as a user may leave it: placed or not, in municipality 94 (whose zone Α has a
+    // dated price) or another, any ticks, typed areas, a fraction that may take up the whole
+    // plot, a particular SAO or the working one, two persons.
+    FyaaRecord Generated() {
+        FyaaRecord rec;
+        rec.EntType = 3;
+        rec.EntypoDescr = Text({u"ΟΙΚΟΠΕΔΟ", u""});
+        RecordImage& image = rec.image;
+        image.Set(DimosCode, Text({u"94", u"94", u"12", u""}));
+        if (Chance(0.5))
+            image.Set(OTCode, u"101"_s);
+        image.Set(Odos1, Text({u"ΑΝΘΕΩΝ", u""}));
+        for (int e = 0; e < EditionCount; ++e) {
+            const QString column[] = {Text({u"Α", u"Β", u""}),
+                                      Text({u"3.400", u"1.500", u"", u"1.234"}),
+                                      Text({u"1,2", u"2,000", u"1", u""}),
+                                      Text({u"XII", u""}),
+                                      Text({u"1,2", u"0,8", u"0,35", u""}),
+                                      Text({u"1", u"0,9", u""}),
+                                      Text({u"1,02", u"100", u"1.080", u""}),
+                                      Text({u"0,54", u"1", u""})};
+            for (int b = 0; b < EditionBoxes; ++b)
+                image.Set(ZoneHistory(e, b), column[b]);
+        }
+        for (int offset = F::cb303.offset; offset <= F::cb318.offset; ++offset)
+            image.Set(BoolField{offset}, Chance(0.3));
+        image.Set(F::edKB, Text({u"10,00", u"", u"7,5"}));
+        image.Set(F::edEpifania, Text({u"250,00", u"500", u"", u"1.234,567"}));
+        image.Set(F::edTEp, Text({u"100", u"", u"900"}));
+        image.Set(F::edIsog, Text({u"50", u""}));
+        image.Set(F::edTE, Text({u"40", u""}));
+        image.Set(F::edSAO3, Text({u"", u"0,80", u"1,20", u"0,5"}));
+        image.Set(F::edK3, Text({u"0,4", u""}));
+        image.Set(F::edEpifVertIdiokt, Text({u"", u"", u"125"}));
+        image.Set(F::ed319, Text({u"", u"250"}));
+        image.Set(F::edEpifSAO1, Text({u"", u"12,5"}));
+        for (int n = 0; n < 2; ++n) {
+            const int slot = Persons + SheetPerson::Size * n;
+            image.Set(At(slot, SheetPerson::BigName), Text({u"ΠΑΠΑΔΟΠΟΥΛΟΥ", u""}));
+            image.Set(At(slot, SheetPerson::Pososto), Text({u"50,00", u"100"}));
+            image.Set(At(slot, SheetPerson::Kyriotita), n ? 2 : 0);
+            image.Set(At(slot, SheetPerson::EpikDate), Text({u"1950/03/01", u""}));
+        }
+        return rec;
+    }
+
+    // Saved through the form at the act's date, as the user's save leaves it.
+    static FyaaRecord SavedByForm(const FyaaRecord& rec) {
+        Core().CurFyaa = rec;
+        TfiFYAA3 form;
+        form.RecordToForm();
+        form.Calculate();
+        form.FormToRecord();
+        return Core().CurFyaa;
+    }
+
+    static std::string FirstDifference(const QByteArray& a, const QByteArray& b) {
+        for (qsizetype i = 0; i < a.size() && i < b.size(); ++i) {
+            if (a[i] != b[i])
+                return "first difference at byte " + std::to_string(i);
+        }
+        return a.size() == b.size() ? "none" : "sizes differ";
+    }
+
+    std::mt19937 random{2031};
+};
+
+TEST_F(Fyaa3Recalc, TheRecordAndTheWindowWriteTheSameBytes) {
+    const QString dates[] = {u"2015/03/01"_s, u"2016/06/07"_s, u"2016/06/08"_s, u"2018/12/31"_s,
+                             u"2019/06/01"_s};
+    std::uniform_int_distribution<int> day(0, int(std::size(dates)) - 1);
+    int changed = 0, kept = 0, followed = 0;
+    for (int i = 0; i < 50; ++i) {
+        SCOPED_TRACE(i);
+        Core().CurPraxi.SetAxiesCalcDate(dates[day(random)]);
+        const FyaaRecord saved = SavedByForm(Generated());
+
+        const QString date = dates[day(random)];
+        Core().CurPraxi.SetAxiesCalcDate(date);
+        QString formReason;
+        {
+            TfiFYAA3 form;
+            FillSavedSheetForm(form, 3, 7);
+            formReason = form.NoValueReason();
+            form.FormToRecord();
+        }
+        const FyaaRecord byForm = Core().CurFyaa;
+        FyaaRecord byRecord = saved;
+        EXPECT_EQ(RecalcFyaaRecord<Fyaa3Sheet>(byRecord, date), formReason);
+        if (!formReason.isEmpty()) { // kept as it was by the act, either way
+            ++kept;
+            continue;
+        }
+        EXPECT_EQ(byRecord.image.bytes(), byForm.image.bytes())
+            << FirstDifference(byRecord.image.bytes(), byForm.image.bytes());
+        changed += byRecord.image.bytes() != saved.image.bytes();
+        followed += Fyaa3Sheet::ReloadedSao3(saved.image) == 0.0 && // exact: the rule's 0
+                    byRecord.image.Get(F::edSAO3) != saved.image.Get(F::edSAO3);
+    }
+    EXPECT_GT(changed, 15) << "many sheets change with the date";
+    EXPECT_GT(kept, 0) << "some have no value at the date";
+    EXPECT_GT(followed, 0) << "some fraction rows follow the date's SAO";
+}
+
+// The row's SAO that was the working one when saved follows the working SAO of the new date;
+// one the user gave stays.
+TEST_F(Fyaa3Recalc, TheFractionsSaoFollowsTheDateUnlessTyped) {
+    Core().CurPraxi.SetAxiesCalcDate(u"2018/12/31"_s);
+    FyaaRecord rec;
+    rec.EntType = 3;
+    PlaceProperty(rec.image); // 2016 edition: working SAO 0,8
+    const char16_t* edition2015[] = {u"Α", u"1.400", u"2,000", u"Α1", u"1,2", u"1,2", u"90", u"1"};
+    for (int box = 0; box < EditionBoxes; ++box)
+        rec.image.Set(ZoneHistory(0, box), QString::fromUtf16(edition2015[box]));
+    rec.image.Set(F::cb314, true);
+    for (const auto& [field, text] : {std::pair{F::edEpifania, u"250"_s},
+                                      {F::edTEp, u"100"_s},
+                                      {F::edIsog, u"50"_s},
+                                      {F::edTE, u"40"_s},
+                                      {F::edK3, u"0,4"_s}})
+        rec.image.Set(field, text);
+    const FyaaRecord byDefault = SavedByForm(rec);
+    EXPECT_EQ(byDefault.image.Get(F::edSAO3), u"0,80"_s);
+    EXPECT_EQ(byDefault.image.Get(F::ed314), u"0,7333"_s);
+    rec.image.Set(F::edSAO3, u"0,5"_s);
+    const FyaaRecord typed = SavedByForm(rec);
+    EXPECT_EQ(typed.image.Get(F::edSAO3), u"0,50"_s);
+
+    const QString date = u"2015/03/01"_s;
+    FyaaRecord a = byDefault, b = typed;
+    EXPECT_EQ(RecalcFyaaRecord<Fyaa3Sheet>(a, date), QString());
+    EXPECT_EQ(RecalcFyaaRecord<Fyaa3Sheet>(b, date), QString());
+    EXPECT_EQ(a.image.Get(F::edSAO3), u"1,20"_s);
+    EXPECT_EQ(a.image.Get(F::edSE4), u"2,00"_s);
+    EXPECT_EQ(a.image.Get(F::ed314), u"0,55"_s) << "220 ÷ (250 × (1,2 + 0,4 × 1))";
+    EXPECT_EQ(b.image.Get(F::edSAO3), u"0,50"_s);
+
+    // The window reopening the saved sheet at that date shows the same.
+    Core().CurPraxi.SetAxiesCalcDate(date);
+    Core().CurFyaa = byDefault;
+    TfiFYAA3 form;
+    form.RecordToForm();
+    form.Calculate();
+    EXPECT_EQ(Shown(&form, u"edSAO3"_s), u"1,20"_s);
+    EXPECT_EQ(Shown(&form, u"edSAO4"_s), u"1,20"_s);
+}
+
+// Municipality 94's zone Α costs 3.400 in the 2016 edition and 3.600 from 2016/06/08 on.
+TEST_F(Fyaa3Recalc, TheDatedPriceCorrectionReachesThePlot) {
+    Core().CurPraxi.SetAxiesCalcDate(u"2016/06/07"_s);
+    FyaaRecord rec;
+    rec.EntType = 3;
+    RecordImage& image = rec.image;
+    image.Set(DimosCode, u"94"_s);
+    image.Set(ProgramCode, u"94"_s);
+    image.Set(DromosCode, u"1"_s);
+    image.Set(OTCode, u"101"_s);
+    image.Set(Odos1, u"ΑΝΘΕΩΝ"_s);
+    const char16_t* column[] = {u"Α", u"3.400", u"1,2", u"XII", u"1,2", u"1", u"1,02", u"0,54"};
+    for (int box = 0; box < EditionBoxes; ++box)
+        image.Set(ZoneHistory(1, box), QString::fromUtf16(column[box]));
+    image.Set(F::cb303, true);
+    image.Set(F::edEpifania, u"250"_s);
+    const FyaaRecord saved = SavedByForm(rec);
+    EXPECT_EQ(saved.image.Get(F::edTZ1), u"3.400"_s);
+
+    FyaaRecord later = saved, same = saved;
+    EXPECT_EQ(RecalcFyaaRecord<Fyaa3Sheet>(later, u"2016/06/08"_s), QString());
+    EXPECT_EQ(RecalcFyaaRecord<Fyaa3Sheet>(same, u"2016/06/07"_s), QString());
+    EXPECT_EQ(later.image.Get(F::edTZ1), u"3.600"_s);
+    EXPECT_EQ(same.image.Get(F::edTZ1), u"3.400"_s);
+    EXPECT_EQ(same.image.Get(F::ed320), saved.image.Get(F::ed320));
+}
+
+} // namespace
