@@ -86,6 +86,9 @@ void PagesShots(Camera& camera);
 // and the sheet opened again from it.
 void SheetShots(Camera& camera);
 void FyaaPrintShots(Camera& camera, WorkForm* form); // from SheetShots, on its sheet
+// The ΦΥΑΑ 3 sheet's tabs, docked with a plot on a block, a building on it and two owners, and
+// its particular Σ.Α.Ο. and Κ1 dialogs opened from the plot fraction.
+void Fyaa3Shots(Camera& camera);
 // The place, street and land pickers on the sample reference data.
 void PickersShots(Camera& camera);
 // The street map at its three zooms, with marks and a selection.

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     shots::ZoneDialogsShots(camera);
     shots::PagesShots(camera);
     shots::SheetShots(camera);
+    shots::Fyaa3Shots(camera);
     shots::PickersShots(camera);
     shots::MapShots(camera);
     shots::LocationShots(camera);

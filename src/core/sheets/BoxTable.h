@@ -63,8 +63,9 @@ struct SheetBox {
     BoxField field{};    // where the box is stored; read back when load is set (or a check)
     std::array<BoxField, 2> copies{}; // written with it, never read: the printed pages' copies
     bool load = false;                // RecordToForm fills it (inputs); computed boxes are rebuilt
-    bool join = false; // stays on the line of the box before it, in the next place (in a Row's
-                       // line, next in the line)
+    bool join = false;  // stays on the line of the box before it, in the next place (in a Row's
+                        // line, next in the line)
+    bool focus = false; // takes the keyboard when its tab is entered, in place of the first box
 };
 
 // One member of a calculation's input or result struct S bound to a box by name:

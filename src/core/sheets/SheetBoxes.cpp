@@ -161,7 +161,9 @@ QList<SheetBoxes::Tab> SheetBoxes::BuildTabs(QWidget* parent) {
             continue;
         }
         Place(i, page, grid, row);
-        if (!tabs.last().first && IsField(box.kind))
+        if (box.focus)
+            tabs.last().first = Widget(box);
+        else if (!tabs.last().first && IsField(box.kind))
             tabs.last().first = Widget(box);
     }
     return tabs;
@@ -192,6 +194,8 @@ void SheetBoxes::Place(size_t i, QWidget* page, QGridLayout* grid, int& row) {
             // Next in the line, before its closing stretch.
             auto* line = qobject_cast<QHBoxLayout*>(grid->itemAtPosition(row, 1)->layout());
             const auto add = [line](QWidget* x) { line->insertWidget(line->count() - 1, x); };
+            if (auto* edit = qobject_cast<QLineEdit*>(w))
+                edit->setMaximumWidth(100); // room for a whole formula on its line
             // A link and a joined row are their own caption.
             if (*box.caption && box.kind != BoxKind::Link && box.kind != BoxKind::Row) {
                 add(new QLabel(QString::fromUtf16(box.caption), page));
@@ -231,6 +235,7 @@ void SheetBoxes::Place(size_t i, QWidget* page, QGridLayout* grid, int& row) {
     };
     if (box.kind == BoxKind::Row) {
         auto* line = new QHBoxLayout;
+        line->setSpacing(6);
         line->addWidget(w);
         line->addStretch(1);
         grid->addLayout(line, row, 1, 1, 3);

@@ -27,7 +27,7 @@ public:
 
     // A calculation tab: its page (rows in table order: a check box or label, the coefficient
     // and the result on one line, joined boxes beside the box before them), its caption, and
-    // the box that takes the focus when it is entered (its first box).
+    // the box that takes the focus when it is entered (its first box, or the one marked focus).
     struct Tab {
         QWidget* page = nullptr;
         QString caption;

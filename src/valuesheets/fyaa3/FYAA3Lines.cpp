@@ -290,6 +290,11 @@ constexpr SheetBox kLines[] = {
     {.caption = u"Κλάσμα = (Τ.Επ. + Ισόγ. × Σ.Ε. + Τ.Ε. × 0,50) ÷ (Ε × (Σ.Α.Ο. + Κ1 × "
                 u"(Σ.Ε. − 1)))",
      .kind = BoxKind::Row},
+    {.name = "cb314",
+     .caption = u"314   1. Οικοπεδικό κλάσμα δεδομένης υφιστάμενης ή μελλοντικής δόμησης",
+     .kind = BoxKind::Check,
+     .field = F::cb314},
+    {.name = "ed314", .kind = BoxKind::Result, .decimals = 4, .field = F::ed314, .join = true},
     // Line 314's row: what the calculation reads.
     {.caption = u"(", .kind = BoxKind::Row},
     {.name = "edTEp",
@@ -298,7 +303,8 @@ constexpr SheetBox kLines[] = {
      .decimals = 3,
      .field = F::edTEp,
      .load = true,
-     .join = true},
+     .join = true,
+     .focus = true},
     {.name = "edIsog",
      .caption = u"+ Ισόγ.",
      .kind = BoxKind::Number,
@@ -351,11 +357,13 @@ constexpr SheetBox kLines[] = {
      .field = F::edSEMeionEna1,
      .join = true},
     {.caption = u"))", .kind = BoxKind::Row, .join = true},
-    {.name = "cb314",
-     .caption = u"314   1. Οικοπεδικό κλάσμα δεδομένης υφιστάμενης ή μελλοντικής δόμησης",
+    {.name = "cb315",
+     .caption = u"315   2. Οικοπεδικό κλάσμα του υπόλοιπου αδόμητου συντελεστή δόμησης "
+                u"(1 − κλάσμα)",
      .kind = BoxKind::Check,
-     .field = F::cb314},
-    {.name = "ed314", .kind = BoxKind::Result, .decimals = 4, .field = F::ed314, .join = true},
+     .field = F::cb315},
+    {.name = "ed315", .kind = BoxKind::Result, .decimals = 4, .field = F::ed315, .join = true},
+
     // Line 315's row: the same values, whichever row the user types in.
     {.caption = u"(", .kind = BoxKind::Row},
     {.name = "edTEp1", .caption = u"Τ.Επ.", .kind = BoxKind::Number, .decimals = 3, .join = true},
@@ -392,13 +400,6 @@ constexpr SheetBox kLines[] = {
      .field = F::edSEMeionEna2,
      .join = true},
     {.caption = u"))", .kind = BoxKind::Row, .join = true},
-    {.name = "cb315",
-     .caption = u"315   2. Οικοπεδικό κλάσμα του υπόλοιπου αδόμητου συντελεστή δόμησης "
-                u"(1 − κλάσμα)",
-     .kind = BoxKind::Check,
-     .field = F::cb315},
-    {.name = "ed315", .kind = BoxKind::Result, .decimals = 4, .field = F::ed315, .join = true},
-
     {.caption = u"Υπολογισμός (Σελ. 5)", .kind = BoxKind::Tab},
     {.caption = u"Θ. ΣΥΝΤΕΛΕΣΤΗΣ ΣΥΝΙΔΙΟΚΤΗΣΙΑΣ", .kind = BoxKind::Heading},
     {.name = "cb316",
