@@ -8,13 +8,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
 
+#include "BenchAct.h"
 #include "Floor.h"
-#include "core/acts/ActRegister.h"
 #include "core/office/Files.h"
 #include "core/records/Entypa.h"
 #include "core/records/FyaaLayout.h"
@@ -23,7 +22,6 @@
 #include "core/workforms/WorkForms.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Paths.h"
-#include "platform/services/Prompts.h"
 #include "platform/table/Table.h"
 #include "valuesheets/fyaa1/FYAA1.h"
 #include "valuesheets/fyaa1/FYAA1Calc.h"
@@ -31,14 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class Quiet : public IPrompts {
-public:
-    PromptResult Ask(PromptKind, const QString&, PromptButtons, const QString&) override {
-        return PromptResult::Yes;
-    }
-    int Exec(QDialog&) override { return 0; }
-};
 
 // A placed and filled dwelling: the worked example with two owners.
 void FillRecord(FyaaRecord& rec) {
@@ -81,25 +71,10 @@ Fyaa1::Input ExampleInput() {
     return in;
 }
 
-struct Office {
-    QTemporaryDir dir;
-    std::unique_ptr<TfiFiles> files;
-    Quiet prompts;
-    bool ready = false;
+struct Office : BenchAct {
     int sheets = 0;
 
-    Office() {
-        SetOfficeFolder(dir.path());
-        files = std::make_unique<TfiFiles>();
-        SetPrompts(&prompts);
-        TfiFYAA1::Register();
-        QString error;
-        NewActData data;
-        data.descr = u"ΠΡΑΞΗ"_s;
-        data.calcDate = u"2018/12/31"_s;
-        ready = PrepareOfficeFolder() && EnsureCustsTable(&error) && CreateAct(data, &error);
-    }
-    ~Office() { SetPrompts(nullptr); }
+    Office() { TfiFYAA1::Register(); }
 
     // The act holds count saved sheets, each once saved through the form.
     bool Hold(int count) {
