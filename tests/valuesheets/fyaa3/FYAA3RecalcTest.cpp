@@ -1,6 +1,8 @@
+#include <QAction>
 #include <gtest/gtest.h>
 #include <random>
 
+#include "core/office/Files.h"
 #include "core/workforms/RecalcActSheets.h"
 #include "valuesheets/frame/FyaaRecalc.h"
 #include "valuesheets/fyaa3/FYAA3Lines.h"
@@ -196,6 +198,41 @@ TEST_F(Fyaa3Recalc, TheDatedPriceCorrectionReachesThePlot) {
     EXPECT_EQ(later.image.Get(F::edTZ1), u"3.600"_s);
     EXPECT_EQ(same.image.Get(F::edTZ1), u"3.400"_s);
     EXPECT_EQ(same.image.Get(F::ed320), saved.image.Get(F::ed320));
+}
+
+// A plot on a block with no zone price at the act's date, and one with no unbuilt remainder
+// left for line 315, are kept by the act's recalculation as they were, each named with why.
+using Fyaa3Kept = Fyaa3Fixture;
+
+TEST_F(Fyaa3Kept, TheActKeepsASheetWithoutAValueAndSaysWhy) {
+    const auto saved = [this](const QString& descr, const QString& tep) {
+        auto form = NewSheet();
+        Core().CurFyaa.image.Set(OTCode, u"101"_s);
+        form->RecordToForm();
+        TypeExample(form.get());
+        TypeFraction(form.get());
+        Tick(form.get(), u"cb315"_s);
+        Type(form.get(), u"edTEp"_s, tep);
+        Box<QLineEdit>(form.get(), u"edEntypoDescr"_s)->setText(descr);
+        prompts.Answer(PromptResult::Yes); // saved without a value when it has none
+        test::Find<QAction>(form.get(), u"miSave"_s)->trigger();
+    };
+    saved(u"ΟΙΚΟΠΕΔΟ"_s, u"100"_s);
+    saved(u"ΚΤΙΣΜΕΝΟ ΟΙΚΟΠΕΔΟ"_s, u"400"_s); // (400 + 100 + 20) ÷ 300
+    ASSERT_EQ(prompts.texts().size(), 1) << "only the sheet without a value asked";
+    const auto before = Rows(Files().tblFYAA);
+    ASSERT_EQ(before.size(), 2u);
+
+    Core().CurPraxi.SetAxiesCalcDate(u"2019/06/01"_s); // the block has no 2019 price
+    const RecalcOutcome outcome = RecalcActSheets();
+    EXPECT_EQ(outcome.Kept, (QStringList{u"ΟΙΚΟΠΕΔΟ"_s, u"ΚΤΙΣΜΕΝΟ ΟΙΚΟΠΕΔΟ"_s}));
+    EXPECT_EQ(outcome.Saved, 0);
+    EXPECT_EQ(Rows(Files().tblFYAA), before) << "every byte as it was";
+
+    Core().CurPraxi.SetAxiesCalcDate(u"2018/12/31"_s);
+    EXPECT_EQ(RecalcActSheets().Kept, QStringList{u"ΚΤΙΣΜΕΝΟ ΟΙΚΟΠΕΔΟ"_s});
+    EXPECT_TRUE(prompts.texts().last().contains(u"γραμμή 315"_s))
+        << prompts.texts().last().toStdString();
 }
 
 } // namespace
