@@ -2,7 +2,9 @@
 
 #include "core/acts/ActRegister.h"
 #include "core/office/Files.h"
+#include "core/records/FyaaLayout.h"
 #include "platform/base/Paths.h"
+#include "platform/record/RecordImage.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,4 +21,15 @@ BenchAct::BenchAct() {
 
 BenchAct::~BenchAct() {
     SetPrompts(nullptr);
+}
+
+void FillSampleOwners(RecordImage& image) {
+    using namespace FyaaLayout;
+    for (int n = 0; n < 2; ++n) {
+        const int slot = Persons + SheetPerson::Size * n;
+        image.Set(At(slot, SheetPerson::BigName), n ? u"ΓΕΩΡΓΙΟΥ"_s : u"ΠΑΠΑΔΟΠΟΥΛΟΥ"_s);
+        image.Set(At(slot, SheetPerson::Pososto), u"50,00"_s);
+        image.Set(At(slot, SheetPerson::Kyriotita), n ? 2 : 0);
+        image.Set(At(slot, SheetPerson::EpikDate), n ? u"1950/03/01"_s : QString());
+    }
 }

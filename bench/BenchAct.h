@@ -5,6 +5,7 @@
 
 #include "platform/services/Prompts.h"
 
+class RecordImage;
 class TfiFiles;
 
 // A throwaway office folder with its tables and an open act valued at 2018/12/31, every
@@ -31,3 +32,7 @@ private:
     std::unique_ptr<TfiFiles> files_;
     Quiet prompts_;
 };
+
+// The two owners of the sheet benchmarks' ΦΥΑΑ records, half each, the second a usufructuary
+// born in 1950.
+void FillSampleOwners(RecordImage& image);

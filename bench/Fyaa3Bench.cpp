@@ -45,13 +45,7 @@ void FillPlot(FyaaRecord& rec) {
                                       {F::edTE, u"40,00"_s},
                                       {F::edK3, u"0,40"_s}})
         image.Set(field, text);
-    for (int n = 0; n < 2; ++n) {
-        const int slot = Persons + SheetPerson::Size * n;
-        image.Set(At(slot, SheetPerson::BigName), n ? u"ΓΕΩΡΓΙΟΥ"_s : u"ΠΑΠΑΔΟΠΟΥΛΟΥ"_s);
-        image.Set(At(slot, SheetPerson::Pososto), u"50,00"_s);
-        image.Set(At(slot, SheetPerson::Kyriotita), n ? 2 : 0);
-        image.Set(At(slot, SheetPerson::EpikDate), n ? u"1950/03/01"_s : QString());
-    }
+    FillSampleOwners(image);
 }
 
 // The same plot as the computation takes it.

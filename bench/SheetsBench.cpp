@@ -49,13 +49,7 @@ void FillRecord(FyaaRecord& rec) {
     image.Set(F::ed107, u"80,00"_s);
     image.Set(F::edOrofos, u"2"_s);
     image.Set(AdeiaDate, u"31/12/2004"_s);
-    for (int n = 0; n < 2; ++n) {
-        const int slot = Persons + SheetPerson::Size * n;
-        image.Set(At(slot, SheetPerson::BigName), n ? u"ΓΕΩΡΓΙΟΥ"_s : u"ΠΑΠΑΔΟΠΟΥΛΟΥ"_s);
-        image.Set(At(slot, SheetPerson::Pososto), u"50,00"_s);
-        image.Set(At(slot, SheetPerson::Kyriotita), n ? 2 : 0);
-        image.Set(At(slot, SheetPerson::EpikDate), n ? u"1950/03/01"_s : QString());
-    }
+    FillSampleOwners(image);
 }
 
 // The inputs of the worked example, as the bare computation takes them.

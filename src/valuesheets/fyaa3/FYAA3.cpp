@@ -113,20 +113,19 @@ void TfiFYAA3::OikopKlasmaExit() {
 void TfiFYAA3::GetEidikoSAO() {
     TfiEidikoSAO dialog(this);
     dialog.Preset(Location()->Working().TSAO, boxes_->Value(u"edEpifania"_s));
-    if (Prompts().Exec(dialog) == QDialog::Accepted && dialog.TelikoSAO > 0) {
-        boxes_->SetValue(u"edSAO3"_s, dialog.TelikoSAO);
-        boxes_->SetValue(u"edSAO4"_s, dialog.TelikoSAO);
-        ChangeDilosi();
-    }
-    Calculate();
+    TakeParticular(dialog, dialog.TelikoSAO, Fyaa3Sheet::SaoTerm);
 }
 
 void TfiFYAA3::GetEidikoK() {
     TfiEidikoK dialog(this);
     dialog.PresetPlotArea(boxes_->Value(u"edEpifania"_s));
-    if (Prompts().Exec(dialog) == QDialog::Accepted && dialog.TelikoK > 0) {
-        boxes_->SetValue(u"edK3"_s, dialog.TelikoK);
-        boxes_->SetValue(u"edK4"_s, dialog.TelikoK);
+    TakeParticular(dialog, dialog.TelikoK, Fyaa3Sheet::KTerm);
+}
+
+void TfiFYAA3::TakeParticular(QDialog& dialog, const double& result, int term) {
+    if (Prompts().Exec(dialog) == QDialog::Accepted && result > 0) {
+        boxes_->SetValue(QLatin1String(Fyaa3Sheet::Row314[term]), result);
+        boxes_->SetValue(QLatin1String(Fyaa3Sheet::Row315[term]), result);
         ChangeDilosi();
     }
     Calculate();

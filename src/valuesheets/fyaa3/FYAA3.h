@@ -2,6 +2,7 @@
 
 #include "valuesheets/frame/FyaaFrame.h"
 
+class QDialog;
 class SheetBoxes;
 
 // The plot sheet (ΦΥΑΑ 3): the ΦΥΑΑ frame with five calculation tabs built from its box table
@@ -31,6 +32,9 @@ private:
     void OikopKlasmaExit();
     void GetEidikoSAO();
     void GetEidikoK();
+    // The dialog shown; its result (read once it closes) above 0 goes into the fraction's term
+    // in both rows; the computation runs in every case.
+    void TakeParticular(QDialog& dialog, const double& result, int term);
 
     SheetBoxes* boxes_;
 };

@@ -38,6 +38,8 @@ struct Fyaa3Sheet {
         "edTEp", "edIsog", "edSE3", "edTE", "edEpifania4", "edSAO3", "edK3", "edSEMeionEna1"};
     static constexpr const char* Row315[FractionTerms] = {
         "edTEp1", "edIsog1", "edSE4", "edTE1", "edEpifania5", "edSAO4", "edK4", "edSEMeionEna2"};
+    // The terms the particular SAO and K1 dialogs give.
+    static constexpr int SaoTerm = 5, KTerm = 6;
 };
 
 // Exclusive groups of its check boxes.

@@ -4,7 +4,7 @@
 
 #include "core/office/Files.h"
 #include "core/workforms/RecalcActSheets.h"
-#include "valuesheets/frame/FyaaRecalc.h"
+#include "valuesheets/frame/RecalcBothWays.h"
 #include "valuesheets/fyaa1/FYAA1Lines.h"
 #include "valuesheets/fyaa1/Fyaa1Fixture.h"
 
@@ -18,15 +18,9 @@ using namespace Qt::StringLiterals;
 using namespace FyaaLayout;
 namespace F = FyaaLayout::Fyaa1;
 
-class Fyaa1Recalc : public Fyaa1RefFixture {
+class Fyaa1Recalc : public Fyaa1RefFixture, public GeneratedSheets {
 protected:
-    template <class T> const T& Pick(std::initializer_list<T> list) {
-        return *(list.begin() + std::uniform_int_distribution<size_t>(0, list.size() - 1)(random));
-    }
-    QString Text(std::initializer_list<const char16_t*> list) {
-        return QString::fromUtf16(Pick(list));
-    }
-    bool Chance(double p) { return std::bernoulli_distribution(p)(random); }
+    Fyaa1Recalc() : GeneratedSheets(2024) {}
 
     // A sheet as a user may leave it: placed or not, in municipality 94 (whose zone Α has a
     // dated price) or another, with ticks in any box, typed areas and dates, four persons.
@@ -71,57 +65,25 @@ protected:
         }
         return rec;
     }
-
-    // Where two images first differ, for the failure message.
-    static std::string FirstDifference(const QByteArray& a, const QByteArray& b) {
-        for (qsizetype i = 0; i < a.size() && i < b.size(); ++i) {
-            if (a[i] != b[i])
-                return "first difference at byte " + std::to_string(i);
-        }
-        return a.size() == b.size() ? "none" : "sizes differ";
-    }
-
-    std::mt19937 random{2024};
 };
 
 TEST_F(Fyaa1Recalc, TheRecordAndTheWindowWriteTheSameBytes) {
-    const QString dates[] = {u"2015/03/01"_s, u"2016/06/07"_s, u"2016/06/08"_s, u"2018/12/31"_s,
-                             u"2019/06/01"_s};
-    std::uniform_int_distribution<int> day(0, int(std::size(dates)) - 1);
     TfiFYAA1 saving; // the form that first saves each generated sheet
     int corrected = 0, changed = 0, kept = 0;
     for (int i = 0; i < 60; ++i) {
         SCOPED_TRACE(i);
-        Core().CurPraxi.SetAxiesCalcDate(dates[day(random)]);
-        Core().CurFyaa = Generated();
-        saving.RecordToForm();
-        saving.Calculate();
-        saving.FormToRecord();
-        const FyaaRecord saved = Core().CurFyaa;
-
-        const QString date = dates[day(random)];
-        Core().CurPraxi.SetAxiesCalcDate(date);
-        QString formReason;
-        {
-            TfiFYAA1 form;
-            FillSavedSheetForm(form, 1, 7);
-            formReason = form.NoValueReason();
-            form.FormToRecord();
-        }
-        const FyaaRecord byForm = Core().CurFyaa;
-        FyaaRecord byRecord = saved;
-        EXPECT_EQ(RecalcFyaaRecord<Fyaa1Sheet>(byRecord, date), formReason);
-        if (!formReason.isEmpty()) { // the act keeps such a sheet as it was, either way
+        const QString savedAt = Date();
+        const FyaaRecord generated = Generated();
+        const QString date = Date();
+        const BothWays r =
+            RecalculateBothWays<TfiFYAA1, Fyaa1Sheet>(saving, generated, savedAt, date);
+        if (r.kept) {
             ++kept;
             continue;
         }
-
-        EXPECT_EQ(byRecord.image.bytes(), byForm.image.bytes())
-            << FirstDifference(byRecord.image.bytes(), byForm.image.bytes());
-        EXPECT_EQ(byRecord.EntypoDescr, byForm.EntypoDescr);
-        EXPECT_EQ(byRecord.EntType, byForm.EntType);
-        changed += byRecord.image.bytes() != saved.image.bytes();
-        corrected += byRecord.image.Get(ZoneHistory(1, 1)) != saved.image.Get(ZoneHistory(1, 1));
+        const RecordImage &saved = r.saved.image, &recalculated = r.byRecord.image;
+        changed += recalculated.bytes() != saved.bytes();
+        corrected += recalculated.Get(ZoneHistory(1, 1)) != saved.Get(ZoneHistory(1, 1));
     }
     EXPECT_GT(changed, 30) << "most sheets change with the date";
     EXPECT_GT(corrected, 0) << "some take the dated price correction";

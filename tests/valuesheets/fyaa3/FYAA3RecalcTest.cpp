@@ -4,7 +4,7 @@
 
 #include "core/office/Files.h"
 #include "core/workforms/RecalcActSheets.h"
-#include "valuesheets/frame/FyaaRecalc.h"
+#include "valuesheets/frame/RecalcBothWays.h"
 #include "valuesheets/fyaa3/FYAA3Lines.h"
 #include "valuesheets/fyaa3/Fyaa3Fixture.h"
 
@@ -18,13 +18,9 @@ using namespace Qt::StringLiterals;
 using namespace FyaaLayout;
 namespace F = FyaaLayout::Fyaa3;
 
-class Fyaa3Recalc : public Fyaa3RefFixture {
+class Fyaa3Recalc : public Fyaa3RefFixture, public GeneratedSheets {
 protected:
-    QString Text(std::initializer_list<const char16_t*> list) {
-        const auto i = std::uniform_int_distribution<size_t>(0, list.size() - 1)(random);
-        return QString::fromUtf16(*(list.begin() + i));
-    }
-    bool Chance(double p) { return std::bernoulli_distribution(p)(random); }
+    Fyaa3Recalc() : GeneratedSheets(2031) {}
 
     // A plot as a user may leave it: placed or not, in municipality 94 (whose zone Α has a
     // dated price) or another, any ticks, typed areas, a fraction that may take up the whole
@@ -81,49 +77,26 @@ protected:
         form.FormToRecord();
         return Core().CurFyaa;
     }
-
-    static std::string FirstDifference(const QByteArray& a, const QByteArray& b) {
-        for (qsizetype i = 0; i < a.size() && i < b.size(); ++i) {
-            if (a[i] != b[i])
-                return "first difference at byte " + std::to_string(i);
-        }
-        return a.size() == b.size() ? "none" : "sizes differ";
-    }
-
-    std::mt19937 random{2031};
 };
 
 TEST_F(Fyaa3Recalc, TheRecordAndTheWindowWriteTheSameBytes) {
-    const QString dates[] = {u"2015/03/01"_s, u"2016/06/07"_s, u"2016/06/08"_s, u"2018/12/31"_s,
-                             u"2019/06/01"_s};
-    std::uniform_int_distribution<int> day(0, int(std::size(dates)) - 1);
+    TfiFYAA3 saving;
     int changed = 0, kept = 0, followed = 0;
     for (int i = 0; i < 50; ++i) {
         SCOPED_TRACE(i);
-        Core().CurPraxi.SetAxiesCalcDate(dates[day(random)]);
-        const FyaaRecord saved = SavedByForm(Generated());
-
-        const QString date = dates[day(random)];
-        Core().CurPraxi.SetAxiesCalcDate(date);
-        QString formReason;
-        {
-            TfiFYAA3 form;
-            FillSavedSheetForm(form, 3, 7);
-            formReason = form.NoValueReason();
-            form.FormToRecord();
-        }
-        const FyaaRecord byForm = Core().CurFyaa;
-        FyaaRecord byRecord = saved;
-        EXPECT_EQ(RecalcFyaaRecord<Fyaa3Sheet>(byRecord, date), formReason);
-        if (!formReason.isEmpty()) { // kept as it was by the act, either way
+        const QString savedAt = Date();
+        const FyaaRecord generated = Generated();
+        const QString date = Date();
+        const BothWays r =
+            RecalculateBothWays<TfiFYAA3, Fyaa3Sheet>(saving, generated, savedAt, date);
+        if (r.kept) {
             ++kept;
             continue;
         }
-        EXPECT_EQ(byRecord.image.bytes(), byForm.image.bytes())
-            << FirstDifference(byRecord.image.bytes(), byForm.image.bytes());
-        changed += byRecord.image.bytes() != saved.image.bytes();
-        followed += Fyaa3Sheet::ReloadedSao3(saved.image) == 0.0 && // exact: the rule's 0
-                    byRecord.image.Get(F::edSAO3) != saved.image.Get(F::edSAO3);
+        const RecordImage &saved = r.saved.image, &recalculated = r.byRecord.image;
+        changed += recalculated.bytes() != saved.bytes();
+        followed += Fyaa3Sheet::ReloadedSao3(saved) == 0.0 && // exact: the rule's 0
+                    recalculated.Get(F::edSAO3) != saved.Get(F::edSAO3);
     }
     EXPECT_GT(changed, 15) << "many sheets change with the date";
     EXPECT_GT(kept, 0) << "some have no value at the date";
@@ -178,17 +151,9 @@ TEST_F(Fyaa3Recalc, TheDatedPriceCorrectionReachesThePlot) {
     Core().CurPraxi.SetAxiesCalcDate(u"2016/06/07"_s);
     FyaaRecord rec;
     rec.EntType = 3;
-    RecordImage& image = rec.image;
-    image.Set(DimosCode, u"94"_s);
-    image.Set(ProgramCode, u"94"_s);
-    image.Set(DromosCode, u"1"_s);
-    image.Set(OTCode, u"101"_s);
-    image.Set(Odos1, u"ΑΝΘΕΩΝ"_s);
-    const char16_t* column[] = {u"Α", u"3.400", u"1,2", u"XII", u"1,2", u"1", u"1,02", u"0,54"};
-    for (int box = 0; box < EditionBoxes; ++box)
-        image.Set(ZoneHistory(1, box), QString::fromUtf16(column[box]));
-    image.Set(F::cb303, true);
-    image.Set(F::edEpifania, u"250"_s);
+    PlaceOnDatedZone(rec.image);
+    rec.image.Set(F::cb303, true);
+    rec.image.Set(F::edEpifania, u"250"_s);
     const FyaaRecord saved = SavedByForm(rec);
     EXPECT_EQ(saved.image.Get(F::edTZ1), u"3.400"_s);
 
