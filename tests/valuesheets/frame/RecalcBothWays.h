@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/records/EntypaRecords.h"
+#include "core/records/FyaaLayout.h"
 #include "core/state/CoreState.h"
 #include "core/workforms/RecalcActSheets.h"
 #include "valuesheets/frame/FyaaRecalc.h"
@@ -29,6 +30,42 @@ public:
         static const char16_t* const dates[] = {u"2015/03/01", u"2016/06/07", u"2016/06/08",
                                                 u"2018/12/31", u"2019/06/01"};
         return QString::fromUtf16(dates[std::uniform_int_distribution<int>(0, 4)(random)]);
+    }
+
+    // The header and the place as a user may leave them: placed or not, in municipality 94
+    // (whose zone Α has a dated price) or another, its three editions' columns partly filled.
+    void GeneratePlace(RecordImage& image) {
+        using namespace FyaaLayout;
+        image.Set(DOY, Text({u"Α' ΑΘΗΝΩΝ", u""}));
+        image.Set(Etos, Text({u"2018", u""}));
+        image.Set(DimosCode, Text({u"94", u"94", u"12", u""}));
+        if (Chance(0.5))
+            image.Set(OTCode, QStringLiteral("101"));
+        image.Set(Odos1, Text({u"ΑΝΘΕΩΝ", u""}));
+        for (int e = 0; e < EditionCount; ++e) {
+            const QString column[] = {Text({u"Α", u"Β", u""}),
+                                      Text({u"3.400", u"1.500", u"3.600", u"", u"1.234"}),
+                                      Text({u"1,2", u"2,000", u"5", u"0,5", u""}),
+                                      Text({u"XII", u"Α1", u""}),
+                                      Text({u"1,2", u"0,8", u"0,35", u"1,5", u""}),
+                                      Text({u"1", u"0,9", u""}),
+                                      Text({u"1,02", u"100", u"1.080", u""}),
+                                      Text({u"0,54", u"1", u""})};
+            for (int b = 0; b < EditionBoxes; ++b)
+                image.Set(ZoneHistory(e, b), column[b]);
+        }
+    }
+    // Four persons of any ownership kind, share and birth date.
+    void GeneratePersons(RecordImage& image) {
+        using namespace FyaaLayout;
+        for (int n = 0; n < PersonCount; ++n) {
+            const int slot = Persons + SheetPerson::Size * n;
+            image.Set(At(slot, SheetPerson::BigName), Text({u"ΠΑΠΑΔΟΠΟΥΛΟΥ", u""}));
+            image.Set(At(slot, SheetPerson::Pososto), Text({u"50,00", u"100", u"33,33333", u""}));
+            image.Set(At(slot, SheetPerson::Kyriotita), Pick({0, 1, 2, 3, 4}));
+            image.Set(At(slot, SheetPerson::EpikDate),
+                      Text({u"1950/03/01", u"1984/06/01", u"2001/02/29", u""}));
+        }
     }
 
     std::mt19937 random;

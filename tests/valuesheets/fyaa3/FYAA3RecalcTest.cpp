@@ -22,30 +22,14 @@ class Fyaa3Recalc : public Fyaa3RefFixture, public GeneratedSheets {
 protected:
     Fyaa3Recalc() : GeneratedSheets(2031) {}
 
-    // A plot as a user may leave it: placed or not, in municipality 94 (whose zone Α has a
-    // dated price) or another, any ticks, typed areas, a fraction that may take up the whole
-    // plot, a particular SAO or the working one, two persons.
+    // A plot as a user may leave it: anywhere, any ticks, typed areas, a fraction that may
+    // take up the whole plot, a particular SAO or the working one, any persons.
     FyaaRecord Generated() {
         FyaaRecord rec;
         rec.EntType = 3;
         rec.EntypoDescr = Text({u"ΟΙΚΟΠΕΔΟ", u""});
         RecordImage& image = rec.image;
-        image.Set(DimosCode, Text({u"94", u"94", u"12", u""}));
-        if (Chance(0.5))
-            image.Set(OTCode, u"101"_s);
-        image.Set(Odos1, Text({u"ΑΝΘΕΩΝ", u""}));
-        for (int e = 0; e < EditionCount; ++e) {
-            const QString column[] = {Text({u"Α", u"Β", u""}),
-                                      Text({u"3.400", u"1.500", u"", u"1.234"}),
-                                      Text({u"1,2", u"2,000", u"1", u""}),
-                                      Text({u"XII", u""}),
-                                      Text({u"1,2", u"0,8", u"0,35", u""}),
-                                      Text({u"1", u"0,9", u""}),
-                                      Text({u"1,02", u"100", u"1.080", u""}),
-                                      Text({u"0,54", u"1", u""})};
-            for (int b = 0; b < EditionBoxes; ++b)
-                image.Set(ZoneHistory(e, b), column[b]);
-        }
+        GeneratePlace(image);
         for (int offset = F::cb303.offset; offset <= F::cb318.offset; ++offset)
             image.Set(BoolField{offset}, Chance(0.3));
         image.Set(F::edKB, Text({u"10,00", u"", u"7,5"}));
@@ -58,13 +42,7 @@ protected:
         image.Set(F::edEpifVertIdiokt, Text({u"", u"", u"125"}));
         image.Set(F::ed319, Text({u"", u"250"}));
         image.Set(F::edEpifSAO1, Text({u"", u"12,5"}));
-        for (int n = 0; n < 2; ++n) {
-            const int slot = Persons + SheetPerson::Size * n;
-            image.Set(At(slot, SheetPerson::BigName), Text({u"ΠΑΠΑΔΟΠΟΥΛΟΥ", u""}));
-            image.Set(At(slot, SheetPerson::Pososto), Text({u"50,00", u"100"}));
-            image.Set(At(slot, SheetPerson::Kyriotita), n ? 2 : 0);
-            image.Set(At(slot, SheetPerson::EpikDate), Text({u"1950/03/01", u""}));
-        }
+        GeneratePersons(image);
         return rec;
     }
 
