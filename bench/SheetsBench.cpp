@@ -10,11 +10,11 @@
 #include <QApplication>
 #include <QHash>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
 
+#include "BenchAct.h"
 #include "Floor.h"
 #include "Replica.h"
 #include "core/acts/ActRegister.h"
@@ -26,7 +26,6 @@
 #include "core/workforms/WorkForms.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Paths.h"
-#include "platform/services/Prompts.h"
 #include "platform/table/Table.h"
 #include "valuesheets/fyaa1/FYAA1.h"
 #include "valuesheets/fyaa1/FYAA1Calc.h"
@@ -34,14 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class Quiet : public IPrompts {
-public:
-    PromptResult Ask(PromptKind, const QString&, PromptButtons, const QString&) override {
-        return PromptResult::Yes;
-    }
-    int Exec(QDialog&) override { return 0; }
-};
 
 // A placed and filled dwelling: the worked example with two owners.
 void FillRecord(FyaaRecord& rec) {
@@ -62,13 +53,7 @@ void FillRecord(FyaaRecord& rec) {
     image.Set(F::ed107, u"80,00"_s);
     image.Set(F::edOrofos, u"2"_s);
     image.Set(AdeiaDate, u"31/12/2004"_s);
-    for (int n = 0; n < 2; ++n) {
-        const int slot = Persons + SheetPerson::Size * n;
-        image.Set(At(slot, SheetPerson::BigName), n ? u"ΓΕΩΡΓΙΟΥ"_s : u"ΠΑΠΑΔΟΠΟΥΛΟΥ"_s);
-        image.Set(At(slot, SheetPerson::Pososto), u"50,00"_s);
-        image.Set(At(slot, SheetPerson::Kyriotita), n ? 2 : 0);
-        image.Set(At(slot, SheetPerson::EpikDate), n ? u"1950/03/01"_s : QString());
-    }
+    FillSampleOwners(image);
 }
 
 // The inputs of the worked example, as the bare computation takes them.
@@ -84,25 +69,10 @@ Fyaa1::Input ExampleInput() {
     return in;
 }
 
-struct Office {
-    QTemporaryDir dir;
-    std::unique_ptr<TfiFiles> files;
-    Quiet prompts;
-    bool ready = false;
+struct Office : BenchAct {
     int sheets = 0;
 
-    Office() {
-        SetOfficeFolder(dir.path());
-        files = std::make_unique<TfiFiles>();
-        SetPrompts(&prompts);
-        TfiFYAA1::Register();
-        QString error;
-        NewActData data;
-        data.descr = u"ΠΡΑΞΗ"_s;
-        data.calcDate = u"2018/12/31"_s;
-        ready = PrepareOfficeFolder() && EnsureCustsTable(&error) && CreateAct(data, &error);
-    }
-    ~Office() { SetPrompts(nullptr); }
+    Office() { TfiFYAA1::Register(); }
 
     // The act holds count saved sheets, each once saved through the form.
     bool Hold(int count) {

@@ -40,6 +40,21 @@ protected:
         image.Set(DromosCode, u"7"_s);
     }
 
+    // Block 101 of municipality 94 in the sample reference data, on ΑΝΘΕΩΝ, with its zone Α's
+    // 2016 edition (zone price 3.400, which a dated correction raises to 3.600 from 2016/06/08
+    // on), written into a ΦΥΑΑ image.
+    static void PlaceOnDatedZone(RecordImage& image) {
+        using namespace FyaaLayout;
+        image.Set(DimosCode, u"94"_s);
+        image.Set(ProgramCode, u"94"_s);
+        image.Set(DromosCode, u"1"_s);
+        image.Set(OTCode, u"101"_s);
+        image.Set(Odos1, u"ΑΝΘΕΩΝ"_s);
+        const char16_t* column[] = {u"Α", u"3.400", u"1,2", u"XII", u"1,2", u"1", u"1,02", u"0,54"};
+        for (int box = 0; box < EditionBoxes; ++box)
+            image.Set(ZoneHistory(1, box), QString::fromUtf16(column[box]));
+    }
+
     // A new sheet, its record emptied first; placed when asked.
     std::unique_ptr<Form> NewSheet(bool placed = true) {
         Core().CurFyaa.Clear();

@@ -26,9 +26,11 @@ using namespace Qt::StringLiterals;
 
 namespace shots {
 
-void FillSampleProperty(FyaaRecord& rec) {
+// A property on block 101 of the sample map, with two owners, the second a usufructuary.
+void FillSamplePlace(FyaaRecord& rec, const QString& descr) {
     using namespace FyaaLayout;
     RecordImage& image = rec.image;
+    rec.EntypoDescr = descr;
     image.Set(DOY, u"Δ.Ο.Υ. ΔΟΚΙΜΗΣ Α΄ (ΔΕΙΓΜΑ)"_s);
     image.Set(Etos, u"2018"_s);
     const char16_t* names[] = {u"ΑΤΤΙΚΗΣ", u"ΚΕΝΤΡΙΚΟΥ ΤΟΜΕΑ", u"ΔΟΚΙΜΗΣ", u"ΔΟΚΙΜΗΣ", u""};
@@ -60,14 +62,42 @@ void FillSampleProperty(FyaaRecord& rec) {
     }
 }
 
+WorkForm* DockSampleSheet(TfiAAMain& window, const char* action, void (*fill)(FyaaRecord& rec)) {
+    FindByName<QAction>(&window, QLatin1String(action))->trigger();
+    auto* form = qobject_cast<WorkForm*>(Core().DockedSheet.data());
+    if (!form) {
+        std::fprintf(stderr, "the sheet of %s did not dock\n", action);
+        return nullptr;
+    }
+    fill(Core().CurFyaa);
+    form->RecordToForm();
+    form->Calculate();
+    FindByName<QAction>(form, u"miDispAxia"_s)->trigger();
+    return form;
+}
+
+void ShootSheetTabs(Camera& camera, QWidget* window, WorkForm* form,
+                    std::span<const char* const> names, const char* usufructuary) {
+    // ΦΥΑΑ 1 keeps the frame's name; the later sheets rename it.
+    auto* tabs = FindByName<QTabWidget>(form, u"PageControl1"_s);
+    if (!tabs)
+        tabs = FindByName<QTabWidget>(form, u"PageControl"_s);
+    for (int i = 0; i < tabs->count() && i < int(names.size()); ++i) {
+        tabs->setCurrentIndex(i);
+        camera.Shoot(window, names[size_t(i)]);
+    }
+    tabs->setCurrentIndex(0);
+    FindByName<QTabWidget>(form, u"PageControl2"_s)->setCurrentIndex(1);
+    camera.Shoot(window, usufructuary);
+}
+
 namespace {
 
-// A dwelling on block 101 of the sample map, with two owners, the second a usufructuary.
+// The dwelling: second floor, 80 m², a permit of 2004.
 void FillDwelling(FyaaRecord& rec) {
     using namespace FyaaLayout;
-    FillSampleProperty(rec);
+    FillSamplePlace(rec, u"ΔΙΑΜΕΡΙΣΜΑ Β' ΟΡΟΦΟΥ ΟΔΟΣ ΑΝΘΕΩΝ 12"_s);
     RecordImage& image = rec.image;
-    rec.EntypoDescr = u"ΔΙΑΜΕΡΙΣΜΑ Β' ΟΡΟΦΟΥ ΟΔΟΣ ΑΝΘΕΩΝ 12"_s;
     image.Set(Fyaa1::cb102, true);
     image.Set(Fyaa1::cb121, true);
     image.Set(Fyaa1::cbB, true);
@@ -119,29 +149,15 @@ void SheetShots(Camera& camera) {
         return;
     window->resize(1366, 768);
 
-    FindByName<QAction>(window.get(), u"acFyaa1"_s)->trigger();
-    auto* form = qobject_cast<WorkForm*>(Core().DockedSheet.data());
-    if (!form) {
-        std::fprintf(stderr, "the ΦΥΑΑ 1 sheet did not dock\n");
+    WorkForm* form = DockSampleSheet(*window, "acFyaa1", &FillDwelling);
+    if (!form)
         return;
-    }
-    FillDwelling(Core().CurFyaa);
-    form->RecordToForm();
-    form->Calculate();
-    FindByName<QAction>(form, u"miDispAxia"_s)->trigger();
     FindByName<QAction>(form, u"miSave"_s)->trigger();
     FyaaPrintShots(camera, form);
-    auto* tabs = FindByName<QTabWidget>(form, u"PageControl"_s);
     const char* names[] = {"30-fyaa1-persons.png", "31-fyaa1-location.png", "32-fyaa1-page1.png",
                            "33-fyaa1-page2.png",   "34-fyaa1-page3.png",    "35-fyaa1-page4.png",
                            "36-fyaa1-page5.png"};
-    for (int i = 0; i < tabs->count(); ++i) {
-        tabs->setCurrentIndex(i);
-        camera.Shoot(window.get(), names[i]);
-    }
-    tabs->setCurrentIndex(0);
-    FindByName<QTabWidget>(form, u"PageControl2"_s)->setCurrentIndex(1);
-    camera.Shoot(window.get(), "30b-fyaa1-usufructuary.png");
+    ShootSheetTabs(camera, window.get(), form, names, "30b-fyaa1-usufructuary.png");
 
     // A second sheet, a plot, for the list.
     FyaaRecord& plot = Core().CurFyaa;

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <span>
 
+#include "core/records/EntypaRecords.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Prompts.h"
 
@@ -87,9 +89,18 @@ void PagesShots(Camera& camera);
 // and the sheet opened again from it.
 void SheetShots(Camera& camera);
 void FyaaPrintShots(Camera& camera, WorkForm* form); // from SheetShots, on its sheet
-// The header, the place on block 101 of the sample map and two owners, the second a
-// usufructuary, that the sheets' pictures share.
-void FillSampleProperty(FyaaRecord& rec);
+// A property on block 101 of the sample map (municipality ΔΟΚΙΜΗΣ, zone Α of 2016) with two
+// owners, the second a usufructuary, described as descr.
+void FillSamplePlace(FyaaRecord& rec, const QString& descr);
+// The sheet the main window's action opens, docked, filled (fill), computed and showing its value;
+// nullptr (logged) when it did not dock.
+WorkForm* DockSampleSheet(TfiAAMain& window, const char* action, void (*fill)(FyaaRecord& rec));
+// Each tab of the sheet in the window (names in tab order), then the second owner's tab.
+void ShootSheetTabs(Camera& camera, QWidget* window, WorkForm* form,
+                    std::span<const char* const> names, const char* usufructuary);
+// The ΦΥΑΑ 3 sheet's tabs, docked with a plot on a block, a building on it and two owners, and
+// its particular Σ.Α.Ο. and Κ1 dialogs opened from the plot fraction.
+void Fyaa3Shots(Camera& camera);
 // The ΦΥΑΑ 2 sheet's tabs, docked with a shop on that block.
 void Fyaa2Shots(Camera& camera);
 // The place, street and land pickers on the sample reference data.

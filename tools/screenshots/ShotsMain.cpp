@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     shots::PagesShots(camera);
     shots::SheetShots(camera);
     shots::Fyaa2Shots(camera);
+    shots::Fyaa3Shots(camera);
     shots::PickersShots(camera);
     shots::MapShots(camera);
     shots::LocationShots(camera);

@@ -4,9 +4,11 @@
 #include "core/workforms/WorkForms.h"
 #include "valuesheets/fyaa1/FYAA1.h"
 #include "valuesheets/fyaa2/FYAA2.h"
+#include "valuesheets/fyaa3/FYAA3.h"
 
 void RegisterForms() {
     RegisterActOverview([](QWidget* parent) { return new TfiPraxiInfo(parent); });
     TfiFYAA1::Register();
     TfiFYAA2::Register();
+    TfiFYAA3::Register();
 }

@@ -27,6 +27,9 @@ enum class BoxKind {
     Integer,     // typed whole number, shown as plain digits
     Date,        // typed date "dd/mm/yyyy"; an empty one is stored as its mask
     Text,        // typed text, kept as typed; the sheet checks it when it is left
+    Row,         // starts a line of boxes side by side: its caption, then each box joined to it
+                 // (results too) after its own caption
+    Link,        // a caption that opens the sheet's own dialog: a link the keyboard reaches too
 };
 
 // Where a box keeps its value in the record image: a check byte, a shown number (a string of
@@ -65,6 +68,7 @@ struct SheetBox {
     // column, any other box (and a coefficient or result with a caption) beside the line's
     // caption, after the boxes joined before it.
     bool join = false;
+    bool focus = false; // takes the keyboard when its tab is entered, in place of the first box
 };
 
 // One member of a calculation's input or result struct S bound to a box by name:

@@ -10,7 +10,8 @@ namespace boxcheck {
 namespace {
 
 bool Stored(BoxKind k) {
-    return k != BoxKind::Tab && k != BoxKind::Heading && k != BoxKind::Help;
+    return k != BoxKind::Tab && k != BoxKind::Heading && k != BoxKind::Help && k != BoxKind::Row &&
+           k != BoxKind::Link;
 }
 
 bool Inside(const BoxField& f, std::span<const BytesField> blocks) {

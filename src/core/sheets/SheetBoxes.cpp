@@ -34,6 +34,22 @@ bool Inline(const SheetBox& box) {
     return box.join && (!HasColumn(box.kind) || *box.caption);
 }
 
+// A box that holds a value or a tick (what a tab's first field may be).
+bool IsField(BoxKind k) {
+    return IsEdit(k) || k == BoxKind::Check;
+}
+
+// A caption shown as a link: a button the mouse and the keyboard (Tab, Enter, Space) press.
+QToolButton* LinkButton(const char16_t* caption, QWidget* parent) {
+    auto* b = new QToolButton(parent);
+    b->setText(QString::fromUtf16(caption));
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(u"QToolButton { color: #0033aa; text-decoration: underline; }"
+                     u"QToolButton:focus { background-color: #fff2a8; color: #000000; }"_s);
+    return b;
+}
+
 } // namespace
 
 SheetBoxes::SheetBoxes(std::span<const SheetBox> table, QWidget* owner)
@@ -57,13 +73,17 @@ QWidget* SheetBoxes::Make(const SheetBox& box, QWidget* parent) {
         l->setFont(f);
         return l;
     }
+    case BoxKind::Row:
+        return new QLabel(QString::fromUtf16(box.caption), parent);
     case BoxKind::Help: {
-        auto* b = new QToolButton(parent);
-        b->setText(QString::fromUtf16(box.caption));
-        b->setAutoRaise(true);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(u"color: #0033aa; text-decoration: underline;"_s);
+        QToolButton* b = LinkButton(box.caption, parent);
         connect(b, &QToolButton::clicked, this, [this, b] { Q_EMIT HelpClicked(b->text()); });
+        w = b;
+        break;
+    }
+    case BoxKind::Link: {
+        QToolButton* b = LinkButton(box.caption, parent);
+        connect(b, &QToolButton::clicked, this, [this, name] { Q_EMIT Clicked(name); });
         w = b;
         break;
     }
@@ -153,7 +173,9 @@ QList<SheetBoxes::Tab> SheetBoxes::BuildTabs(QWidget* parent) {
             continue;
         }
         Place(i, page, grid, row);
-        if (!tabs.last().first && box.kind != BoxKind::Heading && box.kind != BoxKind::Help)
+        if (box.focus)
+            tabs.last().first = Widget(box);
+        else if (!tabs.last().first && IsField(box.kind))
             tabs.last().first = Widget(box);
     }
     return tabs;
@@ -177,6 +199,23 @@ void SheetBoxes::Place(size_t i, QWidget* page, QGridLayout* grid, int& row) {
         return label;
     };
     if (box.join && row >= 0) {
+        size_t start = i;
+        while (start > 0 && table[start].join)
+            --start;
+        if (table[start].kind == BoxKind::Row) {
+            // Next in the line, before its closing stretch.
+            auto* line = qobject_cast<QHBoxLayout*>(grid->itemAtPosition(row, 1)->layout());
+            const auto add = [line](QWidget* x) { line->insertWidget(line->count() - 1, x); };
+            if (auto* edit = qobject_cast<QLineEdit*>(w))
+                edit->setMaximumWidth(100); // room for a whole formula on its line
+            // A link and a joined row are their own caption.
+            if (*box.caption && box.kind != BoxKind::Link && box.kind != BoxKind::Row) {
+                add(new QLabel(QString::fromUtf16(box.caption), page));
+                w->setAccessibleName(QString::fromUtf16(box.caption));
+            }
+            add(w);
+            return;
+        }
         if (!Inline(box)) {
             grid->addWidget(w, row, box.kind == BoxKind::Coefficient ? 2 : 3);
             return;
@@ -215,7 +254,13 @@ void SheetBoxes::Place(size_t i, QWidget* page, QGridLayout* grid, int& row) {
         line->addStretch(1);
         grid->addLayout(line, row, 1);
     };
-    if (HasColumn(box.kind)) {
+    if (box.kind == BoxKind::Row) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(6);
+        line->addWidget(w);
+        line->addStretch(1);
+        grid->addLayout(line, row, 1, 1, 3);
+    } else if (HasColumn(box.kind)) {
         if (*box.caption || inlineJoins)
             addCaption(caption(box));
         grid->addWidget(w, row, box.kind == BoxKind::Coefficient ? 2 : 3);
@@ -248,8 +293,8 @@ bool SheetBoxes::eventFilter(QObject* watched, QEvent* event) {
             const bool in = event->type() == QEvent::FocusIn;
             check->setStyleSheet(in ? u"QCheckBox { background-color: #fff2a8; color: #000000; }"_s
                                     : QString());
-            // Switching windows (a dialog opened from the box) or opening a menu leaves no box.
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            // Another window (a message, a menu) taking the keyboard is no leaving of the box.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (!in && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 Q_EMIT Exited(QString::fromLatin1(box->name));
         }
@@ -389,7 +434,7 @@ void SheetBoxes::FromRecord(const RecordImage& image) {
 
 void SheetBoxes::Clear() {
     for (const SheetBox& box : Table()) {
-        if (!Widget(box) || box.kind == BoxKind::Heading || box.kind == BoxKind::Help)
+        if (!Widget(box) || !IsField(box.kind))
             continue;
         if (box.kind == BoxKind::Check)
             WriteFlag(box, false);

@@ -27,7 +27,7 @@ public:
 
     // A calculation tab: its page (rows in table order: a check box or label, the coefficient
     // and the result on one line, joined boxes beside the box before them), its caption, and
-    // the box that takes the focus when it is entered (its first box).
+    // the box that takes the focus when it is entered (its first box, or the one marked focus).
     struct Tab {
         QWidget* page = nullptr;
         QString caption;
@@ -38,7 +38,8 @@ public:
 
     // For a sheet whose check boxes compute when left: the check box that has the keyboard
     // focus is highlighted (black on light yellow, contrast above 4.5:1), and leaving it
-    // emits Exited with its name. Call once the tabs are built.
+    // emits Exited with its name (not when another window takes the keyboard). Call once the
+    // tabs are built.
     void WatchCheckFocus();
 
     bool Checked(const QString& name) const;
@@ -59,7 +60,7 @@ public:
     void Clear() override;
 
 Q_SIGNALS:
-    // A check box was clicked (after its group was settled).
+    // A check box was clicked (after its group was settled), or a link pressed.
     void Clicked(const QString& name);
     // A typed box was left (or a check box, when watched).
     void Exited(const QString& name);

@@ -7,6 +7,7 @@
 #include "core/sheets/SheetBoxes.h"
 #include "core/state/CoreState.h"
 #include "platform/base/ObjectNames.h"
+#include "platform/services/Prompts.h"
 #include "refdata/zone/SES.h"
 #include "valuesheets/frame/FyaaLocation.h"
 
@@ -46,6 +47,12 @@ FyaaFrame::FyaaFrame(int kind, const QString& caption, const SheetPages<FyaaReco
     AddPart(location_);
     connect(location_, &FyaaLocationTab::Changed, this, &FyaaFrame::ChangeDilosi);
     connect(location_, &FyaaLocationTab::CalculateNeeded, this, [this] { Calculate(); });
+    if (kind >= 2) {
+        // The later sheets' names, and another owner's tab chosen is a change of the sheet.
+        Tabs()->setObjectName(u"PageControl1"_s);
+        connect(FindByName<QTabWidget>(this, u"PageControl2"_s), &QTabWidget::currentChanged, this,
+                &FyaaFrame::ChangeDilosi);
+    }
 }
 
 void FyaaFrame::Loaded() {
@@ -58,8 +65,16 @@ FyaaCommon FyaaFrame::CommonInputs() {
     return {location_->Working(), Core().CurPraxi.AxiesCalcDate()};
 }
 
-void FyaaFrame::ShowFyaaValue(double value) {
-    ShowValue(value, location_->NoZonePrice());
+void FyaaFrame::ShowFyaaValue(double value, const QString& notice) {
+    const QString& noZonePrice = location_->NoZonePrice();
+    ShowValue(value, noZonePrice.isEmpty() ? notice : noZonePrice);
+    // Every recomputation gives it again; the user hears it once, and again only after it went.
+    if (notice.isEmpty())
+        toldNotice_.clear();
+    else if (notice != toldNotice_ && isVisible()) {
+        toldNotice_ = notice;
+        ShowMessage(notice, PromptKind::Information);
+    }
 }
 
 void FyaaFrame::GetSES(SheetBoxes& boxes, const QString& check, const QString& result) {

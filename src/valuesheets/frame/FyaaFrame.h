@@ -24,11 +24,13 @@ protected:
 
     // A ΦΥΑΑ sheet's Calculate: the zone's working values of the valuation date, the sheet's
     // calculation between its boxes (RunFyaaSheet, as the act's recalculation runs it), then
-    // the value shown, or none where the date gives the block no zone price.
+    // the value shown, or none where the date gives the block no zone price or the sheet's
+    // calculation gives a notice (told once while it lasts, on screen).
     template <class Sheet> void CalculateSheet(SheetBoxes& boxes) {
         const FyaaCommon common = CommonInputs();
-        const double value = RunFyaaSheet<Sheet>(boxes, common);
-        ShowFyaaValue(value);
+        QString notice;
+        const double value = RunFyaaSheet<Sheet>(boxes, common, &notice);
+        ShowFyaaValue(value, notice);
     }
 
     // The damage box (check) clicked: ticked, the special-conditions dialog gives its
@@ -37,9 +39,10 @@ protected:
 
 private:
     FyaaCommon CommonInputs();
-    void ShowFyaaValue(double value);
+    void ShowFyaaValue(double value, const QString& notice);
 
     FyaaLocationTab* location_;
+    QString toldNotice_; // the sheet's notice last shown, while it lasts
 };
 
 // "[S] 1.4." for the label "(Βλέπε οδηγίες 4)" of sheet 1: the one or two characters from the

@@ -10,10 +10,11 @@ void FyaaRecalcFrame(RecordImage& image, const QString& date, FyaaCommon& common
 }
 
 QString FyaaRecalcValue(RecordBoxes& boxes, const char* valueBox, double value, const QString& date,
-                        const ZoneValues& zone) {
+                        const ZoneValues& zone, const QString& notice) {
     RecordImage& image = boxes.Image();
     const QString noZonePrice = FyaaZone::NoZonePrice(image.Get(FyaaLayout::OTCode), date, zone);
-    const QString reason = boxes.ShowValue(valueBox, value, noZonePrice);
+    const QString reason =
+        boxes.ShowValue(valueBox, value, noZonePrice.isEmpty() ? notice : noZonePrice);
     if (!reason.isEmpty())
         return reason;
     for (int n = 0; n < FyaaLayout::PersonCount; ++n)

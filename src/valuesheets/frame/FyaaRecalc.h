@@ -14,13 +14,19 @@
 // is one the window saved, so every other byte is already what the window would write. Gives
 // why the sheet has no value at the date (the row is then kept as it was), empty when it has.
 void FyaaRecalcFrame(RecordImage& image, const QString& date, FyaaCommon& common);
+// A sheet's own notice (its calculation's reason for no value) counts as the family's reason.
 QString FyaaRecalcValue(RecordBoxes& boxes, const char* valueBox, double value, const QString& date,
-                        const ZoneValues& zone);
+                        const ZoneValues& zone, const QString& notice = {});
 
+// A sheet that mends what a reload takes from its record (Sheet::Reloaded) has it mended first,
+// as its window's load does.
 template <class Sheet> QString RecalcFyaaRecord(SheetRecord& record, const QString& date) {
+    if constexpr (requires { Sheet::Reloaded(record.image); })
+        Sheet::Reloaded(record.image);
     FyaaCommon common;
     FyaaRecalcFrame(record.image, date, common);
     RecordBoxes boxes(Sheet::Boxes(), record.image);
-    const double value = RunFyaaSheet<Sheet>(boxes, common);
-    return FyaaRecalcValue(boxes, Sheet::ValueBox, value, date, common.zone);
+    QString notice;
+    const double value = RunFyaaSheet<Sheet>(boxes, common, &notice);
+    return FyaaRecalcValue(boxes, Sheet::ValueBox, value, date, common.zone, notice);
 }

@@ -30,7 +30,6 @@ constexpr int kGround = 0, kTopFloor = 50, kBasement = 99;
 TfiFYAA2::TfiFYAA2(QWidget* parent)
     : FyaaFrame(2, u"(Εντυπο 2) Υπολογισμός Αξίας Επαγγελματικής Στέγης"_s, Fyaa2Pages(), parent),
       boxes_(new SheetBoxes(Fyaa2Sheet::Boxes(), this)) {
-    Tabs()->setObjectName(u"PageControl1"_s);
     AddBoxTabs(boxes_);
     // The valuation date above the age, written by the main window when it docks the form.
     QWidget* ageTab = static_cast<QScrollArea*>(Tabs()->widget(kAgeTab))->widget();
@@ -47,9 +46,6 @@ TfiFYAA2::TfiFYAA2(QWidget* parent)
     boxes_->WatchCheckFocus();
     connect(boxes_, &SheetBoxes::Clicked, this, &TfiFYAA2::BoxClicked);
     connect(boxes_, &SheetBoxes::Exited, this, &TfiFYAA2::BoxExited);
-    // Another owner's tab chosen is a change of the sheet.
-    connect(FindByName<QTabWidget>(this, u"PageControl2"_s), &QTabWidget::currentChanged, this,
-            &TfiFYAA2::ChangeDilosi);
     FinishFrame();
 }
 

@@ -37,15 +37,7 @@ TEST_F(Fyaa1ZoneDate, TheActsRecalculationFollowsADatedPriceCorrection) {
     using namespace FyaaLayout;
     Core().CurPraxi.SetAxiesCalcDate(u"2016/06/07"_s);
     Core().CurFyaa.Clear();
-    RecordImage& image = Core().CurFyaa.image;
-    image.Set(DimosCode, u"94"_s);
-    image.Set(ProgramCode, u"94"_s);
-    image.Set(DromosCode, u"1"_s);
-    image.Set(OTCode, u"101"_s);
-    image.Set(Odos1, u"ΑΝΘΕΩΝ"_s);
-    const char16_t* column[] = {u"Α", u"3.400", u"1,2", u"XII", u"1,2", u"1", u"1,02", u"0,54"};
-    for (int box = 0; box < EditionBoxes; ++box)
-        image.Set(ZoneHistory(1, box), QString::fromUtf16(column[box]));
+    PlaceOnDatedZone(Core().CurFyaa.image);
     TfiFYAA1 form;
     form.setObjectName(u"fiFYAA1"_s);
     form.RecordToForm();
