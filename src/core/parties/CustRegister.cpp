@@ -124,6 +124,9 @@ void CustRegisterList::Remove(int position) {
 
 CustRow ReadCustRow(const QString& tableName, qint32 code, QString* error) {
     OfficeTable table(CustsDef(), tableName);
+    // The list reads a row on every move; each read still queries afresh, so a saved change
+    // is seen.
+    table.SetKeepOpen(true);
     if (!OpenRow(table, code, error))
         return {};
     return CustRow::FromTable(table);

@@ -419,13 +419,7 @@ std::optional<PageDef> Parse(const QByteArray& json, const QString& origin, QStr
     }
 }
 
-} // namespace
-
-std::optional<PageDef> ParsePage(const QByteArray& json, QString* error) {
-    return Parse(json, QString(), error);
-}
-
-std::optional<PageDef> LoadPage(const QString& path, QString* error) {
+std::optional<PageDef> ReadPage(const QString& path, QString* error) {
     const FileBytes file = ReadRegularFile(path);
     if (!file.Read()) {
         if (error)
@@ -433,4 +427,26 @@ std::optional<PageDef> LoadPage(const QString& path, QString* error) {
         return std::nullopt;
     }
     return Parse(file.bytes, path, error);
+}
+
+} // namespace
+
+std::optional<PageDef> ParsePage(const QByteArray& json, QString* error) {
+    return Parse(json, QString(), error);
+}
+
+std::optional<PageDef> LoadPage(const QString& path, QString* error) {
+    // A resource page never changes during a run, so it is parsed once; a file on disk (with
+    // the files it includes) may be edited, so it is read each time. Only the GUI thread
+    // prints, so the cache has no lock.
+    static QHash<QString, PageDef> resourcePages;
+    const bool resource = path.startsWith(u':');
+    if (resource) {
+        if (const auto it = resourcePages.constFind(path); it != resourcePages.cend())
+            return *it;
+    }
+    std::optional<PageDef> page = ReadPage(path, error);
+    if (resource && page)
+        resourcePages.insert(path, *page);
+    return page;
 }

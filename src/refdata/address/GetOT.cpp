@@ -96,14 +96,20 @@ void TakeFirstStreetOfMapBlock(QWidget* form, qint32 municipality, const SqrList
                      QString::number(streets.FieldByName(u"F3"_s).AsInteger()));
 }
 
+// What the session lists: the street's blocks, the map hit's, or, for another period of a sheet
+// that has its block, that block alone.
+enum class Listing { Street, Map, SheetBlock };
+
 // The block dialog's session set up for the sheet's block: preset, listed, bound, boxes set.
 void SetUpSession(SqrSession& session, QWidget* form, const SheetPlace& p,
-                  const TProsopsFlags& flags, bool fromMap) {
+                  const TProsopsFlags& flags, Listing listing) {
     const bool hasBlock = !SheetText(form, u"edOTCode"_s).isEmpty();
     session.PresetBlock = hasBlock ? qint16(SheetCode(form, u"edOTCode"_s)) : qint16(0);
     if (hasBlock)
         session.PresetFlags = flags;
-    if (!fromMap)
+    if (listing == Listing::SheetBlock && session.PresetBlock != 0)
+        session.FillPresetBlock(p.Municipality, p.Street);
+    else if (listing != Listing::Map)
         session.FillBlocksByStreet(p.Municipality, p.Street);
     else if (SheetMap(form, p.Municipality) != nullptr)
         session.FillBlocksFromMap(p.Municipality, RefData().MapOT.Hit.Codes);
@@ -146,7 +152,8 @@ bool GetOTForSheet(QWidget* form, bool fromMap, TProsopsFlags& flags) {
         if (!OpenLookUpTables(place->Program, ValuationDate()))
             return false;
         TfiSqr dialog(form);
-        SetUpSession(dialog.Session(), form, *place, flags, fromMap);
+        SetUpSession(dialog.Session(), form, *place, flags,
+                     fromMap ? Listing::Map : Listing::Street);
         busy.reset();
         accepted = Prompts().Exec(dialog) == QDialog::Accepted;
         TMap_AS* map = SheetMap(form, place->Municipality);
@@ -198,7 +205,7 @@ void RecalcZoneForYear(QWidget* form, const QString& key, const TProsopsFlags& f
     session.SetPositionAnswers(answers);
     TProsopsFlags preset{};
     std::copy(flags.begin() + 1, flags.end(), preset.begin() + 1);
-    SetUpSession(session, form, *place, preset, false);
+    SetUpSession(session, form, *place, preset, Listing::SheetBlock);
     const SqrListRow* row = session.CurrentRow();
     if (row == nullptr || (session.PresetBlock != 0 && row->Code2 != session.PresetBlock)) {
         // Another block's values would pass for this one's.

@@ -46,6 +46,15 @@ qint16 SqrValue(const Table& t, int f) {
     return qint16(t.Field(SqrField(f)).AsInteger());
 }
 
+// The block row the block table stands on has the street (stored form) on one of its sides.
+bool OnStreet(const Table& t, qint16 stored) {
+    for (int side = 1; side <= 6; ++side) {
+        if (SqrValue(t, side + 2) == stored)
+            return true;
+    }
+    return false;
+}
+
 // The display names of streets by code, asked of the streets table once per listing: the
 // blocks of one street share most of their streets.
 class StreetNames {
@@ -129,6 +138,22 @@ std::vector<SqrListRow> ListBlocksByStreet(qint32 municipality, qint16 street) {
     return rows;
 }
 
+std::vector<SqrListRow> ListBlockOnStreet(qint32 municipality, qint16 street, qint16 block) {
+    CopyMainToFront();
+    std::vector<SqrListRow> rows;
+    Table& t = DBFiles().tblSqr;
+    const qint16 stored = EncodeDromosCode(street);
+    SetSqrIndex(0);
+    if (t.IsOpen() && t.FindKey({municipality, block})) {
+        if (OnStreet(t, stored) && UsableRefRow(t)) {
+            StreetNames names;
+            rows.push_back(FillTempSqrRow(t, stored, names));
+        }
+    }
+    CopyFrontToMain();
+    return rows;
+}
+
 std::vector<SqrListRow> ListBlocksFromMap(qint32 municipality, const std::array<qint32, 5>& codes) {
     CopyMainToFront();
     std::vector<SqrListRow> rows;
@@ -139,10 +164,7 @@ std::vector<SqrListRow> ListBlocksFromMap(qint32 municipality, const std::array<
     for (const qint32 code : codes) {
         if (code <= 0 || !t.IsOpen() || !t.FindKey({municipality, code}) || !UsableRefRow(t))
             continue;
-        bool onReference = false;
-        for (int side = 1; side <= 6; ++side)
-            onReference = onReference || SqrValue(t, side + 2) == reference;
-        if (!onReference) {
+        if (!OnStreet(t, reference)) {
             // A block off the main street is listed from its first street.
             reference = SqrValue(t, 3);
             Work().Set(LocationLayout::FrontCode, DecodeDromosCode(reference));

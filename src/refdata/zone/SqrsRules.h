@@ -25,6 +25,9 @@ struct SqrListRow {
 // The blocks of a municipality on a street (plain code), side column by side column; a block on
 // the street on two sides is listed twice. The block and streets tables of the edition are open.
 std::vector<SqrListRow> ListBlocksByStreet(qint32 municipality, qint16 street);
+// The one block of a municipality, by key, as ListBlocksByStreet lists it (every listing of a
+// block is the same row); none when it is missing or not on the street.
+std::vector<SqrListRow> ListBlockOnStreet(qint32 municipality, qint16 street, qint16 block);
 // The blocks of a map hit, zeros skipped. A block off the main street is listed with its first
 // street as the searched one, and that street becomes the main street of ZoneWork.
 std::vector<SqrListRow> ListBlocksFromMap(qint32 municipality, const std::array<qint32, 5>& codes);

@@ -37,7 +37,14 @@ void SqrSession::SelectRow(int row) {
 }
 
 void SqrSession::FillBlocksByStreet(qint32 municipality, qint16 street) {
-    std::vector<SqrListRow> rows = ListBlocksByStreet(municipality, street);
+    FillWithPreset(ListBlocksByStreet(municipality, street));
+}
+
+void SqrSession::FillPresetBlock(qint32 municipality, qint16 street) {
+    FillWithPreset(ListBlockOnStreet(municipality, street, PresetBlock));
+}
+
+void SqrSession::FillWithPreset(std::vector<SqrListRow> rows) {
     int preset = -1;
     for (int i = 0; i < int(rows.size()); ++i) {
         if (PresetBlock != 0 && rows[size_t(i)].Code2 == PresetBlock)

@@ -50,6 +50,9 @@ public:
     void SetView(ISqrView* view) { view_ = view; }
 
     void FillBlocksByStreet(qint32 municipality, qint16 street);
+    // The preset block alone, when it lies on the street: the row FillBlocksByStreet would make
+    // current, without reading the street's other blocks.
+    void FillPresetBlock(qint32 municipality, qint16 street);
     void FillBlocksFromMap(qint32 municipality, const std::array<qint32, 5>& codes);
     // From now on a change of row resets the boxes and recomputes.
     void BindTetraCode();
@@ -93,6 +96,8 @@ public:
     int AskPosition(int side, int choiceCount) override;
 
 private:
+    // The listed rows, the preset block's last listing current (else the first).
+    void FillWithPreset(std::vector<SqrListRow> rows);
     void ShowList(std::vector<SqrListRow> rows, int current);
     void SelectRow(int row);
     void RowChanged();

@@ -157,6 +157,17 @@ TEST_F(CustListTest, DetailsAndTheKindPictureFollowTheCurrentRow) {
     EXPECT_EQ(FindByName<QLabel>(&list, u"dbArT"_s)->text(), u"ΑΒ123456"_s);
     EXPECT_EQ(FindByName<QLabel>(&list, u"dbDOY"_s)->text(), u"Δ.Ο.Υ. ΔΟΚΙΜΗΣ"_s);
     EXPECT_EQ(FindByName<QLineEdit>(&list, u"dbCode"_s)->text(), u"2"_s);
+
+    // A change saved while the list is open shows once the party is current again.
+    OfficeTable reg(CustsDef(), Files().tblCust.TableName());
+    ASSERT_TRUE(reg.Open() && reg.FindKey({2}) && reg.Edit());
+    reg.FieldByName(u"ArT"_s).SetString(u"ΑΒ999999"_s);
+    ASSERT_TRUE(reg.Post());
+    reg.Close();
+    const int row = Grid(&list)->CurrentRow();
+    Grid(&list)->SetCurrentRow(0);
+    Grid(&list)->SetCurrentRow(row);
+    EXPECT_EQ(FindByName<QLabel>(&list, u"dbArT"_s)->text(), u"ΑΒ999999"_s);
 }
 
 TEST_F(CustListTest, AKindOtherThanNaturalOrLegalLeavesThePicturesAsTheyWere) {

@@ -265,6 +265,23 @@ TEST_F(BlockLookUp, APeriodWithoutTheBlockGetsAnEmptyColumn) {
     EXPECT_TRUE(prompts.texts()[0].contains(u"104"_s));
 }
 
+// Another period whose block lies on other streets has no values of this sheet's street.
+TEST_F(BlockLookUp, APeriodWhereTheBlockLeftTheStreetGetsAnEmptyColumn) {
+    reftest::AddBlock(u"DBCnst16\\0094\\DBSqr"_s, 105, 9404,
+                      {{.street = 4, .sao = 9404}, {.street = 5, .sao = 9404}});
+    reftest::AddBlock(u"DBCnst11\\0094\\DBSqr"_s, 105, 9402, {{.street = 5, .sao = 9402}});
+    At(u"2017/03/01"_s);
+    sheet.Place(4); // ΔΑΦΝΗΣ: block 105 is on ΕΛΙΑΣ alone in the 2015 edition
+    Answer(105);
+    ASSERT_TRUE(GetOTForSheet(&sheet, false, flags));
+    EXPECT_EQ(Column(2016).Zone, u"Δ"_s);
+    EXPECT_EQ(Column(2018).Zone, u"Δ"_s);
+    EXPECT_EQ(Column(2015).Zone, QString());
+    EXPECT_DOUBLE_EQ(Column(2015).TZ, 0);
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts()[0].contains(u"Ο.Τ. 105"_s));
+}
+
 // The other periods take the position answered in the shown dialog; nobody is asked again.
 TEST_F(BlockLookUp, OtherPeriodsReuseThePositionAnswer) {
     At(u"2017/03/01"_s, 2);
