@@ -1,5 +1,8 @@
 #include "BenchAct.h"
 
+#include <vector>
+
+#include "Floor.h"
 #include "core/acts/ActRegister.h"
 #include "core/office/Files.h"
 #include "core/records/FyaaLayout.h"
@@ -32,4 +35,37 @@ void FillSampleOwners(RecordImage& image) {
         image.Set(At(slot, SheetPerson::Kyriotita), n ? 2 : 0);
         image.Set(At(slot, SheetPerson::EpikDate), n ? u"1950/03/01"_s : QString());
     }
+}
+
+bool FloorRecalcRows(int count,
+                     const std::function<bool(qint32 kind, RecordImage& image)>& compute) {
+    Sqlite db(OfficePath(Files().tblFYAA.TableName()));
+    if (!db.db())
+        return false;
+    struct Row {
+        qint64 rowid;
+        qint32 kind;
+        QByteArray details;
+    };
+    std::vector<Row> rows;
+    {
+        Statement read(db, "SELECT rowid, EntType, Details FROM FYAA");
+        while (read.Step())
+            rows.push_back({read.Int(0), qint32(read.Int(1)), read.Blob(2)});
+    }
+    if (int(rows.size()) != count || !db.Exec("BEGIN"))
+        return false;
+    Statement write(db, "UPDATE FYAA SET Details = ? WHERE rowid = ?");
+    for (const Row& row : rows) {
+        RecordImage image(FyaaLayout::Size);
+        image.Assign(row.details);
+        if (!compute(row.kind, image))
+            return false;
+        write.Reset();
+        write.Bind(1, image.bytes());
+        write.Bind(2, row.rowid);
+        if (!write.Done())
+            return false;
+    }
+    return db.Exec("COMMIT");
 }

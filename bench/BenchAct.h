@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "platform/services/Prompts.h"
@@ -36,3 +37,9 @@ private:
 // The two owners of the sheet benchmarks' ΦΥΑΑ records, half each, the second a usufructuary
 // born in 1950.
 void FillSampleOwners(RecordImage& image);
+
+// The least work that leaves the act's saved ΦΥΑΑ rows as its recalculation does: every row
+// read, compute(kind, image) on its image (false when it is not the program's result), and
+// written back in one transaction. False unless count rows were there and all went.
+bool FloorRecalcRows(int count,
+                     const std::function<bool(qint32 kind, RecordImage& image)>& compute);

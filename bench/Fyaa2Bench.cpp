@@ -7,18 +7,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
 
+#include "BenchAct.h"
+#include "BenchSheets.h"
 #include "Floor.h"
-#include "core/office/Files.h"
 #include "core/records/FyaaLayout.h"
 #include "core/state/CoreState.h"
 #include "platform/base/NumberFormat.h"
-#include "platform/base/Paths.h"
-#include "platform/services/Prompts.h"
 #include "valuesheets/fyaa2/FYAA2.h"
 #include "valuesheets/fyaa2/FYAA2Calc.h"
 #include "valuesheets/fyaa2/FYAA2Lines.h"
@@ -29,76 +27,8 @@ namespace {
 
 namespace F = FyaaLayout::Fyaa2;
 
-class Quiet : public IPrompts {
-public:
-    PromptResult Ask(PromptKind, const QString&, PromptButtons, const QString&) override {
-        return PromptResult::Yes;
-    }
-    int Exec(QDialog&) override { return 0; }
-};
-
-// A shop on the first floor, placed, with two owners: zone price 1.500, SE 2, one street,
-// 150 m² on a frontage of 5 m with 20 m² of mezzanine, a permit of 31/12/2004, a concrete frame.
-void FillRecord(FyaaRecord& rec) {
-    using namespace FyaaLayout;
-    RecordImage& image = rec.image;
-    rec.Clear();
-    rec.EntType = 2;
-    rec.EntypoDescr = u"ΚΑΤΑΣΤΗΜΑ"_s;
-    image.Set(PlaceName(3), u"ΔΟΚΙΜΗΣ"_s);
-    image.Set(Odos1, u"ΟΔΟΣ ΔΟΚΙΜΗΣ"_s);
-    image.Set(ZoneHistory(1, 1), u"1.500"_s);
-    image.Set(ZoneHistory(1, 2), u"2,000"_s);
-    image.Set(ZoneHistory(1, 4), u"0,8"_s);
-    for (BoolField tick : {F::cb202, F::cbOrofos, F::cbAOr, F::cb228})
-        image.Set(tick, true);
-    image.Set(F::edOrofos, u"1"_s);
-    image.Set(F::edKB, u"5,00"_s);
-    image.Set(F::edEpifania, u"150,00"_s);
-    image.Set(F::edPatari, u"20,00"_s);
-    image.Set(AdeiaDate, u"31/12/2004"_s);
-    for (int n = 0; n < 2; ++n) {
-        const int slot = Persons + SheetPerson::Size * n;
-        image.Set(At(slot, SheetPerson::BigName), n ? u"ΓΕΩΡΓΙΟΥ"_s : u"ΠΑΠΑΔΟΠΟΥΛΟΥ"_s);
-        image.Set(At(slot, SheetPerson::Pososto), u"50,00"_s);
-        image.Set(At(slot, SheetPerson::Kyriotita), n ? 2 : 0);
-        image.Set(At(slot, SheetPerson::EpikDate), n ? u"1950/03/01"_s : QString());
-    }
-}
-
-// The same sheet as the computation takes it.
-Fyaa2::Input ExampleInput() {
-    Fyaa2::Input in;
-    in.edTZ = 1500;
-    in.edSE = 2;
-    in.edTSAO = 0.8;
-    in.cb202 = in.cbOrofos = in.cbAOr = in.cb228 = true;
-    in.edKB = 5;
-    in.edEpifania = 150;
-    in.edPatari = 20;
-    in.edAdeiaDate = u"31/12/2004"_s;
-    in.calcDate = u"2018/12/31"_s;
-    return in;
-}
-
-struct Office {
-    QTemporaryDir dir;
-    std::unique_ptr<TfiFiles> files;
-    Quiet prompts;
-    bool ready = false;
-
-    Office() {
-        SetOfficeFolder(dir.path());
-        files = std::make_unique<TfiFiles>();
-        SetPrompts(&prompts);
-        Core().CurPraxi.SetAxiesCalcDate(u"2018/12/31"_s);
-        ready = PrepareOfficeFolder();
-    }
-    ~Office() { SetPrompts(nullptr); }
-};
-
-Office& TheOffice() {
-    static Office office;
+BenchAct& TheOffice() {
+    static BenchAct office;
     return office;
 }
 
@@ -114,7 +44,7 @@ double StraightProduct(const Fyaa2::Input& in) {
 }
 
 void BM_Fyaa2Calculate(benchmark::State& state) {
-    const Fyaa2::Input in = ExampleInput();
+    const Fyaa2::Input in = SampleShopInput();
     if (Fyaa2::Calculate(in).ed236 != StraightProduct(in)) // exact: the same rounded value
         return state.SkipWithError("the floor's value is not the sheet's");
     Alternate(
@@ -152,7 +82,7 @@ public:
             else
                 edits_[e++ % edits_.size()]->setText(image.Get(box.field.Text()));
         }
-        Fyaa2::Input in = ExampleInput();
+        Fyaa2::Input in = SampleShopInput();
         in.edEpifania = NumberOr(image.Get(F::edEpifania), 0);
         const Fyaa2::Result r = Fyaa2::Calculate(in);
         const std::array<double, 35> lines = r.Lines();
@@ -180,7 +110,7 @@ void BM_Fyaa2FormCycle(benchmark::State& state) {
     int edits = 0, checks = 0;
     QString formValue;
     {
-        FillRecord(Core().CurFyaa);
+        FillSampleShop(Core().CurFyaa);
         TfiFYAA2 form;
         edits = int(form.findChildren<QLineEdit*>().size());
         checks = int(form.findChildren<QCheckBox*>().size());
@@ -190,13 +120,13 @@ void BM_Fyaa2FormCycle(benchmark::State& state) {
         formValue = Core().CurFyaa.image.Get(F::ed236);
     }
     FyaaRecord plain;
-    FillRecord(plain);
+    FillSampleShop(plain);
     if (PlainBoxes(edits, checks).Cycle(plain) != formValue)
         return state.SkipWithError("the floor's value is not the form's");
     Alternate(
         state,
         [&] {
-            FillRecord(Core().CurFyaa);
+            FillSampleShop(Core().CurFyaa);
             TfiFYAA2 form;
             form.RecordToForm();
             form.Calculate();
@@ -204,7 +134,7 @@ void BM_Fyaa2FormCycle(benchmark::State& state) {
             return Core().CurFyaa.image.Get(F::ed236) == formValue;
         },
         [&] {
-            FillRecord(plain);
+            FillSampleShop(plain);
             PlainBoxes boxes(edits, checks);
             return boxes.Cycle(plain) == formValue;
         });

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchAct.h"
+#include "BenchSheets.h"
 #include "Floor.h"
 #include "core/records/FyaaLayout.h"
 #include "core/state/CoreState.h"
@@ -20,52 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A plot on the sample zone (zone price 1.500, SE 2, SAO 0,8, SO 1,2, TO 100, K 1): one street,
-// frontage 8 m, 250 m², a building on it (line 315), co-owned; two owners.
-void FillPlot(FyaaRecord& rec) {
-    using namespace FyaaLayout;
-    namespace F = FyaaLayout::Fyaa3;
-    rec.Clear();
-    rec.EntType = 3;
-    rec.EntypoDescr = u"ΟΙΚΟΠΕΔΟ"_s;
-    RecordImage& image = rec.image;
-    image.Set(PlaceName(3), u"ΔΟΚΙΜΗΣ"_s);
-    image.Set(Odos1, u"ΟΔΟΣ ΔΟΚΙΜΗΣ"_s);
-    const char16_t* edition[] = {u"Α", u"1.500", u"2,000", u"Α1", u"0,8", u"1,2", u"100", u"1"};
-    for (int box = 0; box < EditionBoxes; ++box)
-        image.Set(ZoneHistory(1, box), QString::fromUtf16(edition[box]));
-    image.Set(F::cb303, true);
-    image.Set(F::cb315, true);
-    image.Set(F::cb316, true);
-    for (const auto& [field, text] : {std::pair{F::edKB, u"8,00"_s},
-                                      {F::edEpifania, u"250,00"_s},
-                                      {F::edTEp, u"100,00"_s},
-                                      {F::edIsog, u"50,00"_s},
-                                      {F::edTE, u"40,00"_s},
-                                      {F::edK3, u"0,40"_s}})
-        image.Set(field, text);
-    FillSampleOwners(image);
-}
-
-// The same plot as the computation takes it.
-Fyaa3::Input PlotInput() {
-    Fyaa3::Input in;
-    in.edTZ = 1500;
-    in.edSE = 2;
-    in.edTSAO = 0.8;
-    in.edSO = 1.2;
-    in.edTO = 100;
-    in.edK = 1;
-    in.cb303 = in.cb315 = in.cb316 = true;
-    in.edKB = 8;
-    in.edEpifania = 250;
-    in.edTEp = 100;
-    in.edIsog = 50;
-    in.edTE = 40;
-    in.edK3 = 0.4;
-    return in;
-}
 
 // The value of that plot written straight: the lines that are not 0, each rounded as its box
 // shows it, multiplied in line order.
@@ -86,7 +41,7 @@ double StraightValue(const Fyaa3::Input& in) {
 }
 
 void BM_Fyaa3Calculate(benchmark::State& state) {
-    const Fyaa3::Input in = PlotInput();
+    const Fyaa3::Input in = SamplePlotInput();
     if (Fyaa3::Calculate(in).ed320 != StraightValue(in)) // exact: the same value
         return state.SkipWithError("the straight value is not the sheet's");
     Alternate(
@@ -102,7 +57,7 @@ void BM_Fyaa3FormCycle(benchmark::State& state) {
     if (!act.ready)
         return state.SkipWithError("no office");
     FyaaRecord plot;
-    FillPlot(plot);
+    FillSamplePlot(plot);
     const auto byForm = [&plot] {
         Core().CurFyaa = plot;
         TfiFYAA3 form;

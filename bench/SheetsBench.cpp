@@ -216,25 +216,11 @@ void BM_Fyaa1FormCycle(benchmark::State& state) {
 }
 BENCHMARK(BM_Fyaa1FormCycle)->Unit(benchmark::kMillisecond);
 
-// The least work that leaves the rows as the recalculation does: every image read, its inputs
-// taken from their offsets and computed, the image written back, in one transaction.
+// The least work that leaves the rows as the recalculation does: every image's inputs taken
+// from their offsets and computed.
 bool FloorRecalc(int count) {
     namespace F = FyaaLayout::Fyaa1;
-    Sqlite db(OfficePath(Files().tblFYAA.TableName()));
-    if (!db.db())
-        return false;
-    std::vector<std::pair<qint64, QByteArray>> rows;
-    {
-        Statement read(db, "SELECT rowid, Details FROM FYAA");
-        while (read.Step())
-            rows.emplace_back(read.Int(0), read.Blob(1));
-    }
-    if (int(rows.size()) != count || !db.Exec("BEGIN"))
-        return false;
-    Statement write(db, "UPDATE FYAA SET Details = ? WHERE rowid = ?");
-    for (const auto& [rowid, details] : rows) {
-        RecordImage image(FyaaLayout::Size);
-        image.Assign(details);
+    return FloorRecalcRows(count, [](qint32, RecordImage& image) {
         Fyaa1::Input in;
         in.TZ = NumberOr(image.Get(FyaaLayout::ZoneHistory(1, 1)).remove(u'.'), 0);
         in.SE = NumberOr(image.Get(FyaaLayout::ZoneHistory(1, 2)), 0);
@@ -244,15 +230,9 @@ bool FloorRecalc(int count) {
         in.ed107 = NumberOr(image.Get(F::ed107), 0);
         in.calcDate = u"2018/12/31"_s;
         in.adeiaDate = image.Get(FyaaLayout::AdeiaDate);
-        if (FormatNumber(Fyaa1::Calculate(in).ed128, 2) != image.Get(F::ed128))
-            return false; // not the program's result
-        write.Reset();
-        write.Bind(1, image.bytes());
-        write.Bind(2, rowid);
-        if (!write.Done())
-            return false;
-    }
-    return db.Exec("COMMIT");
+        // not the program's result otherwise
+        return FormatNumber(Fyaa1::Calculate(in).ed128, 2) == image.Get(F::ed128);
+    });
 }
 
 void BM_RecalcActSheets(benchmark::State& state) {

@@ -1,0 +1,92 @@
+#include "BenchSheets.h"
+
+#include "BenchAct.h"
+#include "core/records/EntypaRecords.h"
+#include "core/records/FyaaLayout.h"
+
+using namespace Qt::StringLiterals;
+
+// A shop on the first floor, placed, with two owners: zone price 1.500, SE 2, one street,
+// 150 m² on a frontage of 5 m with 20 m² of mezzanine, a permit of 31/12/2004, a concrete frame.
+void FillSampleShop(FyaaRecord& rec) {
+    namespace F = FyaaLayout::Fyaa2;
+    using namespace FyaaLayout;
+    RecordImage& image = rec.image;
+    rec.Clear();
+    rec.EntType = 2;
+    rec.EntypoDescr = u"ΚΑΤΑΣΤΗΜΑ"_s;
+    image.Set(PlaceName(3), u"ΔΟΚΙΜΗΣ"_s);
+    image.Set(Odos1, u"ΟΔΟΣ ΔΟΚΙΜΗΣ"_s);
+    image.Set(ZoneHistory(1, 1), u"1.500"_s);
+    image.Set(ZoneHistory(1, 2), u"2,000"_s);
+    image.Set(ZoneHistory(1, 4), u"0,8"_s);
+    for (BoolField tick : {F::cb202, F::cbOrofos, F::cbAOr, F::cb228})
+        image.Set(tick, true);
+    image.Set(F::edOrofos, u"1"_s);
+    image.Set(F::edKB, u"5,00"_s);
+    image.Set(F::edEpifania, u"150,00"_s);
+    image.Set(F::edPatari, u"20,00"_s);
+    image.Set(AdeiaDate, u"31/12/2004"_s);
+    FillSampleOwners(image);
+}
+
+// The same shop as the computation takes it.
+Fyaa2::Input SampleShopInput() {
+    Fyaa2::Input in;
+    in.edTZ = 1500;
+    in.edSE = 2;
+    in.edTSAO = 0.8;
+    in.cb202 = in.cbOrofos = in.cbAOr = in.cb228 = true;
+    in.edKB = 5;
+    in.edEpifania = 150;
+    in.edPatari = 20;
+    in.edAdeiaDate = u"31/12/2004"_s;
+    in.calcDate = u"2018/12/31"_s;
+    return in;
+}
+
+// A plot on the sample zone (zone price 1.500, SE 2, SAO 0,8, SO 1,2, TO 100, K 1): one street,
+// frontage 8 m, 250 m², a building on it (line 315), co-owned; two owners.
+void FillSamplePlot(FyaaRecord& rec) {
+    using namespace FyaaLayout;
+    namespace F = FyaaLayout::Fyaa3;
+    rec.Clear();
+    rec.EntType = 3;
+    rec.EntypoDescr = u"ΟΙΚΟΠΕΔΟ"_s;
+    RecordImage& image = rec.image;
+    image.Set(PlaceName(3), u"ΔΟΚΙΜΗΣ"_s);
+    image.Set(Odos1, u"ΟΔΟΣ ΔΟΚΙΜΗΣ"_s);
+    const char16_t* edition[] = {u"Α", u"1.500", u"2,000", u"Α1", u"0,8", u"1,2", u"100", u"1"};
+    for (int box = 0; box < EditionBoxes; ++box)
+        image.Set(ZoneHistory(1, box), QString::fromUtf16(edition[box]));
+    image.Set(F::cb303, true);
+    image.Set(F::cb315, true);
+    image.Set(F::cb316, true);
+    for (const auto& [field, text] : {std::pair{F::edKB, u"8,00"_s},
+                                      {F::edEpifania, u"250,00"_s},
+                                      {F::edTEp, u"100,00"_s},
+                                      {F::edIsog, u"50,00"_s},
+                                      {F::edTE, u"40,00"_s},
+                                      {F::edK3, u"0,40"_s}})
+        image.Set(field, text);
+    FillSampleOwners(image);
+}
+
+// The same plot as the computation takes it.
+Fyaa3::Input SamplePlotInput() {
+    Fyaa3::Input in;
+    in.edTZ = 1500;
+    in.edSE = 2;
+    in.edTSAO = 0.8;
+    in.edSO = 1.2;
+    in.edTO = 100;
+    in.edK = 1;
+    in.cb303 = in.cb315 = in.cb316 = true;
+    in.edKB = 8;
+    in.edEpifania = 250;
+    in.edTEp = 100;
+    in.edIsog = 50;
+    in.edTE = 40;
+    in.edK3 = 0.4;
+    return in;
+}

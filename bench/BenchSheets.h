@@ -1,0 +1,18 @@
+#pragma once
+
+#include "valuesheets/fyaa2/FYAA2Calc.h"
+#include "valuesheets/fyaa3/FYAA3Calc.h"
+
+class FyaaRecord;
+
+// The sample sheets of the benchmarks, each placed on the sample zone with the two sample
+// owners, and the same sheet as its computation takes it.
+
+// A shop on the first floor: zone price 1.500, SE 2, one street, 150 m² on a frontage of 5 m
+// with 20 m² of mezzanine, a permit of 31/12/2004, a concrete frame.
+void FillSampleShop(FyaaRecord& rec);
+Fyaa2::Input SampleShopInput();
+
+// A plot: one street, frontage 8 m, 250 m², a building on it (line 315), co-owned.
+void FillSamplePlot(FyaaRecord& rec);
+Fyaa3::Input SamplePlotInput();
