@@ -56,7 +56,7 @@ BENCHMARK(BM_Fyaa5Calculate)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // The space's record as the user leaves it: placed, two owners, the lines above.
 void FillSpace(FyaaRecord& rec) {
     using namespace FyaaLayout;
-    namespace F = Fyaa5;
+    namespace F = FyaaLayout::Fyaa5;
     rec.EntType = 5;
     rec.EntypoDescr = u"ΘΕΣΗ ΣΤΑΘΜΕΥΣΗΣ Π1"_s;
     RecordImage& image = rec.image;
