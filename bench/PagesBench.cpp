@@ -36,6 +36,7 @@
 #include "valuesheets/fyaa1/FYAA1Print.h"
 #include "valuesheets/fyaa2/FYAA2Print.h"
 #include "valuesheets/fyaa3/FYAA3Print.h"
+#include "valuesheets/fyaa5/FYAA5Print.h"
 #include "valuesheets/pages/FyaaPage1.h"
 #include "valuesheets/pages/SheetPages.h"
 
@@ -117,6 +118,17 @@ FyaaRecord SampleFyaa3() {
     sheet.image.Set(F3::ed314, u""_s);
     sheet.image.Set(F3::ed315, u"0,7500"_s);
     sheet.image.Set(F3::ed317, u"0,500"_s);
+    return sheet;
+}
+
+// A sample ΦΥΑΑ 5 in a basement at SE 1,00, every line of page 2 filled.
+FyaaRecord SampleFyaa5() {
+    namespace F5 = FyaaLayout::Fyaa5;
+    FyaaRecord sheet = SamplePersons(u"ΘΕΣΗ ΣΤΑΘΜΕΥΣΗΣ Π1 ΣΤΟ ΥΠΟΓΕΙΟ ΤΗΣ ΟΔΟΥ ΣΟΦΙΑΣ"_s);
+    FillBlock(sheet.image, F5::ed505, F5::ed519);
+    for (BoolField box : {F5::cbYpogeio, F5::cb507, F5::cb510, F5::cb514, F5::cb518})
+        sheet.image.Set(box, true);
+    sheet.image.Set(FyaaLayout::Working(2), u"1,000"_s);
     return sheet;
 }
 
@@ -237,6 +249,10 @@ void Fyaa3FourPagesToPdf(benchmark::State& state) {
     SheetToPdf(state, Sheet(Fyaa3Pages()), SampleFyaa3());
 }
 
+void Fyaa5TwoPagesToPdf(benchmark::State& state) {
+    SheetToPdf(state, Sheet(Fyaa5Pages()), SampleFyaa5());
+}
+
 // The floor of a calculation page's fill: the same label texts set from a table of ready
 // (label, box) pairs read once from the filler's output, with no rule to apply.
 template <typename Filler>
@@ -281,6 +297,10 @@ void Fyaa2Page2Fill(benchmark::State& state) {
 
 void Fyaa3Page3Fill(benchmark::State& state) {
     CalcPageFill(state, SampleFyaa3(), [](const FyaaRecord& r) { return FillFyaa3Page3(r, true); });
+}
+
+void Fyaa5Page2Fill(benchmark::State& state) {
+    CalcPageFill(state, SampleFyaa5(), [](const FyaaRecord& r) { return FillFyaa5Page2(r, true); });
 }
 
 // The floor of page 1's fill: the same fields read straight from the record into a list made
@@ -516,7 +536,9 @@ BENCHMARK(TablePageReadFillLayout)->UseManualTime()->Unit(benchmark::kMicrosecon
 BENCHMARK(ThreePagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Fyaa2FourPagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Fyaa3FourPagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Fyaa5TwoPagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Fyaa2Page2Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(Fyaa3Page3Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(Fyaa5Page2Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillOnePage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillAndLayOutOnePage)->UseManualTime()->Unit(benchmark::kMicrosecond);

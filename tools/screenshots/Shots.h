@@ -103,6 +103,9 @@ void ShootSheetTabs(Camera& camera, QWidget* window, WorkForm* form,
 void Fyaa3Shots(Camera& camera);
 // The ΦΥΑΑ 2 sheet's tabs, docked with a shop on that block.
 void Fyaa2Shots(Camera& camera);
+// The ΦΥΑΑ 5 sheet's tabs, docked with a basement parking space on that block, and its two pages
+// as a PDF.
+void Fyaa5Shots(Camera& camera);
 // The place, street and land pickers on the sample reference data.
 void PickersShots(Camera& camera);
 // The street map at its three zooms, with marks and a selection.

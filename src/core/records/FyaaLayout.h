@@ -368,9 +368,50 @@ inline constexpr BoolField cbIsogeio{2865};
 inline constexpr NumberTextField ed407{3078}; // the area
 } // namespace Fyaa4
 
+// The parking space. Area and age are kept twice: the first place is reloaded, the copy stands
+// where the printed page reads it.
 namespace Fyaa5 {
-inline constexpr BoolField cb507{2852};       // listed
-inline constexpr BoolField cb508{2853};       // to be expropriated
+inline constexpr BoolField cb503{2850}; // open air on the plot or a roof
+inline constexpr BoolField cb504{2851}; // under the pilotis
+inline constexpr BoolField cb507{2852}; // listed
+inline constexpr BoolField cb508{2853}; // to be expropriated
+inline constexpr BoolField cb509{2854}; // damaged
+inline constexpr BoolField cb510{2855}; // completed
+inline constexpr BoolField cb511{2856}; // completion stages
+inline constexpr BoolField cb512{2857};
+inline constexpr BoolField cb513{2858};
+inline constexpr BoolField cb514{2859}; // construction
+inline constexpr BoolField cb515{2860};
+inline constexpr BoolField cb516{2861};
+inline constexpr BoolField cb517{2862}; // roof
+inline constexpr BoolField cb518{2863}; // co-ownership
+inline constexpr BoolField cbYpogeio{2864};
+inline constexpr BoolField cbIsogeio{2865};
+inline constexpr BoolField cbOrofos{2866};
+
+// After the working coefficients (Working); edSE1 is not kept.
 inline constexpr NumberTextField ed505{3078}; // the area
+inline constexpr NumberTextField edPalaiotita{3094};
+inline constexpr NumberTextField ed501{3110};
+inline constexpr NumberTextField ed502{3126};
+inline constexpr NumberTextField ed503{3142};
+inline constexpr NumberTextField ed504{3158};
+inline constexpr NumberTextField ed505Copy2{3174};
+inline constexpr NumberTextField ed506{3190};
+inline constexpr NumberTextField edPalaiotitaCopy2{3206};
+inline constexpr NumberTextField ed507{3222};
+inline constexpr NumberTextField ed508{3238};
+inline constexpr NumberTextField ed509{3254}; // reloaded: the conditions dialog's coefficient
+inline constexpr NumberTextField ed510{3270};
+inline constexpr NumberTextField ed511{3286};
+inline constexpr NumberTextField ed512{3302};
+inline constexpr NumberTextField ed513{3318};
+inline constexpr NumberTextField ed514{3334};
+inline constexpr NumberTextField ed515{3350};
+inline constexpr NumberTextField ed516{3366};
+inline constexpr NumberTextField ed517{3382};
+inline constexpr NumberTextField ed518{3398};
+inline constexpr NumberTextField ed519{3414}; // the value
+// The permit date is the common AdeiaDate.
 } // namespace Fyaa5
 } // namespace FyaaLayout

@@ -79,6 +79,7 @@ TEST_F(SavedSheetList, RowsShowKindNamesAndThePreviewReadsTheRecord) {
         image.Set(At(FyaaLayout::Persons, SheetPerson::Axia), u"10.000,00"_s);
     });
     AddFyaa(5, u"ΘΕΣΗ"_s, [](RecordImage& image) {
+        image.Set(FyaaLayout::Fyaa5::ed519, u"3.060,00"_s);
         image.Set(At(FyaaLayout::Persons, SheetPerson::Axia), u"8.000,00"_s);
     });
     AddFyaa(2, u"ΚΑΤΑΣΤΗΜΑ"_s, [](RecordImage& image) {
@@ -122,7 +123,7 @@ TEST_F(SavedSheetList, RowsShowKindNamesAndThePreviewReadsTheRecord) {
     EXPECT_EQ(Label(&list, u"lb9"_s), u"294.300,00"_s) << "its own value (320)";
 
     Choose(list, 3);
-    EXPECT_EQ(Label(&list, u"lb9"_s), u"8.000,00"_s) << "no value box: the first person's";
+    EXPECT_EQ(Label(&list, u"lb9"_s), u"3.060,00"_s) << "its own value (519), not a person's";
 }
 
 TEST_F(SavedSheetList, ShareTitleComesBackWhenASlotIsFilled) {

@@ -1,0 +1,106 @@
+// The parking-space sheet (ΦΥΑΑ 5): its computation beside the straight arithmetic of the same
+// value, and one off-screen cycle of its form (created hidden, loaded, computed and written
+// back) beside the least work that leaves the same record: the recalculation from the record,
+// which runs the same computation through the same box table without a window. Its two pages
+// to PDF and its page 2's fill are measured with the other sheets' pages (PagesBench).
+// Targets: the computation under 1 ms; the form's cycle under 30 ms.
+
+#include <QString>
+#include <benchmark/benchmark.h>
+
+#include "BenchAct.h"
+#include "Floor.h"
+#include "core/records/FyaaLayout.h"
+#include "core/state/CoreState.h"
+#include "platform/base/NumberFormat.h"
+#include "valuesheets/frame/FyaaRecalc.h"
+#include "valuesheets/fyaa5/FYAA5.h"
+#include "valuesheets/fyaa5/FYAA5Calc.h"
+#include "valuesheets/fyaa5/FYAA5Lines.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A finished basement space of 12 m² at SE 1,00, aged 12 years, damaged (0,85), co-owned.
+Fyaa5::Input SpaceInput() {
+    Fyaa5::Input in;
+    in.edTZ = 1500;
+    in.edSE = 1;
+    in.calcDate = u"2018/12/31"_s;
+    in.cbYpogeio = in.cb510 = in.cb514 = in.cb518 = in.cb509 = true;
+    in.ed509 = 0.85;
+    in.ed505 = 12;
+    in.edAdeiaDate = u"31/12/2004"_s;
+    return in;
+}
+
+// The value of that space written straight: the lines that are not 0 multiplied in line order.
+double StraightValue(const Fyaa5::Input& in) {
+    namespace C = Fyaa5::Coefficient;
+    return RoundTo(RoundTo(in.edTZ, 0) * Fyaa5::kFloors[0][Fyaa5::Basement] * RoundTo(in.ed505, 3) *
+                       Fyaa5::kAge[2] * RoundTo(in.ed509, 2) * C::L510 * C::L514 * C::L518,
+                   2);
+}
+
+void BM_Fyaa5Calculate(benchmark::State& state) {
+    const Fyaa5::Input in = SpaceInput();
+    if (Fyaa5::Calculate(in).ed519 != StraightValue(in)) // exact: the same value
+        return state.SkipWithError("the straight value is not the sheet's");
+    Alternate(
+        state, [&] { return Fyaa5::Calculate(in).ed519 > 0; },
+        [&] { return StraightValue(in) > 0; });
+}
+BENCHMARK(BM_Fyaa5Calculate)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The space's record as the user leaves it: placed, two owners, the lines above.
+void FillSpace(FyaaRecord& rec) {
+    using namespace FyaaLayout;
+    namespace F = FyaaLayout::Fyaa5;
+    rec.EntType = 5;
+    rec.EntypoDescr = u"ΘΕΣΗ ΣΤΑΘΜΕΥΣΗΣ Π1"_s;
+    RecordImage& image = rec.image;
+    const char16_t* edition[] = {u"Α", u"1.500", u"1,000", u"Α1", u"0,8", u"1,2", u"100", u"1"};
+    for (int box = 0; box < EditionBoxes; ++box)
+        image.Set(ZoneHistory(1, box), QString::fromUtf16(edition[box]));
+    for (BoolField box : {F::cbYpogeio, F::cb509, F::cb510, F::cb514, F::cb518})
+        image.Set(box, true);
+    image.Set(F::ed505, u"12"_s);
+    image.Set(F::ed509, u"0,85"_s);
+    image.Set(AdeiaDate, u"31/12/2004"_s);
+    FillSampleOwners(image);
+}
+
+// Created hidden, loaded, computed, written back and closed, beside the recalculation of the
+// record; both leave the same bytes.
+void BM_Fyaa5FormCycle(benchmark::State& state) {
+    static BenchAct act;
+    if (!act.ready)
+        return state.SkipWithError("no office");
+    FyaaRecord space;
+    FillSpace(space);
+    const auto byForm = [&space] {
+        Core().CurFyaa = space;
+        TfiFYAA5 form;
+        form.RecordToForm();
+        form.Calculate();
+        form.FormToRecord();
+        return Core().CurFyaa.image.bytes();
+    };
+    const auto byRecord = [&space] {
+        FyaaRecord rec = space;
+        RecalcFyaaRecord<Fyaa5Sheet>(rec, Core().CurPraxi.AxiesCalcDate());
+        return rec.image.bytes();
+    };
+    // As saved once by the form, as every record the act recalculates is.
+    byForm();
+    space = Core().CurFyaa;
+    const QByteArray formBytes = byForm();
+    if (formBytes != byRecord() || Core().CurFyaa.image.Get(FyaaLayout::Fyaa5::ed519).isEmpty())
+        return state.SkipWithError("the floor does not leave the form's record");
+    Alternate(
+        state, [&] { return byForm() == formBytes; }, [&] { return byRecord() == formBytes; });
+}
+BENCHMARK(BM_Fyaa5FormCycle)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

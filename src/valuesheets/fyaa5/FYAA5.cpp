@@ -1,0 +1,111 @@
+#include "FYAA5.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/sheets/SheetBoxes.h"
+#include "core/workforms/WorkForms.h"
+#include "platform/base/NumberFormat.h"
+#include "valuesheets/frame/FyaaRecalc.h"
+#include "valuesheets/fyaa5/FYAA5Lines.h"
+#include "valuesheets/fyaa5/FYAA5Print.h"
+#include "valuesheets/pages/BandHeadings.h"
+#include "valuesheets/pages/FyaaLines.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kPositionTab = 2; // "Υ&πολογισμός (Σελ.1)": the floor boxes
+constexpr int kAgeTab = 3; // "Υπολογισμός (Σελ. 2)": area, age, special conditions
+
+QWidget* TabPage(QTabWidget* tabs, int index) {
+    return static_cast<QScrollArea*>(tabs->widget(index))->widget();
+}
+
+// Line 502's table as the calculation applies it: the SE's rows, the floors' columns.
+QWidget* FloorTable(QWidget* parent) {
+    auto* table = new QWidget(parent);
+    table->setObjectName(u"pnFloorTable"_s);
+    auto* grid = new QGridLayout(table);
+    grid->setContentsMargins(24, 4, 0, 8);
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(2);
+    const auto cell = [table, grid](const QString& text, int row, int column, bool bold = false) {
+        auto* label = new QLabel(text, table);
+        if (bold) {
+            QFont font = label->font();
+            font.setBold(true);
+            label->setFont(font);
+        }
+        grid->addWidget(label, row, column, column == 0 ? Qt::AlignLeft : Qt::AlignCenter);
+    };
+    cell(u"Αν ο Σ.Ε. είναι:"_s, 0, 0, true);
+    const QString floors[Fyaa5::FloorCount] = {u"Υπόγειο"_s, u"Ισόγειο"_s, u"Όροφος"_s};
+    for (int f = 0; f < Fyaa5::FloorCount; ++f)
+        cell(floors[f], 0, f + 1, true);
+    const QStringList bands =
+        BandHeadings(u"Σ.Ε."_s, BoundTexts(Fyaa5::kSeBounds, 2), BoundGoes::Below);
+    for (int band = 0; band < Fyaa5::SeBandCount; ++band) {
+        cell(bands[band], band + 1, 0);
+        for (int f = 0; f < Fyaa5::FloorCount; ++f)
+            cell(FormatNumber(Fyaa5::kFloors[band][f], 2), band + 1, f + 1);
+    }
+    grid->setColumnStretch(Fyaa5::FloorCount + 1, 1);
+    return table;
+}
+
+} // namespace
+
+TfiFYAA5::TfiFYAA5(QWidget* parent)
+    : FyaaFrame(5, u"(Εντυπο 5) Υπολογισμός Αξίας  Θέσης Στάθμευσης Αυτοκινήτου"_s, Fyaa5Pages(),
+                parent),
+      boxes_(new SheetBoxes(Fyaa5Sheet::Boxes(), this)) {
+    AddBoxTabs(boxes_);
+    QWidget* positionTab = TabPage(Tabs(), kPositionTab);
+    static_cast<QVBoxLayout*>(positionTab->layout())->insertWidget(1, FloorTable(positionTab));
+    // The valuation date above the permit date, written by the main window when it docks the
+    // form.
+    QWidget* ageTab = TabPage(Tabs(), kAgeTab);
+    auto* date = new QLabel(u"(01/01/2000)"_s, ageTab);
+    date->setObjectName(u"lbAxiesCalcDate"_s);
+    static_cast<QVBoxLayout*>(ageTab->layout())->insertWidget(0, date);
+    SetValueBox(boxes_->Box(QLatin1String(Fyaa5Sheet::ValueBox)));
+    boxes_->WatchCheckFocus();
+    connect(boxes_, &SheetBoxes::Clicked, this, &TfiFYAA5::BoxClicked);
+    connect(boxes_, &SheetBoxes::Exited, this, &TfiFYAA5::BoxExited);
+    FinishFrame();
+}
+
+TfiFYAA5::~TfiFYAA5() {
+    // A check box that loses the keyboard as the window goes computes nothing.
+    boxes_->disconnect(this);
+}
+
+void TfiFYAA5::Register() {
+    RegisterWorkForm(u"acFyaa5"_s, [](QWidget* parent) { return new TfiFYAA5(parent); });
+    RegisterRecordRecalc(u"acFyaa5"_s, &RecalcFyaaRecord<Fyaa5Sheet>);
+}
+
+void TfiFYAA5::BoxClicked(const QString& name) {
+    if (name == u"cb509"_s)
+        GetSES(*boxes_, u"cb509"_s, u"ed509"_s);
+    else
+        Calculate();
+}
+
+void TfiFYAA5::BoxExited(const QString& name) {
+    Calculate();
+    // Leaving a check box counts as a change even when its tick stayed, so that closing asks.
+    if (qobject_cast<QCheckBox*>(boxes_->Box(name)))
+        ChangeDilosi();
+}
+
+void TfiFYAA5::Calculate() {
+    if (CanCalculate)
+        CalculateSheet<Fyaa5Sheet>(*boxes_);
+}
