@@ -5,10 +5,12 @@
 #include "valuesheets/fyaa1/FYAA1.h"
 #include "valuesheets/fyaa2/FYAA2.h"
 #include "valuesheets/fyaa3/FYAA3.h"
+#include "valuesheets/fyaa4/FYAA4.h"
 
 void RegisterForms() {
     RegisterActOverview([](QWidget* parent) { return new TfiPraxiInfo(parent); });
     TfiFYAA1::Register();
     TfiFYAA2::Register();
     TfiFYAA3::Register();
+    TfiFYAA4::Register();
 }
