@@ -6,7 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
-// Every help label of the premises, plot and storage room sheets opens a section of the help file we ship.
+// Every help label of the premises, plot and storage room sheets opens a section of the help file
+// we ship.
 TEST(FyaaHelpFile, HoldsEverySectionTheSheetsName) {
     QFile source(test::SourceDir() + u"/data/refdata/PARAM/LhFYAA.TXT"_s);
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
