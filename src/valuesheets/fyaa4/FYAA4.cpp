@@ -1,10 +1,6 @@
 #include "FYAA4.h"
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QScrollArea>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "core/sheets/SheetBoxes.h"
 #include "core/workforms/WorkForms.h"
@@ -24,12 +20,7 @@ TfiFYAA4::TfiFYAA4(QWidget* parent)
     : FyaaFrame(4, u"(Εντυπο 4) Υπολογισμός Αξίας  Αποθήκης"_s, Fyaa4Pages(), parent),
       boxes_(new SheetBoxes(Fyaa4Sheet::Boxes(), this)) {
     AddBoxTabs(boxes_);
-    // The valuation date beside the permit date, written by the main window when it docks
-    // the form.
-    QWidget* ageTab = static_cast<QScrollArea*>(Tabs()->widget(kAgeTab))->widget();
-    auto* date = new QLabel(u"(01/01/2000)"_s, ageTab);
-    date->setObjectName(u"lbAxiesCalcDate"_s);
-    static_cast<QVBoxLayout*>(ageTab->layout())->insertWidget(0, date);
+    AddCalcDateLabel(kAgeTab); // above the age
     SetValueBox(boxes_->Box(QLatin1String(Fyaa4Sheet::ValueBox)));
     boxes_->WatchCheckFocus();
     connect(boxes_, &SheetBoxes::Clicked, this, &TfiFYAA4::BoxClicked);

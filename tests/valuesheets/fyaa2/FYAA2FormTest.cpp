@@ -19,19 +19,6 @@ protected:
     bool Ticked(QWidget* form, const char* name) {
         return Box<QCheckBox>(form, QLatin1String(name))->isChecked();
     }
-    // The particular-conditions dialog answered: cost 150, value 1000 (0,85).
-    void AnswerConditions() {
-        prompts.OnDialog([](QDialog& d) {
-            for (const auto& [name, typed] :
-                 {std::pair{u"edDapani"_s, u"150"_s}, {u"edAxia"_s, u"1000"_s}}) {
-                auto* box = test::Find<TEditFloat>(&d, name);
-                box->setText(typed);
-                box->Leave();
-            }
-            test::Click(&d, u"BitBtn1"_s);
-            return d.result();
-        });
-    }
 };
 
 TEST_F(Fyaa2Form, TypedBoxesGiveTheValueAndTheRecordBytes) {
