@@ -166,28 +166,8 @@ TEST_F(Fyaa4Form, ExclusiveGroupsKeepTheBoxJustClicked) {
 TEST_F(Fyaa4Form, DamageTakesTheDialogsCoefficientOnlyOnOk) {
     auto form = NewSheet();
     TypeExample(form.get());
-    prompts.OnDialog([](QDialog& d) {
-        d.reject();
-        return int(QDialog::Rejected);
-    });
-    Tick(form.get(), u"cb412"_s);
-    EXPECT_FALSE(Ticked(form.get(), "cb412")) << "Άκυρο unticks it";
-    EXPECT_EQ(Shown(form.get(), u"ed412"_s), QString());
-    EXPECT_EQ(Shown(form.get(), u"ed423"_s), u"7.650,00"_s);
-    AnswerConditions();
-    Tick(form.get(), u"cb412"_s);
-    EXPECT_TRUE(Ticked(form.get(), "cb412"));
-    EXPECT_EQ(Shown(form.get(), u"ed412"_s), u"0,85"_s);
-    EXPECT_EQ(Shown(form.get(), u"ed423"_s), u"6.502,50"_s);
-    bool asked = false;
-    prompts.OnDialog([&asked](QDialog&) {
-        asked = true;
-        return int(QDialog::Rejected);
-    });
-    Tick(form.get(), u"cb412"_s); // unticked: no dialog, the line is empty again
-    EXPECT_FALSE(asked);
-    EXPECT_EQ(Shown(form.get(), u"ed412"_s), QString());
-    EXPECT_EQ(Shown(form.get(), u"ed423"_s), u"7.650,00"_s);
+    ExpectDamageTakesTheDialogsCoefficient(form.get(), u"cb412"_s, u"ed412"_s, u"ed423"_s,
+                                           u"7.650,00"_s, u"6.502,50"_s);
 }
 
 // A new sheet is 0; one not yet placed is the product of its other lines.
