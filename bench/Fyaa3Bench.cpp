@@ -10,10 +10,10 @@
 #include "BenchAct.h"
 #include "BenchSheets.h"
 #include "Floor.h"
+#include "FyaaFormCycle.h"
 #include "core/records/FyaaLayout.h"
 #include "core/state/CoreState.h"
 #include "platform/base/NumberFormat.h"
-#include "valuesheets/frame/FyaaRecalc.h"
 #include "valuesheets/fyaa3/FYAA3.h"
 #include "valuesheets/fyaa3/FYAA3Calc.h"
 #include "valuesheets/fyaa3/FYAA3Lines.h"
@@ -53,32 +53,9 @@ BENCHMARK(BM_Fyaa3Calculate)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // Created hidden, loaded, computed, written back and closed, beside the recalculation of the
 // record; both leave the same bytes.
 void BM_Fyaa3FormCycle(benchmark::State& state) {
-    static BenchAct act;
-    if (!act.ready)
-        return state.SkipWithError("no office");
     FyaaRecord plot;
     FillSamplePlot(plot);
-    const auto byForm = [&plot] {
-        Core().CurFyaa = plot;
-        TfiFYAA3 form;
-        form.RecordToForm();
-        form.Calculate();
-        form.FormToRecord();
-        return Core().CurFyaa.image.bytes();
-    };
-    const auto byRecord = [&plot] {
-        FyaaRecord rec = plot;
-        RecalcFyaaRecord<Fyaa3Sheet>(rec, Core().CurPraxi.AxiesCalcDate());
-        return rec.image.bytes();
-    };
-    // As saved once by the form, as every record the act recalculates is.
-    byForm();
-    plot = Core().CurFyaa;
-    const QByteArray formBytes = byForm();
-    if (formBytes != byRecord() || Core().CurFyaa.image.Get(FyaaLayout::Fyaa3::ed320).isEmpty())
-        return state.SkipWithError("the floor does not leave the form's record");
-    Alternate(
-        state, [&] { return byForm() == formBytes; }, [&] { return byRecord() == formBytes; });
+    FyaaFormCycle<TfiFYAA3, Fyaa3Sheet>(state, plot, FyaaLayout::Fyaa3::ed320);
 }
 BENCHMARK(BM_Fyaa3FormCycle)->UseManualTime()->Unit(benchmark::kMillisecond);
 

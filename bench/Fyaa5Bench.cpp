@@ -10,6 +10,7 @@
 
 #include "BenchAct.h"
 #include "Floor.h"
+#include "FyaaFormCycle.h"
 #include "core/records/FyaaLayout.h"
 #include "core/state/CoreState.h"
 #include "platform/base/NumberFormat.h"
@@ -74,32 +75,9 @@ void FillSpace(FyaaRecord& rec) {
 // Created hidden, loaded, computed, written back and closed, beside the recalculation of the
 // record; both leave the same bytes.
 void BM_Fyaa5FormCycle(benchmark::State& state) {
-    static BenchAct act;
-    if (!act.ready)
-        return state.SkipWithError("no office");
     FyaaRecord space;
     FillSpace(space);
-    const auto byForm = [&space] {
-        Core().CurFyaa = space;
-        TfiFYAA5 form;
-        form.RecordToForm();
-        form.Calculate();
-        form.FormToRecord();
-        return Core().CurFyaa.image.bytes();
-    };
-    const auto byRecord = [&space] {
-        FyaaRecord rec = space;
-        RecalcFyaaRecord<Fyaa5Sheet>(rec, Core().CurPraxi.AxiesCalcDate());
-        return rec.image.bytes();
-    };
-    // As saved once by the form, as every record the act recalculates is.
-    byForm();
-    space = Core().CurFyaa;
-    const QByteArray formBytes = byForm();
-    if (formBytes != byRecord() || Core().CurFyaa.image.Get(FyaaLayout::Fyaa5::ed519).isEmpty())
-        return state.SkipWithError("the floor does not leave the form's record");
-    Alternate(
-        state, [&] { return byForm() == formBytes; }, [&] { return byRecord() == formBytes; });
+    FyaaFormCycle<TfiFYAA5, Fyaa5Sheet>(state, space, FyaaLayout::Fyaa5::ed519);
 }
 BENCHMARK(BM_Fyaa5FormCycle)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
-// ΦΥΑΑ 1's three pages and ΦΥΑΑ 2's and 3's four of a filled sheet, through their fillers,
-// written to one PDF; page 1's fill alone (record to label texts), and its fill and layout (60
-// fitted labels); a calculation page's fill of ΦΥΑΑ 2 and 3; page 3, drawn from its tables, laid
-// out, and read, filled and laid out. Each runs by turns with its floor, checked first to give
+// ΦΥΑΑ 1's three pages, ΦΥΑΑ 2's and 3's four and ΦΥΑΑ 4's two of a filled sheet, through their
+// fillers, written to one PDF; page 1's fill alone (record to label texts), and its fill and layout
+// (60 fitted labels); a calculation page's fill of ΦΥΑΑ 2 and 3; page 3, drawn from its tables,
+// laid out, and read, filled and laid out. Each runs by turns with its floor, checked first to give
 // the same: for the PDF, the program's laid-out pages drawn straight onto a QPdfWriter (its texts
 // in their fonts, its rules, frames and marks; no page data, fitting or move into place), the two
 // files read back alike; for a fill, the same fields read into a list made to size; for a layout,
@@ -36,6 +36,7 @@
 #include "valuesheets/fyaa1/FYAA1Print.h"
 #include "valuesheets/fyaa2/FYAA2Print.h"
 #include "valuesheets/fyaa3/FYAA3Print.h"
+#include "valuesheets/fyaa4/FYAA4Print.h"
 #include "valuesheets/fyaa5/FYAA5Print.h"
 #include "valuesheets/pages/FyaaPage1.h"
 #include "valuesheets/pages/SheetPages.h"
@@ -118,6 +119,19 @@ FyaaRecord SampleFyaa3() {
     sheet.image.Set(F3::ed314, u""_s);
     sheet.image.Set(F3::ed315, u"0,7500"_s);
     sheet.image.Set(F3::ed317, u"0,500"_s);
+    return sheet;
+}
+
+// A sample ΦΥΑΑ 4 on the ground floor: every line of page 2 filled, its SE pair beside line 402.
+FyaaRecord SampleFyaa4() {
+    namespace F4 = FyaaLayout::Fyaa4;
+    FyaaRecord sheet = SamplePersons(u"ΑΠΟΘΗΚΗ ΙΣΟΓΕΙΟΥ ΤΗΣ ΟΔΟΥ ΣΟΦΙΑΣ"_s);
+    FillBlock(sheet.image, F4::ed407, F4::ed423);
+    sheet.image.Set(F4::ed403, QString());
+    sheet.image.Set(F4::ed404, QString());
+    sheet.image.Set(F4::ed405, QString());
+    for (BoolField box : {F4::cbIsogeio, F4::cb408, F4::cb413, F4::cb418, F4::cb422})
+        sheet.image.Set(box, true);
     return sheet;
 }
 
@@ -249,6 +263,10 @@ void Fyaa3FourPagesToPdf(benchmark::State& state) {
     SheetToPdf(state, Sheet(Fyaa3Pages()), SampleFyaa3());
 }
 
+void Fyaa4TwoPagesToPdf(benchmark::State& state) {
+    SheetToPdf(state, Sheet(Fyaa4Pages()), SampleFyaa4());
+}
+
 void Fyaa5TwoPagesToPdf(benchmark::State& state) {
     SheetToPdf(state, Sheet(Fyaa5Pages()), SampleFyaa5());
 }
@@ -297,6 +315,10 @@ void Fyaa2Page2Fill(benchmark::State& state) {
 
 void Fyaa3Page3Fill(benchmark::State& state) {
     CalcPageFill(state, SampleFyaa3(), [](const FyaaRecord& r) { return FillFyaa3Page3(r, true); });
+}
+
+void Fyaa4Page2Fill(benchmark::State& state) {
+    CalcPageFill(state, SampleFyaa4(), [](const FyaaRecord& r) { return FillFyaa4Page2(r, true); });
 }
 
 void Fyaa5Page2Fill(benchmark::State& state) {
@@ -540,5 +562,7 @@ BENCHMARK(Fyaa5TwoPagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Fyaa2Page2Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(Fyaa3Page3Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(Fyaa5Page2Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(Fyaa4TwoPagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Fyaa4Page2Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillOnePage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillAndLayOutOnePage)->UseManualTime()->Unit(benchmark::kMicrosecond);

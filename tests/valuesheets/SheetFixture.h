@@ -68,6 +68,50 @@ protected:
         return form;
     }
 
+    // The special-conditions dialog answered: cost 150, value 1000 (0,85).
+    void AnswerConditions() {
+        prompts.OnDialog([](QDialog& d) {
+            for (const auto& [name, typed] :
+                 {std::pair{u"edDapani"_s, u"150"_s}, {u"edAxia"_s, u"1000"_s}}) {
+                auto* box = test::Find<TEditFloat>(&d, name);
+                box->setText(typed);
+                box->Leave();
+            }
+            test::Click(&d, u"BitBtn1"_s);
+            return d.result();
+        });
+    }
+
+    // The damage box (check) clicked three times: Άκυρο in the special-conditions dialog unticks
+    // it and leaves its line empty; OK ticks it with the dialog's 0,85; unticked again, no dialog
+    // is shown and the line is empty. The value box shows without or with the 0,85.
+    void ExpectDamageTakesTheDialogsCoefficient(QWidget* form, const QString& check,
+                                                const QString& line, const QString& value,
+                                                const QString& without, const QString& with) {
+        prompts.OnDialog([](QDialog& d) {
+            d.reject();
+            return int(QDialog::Rejected);
+        });
+        Tick(form, check);
+        EXPECT_FALSE(Box<QCheckBox>(form, check)->isChecked()) << "Άκυρο unticks it";
+        EXPECT_EQ(Shown(form, line), QString());
+        EXPECT_EQ(Shown(form, value), without);
+        AnswerConditions();
+        Tick(form, check);
+        EXPECT_TRUE(Box<QCheckBox>(form, check)->isChecked());
+        EXPECT_EQ(Shown(form, line), u"0,85"_s);
+        EXPECT_EQ(Shown(form, value), with);
+        bool asked = false;
+        prompts.OnDialog([&asked](QDialog&) {
+            asked = true;
+            return int(QDialog::Rejected);
+        });
+        Tick(form, check);
+        EXPECT_FALSE(asked);
+        EXPECT_EQ(Shown(form, line), QString());
+        EXPECT_EQ(Shown(form, value), without);
+    }
+
     template <typename T = QWidget> static T* Box(QWidget* form, const QString& name) {
         return test::Find<T>(form, name);
     }

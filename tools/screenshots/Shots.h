@@ -103,6 +103,8 @@ void ShootSheetTabs(Camera& camera, QWidget* window, WorkForm* form,
 void Fyaa3Shots(Camera& camera);
 // The ΦΥΑΑ 2 sheet's tabs, docked with a shop on that block.
 void Fyaa2Shots(Camera& camera);
+// The ΦΥΑΑ 4 sheet's tabs, docked with a basement storage room on that block.
+void Fyaa4Shots(Camera& camera);
 // The ΦΥΑΑ 5 sheet's tabs, docked with a basement parking space on that block, and its two pages
 // as a PDF.
 void Fyaa5Shots(Camera& camera);

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     shots::SheetShots(camera);
     shots::Fyaa2Shots(camera);
     shots::Fyaa3Shots(camera);
+    shots::Fyaa4Shots(camera);
     shots::Fyaa5Shots(camera);
     shots::PickersShots(camera);
     shots::MapShots(camera);

@@ -5,6 +5,7 @@
 #include "valuesheets/fyaa1/FYAA1.h"
 #include "valuesheets/fyaa2/FYAA2.h"
 #include "valuesheets/fyaa3/FYAA3.h"
+#include "valuesheets/fyaa4/FYAA4.h"
 #include "valuesheets/fyaa5/FYAA5.h"
 
 void RegisterForms() {
@@ -12,5 +13,6 @@ void RegisterForms() {
     TfiFYAA1::Register();
     TfiFYAA2::Register();
     TfiFYAA3::Register();
+    TfiFYAA4::Register();
     TfiFYAA5::Register();
 }

@@ -360,12 +360,59 @@ inline constexpr NumberTextField edEpifSAO2{4054};
 inline constexpr NumberTextField edEpifK{4070};
 } // namespace Fyaa3
 
+// The storage room. Area and age are kept twice: the first places are reloaded, the copies in
+// line order are for the printed page.
 namespace Fyaa4 {
+inline constexpr BoolField cb406{2850}; // basement entered only from inside the building
+inline constexpr BoolField cb408{2851}; // outer walls of 0,50 m or more
 inline constexpr BoolField cb410{2852}; // listed
 inline constexpr BoolField cb411{2853}; // to be expropriated
+inline constexpr BoolField cb412{2854}; // damaged
+inline constexpr BoolField cb413{2855}; // completed
+inline constexpr BoolField cb414{2856}; // completion stages
+inline constexpr BoolField cb415{2857};
+inline constexpr BoolField cb416{2858};
+inline constexpr BoolField cb418{2859}; // construction
+inline constexpr BoolField cb419{2860};
+inline constexpr BoolField cb420{2861};
+inline constexpr BoolField cb421{2862}; // roof
+inline constexpr BoolField cb422{2863}; // co-ownership
 inline constexpr BoolField cbYpogeio{2864};
 inline constexpr BoolField cbIsogeio{2865};
+inline constexpr BoolField cbEis1{2866}; // basement entrance: from the street
+inline constexpr BoolField cbEis2{2867}; // from the yard, an atrium or an arcade
+inline constexpr BoolField cbEis3{2868}; // from a ground-floor shop
+
+// After the working coefficients (Working):
 inline constexpr NumberTextField ed407{3078}; // the area
+inline constexpr NumberTextField edPalaiotita{3094};
+inline constexpr NumberTextField ed401{3110};
+inline constexpr NumberTextField ed402{3126};
+inline constexpr NumberTextField ed403{3142};
+inline constexpr NumberTextField ed404{3158};
+inline constexpr NumberTextField ed405{3174};
+inline constexpr NumberTextField ed406{3190};
+inline constexpr NumberTextField edSE1{3206};
+inline constexpr NumberTextField edSE2{3222};
+inline constexpr NumberTextField edSE3{3238};
+inline constexpr NumberTextField ed407Copy2{3254};
+inline constexpr NumberTextField ed408{3270};
+inline constexpr NumberTextField ed409{3286};
+inline constexpr NumberTextField ed410{3302};
+inline constexpr NumberTextField ed411{3318};
+inline constexpr NumberTextField ed412{3334}; // reloaded: the conditions dialog's
+inline constexpr NumberTextField edPalaiotitaCopy2{3350};
+inline constexpr NumberTextField ed413{3366};
+inline constexpr NumberTextField ed414{3382};
+inline constexpr NumberTextField ed415{3398};
+inline constexpr NumberTextField ed416{3414};
+inline constexpr NumberTextField ed418{3430};
+inline constexpr NumberTextField ed419{3446};
+inline constexpr NumberTextField ed420{3462};
+inline constexpr NumberTextField ed421{3478};
+inline constexpr NumberTextField ed422{3494};
+inline constexpr NumberTextField ed423{3510}; // the value
+// The permit date is the common AdeiaDate.
 } // namespace Fyaa4
 
 // The parking space. Area and age are kept twice: the first place is reloaded, the copy stands

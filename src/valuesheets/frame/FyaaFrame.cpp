@@ -1,6 +1,9 @@
 #include "FyaaFrame.h"
 
+#include <QLabel>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "core/office/Files.h"
 #include "core/records/Entypa.h"
@@ -75,6 +78,13 @@ void FyaaFrame::ShowFyaaValue(double value, const QString& notice) {
         toldNotice_ = notice;
         ShowMessage(notice, PromptKind::Information);
     }
+}
+
+void FyaaFrame::AddCalcDateLabel(int tab) {
+    QWidget* page = static_cast<QScrollArea*>(Tabs()->widget(tab))->widget();
+    auto* date = new QLabel(u"(01/01/2000)"_s, page);
+    date->setObjectName(u"lbAxiesCalcDate"_s);
+    static_cast<QVBoxLayout*>(page->layout())->insertWidget(0, date);
 }
 
 void FyaaFrame::GetSES(SheetBoxes& boxes, const QString& check, const QString& result) {

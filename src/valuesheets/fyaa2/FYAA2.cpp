@@ -2,10 +2,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QScrollArea>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/sheets/SheetBoxes.h"
@@ -31,11 +28,7 @@ TfiFYAA2::TfiFYAA2(QWidget* parent)
     : FyaaFrame(2, u"(Εντυπο 2) Υπολογισμός Αξίας Επαγγελματικής Στέγης"_s, Fyaa2Pages(), parent),
       boxes_(new SheetBoxes(Fyaa2Sheet::Boxes(), this)) {
     AddBoxTabs(boxes_);
-    // The valuation date above the age, written by the main window when it docks the form.
-    QWidget* ageTab = static_cast<QScrollArea*>(Tabs()->widget(kAgeTab))->widget();
-    auto* date = new QLabel(u"(01/01/2000)"_s, ageTab);
-    date->setObjectName(u"lbAxiesCalcDate"_s);
-    static_cast<QVBoxLayout*>(ageTab->layout())->insertWidget(0, date);
+    AddCalcDateLabel(kAgeTab); // above the age
     SetValueBox(boxes_->Box(QLatin1String(Fyaa2Sheet::ValueBox)));
     for (const char* floor : Fyaa2Sheet::Floors)
         boxes_->Box(QLatin1String(floor))->setEnabled(false); // they follow edOrofos

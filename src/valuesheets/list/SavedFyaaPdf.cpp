@@ -8,6 +8,7 @@
 #include "valuesheets/fyaa1/FYAA1Print.h"
 #include "valuesheets/fyaa2/FYAA2Print.h"
 #include "valuesheets/fyaa3/FYAA3Print.h"
+#include "valuesheets/fyaa4/FYAA4Print.h"
 
 const SheetPages<FyaaRecord>* FyaaPagesOf(qint32 kind) {
     switch (kind) {
@@ -17,6 +18,8 @@ const SheetPages<FyaaRecord>* FyaaPagesOf(qint32 kind) {
         return &Fyaa2Pages();
     case 3:
         return &Fyaa3Pages();
+    case 4:
+        return &Fyaa4Pages();
     default:
         return nullptr;
     }

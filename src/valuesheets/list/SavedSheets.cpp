@@ -63,6 +63,8 @@ std::optional<NumberTextField> FyaaValueBox(qint32 kind) {
         return F::Fyaa2::ed236;
     case 3:
         return F::Fyaa3::ed320;
+    case 4:
+        return F::Fyaa4::ed423;
     case 5:
         return F::Fyaa5::ed519;
     default:

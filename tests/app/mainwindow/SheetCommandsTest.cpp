@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 
 #include "app/mainwindow/FormRegistry.h"
 #include "app/startup/AppFixture.h"
@@ -8,8 +9,9 @@
 #include "platform/base/ObjectNames.h"
 #include "valuesheets/fyaa1/FYAA1.h"
 #include "valuesheets/fyaa2/FYAA2.h"
+#include "valuesheets/fyaa4/FYAA4.h"
 
-// The main window's ΦΥΑΑ 1 and ΦΥΑΑ 2 commands with the real sheets.
+// The main window's ΦΥΑΑ commands with the real sheets.
 
 namespace {
 
@@ -53,6 +55,21 @@ TEST_F(SheetCommands, ANewPremisesSheetDocksFromAnEmptyRecord) {
     EXPECT_EQ(form->objectName(), QStringLiteral("fiFYAA2"));
     EXPECT_EQ(Core().CurFyaa.image.bytes(), QByteArray(FyaaLayout::Size, '\0'));
     EXPECT_FALSE(FindByName<QCheckBox>(form, QStringLiteral("cb215"))->isChecked());
+    EXPECT_FALSE(Visible("pnSave"));
+    Trigger("acClose");
+    EXPECT_EQ(Core().DockedSheet, nullptr);
+}
+
+TEST_F(SheetCommands, ANewStorageRoomSheetDocksFromAnEmptyRecord) {
+    Core().CurFyaa.image.Set(FyaaLayout::Fyaa2::cb210, true); // cb413's byte on a storage room
+    Trigger("acFyaa4");
+    auto* form = qobject_cast<TfiFYAA4*>(Core().DockedSheet.data());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->objectName(), QStringLiteral("fiFYAA4"));
+    EXPECT_EQ(Core().CurFyaa.image.bytes(), QByteArray(FyaaLayout::Size, '\0'));
+    EXPECT_FALSE(FindByName<QCheckBox>(form, QStringLiteral("cb413"))->isChecked());
+    EXPECT_EQ(FindByName<QLabel>(form, QStringLiteral("lbAxiesCalcDate"))->text(),
+              QStringLiteral("31/12/2018"));
     EXPECT_FALSE(Visible("pnSave"));
     Trigger("acClose");
     EXPECT_EQ(Core().DockedSheet, nullptr);

@@ -97,17 +97,7 @@ TEST_F(Fyaa1Form, SaveReloadAndCalculateGiveTheSameValue) {
     auto form = NewSheet();
     TypeExample(form.get());
     Box<QLineEdit>(form.get(), u"edEntypoDescr"_s)->setText(u"ΔΙΑΜΕΡΙΣΜΑ Β΄"_s);
-    // The particular-conditions dialog: cost 150, value 1000.
-    prompts.OnDialog([](QDialog& d) {
-        for (const auto& [name, typed] :
-             {std::pair{u"edDapani"_s, u"150"_s}, {u"edAxia"_s, u"1000"_s}}) {
-            auto* box = test::Find<TEditFloat>(&d, name);
-            box->setText(typed);
-            box->Leave();
-        }
-        test::Click(&d, u"BitBtn1"_s);
-        return d.result();
-    });
+    AnswerConditions();
     Tick(form.get(), u"cb118"_s);
     EXPECT_EQ(Shown(form.get(), u"ed118"_s), u"0,85"_s);
     EXPECT_EQ(Shown(form.get(), u"ed128"_s), u"80.325,00"_s);

@@ -19,19 +19,6 @@ protected:
     bool Ticked(QWidget* form, const char* name) {
         return Box<QCheckBox>(form, QLatin1String(name))->isChecked();
     }
-    // The particular-conditions dialog answered: cost 150, value 1000 (0,85).
-    void AnswerConditions() {
-        prompts.OnDialog([](QDialog& d) {
-            for (const auto& [name, typed] :
-                 {std::pair{u"edDapani"_s, u"150"_s}, {u"edAxia"_s, u"1000"_s}}) {
-                auto* box = test::Find<TEditFloat>(&d, name);
-                box->setText(typed);
-                box->Leave();
-            }
-            test::Click(&d, u"BitBtn1"_s);
-            return d.result();
-        });
-    }
 };
 
 TEST_F(Fyaa2Form, TypedBoxesGiveTheValueAndTheRecordBytes) {
@@ -186,27 +173,8 @@ TEST_F(Fyaa2Form, FloorTypedSetsTheFloorBoxes) {
 TEST_F(Fyaa2Form, DamageTakesTheDialogsCoefficientOnlyOnOk) {
     auto form = NewSheet();
     TypeExample(form.get());
-    prompts.OnDialog([](QDialog& d) {
-        d.reject();
-        return int(QDialog::Rejected);
-    });
-    Tick(form.get(), u"cb225"_s);
-    EXPECT_FALSE(Ticked(form.get(), "cb225"));
-    EXPECT_EQ(Shown(form.get(), u"ed225"_s), QString());
-    AnswerConditions();
-    Tick(form.get(), u"cb225"_s);
-    EXPECT_TRUE(Ticked(form.get(), "cb225"));
-    EXPECT_EQ(Shown(form.get(), u"ed225"_s), u"0,85"_s);
-    EXPECT_EQ(Shown(form.get(), u"ed236"_s), u"165.423,60"_s);
-    bool asked = false;
-    prompts.OnDialog([&asked](QDialog&) {
-        asked = true;
-        return int(QDialog::Rejected);
-    });
-    Tick(form.get(), u"cb225"_s); // unticked: no dialog, the line is empty again
-    EXPECT_FALSE(asked);
-    EXPECT_EQ(Shown(form.get(), u"ed225"_s), QString());
-    EXPECT_EQ(Shown(form.get(), u"ed236"_s), u"194.616,00"_s);
+    ExpectDamageTakesTheDialogsCoefficient(form.get(), u"cb225"_s, u"ed225"_s, u"ed236"_s,
+                                           u"194.616,00"_s, u"165.423,60"_s);
 }
 
 TEST_F(Fyaa2Form, WithoutAnAreaNoEarlierAreaStays) {

@@ -405,3 +405,27 @@ TEST_F(SavedSheetList, PremisesAndPlotSheetsExportTheirFourPagesWithoutAWindow) 
     EXPECT_TRUE(prompts.texts().isEmpty());
     EXPECT_EQ(list.result(), 0) << "the list stays open";
 }
+
+// The storage room's row previews its own value (423) and exports its two pages without a
+// window.
+TEST_F(SavedSheetList, AStorageRoomShowsItsValueAndExportsItsTwoPages) {
+    HostStub host;
+    test::RecordingShell shell;
+    AddFyaa(4, u"ΑΠΟΘΗΚΗ"_s, [](RecordImage& image) {
+        image.Set(FyaaLayout::Fyaa4::cbYpogeio, true);
+        image.Set(FyaaLayout::Fyaa4::ed407, u"10,00"_s);
+        image.Set(FyaaLayout::Fyaa4::ed423, u"7.650,00"_s);
+        image.Set(At(FyaaLayout::Persons, SheetPerson::Axia), u"3.825,00"_s);
+    });
+    TfiFYAAList list(SheetFamily::Fyaa, Read(SheetFamily::Fyaa));
+    EXPECT_EQ(Label(&list, u"lb9"_s), u"7.650,00"_s) << "its own value (423)";
+    EXPECT_EQ(Label(&list, u"lb6"_s), u"10,00"_s);
+    test::Click(&list, u"imPDF"_s);
+    ASSERT_EQ(shell.opened.size(), 1);
+    const QString path = shell.opened[0].toLocalFile();
+    EXPECT_TRUE(path.endsWith(u"/PRINTS/FYAA4.Pdf"_s)) << path.toStdString();
+    const QStringList pages = test::PdfPageTexts(path);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[1].contains(u"7.650,00"_s));
+    EXPECT_FALSE(host.form) << "nothing docked";
+}

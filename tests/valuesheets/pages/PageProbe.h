@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -152,10 +153,12 @@ inline void ExpectBandAsComputed(const Band& band, int index, double step,
 // line code carries the codes first to last in order, its value's label ql<code> in the value
 // column and, in the coefficient column, the calculation's fixed coefficient of that line
 // (coefficient gives 0 for a line without one, which prints none). A line whose coefficient
-// column holds a label (a term of the line) is not compared.
+// column holds a label (a term of the line) is not compared. The sheet has no line of the
+// numbers in absent.
 inline void ExpectLinesAsComputed(const QList<const Page*>& pages, int first, int last,
                                   int coefficientColumn, int valueColumn,
-                                  const std::function<double(int)>& coefficient) {
+                                  const std::function<double(int)>& coefficient,
+                                  std::initializer_list<int> absent = {}) {
     int next = first;
     for (const Page* page : pages) {
         const PageTable& lines = page->Table(u"lines"_s);
@@ -165,6 +168,8 @@ inline void ExpectLinesAsComputed(const QList<const Page*>& pages, int first, in
             if (!isLine)
                 continue;
             SCOPED_TRACE(code);
+            while (std::find(absent.begin(), absent.end(), next) != absent.end())
+                ++next;
             EXPECT_EQ(code, next++) << "every line, in order";
             EXPECT_EQ(lines.Cell(valueColumn, row)->name.toCaseFolded(),
                       u"ql%1"_s.arg(code).toCaseFolded())
