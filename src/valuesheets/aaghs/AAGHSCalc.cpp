@@ -1,5 +1,6 @@
 #include "AAGHSCalc.h"
 
+#include <initializer_list>
 #include <span>
 
 #include "platform/base/NumberFormat.h"
