@@ -105,8 +105,8 @@ inline constexpr BoolField cbk3305{1550};
 inline constexpr BoolField cbk3306{1551};
 inline constexpr BoolField cbk3307{1552};
 
-inline constexpr NumberTextField edBA{
-    1589}; // the basic value, the plot value and the further-exploitation value
+// The basic value, the plot value and the further-exploitation value.
+inline constexpr NumberTextField edBA{1589};
 inline constexpr NumberTextField edAOik{1605};
 inline constexpr NumberTextField edAD{1621};
 inline constexpr NumberTextField ed101{1637}; // their sum
@@ -138,22 +138,23 @@ inline constexpr NumberTextField ed401{2037}; // the initial plot value
 inline constexpr NumberTextField ed402{2053}; // the area again
 inline constexpr NumberTextField ed403{2069};
 inline constexpr NumberTextField ed404{2085};
-inline constexpr NumberTextField ed405{
-    2101}; // the area left for further exploitation (hidden, like 405I and 405III)
-inline constexpr NumberTextField ed405I{2117};  // the area times the position and size coefficients
+// Hidden: the area left for further exploitation, the area times the position and size
+// coefficients, and the part beyond the building (405III).
+inline constexpr NumberTextField ed405{2101};
+inline constexpr NumberTextField ed405I{2117};
 inline constexpr NumberTextField ed405II{2133}; // the building's main area, typed
 inline constexpr NumberTextField ed405III{2149};
 inline constexpr NumberTextField ed410{2165}; // the further-exploitation value
-inline constexpr NumberTextField edK2302{
-    2181}; // building 2: size, use, special conditions, plot value
+// Building 2: size, use, special conditions, plot value.
+inline constexpr NumberTextField edK2302{2181};
 inline constexpr NumberTextField edK2303{2197};
 inline constexpr NumberTextField edK2304{2213};
 inline constexpr NumberTextField edK2305{2229};
 inline constexpr NumberTextField edK2306{2245};
 inline constexpr NumberTextField edK2307{2261};
 inline constexpr NumberTextField edK2310{2277};
-inline constexpr NumberTextField edK3302{
-    2293}; // building 3 (its use and conditions boxes are spelled edk…)
+// Building 3, likewise; its use and conditions boxes are spelled edk….
+inline constexpr NumberTextField edK3302{2293};
 inline constexpr NumberTextField edk3303{2309};
 inline constexpr NumberTextField edk3304{2325};
 inline constexpr NumberTextField edk3305{2341};
