@@ -54,7 +54,7 @@ struct KapaRecord : SheetRecord {
 
 // The land sheet, rows of "AAGHS.db". Its kind is always 21 and is not stored in the row.
 struct AaghsRecord : SheetRecord {
-    static constexpr int Kind = 21;
+    static constexpr int Kind = AaghsLayout::Kind;
 
     AaghsRecord() : SheetRecord(AaghsLayout::Size) {}
 };

@@ -30,24 +30,47 @@ enum class BoxKind {
     Row,         // starts a line of boxes side by side: its caption, then each box joined to it
                  // (results too) after its own caption
     Link,        // a caption that opens the sheet's own dialog: a link the keyboard reaches too
+    Real,        // typed, in the plain real box (TEditReal): always two decimals
 };
 
 // Where a box keeps its value in the record image: a check byte, a shown number (a string of
-// 15) or a text; none for a box that is not stored.
+// 15), a text, or the box's value as a number of its own (a 6-byte real, an int16); none for a
+// box that is not stored.
 struct BoxField {
-    enum class Type : unsigned char { None, Flag, Number, Text };
+    enum class Type : unsigned char { None, Flag, Number, Text, Real48, Int16 };
 
     constexpr BoxField() = default;
     constexpr BoxField(BoolField f) : offset(f.offset), capacity(0), type(Type::Flag) {}
     constexpr BoxField(NumberTextField f)
         : offset(f.offset), capacity(NumberTextField::capacity), type(Type::Number) {}
     constexpr BoxField(TextField f) : offset(f.offset), capacity(f.capacity), type(Type::Text) {}
+    // capacity: the characters its box takes.
+    constexpr BoxField(Real48Field f)
+        : offset(f.offset), capacity(NumberTextField::capacity), type(Type::Real48) {}
+    constexpr BoxField(Int16Field f) : offset(f.offset), capacity(6), type(Type::Int16) {}
 
     constexpr bool IsSet() const { return type != Type::None; }
+    // A value kept as a number rather than as the text its box shows.
+    constexpr bool IsValue() const { return type == Type::Real48 || type == Type::Int16; }
     // The bytes it takes: one for a flag, the length byte and the characters for a text.
-    constexpr int Size() const { return type == Type::Flag ? 1 : IsSet() ? capacity + 1 : 0; }
+    constexpr int Size() const {
+        switch (type) {
+        case Type::None:
+            return 0;
+        case Type::Flag:
+            return 1;
+        case Type::Real48:
+            return 6;
+        case Type::Int16:
+            return 2;
+        default:
+            return capacity + 1;
+        }
+    }
     constexpr BoolField Flag() const { return {offset}; }
     constexpr TextField Text() const { return {offset, capacity}; }
+    constexpr Real48Field Real() const { return {offset}; }
+    constexpr Int16Field Int() const { return {offset}; }
 
     int offset = -1;
     int capacity = 0;

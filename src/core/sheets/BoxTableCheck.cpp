@@ -14,6 +14,12 @@ bool Stored(BoxKind k) {
            k != BoxKind::Link;
 }
 
+// A box whose value a 6-byte real or an int16 may keep.
+bool KeepsANumber(BoxKind k) {
+    return k == BoxKind::Number || k == BoxKind::Real || k == BoxKind::Integer ||
+           k == BoxKind::Coefficient || k == BoxKind::Result || k == BoxKind::WholeResult;
+}
+
 bool Inside(const BoxField& f, std::span<const BytesField> blocks) {
     for (const BytesField& b : blocks) {
         if (f.offset >= b.offset && f.offset + f.Size() <= b.offset + b.size)
@@ -49,7 +55,7 @@ void CheckBindings(std::span<const SheetBox> table, const std::vector<Binding>& 
             (!b.flag && !b.text &&
              !(box->kind == BoxKind::Coefficient || box->kind == BoxKind::Result ||
                box->kind == BoxKind::WholeResult || box->kind == BoxKind::Number ||
-               box->kind == BoxKind::Integer)))
+               box->kind == BoxKind::Real || box->kind == BoxKind::Integer)))
             problems << u"%1: «%2» is bound to a member that does not suit its box"_s.arg(list,
                                                                                           name);
         if (b.member != int(i))
@@ -103,7 +109,8 @@ QStringList Check(std::span<const SheetBox> table, const BoxTableBlocks& blocks,
                 continue;
             if (!Stored(box.kind))
                 problems << u"«%1» is not a box, yet stored"_s.arg(name);
-            if ((f.type == BoxField::Type::Flag) != (box.kind == BoxKind::Check))
+            if ((f.type == BoxField::Type::Flag) != (box.kind == BoxKind::Check) ||
+                (f.IsValue() && !KeepsANumber(box.kind)))
                 problems << u"«%1»: its field does not suit its kind"_s.arg(name);
             if (!Inside(f, blocks.blocks))
                 problems << u"«%1»: its field at %2 is outside the sheet's blocks"_s.arg(name).arg(
@@ -116,6 +123,8 @@ QStringList Check(std::span<const SheetBox> table, const BoxTableBlocks& blocks,
                 }
             }
         }
+        if (box.kind == BoxKind::Real && box.decimals != 2)
+            problems << u"«%1»: a real box shows two decimals"_s.arg(name);
         if (!box.field.IsSet() && box.copies[0].IsSet())
             problems << u"«%1» has copies but no field"_s.arg(name);
     }

@@ -11,8 +11,9 @@
 // and bindings. The problems found, in words; none when the table holds:
 // - every box's name is its own (without regard to case);
 // - every stored field and copy lies inside one of the sheet's blocks, suits its box (a check
-//   byte for a check box, a text for the others), and no two of them, nor one of them and a
-//   field the sheet's frame writes, share a byte;
+//   byte for a check box, a text for the others, a 6-byte real or int16 for a number box), and
+//   no two of them, nor one of them and a field the sheet's frame writes, share a byte;
+// - a real box (TEditReal) shows two decimals;
 // - every binding names a box of the table that suits its member (a flag a check box, a text
 //   a date or text box, a number a number box), no member is bound twice, and every element
 //   of a bound array is bound;

@@ -30,6 +30,19 @@ void RecordBoxes::WriteClean(RecordImage& image, const BoxField& field, const QS
     image.Set(field.Text(), text);
 }
 
+double RecordBoxes::ReadValue(const RecordImage& image, const BoxField& field) {
+    if (field.type == BoxField::Type::Real48)
+        return image.Get(field.Real());
+    return field.type == BoxField::Type::Int16 ? image.Get(field.Int()) : 0.0;
+}
+
+void RecordBoxes::WriteValue(RecordImage& image, const BoxField& field, double value) {
+    if (field.type == BoxField::Type::Real48)
+        image.Set(field.Real(), value);
+    else if (field.type == BoxField::Type::Int16)
+        image.Set(field.Int(), qint16(value));
+}
+
 bool RecordBoxes::Holds(const SheetBox& row) const {
     return row.field.IsSet() && (row.load || written_.contains(&row));
 }
@@ -41,6 +54,8 @@ bool RecordBoxes::ReadFlag(const SheetBox& row) const {
 double RecordBoxes::ReadNumber(const SheetBox& row) const {
     if (!Holds(row))
         return row.kind == BoxKind::Coefficient ? row.constant : 0.0;
+    if (row.field.IsValue())
+        return ReadValue(image_, row.field);
     const QString text = image_.Get(row.field.Text());
     if (row.kind == BoxKind::Integer || row.kind == BoxKind::WholeResult)
         return KVEditsRules::IntValue(text).value_or(0);
@@ -80,7 +95,13 @@ void RecordBoxes::WriteNumber(const SheetBox& row, double value) {
 
 void RecordBoxes::WriteText(const SheetBox& row, const QString& text) {
     const QString stored = row.kind == BoxKind::Date && text.isEmpty() ? EmptyDate() : text;
-    WriteClean(image_, row.field, stored);
+    if (row.field.IsValue()) // the value of the text the box shows
+        WriteValue(image_, row.field,
+                   row.kind == BoxKind::Integer || row.kind == BoxKind::WholeResult
+                       ? KVEditsRules::IntValue(text).value_or(0)
+                       : KVEditsRules::RealValue(text).value_or(0));
+    else
+        WriteClean(image_, row.field, stored);
     for (const BoxField& copy : row.copies)
         WriteClean(image_, copy, stored);
     written_.insert(&row);

@@ -27,6 +27,9 @@ public:
     static QString EmptyDate();
     // A text written into a field of the image, its old text wiped (as a fresh image holds it).
     static void WriteClean(RecordImage& image, const BoxField& field, const QString& text);
+    // A box kept as a number of its own (BoxField::IsValue): its value, and the value stored.
+    static double ReadValue(const RecordImage& image, const BoxField& field);
+    static void WriteValue(RecordImage& image, const BoxField& field, double value);
 
 protected:
     bool ReadFlag(const SheetBox& row) const override;

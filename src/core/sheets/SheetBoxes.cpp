@@ -20,8 +20,8 @@ namespace {
 
 bool IsEdit(BoxKind k) {
     return k == BoxKind::Coefficient || k == BoxKind::Result || k == BoxKind::WholeResult ||
-           k == BoxKind::Number || k == BoxKind::Integer || k == BoxKind::Date ||
-           k == BoxKind::Text;
+           k == BoxKind::Number || k == BoxKind::Real || k == BoxKind::Integer ||
+           k == BoxKind::Date || k == BoxKind::Text;
 }
 
 // A box placed in a column of its own on its line: the coefficient and the result.
@@ -112,6 +112,12 @@ QWidget* SheetBoxes::Make(const SheetBox& box, QWidget* parent) {
     case BoxKind::Text: {
         auto* e = new KVEditBase(parent);
         e->setMaxLength(box.field.IsSet() ? box.field.capacity : NumberTextField::capacity);
+        w = e;
+        break;
+    }
+    case BoxKind::Real: {
+        auto* e = new TEditReal(parent);
+        e->setMaxLength(NumberTextField::capacity);
         w = e;
         break;
     }
@@ -409,6 +415,10 @@ void SheetBoxes::ToRecord(RecordImage& image) const {
             }
             continue;
         }
+        if (box.field.IsValue()) {
+            RecordBoxes::WriteValue(image, box.field, ReadNumber(box));
+            continue;
+        }
         auto* e = qobject_cast<QLineEdit*>(Widget(box));
         QString text = box.kind == BoxKind::Date ? ReadText(box) : e ? e->text() : QString();
         if (box.kind == BoxKind::Date && text.isEmpty())
@@ -427,6 +437,8 @@ void SheetBoxes::FromRecord(const RecordImage& image) {
             continue;
         if (box.kind == BoxKind::Check)
             WriteFlag(box, image.Get(box.field.Flag()));
+        else if (box.load && box.field.IsValue())
+            WriteNumber(box, RecordBoxes::ReadValue(image, box.field));
         else if (box.load)
             WriteText(box, image.Get(box.field.Text()));
     }

@@ -8,6 +8,9 @@
 #include "core/records/KapaLayout.h"
 #include "core/records/KlirLayout.h"
 #include "core/records/LocationLayout.h"
+#include "platform/record/RecordImage.h"
+
+using namespace Qt::StringLiterals;
 
 // The layouts lie whole in stored files: each offset must be the stored one, whatever the
 // code's constants say, so every offset below is typed in from the record's description.
@@ -518,4 +521,232 @@ TEST(Layouts, ThePremisesAndPlotBlocksKeepTheStoredOffsets) {
     // The last boxes end where each sheet stops writing.
     EXPECT_EQ(F2::edMikti.offset + 1 + NumberTextField::capacity, 4118);
     EXPECT_EQ(F3::edEpifK.offset + 1 + NumberTextField::capacity, 4086);
+}
+
+// The land sheet, every field, as the stored images have them.
+TEST(Layouts, TheLandRecordKeepsTheStoredOffsets) {
+    namespace L = AaghsLayout;
+    EXPECT_EQ(L::Kind, 21);
+    EXPECT_EQ(L::Size, 2906);
+    const std::pair<int, int> texts[][2] = {
+        {{L::DOY.offset, 0}, {L::DOY.capacity, 40}},
+        {{L::Etos.offset, 41}, {L::Etos.capacity, 4}},
+        {{L::Nomarxia.offset, 46}, {L::Nomarxia.capacity, 50}},
+        {{L::Dimos.offset, 97}, {L::Dimos.capacity, 50}},
+        {{L::DimDiam.offset, 148}, {L::DimDiam.capacity, 50}},
+        {{L::Thesi.offset, 199}, {L::Thesi.capacity, 50}},
+        {{L::Adress.offset, 250}, {L::Adress.capacity, 80}},
+        {{L::SelectedDimCode.offset, 2869}, {L::SelectedDimCode.capacity, 25}},
+        {{L::AxiesCalcDate.offset, 2895}, {L::AxiesCalcDate.capacity, 10}},
+    };
+    for (const auto& field : texts) {
+        for (const auto& [actual, stored] : field)
+            EXPECT_EQ(actual, stored) << "stored as " << stored;
+    }
+    const std::pair<int, int> offsets[] = {
+        {L::ABA.offset, 331},
+        {L::EBA.offset, 337},
+        {L::TOarx.offset, 343},
+        {L::ABAIndex.offset, 349},
+        {L::EBA1Index.offset, 351},
+        {L::EBA2Index.offset, 353},
+        {L::SeaIndex.offset, 355},
+        {L::Persons, 357},
+        {L::Persons + SheetPerson::Size, 640},
+        {L::Persons + 2 * SheetPerson::Size, 923},
+        {L::ReservedPerson.offset, 1206},
+        {L::CheckBytes.offset, 1489},
+        {L::ReservedChecks.offset, 1553},
+        {L::Boxes.offset, 1589},
+        {L::ReservedBoxes.offset, 2405},
+        {L::ReservedTail.offset, 2581},
+        {L::cb102.offset, 1489},
+        {L::cb103a.offset, 1490},
+        {L::cb103b.offset, 1491},
+        {L::cb103c.offset, 1492},
+        {L::cb104.offset, 1493},
+        {L::cb105a.offset, 1494},
+        {L::cb105b.offset, 1495},
+        {L::cb105c.offset, 1496},
+        {L::cb105d.offset, 1497},
+        {L::cb105e.offset, 1498},
+        {L::cb106.offset, 1499},
+        {L::cb204a.offset, 1500},
+        {L::cb204b.offset, 1501},
+        {L::cb204c.offset, 1502},
+        {L::cb205a.offset, 1503},
+        {L::cb205b.offset, 1504},
+        {L::cb206.offset, 1505},
+        {L::cb207.offset, 1506},
+        {L::cb208.offset, 1507},
+        {L::cb209.offset, 1508},
+        {L::cb303a.offset, 1509},
+        {L::cb303b.offset, 1510},
+        {L::cb303c.offset, 1511},
+        {L::cb303d.offset, 1512},
+        {L::cb303e.offset, 1513},
+        {L::cb303f.offset, 1514},
+        {L::cb303g.offset, 1515},
+        {L::cb303h.offset, 1516},
+        {L::cb304.offset, 1517},
+        {L::cb305.offset, 1518},
+        {L::cb306.offset, 1519},
+        {L::cb307.offset, 1520},
+        {L::cb403a.offset, 1521},
+        {L::cb403b.offset, 1522},
+        {L::cb403c.offset, 1523},
+        {L::cb403d.offset, 1524},
+        {L::cb404a.offset, 1525},
+        {L::cb404b.offset, 1526},
+        {L::cb404c.offset, 1527},
+        {L::cb404d.offset, 1528},
+        {L::cbk2303_1.offset, 1529},
+        {L::cbk2303_2.offset, 1530},
+        {L::cbk2303_3.offset, 1531},
+        {L::cbk2303_4.offset, 1532},
+        {L::cbk2303_5.offset, 1533},
+        {L::cbk2303_6.offset, 1534},
+        {L::cbk2303_7.offset, 1535},
+        {L::cbk2303_8.offset, 1536},
+        {L::cbk2304.offset, 1537},
+        {L::cbk2305.offset, 1538},
+        {L::cbk2306.offset, 1539},
+        {L::cbk2307.offset, 1540},
+        {L::cbk3303_1.offset, 1541},
+        {L::cbk3303_2.offset, 1542},
+        {L::cbk3303_3.offset, 1543},
+        {L::cbk3303_4.offset, 1544},
+        {L::cbk3303_5.offset, 1545},
+        {L::cbk3303_6.offset, 1546},
+        {L::cbk3303_7.offset, 1547},
+        {L::cbk3303_8.offset, 1548},
+        {L::cbk3304.offset, 1549},
+        {L::cbk3305.offset, 1550},
+        {L::cbk3306.offset, 1551},
+        {L::cbk3307.offset, 1552},
+        {L::edBA.offset, 1589},
+        {L::edAOik.offset, 1605},
+        {L::edAD.offset, 1621},
+        {L::ed101.offset, 1637},
+        {L::ed102.offset, 1653},
+        {L::ed103.offset, 1669},
+        {L::ed104.offset, 1685},
+        {L::ed105.offset, 1701},
+        {L::ed106.offset, 1717},
+        {L::ed110.offset, 1733},
+        {L::ed201.offset, 1749},
+        {L::ed202.offset, 1765},
+        {L::ed203.offset, 1781},
+        {L::ed204.offset, 1797},
+        {L::ed205.offset, 1813},
+        {L::ed206.offset, 1829},
+        {L::ed207.offset, 1845},
+        {L::ed208.offset, 1861},
+        {L::ed209.offset, 1877},
+        {L::ed210.offset, 1893},
+        {L::ed301.offset, 1909},
+        {L::ed302.offset, 1925},
+        {L::ed303.offset, 1941},
+        {L::ed304.offset, 1957},
+        {L::ed305.offset, 1973},
+        {L::ed306.offset, 1989},
+        {L::ed307.offset, 2005},
+        {L::ed310.offset, 2021},
+        {L::ed401.offset, 2037},
+        {L::ed402.offset, 2053},
+        {L::ed403.offset, 2069},
+        {L::ed404.offset, 2085},
+        {L::ed405.offset, 2101},
+        {L::ed405I.offset, 2117},
+        {L::ed405II.offset, 2133},
+        {L::ed405III.offset, 2149},
+        {L::ed410.offset, 2165},
+        {L::edK2302.offset, 2181},
+        {L::edK2303.offset, 2197},
+        {L::edK2304.offset, 2213},
+        {L::edK2305.offset, 2229},
+        {L::edK2306.offset, 2245},
+        {L::edK2307.offset, 2261},
+        {L::edK2310.offset, 2277},
+        {L::edK3302.offset, 2293},
+        {L::edk3303.offset, 2309},
+        {L::edk3304.offset, 2325},
+        {L::edk3305.offset, 2341},
+        {L::edk3306.offset, 2357},
+        {L::edk3307.offset, 2373},
+        {L::edK3310.offset, 2389},
+        {L::ed311.offset, 2549},
+        {L::edTotalAOik.offset, 2565},
+    };
+    for (const auto& [actual, stored] : offsets)
+        EXPECT_EQ(actual, stored) << "stored at " << stored;
+    // The areas meet end to end and fill the image.
+    EXPECT_EQ(L::ReservedPerson.offset + L::ReservedPerson.size, 1489);
+    EXPECT_EQ(L::CheckBytes.offset + L::CheckBytes.size, 1589);
+    EXPECT_EQ(L::ReservedChecks.offset + L::ReservedChecks.size, 1589);
+    EXPECT_EQ(L::ReservedBoxes.offset + L::ReservedBoxes.size, 2549);
+    EXPECT_EQ(L::Boxes.offset + L::Boxes.size, 2869);
+    EXPECT_EQ(L::ReservedTail.offset + L::ReservedTail.size, 2869);
+    EXPECT_EQ(End(L::SelectedDimCode), 2895);
+}
+
+// The land's own kinds of field land on their stored bytes, and its check bytes and boxes each
+// take a place of their own: every check byte ticked fills 1489..1552 and nothing else.
+TEST(Layouts, TheLandFieldsWriteTheirStoredBytes) {
+    namespace L = AaghsLayout;
+    RecordImage image(L::Size);
+    image.Set(L::ABA, 1.0);
+    image.Set(L::EBA, -1.5);
+    image.Set(L::TOarx, 12345.678);
+    image.Set(L::ABAIndex, 7);
+    image.Set(L::SeaIndex, -1);
+    EXPECT_EQ(image.bytes().mid(331, 26), QByteArray::fromHex("810000000000"
+                                                              "8100000000c0"
+                                                              "8ea245b6e640"
+                                                              "0700"
+                                                              "0000"
+                                                              "0000"
+                                                              "ffff"));
+    EXPECT_NEAR(image.Get(L::TOarx), 12345.678, 1e-8);
+    EXPECT_EQ(image.Get(L::SeaIndex), -1);
+
+    image.Clear();
+    const BoolField checks[] = {
+        L::cb102,     L::cb103a,    L::cb103b,    L::cb103c,    L::cb104,     L::cb105a,
+        L::cb105b,    L::cb105c,    L::cb105d,    L::cb105e,    L::cb106,     L::cb204a,
+        L::cb204b,    L::cb204c,    L::cb205a,    L::cb205b,    L::cb206,     L::cb207,
+        L::cb208,     L::cb209,     L::cb303a,    L::cb303b,    L::cb303c,    L::cb303d,
+        L::cb303e,    L::cb303f,    L::cb303g,    L::cb303h,    L::cb304,     L::cb305,
+        L::cb306,     L::cb307,     L::cb403a,    L::cb403b,    L::cb403c,    L::cb403d,
+        L::cb404a,    L::cb404b,    L::cb404c,    L::cb404d,    L::cbk2303_1, L::cbk2303_2,
+        L::cbk2303_3, L::cbk2303_4, L::cbk2303_5, L::cbk2303_6, L::cbk2303_7, L::cbk2303_8,
+        L::cbk2304,   L::cbk2305,   L::cbk2306,   L::cbk2307,   L::cbk3303_1, L::cbk3303_2,
+        L::cbk3303_3, L::cbk3303_4, L::cbk3303_5, L::cbk3303_6, L::cbk3303_7, L::cbk3303_8,
+        L::cbk3304,   L::cbk3305,   L::cbk3306,   L::cbk3307,
+    };
+    for (const BoolField& f : checks)
+        image.Set(f, true);
+    EXPECT_EQ(image.bytes(),
+              QByteArray(1489, '\0') + QByteArray(64, '\1') + QByteArray(L::Size - 1553, '\0'));
+
+    // A full box at each place: 53 places of 16 bytes, none overlapping another.
+    image.Clear();
+    const NumberTextField boxes[] = {
+        L::edBA,     L::edAOik,  L::edAD,    L::ed101,       L::ed102,   L::ed103,   L::ed104,
+        L::ed105,    L::ed106,   L::ed110,   L::ed201,       L::ed202,   L::ed203,   L::ed204,
+        L::ed205,    L::ed206,   L::ed207,   L::ed208,       L::ed209,   L::ed210,   L::ed301,
+        L::ed302,    L::ed303,   L::ed304,   L::ed305,       L::ed306,   L::ed307,   L::ed310,
+        L::ed401,    L::ed402,   L::ed403,   L::ed404,       L::ed405,   L::ed405I,  L::ed405II,
+        L::ed405III, L::ed410,   L::edK2302, L::edK2303,     L::edK2304, L::edK2305, L::edK2306,
+        L::edK2307,  L::edK2310, L::edK3302, L::edk3303,     L::edk3304, L::edk3305, L::edk3306,
+        L::edk3307,  L::edK3310, L::ed311,   L::edTotalAOik,
+    };
+    for (const NumberTextField& f : boxes)
+        image.Set(f, u"123.456.789,012"_s);
+    int used = 0;
+    for (char b : image.bytes())
+        used += b != 0;
+    EXPECT_EQ(used, 53 * 16);
+    EXPECT_EQ(image.bytes().indexOf('\0', 1589), 2405); // 1589..2404 whole
+    EXPECT_EQ(image.Get(L::edTotalAOik), u"123.456.789,012"_s);
 }

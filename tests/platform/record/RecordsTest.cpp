@@ -40,6 +40,7 @@ TEST(Real48, KnownValuesBitExactBothWays) {
         {0.0, {0, 0, 0, 0, 0, 0}},
         {1.0, {0x81, 0, 0, 0, 0, 0}},
         {-2.5, {0x82, 0, 0, 0, 0, 0xA0}},
+        {-1.5, {0x81, 0, 0, 0, 0, 0xC0}},
         {0.5, {0x80, 0, 0, 0, 0, 0}},
         {1234.5, {0x8B, 0, 0, 0, 0x50, 0x1A}},
         // every mantissa bit set: 2 - 2^-39
@@ -82,6 +83,7 @@ TEST(Real48, DecimalValuesTakeTheirNearestReal48) {
     const Case cases[] = {
         {1234.56, {0x8B, 0x1F, 0x85, 0xEB, 0x51, 0x1A}},
         {0.001, {0x77, 0x8D, 0x97, 0x6E, 0x12, 0x03}},
+        {12345.678, {0x8E, 0xA2, 0x45, 0xB6, 0xE6, 0x40}},
     };
     for (const Case& c : cases) {
         uint8_t out[6];
@@ -100,6 +102,27 @@ TEST(Real48, DecimalValuesTakeTheirNearestReal48) {
         uint8_t again[6];
         WriteReal48(back, again); // a decoded value encodes to the same bytes
         EXPECT_EQ(0, std::memcmp(b, again, 6)) << v;
+    }
+}
+
+// Bits below the 39th round to the nearest, a tie to the even mantissa, and a carry out of
+// the mantissa moves up the exponent.
+TEST(Real48, ExtraBitsRoundToNearestTiesToEven) {
+    struct Case {
+        double value;
+        std::array<uint8_t, 6> bytes;
+    };
+    const Case cases[] = {
+        {1 + std::ldexp(1.0, -40), {0x81, 0, 0, 0, 0, 0}},       // a tie: down to even
+        {1 + 3 * std::ldexp(1.0, -40), {0x81, 2, 0, 0, 0, 0}},   // a tie: up to even
+        {1 + 3 * std::ldexp(1.0, -41), {0x81, 1, 0, 0, 0, 0}},   // above half: up
+        {2 - std::ldexp(1.0, -41), {0x82, 0, 0, 0, 0, 0}},       // carries into the exponent
+        {-(2 - std::ldexp(1.0, -41)), {0x82, 0, 0, 0, 0, 0x80}}, // the sign stays
+    };
+    for (const Case& c : cases) {
+        uint8_t out[6];
+        WriteReal48(c.value, out);
+        EXPECT_EQ(0, std::memcmp(out, c.bytes.data(), 6)) << c.value;
     }
 }
 
