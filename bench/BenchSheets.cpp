@@ -90,3 +90,69 @@ Fyaa3::Input SamplePlotInput() {
     in.edK3 = 0.4;
     return in;
 }
+
+// A basement storage room on the sample zone (zone price 1.500, SE 2), entered from the
+// street, 12 m², a permit of 2004, completed, a concrete frame, co-owned; two owners.
+void FillSampleStorage(FyaaRecord& rec) {
+    using namespace FyaaLayout;
+    namespace F = FyaaLayout::Fyaa4;
+    rec.Clear();
+    rec.EntType = 4;
+    rec.EntypoDescr = u"ΑΠΟΘΗΚΗ"_s;
+    RecordImage& image = rec.image;
+    image.Set(PlaceName(3), u"ΔΟΚΙΜΗΣ"_s);
+    image.Set(Odos1, u"ΟΔΟΣ ΔΟΚΙΜΗΣ"_s);
+    const char16_t* edition[] = {u"Α", u"1.500", u"2,000", u"Α1", u"0,8", u"1,2", u"100", u"1"};
+    for (int box = 0; box < EditionBoxes; ++box)
+        image.Set(ZoneHistory(1, box), QString::fromUtf16(edition[box]));
+    for (BoolField tick : {F::cbYpogeio, F::cbEis1, F::cb413, F::cb418, F::cb422})
+        image.Set(tick, true);
+    image.Set(F::ed407, u"12,00"_s);
+    image.Set(AdeiaDate, u"31/12/2004"_s);
+    FillSampleOwners(image);
+}
+
+// The same storage room as the computation takes it.
+Fyaa4::Input SampleStorageInput() {
+    Fyaa4::Input in;
+    in.edTZ = 1500;
+    in.edSE = 2;
+    in.calcDate = u"2018/12/31"_s;
+    in.cbYpogeio = in.cbEis1 = in.cb413 = in.cb418 = in.cb422 = true;
+    in.ed407 = 12;
+    in.edAdeiaDate = u"31/12/2004"_s;
+    return in;
+}
+
+// A finished basement parking space of 12 m² at SE 1,00, aged 12 years, damaged (0,85),
+// co-owned: placed, two owners.
+void FillSampleSpace(FyaaRecord& rec) {
+    using namespace FyaaLayout;
+    namespace F = FyaaLayout::Fyaa5;
+    rec.Clear();
+    rec.EntType = 5;
+    rec.EntypoDescr = u"ΘΕΣΗ ΣΤΑΘΜΕΥΣΗΣ Π1"_s;
+    RecordImage& image = rec.image;
+    const char16_t* edition[] = {u"Α", u"1.500", u"1,000", u"Α1", u"0,8", u"1,2", u"100", u"1"};
+    for (int box = 0; box < EditionBoxes; ++box)
+        image.Set(ZoneHistory(1, box), QString::fromUtf16(edition[box]));
+    for (BoolField box : {F::cbYpogeio, F::cb509, F::cb510, F::cb514, F::cb518})
+        image.Set(box, true);
+    image.Set(F::ed505, u"12"_s);
+    image.Set(F::ed509, u"0,85"_s);
+    image.Set(AdeiaDate, u"31/12/2004"_s);
+    FillSampleOwners(image);
+}
+
+// A finished basement space of 12 m² at SE 1,00, aged 12 years, damaged (0,85), co-owned.
+Fyaa5::Input SampleSpaceInput() {
+    Fyaa5::Input in;
+    in.edTZ = 1500;
+    in.edSE = 1;
+    in.calcDate = u"2018/12/31"_s;
+    in.cbYpogeio = in.cb510 = in.cb514 = in.cb518 = in.cb509 = true;
+    in.ed509 = 0.85;
+    in.ed505 = 12;
+    in.edAdeiaDate = u"31/12/2004"_s;
+    return in;
+}

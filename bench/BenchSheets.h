@@ -2,6 +2,8 @@
 
 #include "valuesheets/fyaa2/FYAA2Calc.h"
 #include "valuesheets/fyaa3/FYAA3Calc.h"
+#include "valuesheets/fyaa4/FYAA4Calc.h"
+#include "valuesheets/fyaa5/FYAA5Calc.h"
 
 class FyaaRecord;
 
@@ -16,3 +18,12 @@ Fyaa2::Input SampleShopInput();
 // A plot: one street, frontage 8 m, 250 m², a building on it (line 315), co-owned.
 void FillSamplePlot(FyaaRecord& rec);
 Fyaa3::Input SamplePlotInput();
+
+// A basement storage room entered from the street, 12 m², a permit of 2004, completed, a
+// concrete frame, co-owned.
+void FillSampleStorage(FyaaRecord& rec);
+Fyaa4::Input SampleStorageInput();
+
+// A finished basement parking space of 12 m² at SE 1,00, aged 12 years, damaged (0,85).
+void FillSampleSpace(FyaaRecord& rec);
+Fyaa5::Input SampleSpaceInput();

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchAct.h"
+#include "BenchSheets.h"
 #include "Floor.h"
 #include "FyaaFormCycle.h"
 #include "core/records/FyaaLayout.h"
@@ -22,39 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A basement storage room on the sample zone (zone price 1.500, SE 2), entered from the
-// street, 12 m², a permit of 2004, completed, a concrete frame, co-owned; two owners.
-void FillStorage(FyaaRecord& rec) {
-    using namespace FyaaLayout;
-    namespace F = FyaaLayout::Fyaa4;
-    rec.Clear();
-    rec.EntType = 4;
-    rec.EntypoDescr = u"ΑΠΟΘΗΚΗ"_s;
-    RecordImage& image = rec.image;
-    image.Set(PlaceName(3), u"ΔΟΚΙΜΗΣ"_s);
-    image.Set(Odos1, u"ΟΔΟΣ ΔΟΚΙΜΗΣ"_s);
-    const char16_t* edition[] = {u"Α", u"1.500", u"2,000", u"Α1", u"0,8", u"1,2", u"100", u"1"};
-    for (int box = 0; box < EditionBoxes; ++box)
-        image.Set(ZoneHistory(1, box), QString::fromUtf16(edition[box]));
-    for (BoolField tick : {F::cbYpogeio, F::cbEis1, F::cb413, F::cb418, F::cb422})
-        image.Set(tick, true);
-    image.Set(F::ed407, u"12,00"_s);
-    image.Set(AdeiaDate, u"31/12/2004"_s);
-    FillSampleOwners(image);
-}
-
-// The same storage room as the computation takes it.
-Fyaa4::Input StorageInput() {
-    Fyaa4::Input in;
-    in.edTZ = 1500;
-    in.edSE = 2;
-    in.calcDate = u"2018/12/31"_s;
-    in.cbYpogeio = in.cbEis1 = in.cb413 = in.cb418 = in.cb422 = true;
-    in.ed407 = 12;
-    in.edAdeiaDate = u"31/12/2004"_s;
-    return in;
-}
-
 // The value of that storage room written straight: the lines that are not 0, each rounded as
 // its box shows it, multiplied in line order (12 years: 0,85).
 double StraightValue(const Fyaa4::Input& in) {
@@ -66,7 +34,7 @@ double StraightValue(const Fyaa4::Input& in) {
 }
 
 void BM_Fyaa4Calculate(benchmark::State& state) {
-    const Fyaa4::Input in = StorageInput();
+    const Fyaa4::Input in = SampleStorageInput();
     if (Fyaa4::Calculate(in).ed423 != StraightValue(in)) // exact: the same value
         return state.SkipWithError("the straight value is not the sheet's");
     Alternate(
@@ -79,7 +47,7 @@ BENCHMARK(BM_Fyaa4Calculate)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // record; both leave the same bytes.
 void BM_Fyaa4FormCycle(benchmark::State& state) {
     FyaaRecord storage;
-    FillStorage(storage);
+    FillSampleStorage(storage);
     FyaaFormCycle<TfiFYAA4, Fyaa4Sheet>(state, storage, FyaaLayout::Fyaa4::ed423);
 }
 BENCHMARK(BM_Fyaa4FormCycle)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchAct.h"
+#include "BenchSheets.h"
 #include "Floor.h"
 #include "FyaaFormCycle.h"
 #include "core/records/FyaaLayout.h"
@@ -23,19 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A finished basement space of 12 m² at SE 1,00, aged 12 years, damaged (0,85), co-owned.
-Fyaa5::Input SpaceInput() {
-    Fyaa5::Input in;
-    in.edTZ = 1500;
-    in.edSE = 1;
-    in.calcDate = u"2018/12/31"_s;
-    in.cbYpogeio = in.cb510 = in.cb514 = in.cb518 = in.cb509 = true;
-    in.ed509 = 0.85;
-    in.ed505 = 12;
-    in.edAdeiaDate = u"31/12/2004"_s;
-    return in;
-}
-
 // The value of that space written straight: the lines that are not 0 multiplied in line order.
 double StraightValue(const Fyaa5::Input& in) {
     namespace C = Fyaa5::Coefficient;
@@ -45,7 +33,7 @@ double StraightValue(const Fyaa5::Input& in) {
 }
 
 void BM_Fyaa5Calculate(benchmark::State& state) {
-    const Fyaa5::Input in = SpaceInput();
+    const Fyaa5::Input in = SampleSpaceInput();
     if (Fyaa5::Calculate(in).ed519 != StraightValue(in)) // exact: the same value
         return state.SkipWithError("the straight value is not the sheet's");
     Alternate(
@@ -54,29 +42,11 @@ void BM_Fyaa5Calculate(benchmark::State& state) {
 }
 BENCHMARK(BM_Fyaa5Calculate)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The space's record as the user leaves it: placed, two owners, the lines above.
-void FillSpace(FyaaRecord& rec) {
-    using namespace FyaaLayout;
-    namespace F = FyaaLayout::Fyaa5;
-    rec.EntType = 5;
-    rec.EntypoDescr = u"ΘΕΣΗ ΣΤΑΘΜΕΥΣΗΣ Π1"_s;
-    RecordImage& image = rec.image;
-    const char16_t* edition[] = {u"Α", u"1.500", u"1,000", u"Α1", u"0,8", u"1,2", u"100", u"1"};
-    for (int box = 0; box < EditionBoxes; ++box)
-        image.Set(ZoneHistory(1, box), QString::fromUtf16(edition[box]));
-    for (BoolField box : {F::cbYpogeio, F::cb509, F::cb510, F::cb514, F::cb518})
-        image.Set(box, true);
-    image.Set(F::ed505, u"12"_s);
-    image.Set(F::ed509, u"0,85"_s);
-    image.Set(AdeiaDate, u"31/12/2004"_s);
-    FillSampleOwners(image);
-}
-
 // Created hidden, loaded, computed, written back and closed, beside the recalculation of the
 // record; both leave the same bytes.
 void BM_Fyaa5FormCycle(benchmark::State& state) {
     FyaaRecord space;
-    FillSpace(space);
+    FillSampleSpace(space);
     FyaaFormCycle<TfiFYAA5, Fyaa5Sheet>(state, space, FyaaLayout::Fyaa5::ed519);
 }
 BENCHMARK(BM_Fyaa5FormCycle)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
-// The act's recalculation of 50 saved sheets, 25 professional premises (ΦΥΑΑ 2) and 25 plots
-// (ΦΥΑΑ 3), each saved once through its form, beside the least work that leaves the same rows:
-// reading them, computing each from its known inputs, and writing them back in one transaction.
+// The act's recalculation of 50 saved sheets of two kinds, 25 of each (ΦΥΑΑ 2 with ΦΥΑΑ 3,
+// ΦΥΑΑ 4 with ΦΥΑΑ 5), each saved once through its form, beside the least work that leaves the
+// same rows: reading them, computing each from its known inputs, and writing them back in one
+// transaction.
 // Target: under 100 ms.
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,8 @@
 #include "platform/base/NumberFormat.h"
 #include "valuesheets/fyaa2/FYAA2.h"
 #include "valuesheets/fyaa3/FYAA3.h"
+#include "valuesheets/fyaa4/FYAA4.h"
+#include "valuesheets/fyaa5/FYAA5.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,57 +36,90 @@ template <class Form> FyaaRecord SavedThroughForm(void (*fill)(FyaaRecord&)) {
     return Core().CurFyaa;
 }
 
-struct Office : BenchAct {
-    bool held = false;
+// One sheet of each kind, with the value its computation gives from the known inputs.
+struct Pair {
+    FyaaRecord sheets[2];
+    NumberTextField values[2];
+    double computed[2];
+};
 
+struct Office : BenchAct {
     Office() {
         TfiFYAA2::Register();
         TfiFYAA3::Register();
-        if (!ready)
-            return;
-        const FyaaRecord sheets[] = {SavedThroughForm<TfiFYAA2>(&FillSampleShop),
-                                     SavedThroughForm<TfiFYAA3>(&FillSamplePlot)};
+        TfiFYAA4::Register();
+        TfiFYAA5::Register();
+    }
+
+    // The act holds kEachKind saved sheets of each of the pair's kinds, one after the other.
+    bool Hold(const Pair& pair) {
         OfficeTable& t = Files().tblFYAA;
-        if (!t.Open() || !t.EmptyTable())
-            return;
+        if (!ready || !t.Open() || !t.EmptyTable())
+            return false;
         {
             TableTransaction tx(t);
             for (int i = 0; i < 2 * kEachKind; ++i) {
-                Core().CurFyaa = sheets[i % 2];
+                Core().CurFyaa = pair.sheets[i % 2];
                 if (!t.Insert())
-                    return;
+                    return false;
                 SaveFyaaEntypo(t, Core().CurFyaa.EntType);
                 if (!t.Post())
-                    return;
+                    return false;
             }
             if (!tx.Commit())
-                return;
+                return false;
         }
         t.Close();
-        held = true;
+        return true;
     }
 };
 
-bool FloorRecalc() {
-    const double shop = Fyaa2::Calculate(SampleShopInput()).ed236;
-    const double plot = Fyaa3::Calculate(SamplePlotInput()).ed320;
+Office& TheOffice() {
+    static Office office;
+    return office;
+}
+
+bool FloorRecalc(const Pair& pair) {
     return FloorRecalcRows(2 * kEachKind, [&](qint32 kind, RecordImage& image) {
-        if (kind == 2)
-            return FormatNumber(shop, 2) == image.Get(FyaaLayout::Fyaa2::ed236);
-        return kind == 3 && FormatNumber(plot, 2) == image.Get(FyaaLayout::Fyaa3::ed320);
+        for (int k = 0; k < 2; ++k) {
+            if (kind == pair.sheets[k].EntType)
+                return FormatNumber(pair.computed[k], 2) == image.Get(pair.values[k]);
+        }
+        return false;
     });
 }
 
-void BM_RecalcPremisesAndPlots(benchmark::State& state) {
-    static Office office;
-    if (!office.held)
+void RecalcPair(benchmark::State& state, const Pair& pair) {
+    if (!TheOffice().Hold(pair))
         return state.SkipWithError("no office");
-    if (!FloorRecalc())
+    if (!FloorRecalc(pair))
         return state.SkipWithError("the floor does not leave the program's rows");
     Alternate(
         state, [] { return RecalcActSheets().Saved == 2 * kEachKind; },
-        [] { return FloorRecalc(); });
+        [&] { return FloorRecalc(pair); });
+}
+
+void BM_RecalcPremisesAndPlots(benchmark::State& state) {
+    if (!TheOffice().ready)
+        return state.SkipWithError("no office");
+    const Pair pair{
+        {SavedThroughForm<TfiFYAA2>(&FillSampleShop), SavedThroughForm<TfiFYAA3>(&FillSamplePlot)},
+        {FyaaLayout::Fyaa2::ed236, FyaaLayout::Fyaa3::ed320},
+        {Fyaa2::Calculate(SampleShopInput()).ed236, Fyaa3::Calculate(SamplePlotInput()).ed320}};
+    RecalcPair(state, pair);
 }
 BENCHMARK(BM_RecalcPremisesAndPlots)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+void BM_RecalcStorageAndParking(benchmark::State& state) {
+    if (!TheOffice().ready)
+        return state.SkipWithError("no office");
+    const Pair pair{
+        {SavedThroughForm<TfiFYAA4>(&FillSampleStorage),
+         SavedThroughForm<TfiFYAA5>(&FillSampleSpace)},
+        {FyaaLayout::Fyaa4::ed423, FyaaLayout::Fyaa5::ed519},
+        {Fyaa4::Calculate(SampleStorageInput()).ed423, Fyaa5::Calculate(SampleSpaceInput()).ed519}};
+    RecalcPair(state, pair);
+}
+BENCHMARK(BM_RecalcStorageAndParking)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 } // namespace
