@@ -6,6 +6,27 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A new record of the kind placed on the sample zone (zone price 1.500, SAO 0,8, SO 1,2,
+// TO 100, K 1; SE as given) on one street, with the two sample owners.
+void PlaceSample(FyaaRecord& rec, qint32 kind, const QString& descr, const QString& se) {
+    using namespace FyaaLayout;
+    rec.Clear();
+    rec.EntType = kind;
+    rec.EntypoDescr = descr;
+    RecordImage& image = rec.image;
+    image.Set(PlaceName(3), u"ΔΟΚΙΜΗΣ"_s);
+    image.Set(Odos1, u"ΟΔΟΣ ΔΟΚΙΜΗΣ"_s);
+    const QString edition[] = {u"Α"_s,   u"1.500"_s, se,       u"Α1"_s,
+                               u"0,8"_s, u"1,2"_s,   u"100"_s, u"1"_s};
+    for (int box = 0; box < EditionBoxes; ++box)
+        image.Set(ZoneHistory(1, box), edition[box]);
+    FillSampleOwners(image);
+}
+
+} // namespace
+
 // A shop on the first floor, placed, with two owners: zone price 1.500, SE 2, one street,
 // 150 m² on a frontage of 5 m with 20 m² of mezzanine, a permit of 31/12/2004, a concrete frame.
 void FillSampleShop(FyaaRecord& rec) {
@@ -26,7 +47,7 @@ void FillSampleShop(FyaaRecord& rec) {
     image.Set(F::edKB, u"5,00"_s);
     image.Set(F::edEpifania, u"150,00"_s);
     image.Set(F::edPatari, u"20,00"_s);
-    image.Set(AdeiaDate, u"31/12/2004"_s);
+    image.Set(FyaaLayout::AdeiaDate, u"31/12/2004"_s);
     FillSampleOwners(image);
 }
 
@@ -48,17 +69,9 @@ Fyaa2::Input SampleShopInput() {
 // A plot on the sample zone (zone price 1.500, SE 2, SAO 0,8, SO 1,2, TO 100, K 1): one street,
 // frontage 8 m, 250 m², a building on it (line 315), co-owned; two owners.
 void FillSamplePlot(FyaaRecord& rec) {
-    using namespace FyaaLayout;
     namespace F = FyaaLayout::Fyaa3;
-    rec.Clear();
-    rec.EntType = 3;
-    rec.EntypoDescr = u"ΟΙΚΟΠΕΔΟ"_s;
+    PlaceSample(rec, 3, u"ΟΙΚΟΠΕΔΟ"_s, u"2,000"_s);
     RecordImage& image = rec.image;
-    image.Set(PlaceName(3), u"ΔΟΚΙΜΗΣ"_s);
-    image.Set(Odos1, u"ΟΔΟΣ ΔΟΚΙΜΗΣ"_s);
-    const char16_t* edition[] = {u"Α", u"1.500", u"2,000", u"Α1", u"0,8", u"1,2", u"100", u"1"};
-    for (int box = 0; box < EditionBoxes; ++box)
-        image.Set(ZoneHistory(1, box), QString::fromUtf16(edition[box]));
     image.Set(F::cb303, true);
     image.Set(F::cb315, true);
     image.Set(F::cb316, true);
@@ -69,7 +82,6 @@ void FillSamplePlot(FyaaRecord& rec) {
                                       {F::edTE, u"40,00"_s},
                                       {F::edK3, u"0,40"_s}})
         image.Set(field, text);
-    FillSampleOwners(image);
 }
 
 // The same plot as the computation takes it.
@@ -94,22 +106,13 @@ Fyaa3::Input SamplePlotInput() {
 // A basement storage room on the sample zone (zone price 1.500, SE 2), entered from the
 // street, 12 m², a permit of 2004, completed, a concrete frame, co-owned; two owners.
 void FillSampleStorage(FyaaRecord& rec) {
-    using namespace FyaaLayout;
     namespace F = FyaaLayout::Fyaa4;
-    rec.Clear();
-    rec.EntType = 4;
-    rec.EntypoDescr = u"ΑΠΟΘΗΚΗ"_s;
+    PlaceSample(rec, 4, u"ΑΠΟΘΗΚΗ"_s, u"2,000"_s);
     RecordImage& image = rec.image;
-    image.Set(PlaceName(3), u"ΔΟΚΙΜΗΣ"_s);
-    image.Set(Odos1, u"ΟΔΟΣ ΔΟΚΙΜΗΣ"_s);
-    const char16_t* edition[] = {u"Α", u"1.500", u"2,000", u"Α1", u"0,8", u"1,2", u"100", u"1"};
-    for (int box = 0; box < EditionBoxes; ++box)
-        image.Set(ZoneHistory(1, box), QString::fromUtf16(edition[box]));
     for (BoolField tick : {F::cbYpogeio, F::cbEis1, F::cb413, F::cb418, F::cb422})
         image.Set(tick, true);
     image.Set(F::ed407, u"12,00"_s);
-    image.Set(AdeiaDate, u"31/12/2004"_s);
-    FillSampleOwners(image);
+    image.Set(FyaaLayout::AdeiaDate, u"31/12/2004"_s);
 }
 
 // The same storage room as the computation takes it.
@@ -127,21 +130,14 @@ Fyaa4::Input SampleStorageInput() {
 // A finished basement parking space of 12 m² at SE 1,00, aged 12 years, damaged (0,85),
 // co-owned: placed, two owners.
 void FillSampleSpace(FyaaRecord& rec) {
-    using namespace FyaaLayout;
     namespace F = FyaaLayout::Fyaa5;
-    rec.Clear();
-    rec.EntType = 5;
-    rec.EntypoDescr = u"ΘΕΣΗ ΣΤΑΘΜΕΥΣΗΣ Π1"_s;
+    PlaceSample(rec, 5, u"ΘΕΣΗ ΣΤΑΘΜΕΥΣΗΣ Π1"_s, u"1,000"_s);
     RecordImage& image = rec.image;
-    const char16_t* edition[] = {u"Α", u"1.500", u"1,000", u"Α1", u"0,8", u"1,2", u"100", u"1"};
-    for (int box = 0; box < EditionBoxes; ++box)
-        image.Set(ZoneHistory(1, box), QString::fromUtf16(edition[box]));
     for (BoolField box : {F::cbYpogeio, F::cb509, F::cb510, F::cb514, F::cb518})
         image.Set(box, true);
     image.Set(F::ed505, u"12"_s);
     image.Set(F::ed509, u"0,85"_s);
-    image.Set(AdeiaDate, u"31/12/2004"_s);
-    FillSampleOwners(image);
+    image.Set(FyaaLayout::AdeiaDate, u"31/12/2004"_s);
 }
 
 // A finished basement space of 12 m² at SE 1,00, aged 12 years, damaged (0,85), co-owned.
