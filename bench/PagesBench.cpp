@@ -1,11 +1,13 @@
-// ΦΥΑΑ 1's three pages, ΦΥΑΑ 2's and 3's four and ΦΥΑΑ 4's two of a filled sheet, through their
-// fillers, written to one PDF; page 1's fill alone (record to label texts), and its fill and layout
-// (60 fitted labels); a calculation page's fill of ΦΥΑΑ 2 and 3; page 3, drawn from its tables,
-// laid out, and read, filled and laid out. Each runs by turns with its floor, checked first to give
-// the same: for the PDF, the program's laid-out pages drawn straight onto a QPdfWriter (its texts
-// in their fonts, its rules, frames and marks; no page data, fitting or move into place), the two
-// files read back alike; for a fill, the same fields read into a list made to size; for a layout,
-// that fill on a page whose background is ready, each fitted label measured once.
+// ΦΥΑΑ 1's three pages, ΦΥΑΑ 2's and 3's four, ΦΥΑΑ 4's two and the land sheet's four of a
+// filled sheet, through their fillers, written to one PDF, and the land sheet's two A3 sheets as
+// the route writes them; page 1's fill alone (record to label texts), and its fill and layout
+// (60 fitted labels); a calculation page's fill of ΦΥΑΑ 2 and 3, and the land sheet's pages 1
+// and 4; page 3, drawn from its tables, laid out, and read, filled and laid out. Each runs by
+// turns with its floor, checked first to give the same: for the PDF, the program's laid-out pages
+// drawn straight onto a QPdfWriter (its texts in their fonts, its rules, frames and marks; no
+// page data, fitting or move into place), the two files read back alike; for a fill, the same
+// fields read into a list made to size; for a layout, that fill on a page whose background is
+// ready, each fitted label measured once.
 
 #include <QBuffer>
 #include <QFile>
@@ -33,6 +35,7 @@
 #include "platform/pages/FitLabel.h"
 #include "platform/pages/PageJson.h"
 #include "platform/pages/PdfDocument.h"
+#include "valuesheets/aaghs/AAGHSPrint.h"
 #include "valuesheets/fyaa1/FYAA1Print.h"
 #include "valuesheets/fyaa2/FYAA2Print.h"
 #include "valuesheets/fyaa3/FYAA3Print.h"
@@ -146,24 +149,55 @@ FyaaRecord SampleFyaa5() {
     return sheet;
 }
 
+// A filled land sheet: three owners with long names, the place, 10.000 m² with its size on page
+// 4's line β, every box of the four pages and the three buildings.
+AaghsRecord SampleAaghs() {
+    namespace A = AaghsLayout;
+    AaghsRecord sheet;
+    sheet.EntType = A::Kind;
+    sheet.EntypoDescr = u"ΑΓΡΟΤΕΜΑΧΙΟ ΣΤΗ ΘΕΣΗ ΠΑΛΙΟΧΩΡΙ ΤΟΥ ΔΗΜΟΥ ΔΟΚΙΜΗΣ"_s;
+    RecordImage& image = sheet.image;
+    for (TextField place : {A::Nomarxia, A::Dimos, A::DimDiam, A::Thesi, A::Adress})
+        image.Set(place, u"ΠΕΡΙΟΧΗ ΔΟΚΙΜΗΣ ΜΕ ΠΟΛΥ ΜΑΚΡΥ ΟΝΟΜΑ ΤΟΠΟΘΕΣΙΑΣ"_s);
+    for (int n = 0; n < A::PersonCount; ++n) {
+        const int slot = A::Persons + SheetPerson::Size * n;
+        image.Set(At(slot, SheetPerson::BigName), u"ΠΑΠΑΔΗΜΗΤΡΟΠΟΥΛΟΣ-ΚΑΡΑΜΑΝΛΟΓΛΟΥ %1"_s.arg(n));
+        image.Set(At(slot, SheetPerson::Name), u"ΚΩΝΣΤΑΝΤΙΝΟΣ"_s);
+        image.Set(At(slot, SheetPerson::Pososto), u"33,33333"_s);
+        image.Set(At(slot, SheetPerson::Kyriotita), n % 3);
+        image.Set(At(slot, SheetPerson::Age), 60 + n);
+        image.Set(At(slot, SheetPerson::Axia), u"36.956,25"_s);
+        image.Set(At(slot, SheetPerson::AxiaMeridioy), u"12.318,75"_s);
+    }
+    FillBlock(image, A::edBA, A::edK3310);
+    FillBlock(image, A::ed311, A::edTotalAOik);
+    image.Set(A::ed402, u"10.000,00"_s);
+    image.Set(A::ed405II, u"1.234,5"_s);
+    return sheet;
+}
+
 // A sheet's pages as the route reads them, with its page list.
-struct Sheet {
-    const SheetPages<FyaaRecord>& list;
+template <class Record = FyaaRecord> struct Sheet {
+    const SheetPages<Record>& list;
     QList<PageDef> pages;
 
-    explicit Sheet(const SheetPages<FyaaRecord>& sheetPages = Fyaa1Pages()) : list(sheetPages) {
+    explicit Sheet(const SheetPages<Record>& sheetPages) : list(sheetPages) {
         for (const auto& page : list.pages) {
             pages << LoadPage(page.path).value();
             list.pageSetting(pages.last()); // as the route does
         }
     }
-    static PageDef Load(const QString& name) { return LoadPage(SheetPagePath(name)).value(); }
-    PageFill Fill(qsizetype page, const FyaaRecord& record) const {
+    PageFill Fill(qsizetype page, const Record& record) const {
         return list.pages[page].fill(record);
     }
 };
 
-bool ProgramPdf(const Sheet& sheet, const FyaaRecord& record, const QString& path) {
+PageDef LoadSheetPage(const QString& name) {
+    return LoadPage(SheetPagePath(name)).value();
+}
+
+template <class Record>
+bool ProgramPdf(const Sheet<Record>& sheet, const Record& record, const QString& path) {
     PdfDocument pdf(path);
     QString error;
     for (qsizetype i = 0; i < sheet.pages.size(); ++i) {
@@ -182,8 +216,10 @@ bool FloorPdf(const QList<DrawnPage>& pages, const QString& path) {
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(600);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF());
+    const bool a3 = !pages.isEmpty() && pages[0].paper == Paper::A3Landscape;
+    writer.setPageLayout(QPageLayout(QPageSize(a3 ? QPageSize::A3 : QPageSize::A4),
+                                     a3 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF()));
     QPainter painter(&writer);
     painter.scale(600 / 96.0, 600 / 96.0);
     for (qsizetype i = 0; i < pages.size(); ++i) {
@@ -225,14 +261,14 @@ QString PdfReading(const QString& path) {
     return pages.join(u'\n') + u'\n' + fonts.join(u'\n') + u'\n' + words.mid(body);
 }
 
-void SheetToPdf(benchmark::State& state, const Sheet& sheet, const FyaaRecord& record) {
+// The program's PDF against the floor's, once both are written alike, by turns.
+template <typename Program>
+void ComparePdfs(benchmark::State& state, const QString& name, const QList<DrawnPage>& laidOut,
+                 Program program) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(sheet.list.pdfName);
+    const QString path = dir.filePath(name);
     const QString floorPath = dir.filePath(u"floor.Pdf"_s);
-    QList<DrawnPage> laidOut;
-    for (qsizetype i = 0; i < sheet.pages.size(); ++i)
-        laidOut << LayoutPage(sheet.pages[i], sheet.Fill(i, record));
-    if (!ProgramPdf(sheet, record, path) || !FloorPdf(laidOut, floorPath))
+    if (!program(path) || !FloorPdf(laidOut, floorPath))
         return state.SkipWithError("a PDF could not be written");
     const QString reading = PdfReading(path);
     if (reading.isEmpty())
@@ -240,19 +276,52 @@ void SheetToPdf(benchmark::State& state, const Sheet& sheet, const FyaaRecord& r
     if (reading != PdfReading(floorPath))
         return state.SkipWithError("the floor's PDF shows other texts, places or fonts");
     Alternate(
-        state, [&] { return ProgramPdf(sheet, record, path); },
-        [&] { return FloorPdf(laidOut, floorPath); });
+        state, [&] { return program(path); }, [&] { return FloorPdf(laidOut, floorPath); });
     state.counters["pdf_bytes"] = double(QFile(path).size());
     state.counters["floor_bytes"] = double(QFile(floorPath).size());
     // Kept to look at when asked: PAGES_PDF_DIR=<folder>.
     if (const QString keep = qEnvironmentVariable("PAGES_PDF_DIR"); !keep.isEmpty()) {
-        QFile::remove(keep + u'/' + sheet.list.pdfName);
-        QFile::copy(path, keep + u'/' + sheet.list.pdfName);
+        QFile::remove(keep + u'/' + name);
+        QFile::copy(path, keep + u'/' + name);
     }
 }
 
+template <class Record>
+void SheetToPdf(benchmark::State& state, const Sheet<Record>& sheet, const Record& record) {
+    QList<DrawnPage> laidOut;
+    for (qsizetype i = 0; i < sheet.pages.size(); ++i)
+        laidOut << LayoutPage(sheet.pages[i], sheet.Fill(i, record));
+    ComparePdfs(state, sheet.list.pdfName, laidOut,
+                [&](const QString& path) { return ProgramPdf(sheet, record, path); });
+}
+
 void ThreePagesToPdf(benchmark::State& state) {
-    SheetToPdf(state, Sheet(), SampleSheet());
+    SheetToPdf(state, Sheet(Fyaa1Pages()), SampleSheet());
+}
+
+void AaghsFourPagesToPdf(benchmark::State& state) {
+    SheetToPdf(state, Sheet(AaghsPages()), SampleAaghs());
+}
+
+// The land sheet's A3 booklet as the route writes it (pages read, filled and laid out, halves
+// joined); its floor, the two joined sheets painted straight onto an A3 writer.
+void AaghsA3BookletToPdf(benchmark::State& state) {
+    const AaghsRecord record = SampleAaghs();
+    const SheetPrintout printout = Printout(AaghsPages(), record);
+    const QList<SheetJob> jobs = PlanSheetJobs(printout, {1, 2}, false, false, SheetPaper::A3);
+    // The sheets the route sends, caught on their way.
+    RecordingSink sheets;
+    if (!SendSheetJobs(printout, jobs, 1, sheets, {}, SheetPaper::A3).isEmpty())
+        return state.SkipWithError("a sheet could not be laid out");
+    QList<DrawnPage> laidOut;
+    for (const PageJob& job : sheets.jobs)
+        laidOut << job.pages;
+    ComparePdfs(state, u"AAGHS-A3.Pdf"_s, laidOut, [&](const QString& path) {
+        PdfDocument pdf(path);
+        QString error;
+        return SendSheetJobs(printout, jobs, 1, pdf, {}, SheetPaper::A3).isEmpty() &&
+               pdf.Finish(&error);
+    });
 }
 
 void Fyaa2FourPagesToPdf(benchmark::State& state) {
@@ -273,8 +342,8 @@ void Fyaa5TwoPagesToPdf(benchmark::State& state) {
 
 // The floor of a calculation page's fill: the same label texts set from a table of ready
 // (label, box) pairs read once from the filler's output, with no rule to apply.
-template <typename Filler>
-void CalcPageFill(benchmark::State& state, const FyaaRecord& record, Filler filler) {
+template <class Record, typename Filler>
+void CalcPageFill(benchmark::State& state, const Record& record, Filler filler) {
     const PageFill reference = filler(record);
     QList<std::pair<QString, QString>> ready;
     for (const QString& name : reference.TextNames())
@@ -311,6 +380,15 @@ void CalcPageFill(benchmark::State& state, const FyaaRecord& record, Filler fill
 
 void Fyaa2Page2Fill(benchmark::State& state) {
     CalcPageFill(state, SampleFyaa2(), [](const FyaaRecord& r) { return FillFyaa2Page2(r, true); });
+}
+
+void AaghsPage4Fill(benchmark::State& state) {
+    CalcPageFill(state, SampleAaghs(),
+                 [](const AaghsRecord& r) { return FillAaghsPage4(r, true); });
+}
+
+void AaghsPage1Fill(benchmark::State& state) {
+    CalcPageFill(state, SampleAaghs(), &FillAaghsPage1);
 }
 
 void Fyaa3Page3Fill(benchmark::State& state) {
@@ -517,7 +595,7 @@ void AlternateSame(benchmark::State& state, Program program, Floor floor) {
 
 // Page 3 laid out with its fill (the page read and filled beforehand).
 void TablePageLayout(benchmark::State& state) {
-    const PageDef page = Sheet::Load(u"FYAA1_22"_s);
+    const PageDef page = LoadSheetPage(u"FYAA1_22"_s);
     const PageFill fill = FillFyaa1Page3(SampleSheet());
     const ReadyPage ready(page);
     AlternateSame(
@@ -529,7 +607,7 @@ void TablePageLayout(benchmark::State& state) {
 // record and laid out.
 void TablePageReadFillLayout(benchmark::State& state) {
     const FyaaRecord record = SampleSheet();
-    const ReadyPage ready(Sheet::Load(u"FYAA1_22"_s));
+    const ReadyPage ready(LoadSheetPage(u"FYAA1_22"_s));
     AlternateSame(
         state,
         [&] {
@@ -542,7 +620,7 @@ void TablePageReadFillLayout(benchmark::State& state) {
 // Page 1 filled from the record and laid out (the fitting measures every filled label); its
 // floor, the floor's fill drawn on the ready page.
 void FillAndLayOutOnePage(benchmark::State& state) {
-    const PageDef page = Sheet::Load(u"FYAA1_1"_s);
+    const PageDef page = LoadSheetPage(u"FYAA1_1"_s);
     const FyaaRecord record = SampleSheet();
     ReadyPage ready(page);
     ready.Index(FloorFillPage1(record));
@@ -566,3 +644,7 @@ BENCHMARK(Fyaa4TwoPagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Fyaa4Page2Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillOnePage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillAndLayOutOnePage)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(AaghsFourPagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AaghsA3BookletToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AaghsPage1Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(AaghsPage4Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -23,6 +23,8 @@ int Facing(int n, int count) {
 QString UnitTitle(const SheetPrintout& sheet, int n, SheetPaper paper) {
     if (paper == SheetPaper::A4)
         return sheet.titles.value(n - 1);
+    if (n <= sheet.sheetTitles.size())
+        return sheet.sheetTitles[n - 1];
     const auto [left, right] = SheetHalves(n, sheet.PageCount());
     return sheet.titles.value((right ? right : left) - 1);
 }
@@ -84,14 +86,14 @@ QList<SheetPrintFailure> SendSheetJobs(const SheetPrintout& sheet, const QList<S
         if (progress && total > 0)
             progress(100 * done / total);
     };
-    // A4 page n laid out; a page that cannot be is told and left out.
-    const auto layout = [&](int n) -> std::optional<DrawnPage> {
+    // A4 page n laid out, alone or as a half; a page that cannot be is told and left out.
+    const auto layout = [&](int n, bool half = false) -> std::optional<DrawnPage> {
         QString error;
         try {
             if (std::optional<PageDef> def = LoadPage(sheet.paths.value(n - 1), &error)) {
                 if (sheet.pageSetting)
                     sheet.pageSetting(*def);
-                return LayoutPage(*def, sheet.fill(n));
+                return LayoutPage(*def, half && sheet.half ? sheet.half(n) : sheet.fill(n));
             }
         } catch (const std::exception& e) {
             error = u"Τα στοιχεία της σελίδας δεν συμπληρώθηκαν: %1"_s.arg(
@@ -105,8 +107,8 @@ QList<SheetPrintFailure> SendSheetJobs(const SheetPrintout& sheet, const QList<S
         if (paper == SheetPaper::A4)
             return layout(n);
         const auto [left, right] = SheetHalves(n, sheet.PageCount());
-        const std::optional<DrawnPage> halves[2] = {left ? layout(left) : std::nullopt,
-                                                    right ? layout(right) : std::nullopt};
+        const std::optional<DrawnPage> halves[2] = {left ? layout(left, true) : std::nullopt,
+                                                    right ? layout(right, true) : std::nullopt};
         if (!halves[0] && !halves[1])
             return std::nullopt;
         return JoinHalves(halves[0] ? &*halves[0] : nullptr, halves[1] ? &*halves[1] : nullptr);

@@ -26,6 +26,9 @@ template <class Record> struct SheetPages {
         QString path;  // the page's definition: ":/pages/FYAA1_21.json"
         QString title; // the printer job's title: "Φ.Υ.Α.Α.(1) Σελ.2"
         PageFill (*fill)(const Record&);
+        // The page as the half of an A3 sheet, where it prints otherwise; none prints it as on
+        // A4.
+        PageFill (*half)(const Record&) = nullptr;
     };
     QString pdfName;  // in the act's "PRINTS\": "FYAA1.Pdf"
     QString pdfInUse; // what the user is told when that file is open elsewhere
@@ -33,6 +36,8 @@ template <class Record> struct SheetPages {
     // A family's setting of every page it prints, once loaded (the labels' font from the
     // program's parameters); none leaves the pages as they are written.
     void (*pageSetting)(PageDef&) = nullptr;
+    // The A3 sheets' job titles, first sheet first; none titles a sheet after its right half.
+    QStringList sheetTitles = {};
 };
 
 enum class SheetPaper { A4, A3 };
@@ -42,9 +47,11 @@ struct SheetPrintout {
     QStringList paths;
     QStringList titles;
     std::function<PageFill(int page)> fill; // page from 1
+    std::function<PageFill(int page)> half; // as an A3 half; none: fill
     QString pdfName;
     QString pdfInUse;
     void (*pageSetting)(PageDef&) = nullptr;
+    QStringList sheetTitles = {};
 
     int PageCount() const { return int(paths.size()); }
 };
@@ -58,9 +65,14 @@ SheetPrintout Printout(const SheetPages<Record>& sheet, const Record& record) {
     }
     const SheetPages<Record>* pages = &sheet;
     out.fill = [pages, &record](int n) { return pages->pages[n - 1].fill(record); };
+    out.half = [pages, &record](int n) {
+        const auto& page = pages->pages[n - 1];
+        return (page.half ? page.half : page.fill)(record);
+    };
     out.pdfName = sheet.pdfName;
     out.pdfInUse = sheet.pdfInUse;
     out.pageSetting = sheet.pageSetting;
+    out.sheetTitles = sheet.sheetTitles;
     return out;
 }
 

@@ -30,6 +30,13 @@ QList<SheetPrintFailure> SendUnderWaitForm(const SheetPrintout& sheet, const QLi
         sheet, jobs, copies, sink, [&wait](int percent) { wait.SetProgress(percent); }, paper);
 }
 
+QList<int> AllUnits(const SheetPrintout& sheet, SheetPaper paper) {
+    QList<int> all;
+    for (int n = 1; n <= SheetPrintUnits(sheet, paper); ++n)
+        all << n;
+    return all;
+}
+
 } // namespace
 
 void SheetPrintPages(const SheetPrintout& sheet, bool twoSided, bool reverse, SheetPaper paper) {
@@ -46,7 +53,18 @@ void SheetPrintPages(const SheetPrintout& sheet, bool twoSided, bool reverse, Sh
     ReportPrintFailures(SendUnderWaitForm(sheet, jobs, dialog.Copies, PrintOutput(), paper));
 }
 
-QString SheetExportPdf(const SheetPrintout& sheet) {
+void SheetPrintEveryPage(const SheetPrintout& sheet) {
+    PrintSettings& dialog = PrintDialog();
+    dialog.MaxPage = kRangeMaxPage;
+    if (!dialog.Execute())
+        return;
+    const QList<SheetJob> jobs =
+        PlanSheetJobs(sheet, AllUnits(sheet, SheetPaper::A4), false, false);
+    ReportPrintFailures(
+        SendUnderWaitForm(sheet, jobs, dialog.Copies, PrintOutput(), SheetPaper::A4));
+}
+
+QString SheetExportPdf(const SheetPrintout& sheet, SheetPaper paper) {
     const QString folder = ActFolder(Core().CurPraxi.IlvaroID());
     if (folder.isEmpty()) {
         ShowMessage(u"Δεν υπάρχει ανοιχτή πράξη για να αποθηκευτεί το αρχείο PDF."_s,
@@ -70,13 +88,10 @@ QString SheetExportPdf(const SheetPrintout& sheet) {
         ShowMessage(sheet.pdfInUse, PromptKind::Warning);
         return {};
     }
-    QList<int> all;
-    for (int n = 1; n <= sheet.PageCount(); ++n)
-        all << n;
     PdfDocument pdf(path);
     // A page that failed is told; the others still make the file.
-    QList<SheetPrintFailure> failures =
-        SendUnderWaitForm(sheet, PlanSheetJobs(sheet, all, false, false), 1, pdf, SheetPaper::A4);
+    QList<SheetPrintFailure> failures = SendUnderWaitForm(
+        sheet, PlanSheetJobs(sheet, AllUnits(sheet, paper), false, false, paper), 1, pdf, paper);
     QString error;
     bool written = false;
     {
@@ -96,11 +111,11 @@ void SheetPrintClick(const SheetPrintout& sheet, bool a3Allowed) {
     const std::optional<PrintChoices> choices = AskSheetPrintSettings();
     if (!choices)
         return;
+    const SheetPaper paper = a3Allowed && choices->Paper == 2 ? SheetPaper::A3 : SheetPaper::A4;
     if (choices->ToPdf) {
-        SheetExportPdf(sheet);
+        SheetExportPdf(sheet, paper);
         return;
     }
-    const SheetPaper paper = a3Allowed && choices->Paper == 2 ? SheetPaper::A3 : SheetPaper::A4;
     SheetPrintPages(sheet, choices->TwoSides, choices->ReverseBack, paper);
 }
 

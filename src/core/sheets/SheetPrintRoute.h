@@ -14,10 +14,13 @@ void SheetPrintClick(const SheetPrintout& sheet, bool a3Allowed = false);
 // form, the jobs.
 void SheetPrintPages(const SheetPrintout& sheet, bool twoSided, bool reverse,
                      SheetPaper paper = SheetPaper::A4);
-// Every page, in order, into the act's "PRINTS\<pdfName>", then opened through the shell.
-// Nothing is written when the file is open elsewhere (the family's message says so) or there
-// is no open act. The file's path, or empty when nothing was written.
-QString SheetExportPdf(const SheetPrintout& sheet);
+// Every page (on A3, both sheets), in order, into the act's "PRINTS\<pdfName>", then opened
+// through the shell. Nothing is written when the file is open elsewhere (the family's message
+// says so) or there is no open act. The file's path, or empty when nothing was written.
+QString SheetExportPdf(const SheetPrintout& sheet, SheetPaper paper = SheetPaper::A4);
+// Every page to the printer, each a one-sided job, once the print dialog is answered with
+// Εκτύπωση (its range not read; its copies are): pages printed apart from the sheet's own.
+void SheetPrintEveryPage(const SheetPrintout& sheet);
 // Asked before a sheet without its value is printed or exported: the reason, then whether to go
 // on. True when there is no reason or the user goes on.
 bool GoOnPrintingWithoutValue(const QString& reason);

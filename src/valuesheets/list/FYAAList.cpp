@@ -240,10 +240,8 @@ void TfiFYAAList::imPDFClick() {
     // Reloaded by its key: the preview's record may have been replaced since.
     if (!formKind || !LoadSavedSheet(SelKind, SelAA))
         return;
-    if (const SheetPages<FyaaRecord>* pages = FyaaPagesOf(SelKind)) {
-        ExportSavedFyaaPdf(*pages, formKind->Action);
+    if (ExportSavedSheetPdf(SelKind, formKind->Action))
         return;
-    }
     // Built off-screen and never docked: the main window's panels and menu stay as they are.
     const std::unique_ptr<WorkForm> form(CreateWorkForm(formKind->Action));
     QAction* pdf = form ? FindByName<QAction>(form.get(), u"miPDF"_s) : nullptr;

@@ -5,11 +5,37 @@
 #include "core/workforms/WorkForm.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/services/Prompts.h"
+#include "valuesheets/aaghs/AAGHSPrint.h"
 #include "valuesheets/fyaa1/FYAA1Print.h"
 #include "valuesheets/fyaa2/FYAA2Print.h"
 #include "valuesheets/fyaa3/FYAA3Print.h"
 #include "valuesheets/fyaa4/FYAA4Print.h"
 
+namespace {
+
+// False when the sheet is not to be printed: it cannot be computed, or it has no value and the
+// user stops.
+bool Recomputed(SheetRecord& sheet, const QString& action) {
+    const RecordRecalc* recalc = FindRecordRecalc(action);
+    if (!recalc)
+        return true;
+    QString reason;
+    try {
+        reason = (*recalc)(sheet, Core().CurPraxi.AxiesCalcDate());
+    } catch (const WorkFormFailure& failure) {
+        ShowMessage(failure.Message(), PromptKind::Error);
+        return false;
+    }
+    return GoOnPrintingWithoutValue(reason);
+}
+
+template <class Record>
+void ExportFromRecord(const SheetPages<Record>& pages, Record& sheet, const QString& action) {
+    if (Recomputed(sheet, action))
+        SheetExportPdf(Printout(pages, sheet));
+}
+
+// The printed pages of a ΦΥΑΑ kind; null for a kind whose pages are not printed from here.
 const SheetPages<FyaaRecord>* FyaaPagesOf(qint32 kind) {
     switch (kind) {
     case 1:
@@ -25,18 +51,15 @@ const SheetPages<FyaaRecord>* FyaaPagesOf(qint32 kind) {
     }
 }
 
-void ExportSavedFyaaPdf(const SheetPages<FyaaRecord>& pages, const QString& action) {
-    FyaaRecord& sheet = Core().CurFyaa;
-    if (const RecordRecalc* recalc = FindRecordRecalc(action)) {
-        QString reason;
-        try {
-            reason = (*recalc)(sheet, Core().CurPraxi.AxiesCalcDate());
-        } catch (const WorkFormFailure& failure) {
-            ShowMessage(failure.Message(), PromptKind::Error);
-            return;
-        }
-        if (!GoOnPrintingWithoutValue(reason))
-            return;
+} // namespace
+
+bool ExportSavedSheetPdf(qint32 kind, const QString& action) {
+    if (kind == AaghsRecord::Kind) {
+        ExportFromRecord(AaghsPages(), Core().CurAaghs, action);
+        return true;
     }
-    SheetExportPdf(Printout(pages, sheet));
+    const SheetPages<FyaaRecord>* pages = FyaaPagesOf(kind);
+    if (pages)
+        ExportFromRecord(*pages, Core().CurFyaa, action);
+    return pages != nullptr;
 }

@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QSpinBox>
 
 #include "common/PdfTools.h"
 #include "core/acts/Praxi.h"
@@ -8,6 +7,7 @@
 #include "platform/pages/PrintDialog.h"
 #include "valuesheets/fyaa4/FYAA4Print.h"
 #include "valuesheets/fyaa4/Fyaa4Fixture.h"
+#include "valuesheets/pages/PrintAnswers.h"
 
 // ΦΥΑΑ 4's two pages through the print route: the jobs the printer gets, the gauge, the range
 // dialog and the PDF.
@@ -34,15 +34,7 @@ protected:
                 test::Click(&d, u"rbTwoSides"_s);
             return 1;
         });
-        prompts.OnDialog([=](QDialog& d) {
-            test::Click(&d, u"rbPages"_s);
-            auto* toPage = test::Find<QSpinBox>(&d, u"edToPage"_s);
-            if (highest)
-                *highest = toPage->maximum();
-            toPage->setValue(to);
-            test::Find<QSpinBox>(&d, u"edFromPage"_s)->setValue(from);
-            return int(QDialog::Accepted);
-        });
+        prompts.OnDialog([=](QDialog& d) { return AnswerPageRange(d, from, to, highest); });
     }
     std::unique_ptr<TfiFYAA4> Example() {
         auto form = NewSheet();

@@ -223,8 +223,8 @@ inline void ExpectCompletionTableAsComputed(const Page& page, const PageTable& t
 // A sheet's page list against its pages: every label a filler names is on its page and every
 // label of the page is filled, and the fill lays out without a fault. Page 1 is left to its own
 // tests (it keeps a designed text unfilled).
-inline void ExpectFillersMatchTheirPages(const SheetPages<FyaaRecord>& pages,
-                                         const FyaaRecord& sheet) {
+template <class Record>
+void ExpectFillersMatchTheirPages(const SheetPages<Record>& pages, const Record& sheet) {
     const auto sorted = [](QStringList names) {
         for (QString& name : names)
             name = name.toCaseFolded();
