@@ -39,39 +39,6 @@ void FillPlot(FyaaRecord& rec) {
         image.Set(field, text);
 }
 
-// Shows the sheet's dialog over the main window and pictures the screen, then cancels it.
-class ShootDialog : public IPrompts {
-public:
-    ShootDialog(IPrompts& office, Camera& camera, const char* name)
-        : office_(office), camera_(camera), name_(name) {
-        SetPrompts(this);
-    }
-    ~ShootDialog() override { SetPrompts(&office_); }
-    PromptResult Ask(PromptKind kind, const QString& text, PromptButtons buttons,
-                     const QString& caption) override {
-        return office_.Ask(kind, text, buttons, caption);
-    }
-    int Exec(QDialog& dialog) override {
-        dialog.show();
-        if (!QTest::qWaitForWindowExposed(&dialog))
-            std::fprintf(stderr, "the dialog %s was never shown\n", name_);
-        QTest::qWait(50);
-        QScreen* screen = QGuiApplication::primaryScreen();
-        const QString file = camera_.Dir() + u'/' + QLatin1String(name_);
-        // Under a real display the dialog over the sheet; off screen the dialog alone.
-        if (QGuiApplication::platformName() != u"xcb"_s || !screen ||
-            !screen->grabWindow(0).save(file))
-            camera_.Shoot(&dialog, name_);
-        dialog.reject();
-        return QDialog::Rejected;
-    }
-
-private:
-    IPrompts& office_;
-    Camera& camera_;
-    const char* name_;
-};
-
 } // namespace
 
 void Fyaa3Shots(Camera& camera) {

@@ -63,13 +63,18 @@ void FillSamplePlace(FyaaRecord& rec, const QString& descr) {
 }
 
 WorkForm* DockSampleSheet(TfiAAMain& window, const char* action, void (*fill)(FyaaRecord& rec)) {
+    return DockSampleSheet(window, action, [fill] { fill(Core().CurFyaa); });
+}
+
+WorkForm* DockSampleSheet(TfiAAMain& window, const char* action,
+                          const std::function<void()>& fill) {
     FindByName<QAction>(&window, QLatin1String(action))->trigger();
     auto* form = qobject_cast<WorkForm*>(Core().DockedSheet.data());
     if (!form) {
         std::fprintf(stderr, "the sheet of %s did not dock\n", action);
         return nullptr;
     }
-    fill(Core().CurFyaa);
+    fill();
     form->RecordToForm();
     form->Calculate();
     FindByName<QAction>(form, u"miDispAxia"_s)->trigger();

@@ -1,4 +1,11 @@
 #pragma once
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <cstdio>
+
+#include <functional>
 
 #include <QDateTime>
 #include <QString>
@@ -95,12 +102,15 @@ void FillSamplePlace(FyaaRecord& rec, const QString& descr);
 // The sheet the main window's action opens, docked, filled (fill), computed and showing its value;
 // nullptr (logged) when it did not dock.
 WorkForm* DockSampleSheet(TfiAAMain& window, const char* action, void (*fill)(FyaaRecord& rec));
+// The same for a sheet of another family: fill writes its record.
+WorkForm* DockSampleSheet(TfiAAMain& window, const char* action, const std::function<void()>& fill);
 // Each tab of the sheet in the window (names in tab order), then the second owner's tab.
 void ShootSheetTabs(Camera& camera, QWidget* window, WorkForm* form,
                     std::span<const char* const> names, const char* usufructuary);
 // The ΦΥΑΑ 3 sheet's tabs, docked with a plot on a block, a building on it and two owners, and
 // its particular Σ.Α.Ο. and Κ1 dialogs opened from the plot fraction.
 void Fyaa3Shots(Camera& camera);
+void AaghsShots(Camera& camera);
 // The ΦΥΑΑ 2 sheet's tabs, docked with a shop on that block.
 void Fyaa2Shots(Camera& camera);
 // The ΦΥΑΑ 4 sheet's tabs, docked with a basement storage room on that block.
@@ -121,5 +131,38 @@ void SqrShots(Camera& camera);
 
 // Qt's own edit menu on a line edit, in Greek.
 void QtTextsShots(Camera& camera);
+
+// Shows the sheet's dialog over the main window and pictures the screen, then cancels it.
+class ShootDialog : public IPrompts {
+public:
+    ShootDialog(IPrompts& office, Camera& camera, const char* name)
+        : office_(office), camera_(camera), name_(name) {
+        SetPrompts(this);
+    }
+    ~ShootDialog() override { SetPrompts(&office_); }
+    PromptResult Ask(PromptKind kind, const QString& text, PromptButtons buttons,
+                     const QString& caption) override {
+        return office_.Ask(kind, text, buttons, caption);
+    }
+    int Exec(QDialog& dialog) override {
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            std::fprintf(stderr, "the dialog %s was never shown\n", name_);
+        QTest::qWait(50);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QString file = camera_.Dir() + u'/' + QLatin1String(name_);
+        // Under a real display the dialog over the sheet; off screen the dialog alone.
+        if (QGuiApplication::platformName() != QStringLiteral("xcb") || !screen ||
+            !screen->grabWindow(0).save(file))
+            camera_.Shoot(&dialog, name_);
+        dialog.reject();
+        return QDialog::Rejected;
+    }
+
+private:
+    IPrompts& office_;
+    Camera& camera_;
+    const char* name_;
+};
 
 } // namespace shots

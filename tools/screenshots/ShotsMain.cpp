@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     shots::Camera camera(dir);
+    if (qgetenv("ILVARO_SHOTS") == "aaghs") { // one sheet's pictures alone
+        shots::AaghsShots(camera);
+        return camera.AllWritten() ? 0 : 1;
+    }
     shots::MainWindowShots(camera);
     shots::OverviewShots(camera);
     shots::PartiesShots(camera);
@@ -42,6 +46,7 @@ int main(int argc, char** argv) {
     shots::Fyaa3Shots(camera);
     shots::Fyaa4Shots(camera);
     shots::Fyaa5Shots(camera);
+    shots::AaghsShots(camera);
     shots::PickersShots(camera);
     shots::MapShots(camera);
     shots::LocationShots(camera);

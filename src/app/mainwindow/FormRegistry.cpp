@@ -2,6 +2,7 @@
 
 #include "core/overview/PraxiInfo.h"
 #include "core/workforms/WorkForms.h"
+#include "valuesheets/aaghs/AAGHS.h"
 #include "valuesheets/fyaa1/FYAA1.h"
 #include "valuesheets/fyaa2/FYAA2.h"
 #include "valuesheets/fyaa3/FYAA3.h"
@@ -15,4 +16,5 @@ void RegisterForms() {
     TfiFYAA3::Register();
     TfiFYAA4::Register();
     TfiFYAA5::Register();
+    TfiAAGHS::Register();
 }

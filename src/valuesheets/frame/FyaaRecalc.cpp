@@ -13,11 +13,17 @@ QString FyaaRecalcValue(RecordBoxes& boxes, const char* valueBox, double value, 
                         const ZoneValues& zone, const QString& notice) {
     RecordImage& image = boxes.Image();
     const QString noZonePrice = FyaaZone::NoZonePrice(image.Get(FyaaLayout::OTCode), date, zone);
-    const QString reason =
-        boxes.ShowValue(valueBox, value, noZonePrice.isEmpty() ? notice : noZonePrice);
+    return RecalcSheetValue(boxes, valueBox, value, date, FyaaLayout::Persons,
+                            FyaaLayout::PersonCount, noZonePrice.isEmpty() ? notice : noZonePrice);
+}
+
+QString RecalcSheetValue(RecordBoxes& boxes, const char* valueBox, double value,
+                         const QString& date, int persons, int personCount,
+                         const QString& familyReason) {
+    const QString reason = boxes.ShowValue(valueBox, value, familyReason);
     if (!reason.isEmpty())
         return reason;
-    for (int n = 0; n < FyaaLayout::PersonCount; ++n)
-        PersonRules::ApplyValue(image, FyaaLayout::Persons + SheetPerson::Size * n, value, date);
+    for (int n = 0; n < personCount; ++n)
+        PersonRules::ApplyValue(boxes.Image(), persons + SheetPerson::Size * n, value, date);
     return {};
 }

@@ -15,6 +15,11 @@
 // why the sheet has no value at the date (the row is then kept as it was), empty when it has.
 void FyaaRecalcFrame(RecordImage& image, const QString& date, FyaaCommon& common);
 // A sheet's own notice (its calculation's reason for no value) counts as the family's reason.
+// The value into its box and each person's part of it, as the frame shows them; gives the
+// reason (the family's, or a value too long for its box) why none is shown, empty when it is.
+QString RecalcSheetValue(RecordBoxes& boxes, const char* valueBox, double value,
+                         const QString& date, int persons, int personCount,
+                         const QString& familyReason = {});
 QString FyaaRecalcValue(RecordBoxes& boxes, const char* valueBox, double value, const QString& date,
                         const ZoneValues& zone, const QString& notice = {});
 

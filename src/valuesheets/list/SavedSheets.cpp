@@ -117,7 +117,7 @@ SheetPreview AaghsPreview() {
     p.RegionShown = false;
     for (int i = 1; i <= 5; ++i)
         p.Lines[i] = d[i + 1];
-    p.Lines[8] = d[9];
+    p.Lines[8] = rec.image.Get(AaghsLayout::ed110); // the sheet's value
     FillPersons(p, rec.image, {AaghsLayout::Persons, AaghsLayout::PersonCount});
     return p;
 }
