@@ -241,15 +241,19 @@ void SheetFrame::miDispAxiaClick() {
     gbAxia->setVisible(miDispAxia->isChecked());
 }
 
-void SheetFrame::PrintRoute(bool pdf) {
-    if (!GoOnPrintingWithoutValue(noValueReason_))
-        return;
+bool SheetFrame::RecordForPrint() {
     try {
         FormToRecord();
     } catch (const WorkFormFailure& failure) {
         ShowMessage(failure.Message(), PromptKind::Error);
-        return;
+        return false;
     }
+    return true;
+}
+
+void SheetFrame::PrintRoute(bool pdf) {
+    if (!GoOnPrintingWithoutValue(noValueReason_) || !RecordForPrint())
+        return;
     const SheetPrintout pages = setup_.printout();
     if (pdf)
         SheetExportPdf(pages);

@@ -87,6 +87,9 @@ protected:
 
     void ChangeDilosi();
     void LabelHelpClick(const QString& caption);
+    // The boxes into the record before it prints; false, with the reason told, when they
+    // cannot be.
+    bool RecordForPrint();
 
     QString SaveQuestion() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -20,6 +20,7 @@
 #include "platform/base/ObjectNames.h"
 #include "refdata/address/Address.h"
 #include "valuesheets/aaghs/AAGHSLines.h"
+#include "valuesheets/aaghs/AAGHSPrint.h"
 #include "valuesheets/aaghs/AAGHSRecalc.h"
 
 using namespace Qt::StringLiterals;
@@ -42,6 +43,8 @@ SheetFrameSetup AaghsSetup() {
     s.calcDate = F::AxiesCalcDate;
     s.persons = F::Persons;
     s.personCount = F::PersonCount;
+    s.printout = [] { return Printout(AaghsPages(), Core().CurAaghs); };
+    s.a3 = true;
     return s;
 }
 
@@ -162,6 +165,10 @@ void TfiAAGHS::PlaceBuildings(QWidget* plotPage, QList<QWidget*> buildings, QWid
     delete further;
     auto* btPrintKtismata = new QPushButton(u"Εκτύπωση συμπλ.σελίδων"_s, page);
     btPrintKtismata->setObjectName(u"btPrintKtismata"_s);
+    connect(btPrintKtismata, &QPushButton::clicked, this, [this] {
+        if (RecordForPrint())
+            PrintAaghsBuildings(Core().CurAaghs);
+    });
     auto* outer = static_cast<QVBoxLayout*>(page->layout());
     const int stretch = outer->count() - 1;
     outer->insertWidget(stretch, pgKtismata, 1);

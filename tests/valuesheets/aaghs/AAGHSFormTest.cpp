@@ -7,12 +7,17 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/PdfTools.h"
+#include "common/TestSupport.h"
+#include "core/acts/Praxi.h"
 #include "core/office/Files.h"
 #include "core/pickers/PickerForm.h"
 #include "core/pickers/StringRows.h"
 #include "core/sheets/BoxTableCheck.h"
 #include "core/workforms/RecalcActSheets.h"
 #include "platform/base/Paths.h"
+#include "platform/pages/PageJob.h"
+#include "platform/pages/PrintDialog.h"
 #include "refdata/pickers/DimList_G.h"
 #include "valuesheets/aaghs/AAGHSLines.h"
 #include "valuesheets/aaghs/AaghsFixture.h"
@@ -235,6 +240,32 @@ TEST_F(AaghsForm, HelpShowsThePagesSectionWhicheverLabelIsClicked) {
         EXPECT_EQ(shown.count(shown[n]), n == 3 ? 2 : 1) << n + 1;
     }
     EXPECT_EQ(shown[4], shown[3]);
+}
+
+// The window's print commands take the sheet as typed: miPDF writes its four pages; the
+// buildings' button prints page 3 of each further building whose size is filled.
+TEST_F(AaghsForm, ThePrintCommandsPrintTheSheetAsTyped) {
+    RecordingSink printer;
+    SetPrintOutput(&printer);
+    test::RecordingShell shell;
+    auto form = NewLand();
+    TypeExample(form.get());
+    test::Find<QAction>(form.get(), u"miPDF"_s)->trigger();
+    const QString path = OfficePath(ActFolder(Core().CurPraxi.IlvaroID()) + u"PRINTS\\AAGHS.Pdf"_s);
+    EXPECT_EQ(shell.opened.size(), 1);
+    const QStringList pages = test::PdfPageTexts(path);
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_TRUE(pages[0].contains(u"41.062,50"_s));
+    EXPECT_TRUE(pages[1].contains(u"12.000,00"_s));
+
+    Type(form.get(), u"edK2302"_s, u"40"_s);
+    prompts.OnDialog([](QDialog&) { return int(QDialog::Accepted); }); // the print dialog
+    test::Find<QPushButton>(form.get(), u"btPrintKtismata"_s)->click();
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    ASSERT_EQ(printer.jobs[0].pages.size(), 1);
+    EXPECT_EQ(printer.jobs[0].pages[0].Text(u"ql302"_s), u"40,00"_s);
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    SetPrintOutput(nullptr);
 }
 
 class AaghsPicker : public AaghsRefFixture {};
