@@ -1,11 +1,25 @@
-// The land sheet: its computation beside the straight arithmetic of the same value.
-// Target: the computation under 1 ms.
+// The land sheet: its computation beside the straight arithmetic of the same value; one
+// off-screen cycle of its form beside the recalculation from the record; the act's
+// recalculation of 50 saved land sheets beside reading, computing and writing back their rows.
+// Targets: the computation under 1 ms, the form's cycle under 30 ms, the act's recalculation
+// under 100 ms.
 
 #include <benchmark/benchmark.h>
 
+#include "BenchAct.h"
 #include "Floor.h"
+#include "FyaaFormCycle.h"
+#include "core/office/Files.h"
+#include "core/office/TableDefs.h"
+#include "core/records/Entypa.h"
+#include "core/state/CoreState.h"
+#include "core/workforms/RecalcActSheets.h"
 #include "platform/base/NumberFormat.h"
+#include "valuesheets/aaghs/AAGHS.h"
 #include "valuesheets/aaghs/AAGHSCalc.h"
+#include "valuesheets/aaghs/AAGHSRecalc.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -50,5 +64,88 @@ void BM_AaghsCalculate(benchmark::State& state) {
         [&] { return StraightValue(in) > 0; });
 }
 BENCHMARK(BM_AaghsCalculate)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A land sheet of 10.000 m² at ΑΒΑ 1,20, an annual crop, not irrigated, TO' 12,50, in the first
+// position, with the two sample owners: 41.062,50.
+AaghsRecord SampleLandRecord() {
+    namespace F = AaghsLayout;
+    AaghsRecord rec;
+    rec.EntType = AaghsRecord::Kind;
+    rec.EntypoDescr = u"ΑΓΡΟΤΕΜΑΧΙΟ"_s;
+    for (const auto& [box, text] : {std::pair{F::ed201, u"10.000,00"_s},
+                                    {F::ed202, u"1,20"_s},
+                                    {F::ed301, u"12,50"_s},
+                                    {F::ed401, u"12,50"_s},
+                                    {F::ed402, u"10.000,00"_s}})
+        rec.image.Set(box, text);
+    for (BoolField tick : {F::cb204a, F::cb205b, F::cb403a})
+        rec.image.Set(tick, true);
+    FillSampleOwners(rec.image, F::Persons);
+    return rec;
+}
+
+using LandForm = TfiAAGHS;
+constexpr AaghsRecord CoreState::*CurLand = &CoreState::CurAaghs;
+
+constexpr int kSheets = 50;
+
+// The act holds kSheets copies of the sample land sheet, saved once through its form.
+struct LandOffice : BenchAct {
+    LandOffice() {
+        TfiAAGHS::Register();
+        if (!ready)
+            return;
+        const AaghsRecord saved = ThroughForm<LandForm, AaghsRecord, CurLand>(SampleLandRecord());
+        ready = HoldRows(Files().tblAAGHS, kSheets, [&](Table& t, int) {
+            Core().CurAaghs = saved;
+            SaveAaghsEntypo(t);
+        });
+    }
+};
+
+LandOffice& TheOffice() {
+    static LandOffice office;
+    return office;
+}
+
+void BM_AaghsFormCycle(benchmark::State& state) {
+    if (!TheOffice().ready)
+        return state.SkipWithError("no office");
+    SheetFormCycle<LandForm, AaghsRecord, CurLand>(state, SampleLandRecord(), AaghsLayout::ed110,
+                                                   &RecalcAaghsRecord);
+}
+BENCHMARK(BM_AaghsFormCycle)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The least work that leaves the rows as the recalculation does: each image's inputs taken from
+// their offsets and computed, the value being the program's.
+bool FloorRecalc() {
+    namespace F = AaghsLayout;
+    const auto number = [](const RecordImage& image, NumberTextField box) {
+        return NumberOr(image.Get(box).remove(u'.'), 0);
+    };
+    return FloorRecalcRows(Files().tblAAGHS, AaghsDef(), kSheets, [&](qint32, RecordImage& image) {
+        Aaghs::Input in;
+        in.ed201 = number(image, F::ed201);
+        in.ed202 = number(image, F::ed202);
+        in.cb204 = {image.Get(F::cb204a), image.Get(F::cb204b), image.Get(F::cb204c)};
+        in.cb205 = {image.Get(F::cb205a), image.Get(F::cb205b)};
+        in.ed301 = number(image, F::ed301);
+        in.ed401 = number(image, F::ed401);
+        in.ed402 = number(image, F::ed402);
+        in.cb403 = {image.Get(F::cb403a), image.Get(F::cb403b), image.Get(F::cb403c),
+                    image.Get(F::cb403d)};
+        return FormatNumber(Aaghs::Calculate(in).ed110, 2) == image.Get(F::ed110);
+    });
+}
+
+void BM_AaghsRecalcActSheets(benchmark::State& state) {
+    if (!TheOffice().ready)
+        return state.SkipWithError("no office");
+    if (RecalcActSheets().Saved != kSheets || !FloorRecalc())
+        return state.SkipWithError("the floor does not leave the program's rows");
+    Alternate(
+        state, [] { return RecalcActSheets().Saved == kSheets; }, [] { return FloorRecalc(); });
+}
+BENCHMARK(BM_AaghsRecalcActSheets)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "Floor.h"
 #include "core/acts/ActRegister.h"
 #include "core/office/Files.h"
+#include "core/office/TableDefs.h"
 #include "core/records/FyaaLayout.h"
 #include "platform/base/Paths.h"
 #include "platform/record/RecordImage.h"
+#include "platform/table/Table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,10 +28,10 @@ BenchAct::~BenchAct() {
     SetPrompts(nullptr);
 }
 
-void FillSampleOwners(RecordImage& image) {
+void FillSampleOwners(RecordImage& image, int persons) {
     using namespace FyaaLayout;
     for (int n = 0; n < 2; ++n) {
-        const int slot = Persons + SheetPerson::Size * n;
+        const int slot = persons + SheetPerson::Size * n;
         image.Set(At(slot, SheetPerson::BigName), n ? u"ΓΕΩΡΓΙΟΥ"_s : u"ΠΑΠΑΔΟΠΟΥΛΟΥ"_s);
         image.Set(At(slot, SheetPerson::Pososto), u"50,00"_s);
         image.Set(At(slot, SheetPerson::Kyriotita), n ? 2 : 0);
@@ -37,11 +39,39 @@ void FillSampleOwners(RecordImage& image) {
     }
 }
 
+bool HoldRows(OfficeTable& table, int count, const std::function<void(Table&, int i)>& write) {
+    if (!table.Open() || !table.EmptyTable())
+        return false;
+    {
+        TableTransaction tx(table);
+        for (int i = 0; i < count; ++i) {
+            if (!table.Insert())
+                return false;
+            write(table, i);
+            if (!table.Post())
+                return false;
+        }
+        if (!tx.Commit())
+            return false;
+    }
+    table.Close();
+    return true;
+}
+
 bool FloorRecalcRows(int count,
                      const std::function<bool(qint32 kind, RecordImage& image)>& compute) {
-    Sqlite db(OfficePath(Files().tblFYAA.TableName()));
+    return FloorRecalcRows(Files().tblFYAA, FyaaDef(), count, compute);
+}
+
+bool FloorRecalcRows(const OfficeTable& table, const TableDef& def, int count,
+                     const std::function<bool(qint32 kind, RecordImage& image)>& compute) {
+    Sqlite db(OfficePath(table.TableName()));
     if (!db.db())
         return false;
+    const QByteArray name = def.name.toUtf8();
+    const QByteArray kind = def.FieldIndex(u"EntType"_s) >= 0 ? "EntType" : "0";
+    const QByteArray select = "SELECT rowid, " + kind + ", Details FROM " + name;
+    const QByteArray update = "UPDATE " + name + " SET Details = ? WHERE rowid = ?";
     struct Row {
         qint64 rowid;
         qint32 kind;
@@ -49,15 +79,15 @@ bool FloorRecalcRows(int count,
     };
     std::vector<Row> rows;
     {
-        Statement read(db, "SELECT rowid, EntType, Details FROM FYAA");
+        Statement read(db, select.constData());
         while (read.Step())
             rows.push_back({read.Int(0), qint32(read.Int(1)), read.Blob(2)});
     }
     if (int(rows.size()) != count || !db.Exec("BEGIN"))
         return false;
-    Statement write(db, "UPDATE FYAA SET Details = ? WHERE rowid = ?");
+    Statement write(db, update.constData());
     for (const Row& row : rows) {
-        RecordImage image(FyaaLayout::Size);
+        RecordImage image(int(row.details.size()));
         image.Assign(row.details);
         if (!compute(row.kind, image))
             return false;

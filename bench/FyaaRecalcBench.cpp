@@ -53,24 +53,10 @@ struct Office : BenchAct {
 
     // The act holds kEachKind saved sheets of each of the pair's kinds, one after the other.
     bool Hold(const Pair& pair) {
-        OfficeTable& t = Files().tblFYAA;
-        if (!ready || !t.Open() || !t.EmptyTable())
-            return false;
-        {
-            TableTransaction tx(t);
-            for (int i = 0; i < 2 * kEachKind; ++i) {
-                Core().CurFyaa = pair.sheets[i % 2];
-                if (!t.Insert())
-                    return false;
-                SaveFyaaEntypo(t, Core().CurFyaa.EntType);
-                if (!t.Post())
-                    return false;
-            }
-            if (!tx.Commit())
-                return false;
-        }
-        t.Close();
-        return true;
+        return ready && HoldRows(Files().tblFYAA, 2 * kEachKind, [&](Table& t, int i) {
+                   Core().CurFyaa = pair.sheets[i % 2];
+                   SaveFyaaEntypo(t, Core().CurFyaa.EntType);
+               });
     }
 };
 

@@ -80,9 +80,6 @@ struct Office : BenchAct {
             return false;
         if (count == sheets)
             return true;
-        OfficeTable& t = Files().tblFYAA;
-        if (!t.Open() || !t.EmptyTable())
-            return false;
         FillRecord(Core().CurFyaa);
         {
             TfiFYAA1 form;
@@ -91,20 +88,11 @@ struct Office : BenchAct {
             form.FormToRecord();
         }
         const FyaaRecord saved = Core().CurFyaa;
-        {
-            TableTransaction tx(t);
-            for (int i = 0; i < count; ++i) {
+        if (!HoldRows(Files().tblFYAA, count, [&](Table& t, int) {
                 Core().CurFyaa = saved;
-                if (!t.Insert())
-                    return false;
                 SaveFyaaEntypo(t, 1);
-                if (!t.Post())
-                    return false;
-            }
-            if (!tx.Commit())
-                return false;
-        }
-        t.Close();
+            }))
+            return false;
         sheets = count;
         return true;
     }
