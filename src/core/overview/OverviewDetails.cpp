@@ -113,29 +113,36 @@ QString KapaKindName(qint32 kind) {
 }
 
 // What the overview reads of each Κ sheet: the area box, the box some kinds keep the area in
-// when the first holds exactly one blank, and the to-be-expropriated box.
+// when the first is empty, and the sheet's own "to be expropriated" check byte.
 struct KapaBoxes {
     NumberTextField area;
     std::optional<NumberTextField> areaElse;
     BoolField expropriated;
 };
 
+// The "to be expropriated" check byte each Κ form writes, kept here until the record layout
+// carries every kind's block.
+namespace KapaExpropriated {
+constexpr BoolField K1cb122{428}, K2cb220{426}, K3cb322{428}, K4cb418{424}, K5cb517{423},
+    K6cb614{420}, K7cb708{414}, K8cb813{419}, K9cb915{421};
+} // namespace KapaExpropriated
+
 std::optional<KapaBoxes> KapaBoxesOf(qint32 kind) {
     using namespace KapaLayout;
+    using namespace KapaExpropriated;
     static const KapaBoxes boxes[] = {
-        {K1::ed111, K1::ed118, K1::Expropriated}, {K2::ed211, {}, K2::Expropriated},
-        {K3::ed311, K3::ed318, K3::Expropriated}, {K4::ed407, K4::ed412, K4::Expropriated},
-        {K5::ed508, {}, K5::Expropriated},        {K6::ed614, {}, K6::Expropriated},
-        {K7::ed711, {}, K7::Expropriated},        {K8::ed809, {}, K8::Expropriated},
-        {K9::ed907, {}, K9::Expropriated}};
+        {K1::ed111, K1::ed118, K1cb122}, {K2::ed211, {}, K2cb220}, {K3::ed311, K3::ed318, K3cb322},
+        {K4::ed407, K4::ed412, K4cb418}, {K5::ed508, {}, K5cb517}, {K6::ed614, {}, K6cb614},
+        {K7::ed711, {}, K7cb708},        {K8::ed809, {}, K8cb813}, {K9::ed907, {}, K9cb915}};
     if (kind < 11 || kind > 19)
         return std::nullopt;
     return boxes[kind - 11];
 }
 
+// A whole-building sheet leaves its first area box empty and fills the second.
 QString KapaArea(const RecordImage& image, const KapaBoxes& boxes) {
     const QString text = image.Get(boxes.area);
-    return boxes.areaElse && text == u" "_s ? image.Get(*boxes.areaElse) : text;
+    return boxes.areaElse && text.trimmed().isEmpty() ? image.Get(*boxes.areaElse) : text;
 }
 
 QString FirstPersonValue(const RecordImage& image, int persons) {

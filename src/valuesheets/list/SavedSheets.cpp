@@ -94,18 +94,60 @@ SheetPreview FyaaPreview() {
     return p;
 }
 
+// Image offsets of the Κ boxes the preview reads, kept here until the record layout carries
+// every kind's block: the typed areas, and the sheet's total value.
+namespace KapaBoxes {
+constexpr NumberTextField Area539{539}, Area571{571}, Area619{619}, Area683{683};
+constexpr NumberTextField K1ed140{1131};
+} // namespace KapaBoxes
+
+// The area as typed on the sheet; a sheet of the whole building fills the second box.
+QString KapaTypedArea(const RecordImage& image, qint32 kind) {
+    using namespace KapaBoxes;
+    const auto firstElse = [&image](NumberTextField first, NumberTextField second) {
+        const QString text = image.Get(first);
+        return text.trimmed().isEmpty() ? image.Get(second) : text;
+    };
+    switch (kind) {
+    case 11:
+    case 13:
+        return firstElse(Area539, Area683);
+    case 14:
+        return firstElse(Area539, Area619);
+    case 15:
+        return u"Κλ.:"_s + image.Get(Area539) + u" Αν.:"_s + image.Get(Area571);
+    case 16:
+        return image.Get(Area571);
+    default:
+        return image.Get(Area539);
+    }
+}
+
+// The sheet's total value box, by kind; kinds without one yet show the first person's value.
+std::optional<NumberTextField> KapaValueBox(qint32 kind) {
+    switch (kind) {
+    case 11:
+        return KapaBoxes::K1ed140;
+    default:
+        return std::nullopt;
+    }
+}
+
 SheetPreview KapaPreview() {
     const KapaRecord& rec = Core().CurKapa;
+    const RecordImage& image = rec.image;
     const PropertyDetails d = KapaDetails(rec);
     SheetPreview p;
     p.Title = KapaKindNames[rec.EntType];
     p.RegionShown = false;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 4; ++i)
         p.Lines[i] = d[i + 1];
+    p.Lines[5] = KapaTypedArea(image, rec.EntType);
     p.Lines[6].clear();
     p.Lines[7] = d[8];
-    p.Lines[8] = d[9];
-    FillPersons(p, rec.image, {KapaLayout::Persons, KapaLayout::PersonCount});
+    const std::optional<NumberTextField> value = KapaValueBox(rec.EntType);
+    p.Lines[8] = value ? image.Get(*value) : d[9];
+    FillPersons(p, image, {KapaLayout::Persons, KapaLayout::PersonCount});
     return p;
 }
 

@@ -97,17 +97,17 @@ TEST(OverviewDetails, ValueSheetsByKind) {
 
 TEST(OverviewDetails, BuildingSheetsByKind) {
     using namespace KapaLayout;
+    // Image offsets typed in apart from the layout: the area box, the box a whole-building
+    // sheet keeps its area in, and the "to be expropriated" byte each form writes.
     struct Case {
         qint32 kind;
-        NumberTextField area;
-        std::optional<NumberTextField> secondArea; // used when the first holds exactly one blank
-        BoolField expropriation;
-    } cases[] = {
-        {11, K1::ed111, K1::ed118, K1::Expropriated}, {12, K2::ed211, {}, K2::Expropriated},
-        {13, K3::ed311, K3::ed318, K3::Expropriated}, {14, K4::ed407, K4::ed412, K4::Expropriated},
-        {15, K5::ed508, {}, K5::Expropriated},        {16, K6::ed614, {}, K6::Expropriated},
-        {17, K7::ed711, {}, K7::Expropriated},        {18, K8::ed809, {}, K8::Expropriated},
-        {19, K9::ed907, {}, K9::Expropriated}};
+        int area;
+        std::optional<int> secondArea; // read when the first is empty
+        int expropriation;
+    } cases[] = {{11, 667, 779, 428}, {12, 667, {}, 426}, {13, 667, 779, 428},
+                 {14, 603, 683, 424}, {15, 619, {}, 423}, {16, 715, {}, 420},
+                 {17, 667, {}, 414},  {18, 635, {}, 419}, {19, 603, {}, 421}};
+    const auto box = [](int offset) { return NumberTextField{offset}; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         KapaRecord rec;
@@ -120,14 +120,14 @@ TEST(OverviewDetails, BuildingSheetsByKind) {
         image.Set(Thesi, u"ΘΕΣΗ ΛΑΚΚΑ"_s);
         image.Set(At(Persons, SheetPerson::Axia), u"48.000,00"_s);
         // Every kind's area boxes hold their offsets, and every other kind's expropriation
-        // box is ticked: none of them counts.
+        // byte is set (on another kind's sheet it is some other box): none of them counts.
         for (const Case& other : cases) {
-            image.Set(other.area, u"A%1"_s.arg(other.area.offset));
+            image.Set(box(other.area), u"A%1"_s.arg(other.area));
             if (other.secondArea)
-                image.Set(*other.secondArea, u"A%1"_s.arg(other.secondArea->offset));
+                image.Set(box(*other.secondArea), u"A%1"_s.arg(*other.secondArea));
         }
         for (const Case& other : cases)
-            image.Set(other.expropriation, other.expropriation.offset != c.expropriation.offset);
+            image.Set(BoolField{other.expropriation}, other.expropriation != c.expropriation);
 
         PropertyDetails d = KapaDetails(rec);
         EXPECT_EQ(d[0], u"ΑΠΟΘΗΚΗ"_s);
@@ -135,16 +135,21 @@ TEST(OverviewDetails, BuildingSheetsByKind) {
         EXPECT_EQ(d[3], u"ΔΗΜΟΣ ΔΟΚΙΜΗΣ"_s);
         EXPECT_EQ(d[4], u"Δ.Κ. ΔΟΚΙΜΗΣ"_s);
         EXPECT_EQ(d[5], u"ΘΕΣΗ ΛΑΚΚΑ"_s);
-        EXPECT_EQ(d[6], u"A%1"_s.arg(c.area.offset));
+        EXPECT_EQ(d[6], u"A%1"_s.arg(c.area)) << "the first box, though the second is filled";
         EXPECT_EQ(d[7], QString());
         EXPECT_EQ(d[8], QString());
         EXPECT_EQ(d[9], u"48.000,00"_s);
 
-        image.Set(c.expropriation, true);
-        image.Set(c.area, u" "_s);
+        image.Set(BoolField{c.expropriation}, true);
         d = KapaDetails(rec);
         EXPECT_EQ(d[8], u"Απαλλοτριωτέο"_s);
-        EXPECT_EQ(d[6], c.secondArea ? u"A%1"_s.arg(c.secondArea->offset) : u" "_s);
+
+        // A whole-building sheet: the first area box empty (or blank), the second filled.
+        for (const QString& first : {QString(), u" "_s}) {
+            image.Set(box(c.area), first);
+            d = KapaDetails(rec);
+            EXPECT_EQ(d[6], c.secondArea ? u"A%1"_s.arg(*c.secondArea) : first);
+        }
     }
     KapaRecord rec;
     rec.EntType = 12;

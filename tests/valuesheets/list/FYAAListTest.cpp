@@ -158,6 +158,46 @@ TEST_F(SavedSheetList, KapaAndLandRows) {
     EXPECT_EQ(Label(&land, u"pnTitle"_s), u"ΑΓΡΟΣ"_s);
 }
 
+// Κ records written by code, each box holding its offset: the preview shows the area as the
+// sheet's form types it and the sheet's total value, not the boxes the overview reads.
+TEST_F(SavedSheetList, KapaPreviewShowsTheTypedAreaAndTheSheetsTotal) {
+    struct Case {
+        qint32 kind;
+        bool firstAreaEmpty;
+        int expropriation; // the kind's own check byte
+        const char* area;
+        const char* value;
+    } cases[] = {
+        {11, false, 428, "A539", "V1131"}, {11, true, 428, "A683", "V1131"},
+        {12, false, 426, "A539", "P1818"}, {13, false, 428, "A539", "P1818"},
+        {13, true, 428, "A683", "P1818"},  {14, false, 424, "A539", "P1818"},
+        {14, true, 424, "A619", "P1818"},  {15, false, 423, "Κλ.:A539 Αν.:A571", "P1818"},
+        {16, false, 420, "A571", "P1818"}, {17, false, 414, "A539", "P1818"},
+        {18, false, 419, "A539", "P1818"}, {19, false, 421, "A539", "P1818"},
+    };
+    for (const Case& c : cases) {
+        AddKapa(c.kind, u"Κ"_s, [&c](RecordImage& image) {
+            for (int offset : {539, 571, 619, 683, 603, 667, 779})
+                image.Set(NumberTextField{offset}, u"A%1"_s.arg(offset));
+            if (c.firstAreaEmpty)
+                image.Set(NumberTextField{539}, QString());
+            image.Set(NumberTextField{1131}, u"V1131"_s);
+            image.Set(At(KapaLayout::Persons, SheetPerson::Axia), u"P1818"_s);
+            image.Set(BoolField{c.expropriation}, true);
+        });
+    }
+    TfiFYAAList list(SheetFamily::Kapa, Read(SheetFamily::Kapa));
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        const Case& c = cases[row];
+        SCOPED_TRACE(row);
+        Choose(list, row);
+        EXPECT_EQ(list.SelKind, c.kind);
+        EXPECT_EQ(Label(&list, u"lb6"_s), QString::fromUtf8(c.area));
+        EXPECT_EQ(Label(&list, u"lb8"_s), u"Απαλλοτριωτέο"_s);
+        EXPECT_EQ(Label(&list, u"lb9"_s), QString::fromUtf8(c.value));
+    }
+}
+
 TEST_F(SavedSheetList, DeleteAsksThenRemovesExactlyTheChosenRow) {
     SaveSheet(u"ΠΡΩΤΟ"_s);
     const qint32 second = SaveSheet(u"ΔΕΥΤΕΡΟ"_s);
