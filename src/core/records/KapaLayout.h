@@ -4,28 +4,115 @@
 #include "platform/record/RecordFields.h"
 
 // The image of a Κ1 to Κ9 sheet (KapaRecord, kinds 11 to 19), stored whole in the Details of
-// "KAPA.db". The common part first, then each sheet's own boxes as far as they are read here.
+// "KAPA.db". The common part first, then each sheet's own block, named after the sheet's boxes;
+// the same offset is a different box on each sheet. The description is the row's, not the
+// image's (SheetRecord::EntypoDescr).
 namespace KapaLayout {
 inline constexpr int Size = 2721;
 
+inline constexpr TextField DOY{0, 30}; // the edit takes no more than is kept
+inline constexpr TextField Etos{31, 10};
+inline constexpr TextField Ektimisi{42, 10};
 inline constexpr TextField Nomarxia{53, 50};
 inline constexpr TextField Dimos{104, 50};
 inline constexpr TextField DimDiam{155, 50};
 inline constexpr TextField Thesi{206, 50};
+inline constexpr TextField Dromos{257, 30};
+inline constexpr TextField Perimetros{288, 100}; // the surrounding streets
+inline constexpr BoolField Plateia{389};
+inline constexpr BoolField Doyleia{390};
+inline constexpr NumberTextField Ekkinisi{391}; // the starting price as shown
+
+// Each sheet's own: a byte per check box, then a string[15] per box. A sheet writes the start
+// of each; the rest of the region is zero.
+inline constexpr BytesField KindRegion{407, 1160};
+inline constexpr BytesField CheckBytes{407, 100};
+inline constexpr BytesField Boxes{507, 1060};
+
+// The whole building's area that chooses the size band, as its box showed it (three
+// decimals). Kept in a box slot that no sheet's block reaches, the same on every kind that
+// has the box, so that a reopened or recalculated sheet keeps the band it had chosen. Records
+// written before it hold zeros here, which read as empty.
+inline constexpr NumberTextField TotalSurf{1499};
 
 // PersonCount SheetPerson slots, the first at Persons.
 inline constexpr int Persons = 1567;
 inline constexpr int PersonCount = 4;
 
+inline constexpr TextField AdeiaDate{2699, 10};     // the permit date as shown, "dd/mm/yyyy"
 inline constexpr TextField AxiesCalcDate{2710, 10}; // the act's valuation date, "yyyy/mm/dd"
 
-// Each sheet's area box, a second one where the sheet has it, and the check byte that the act
-// overview reads as "to be expropriated".
+// The residence: cb1nn at 407 + (nn - 101), ed1nn at 507 + 16 (nn - 101). The coefficient
+// boxes beside the check boxes (ed120S …) are the design's and are not kept.
 namespace K1 {
-inline constexpr NumberTextField ed111{667};
-inline constexpr NumberTextField ed118{779};
-inline constexpr BoolField Expropriated{428};
+inline constexpr BoolField cb101{407}; // the area factor's group, 1,15 to 1,00
+inline constexpr BoolField cb102{408};
+inline constexpr BoolField cb103{409};
+inline constexpr BoolField cb104{410};
+inline constexpr BoolField cb105{411}; // size bands, set by the area
+inline constexpr BoolField cb106{412};
+inline constexpr BoolField cb107{413};
+inline constexpr BoolField cb108{414}; // construction and equipment
+inline constexpr BoolField cb109{415};
+inline constexpr BoolField cb110{416};
+inline constexpr BoolField cb111{417};
+inline constexpr BoolField cb112{418};
+inline constexpr BoolField cb113{419};
+inline constexpr BoolField cb114{420};
+inline constexpr BoolField cb115{421};
+inline constexpr BoolField cb116{422};
+inline constexpr BoolField cb117{423}; // finished
+inline constexpr BoolField cb118{424}; // completion stages: frame, infill, plaster, floors
+inline constexpr BoolField cb119{425};
+inline constexpr BoolField cb120{426};
+inline constexpr BoolField cb121{427};
+inline constexpr BoolField cb122{428}; // to be expropriated
+inline constexpr BoolField Expropriated = cb122;
+
+inline constexpr NumberTextField ed101{507}; // starting cost
+inline constexpr NumberTextField ed102{523}; // × 1,40
+inline constexpr NumberTextField ed103{539}; // case Α: the property's area
+inline constexpr NumberTextField ed104{555}; // the area factor
+inline constexpr NumberTextField ed105{571};
+inline constexpr NumberTextField ed106{587};
+inline constexpr NumberTextField ed107{603};
+inline constexpr NumberTextField ed108{619};
+inline constexpr NumberTextField ed109{635};
+inline constexpr NumberTextField ed110{651};
+inline constexpr NumberTextField ed111{667}; // case Α's equivalent area
+inline constexpr NumberTextField ed112{683}; // case Β: the whole building's areas
+inline constexpr NumberTextField ed113{699};
+inline constexpr NumberTextField ed114{715};
+inline constexpr NumberTextField ed115{731};
+inline constexpr NumberTextField ed116{747};
+inline constexpr NumberTextField ed117{763};
+inline constexpr NumberTextField ed118{779}; // case Β's equivalent area
+inline constexpr NumberTextField ed119{795}; // size factor
+inline constexpr NumberTextField ed120{811}; // construction and equipment
+inline constexpr NumberTextField ed121{827};
+inline constexpr NumberTextField ed122{843};
+inline constexpr NumberTextField ed123{859};
+inline constexpr NumberTextField ed124{875};
+inline constexpr NumberTextField ed125{891};
+inline constexpr NumberTextField ed126{907};
+inline constexpr NumberTextField ed127{923};
+inline constexpr NumberTextField ed128{939};
+inline constexpr NumberTextField ed129{955}; // completion
+inline constexpr NumberTextField ed130{971};
+inline constexpr NumberTextField ed131{987};
+inline constexpr NumberTextField ed132{1003};
+inline constexpr NumberTextField ed133{1019};
+inline constexpr NumberTextField ed134{1035}; // age in years
+inline constexpr NumberTextField ed135{1051}; // age factor
+inline constexpr NumberTextField ed136{1067}; // to be expropriated
+inline constexpr NumberTextField ed137{1083}; // repair cost
+inline constexpr NumberTextField ed138{1099}; // area × starting cost
+inline constexpr NumberTextField ed139{1115}; // special conditions
+inline constexpr NumberTextField ed140{1131}; // the value
 } // namespace K1
+
+// The other sheets' area box, a second one where the sheet has it, and the check byte that the
+// act overview reads as "to be expropriated".
 namespace K2 {
 inline constexpr NumberTextField ed211{667};
 inline constexpr BoolField Expropriated{426};

@@ -2,13 +2,25 @@
 
 namespace FyaaLineCalc {
 
-double LineProduct(std::span<const double> lines) {
+namespace {
+
+double Product(std::span<const double> lines, bool positiveOnly) {
     double p = 1;
     for (const double v : lines) {
-        if (v != 0.0) // exact: an empty box is 0
+        if (positiveOnly ? v > 0 : v != 0.0) // exact: an empty box is 0
             p *= v;
     }
     return p == 1.0 ? 0.0 : p; // exact, as the sheet compares
+}
+
+} // namespace
+
+double LineProduct(std::span<const double> lines) {
+    return Product(lines, false);
+}
+
+double PositiveProduct(std::span<const double> lines) {
+    return Product(lines, true);
 }
 
 int BandUpTo(double value, std::span<const double> upperBounds, double tolerance) {

@@ -14,6 +14,9 @@ constexpr double If(bool ticked, double coefficient) {
 // The product of the lines that are not 0; nothing entered (a product of exactly 1) is 0.
 double LineProduct(std::span<const double> lines);
 
+// The same for the building sheets, which skip a negative line as well.
+double PositiveProduct(std::span<const double> lines);
+
 // The band of a value by the bands' upper bounds, each included in its band (up to 25, up to
 // 50 …), then above the last; the bound plus tolerance still counts as the bound.
 int BandUpTo(double value, std::span<const double> upperBounds, double tolerance = 0);
