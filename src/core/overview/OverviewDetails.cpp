@@ -120,20 +120,14 @@ struct KapaBoxes {
     BoolField expropriated;
 };
 
-// The "to be expropriated" check byte each Κ form writes, kept here until the record layout
-// carries every kind's block.
-namespace KapaExpropriated {
-constexpr BoolField K1cb122{428}, K2cb220{426}, K3cb322{428}, K4cb418{424}, K5cb517{423},
-    K6cb614{420}, K7cb708{414}, K8cb813{419}, K9cb915{421};
-} // namespace KapaExpropriated
-
 std::optional<KapaBoxes> KapaBoxesOf(qint32 kind) {
     using namespace KapaLayout;
-    using namespace KapaExpropriated;
     static const KapaBoxes boxes[] = {
-        {K1::ed111, K1::ed118, K1cb122}, {K2::ed211, {}, K2cb220}, {K3::ed311, K3::ed318, K3cb322},
-        {K4::ed407, K4::ed412, K4cb418}, {K5::ed508, {}, K5cb517}, {K6::ed614, {}, K6cb614},
-        {K7::ed711, {}, K7cb708},        {K8::ed809, {}, K8cb813}, {K9::ed907, {}, K9cb915}};
+        {K1::ed111, K1::ed118, K1::Expropriated}, {K2::ed211, {}, K2::Expropriated},
+        {K3::ed311, K3::ed318, K3::Expropriated}, {K4::ed407, K4::ed412, K4::Expropriated},
+        {K5::ed508, {}, K5::Expropriated},        {K6::ed614, {}, K6::Expropriated},
+        {K7::ed711, {}, K7::Expropriated},        {K8::ed809, {}, K8::Expropriated},
+        {K9::ed907, {}, K9::Expropriated}};
     if (kind < 11 || kind > 19)
         return std::nullopt;
     return boxes[kind - 11];

@@ -120,31 +120,31 @@ inline constexpr BoolField Expropriated{426};
 namespace K3 {
 inline constexpr NumberTextField ed311{667};
 inline constexpr NumberTextField ed318{779};
-inline constexpr BoolField Expropriated{424};
+inline constexpr BoolField Expropriated{428};
 } // namespace K3
 namespace K4 {
 inline constexpr NumberTextField ed407{603};
 inline constexpr NumberTextField ed412{683};
-inline constexpr BoolField Expropriated{423};
+inline constexpr BoolField Expropriated{424};
 } // namespace K4
 namespace K5 {
 inline constexpr NumberTextField ed508{619};
-inline constexpr BoolField Expropriated{420};
+inline constexpr BoolField Expropriated{423};
 } // namespace K5
 namespace K6 {
 inline constexpr NumberTextField ed614{715};
-inline constexpr BoolField Expropriated{414};
+inline constexpr BoolField Expropriated{420};
 } // namespace K6
 namespace K7 {
 inline constexpr NumberTextField ed711{667};
-inline constexpr BoolField Expropriated{419};
+inline constexpr BoolField Expropriated{414};
 } // namespace K7
 namespace K8 {
 inline constexpr NumberTextField ed809{635};
-inline constexpr BoolField Expropriated{421};
+inline constexpr BoolField Expropriated{419};
 } // namespace K8
 namespace K9 {
 inline constexpr NumberTextField ed907{603};
-inline constexpr BoolField Expropriated{428};
+inline constexpr BoolField Expropriated{421};
 } // namespace K9
 } // namespace KapaLayout
