@@ -5,6 +5,7 @@
 #include "core/office/Files.h"
 #include "core/overview/OverviewDetails.h"
 #include "core/records/Entypa.h"
+#include "core/records/KapaLayout.h"
 #include "core/records/KindNames.h"
 #include "core/state/CoreState.h"
 
@@ -94,11 +95,10 @@ SheetPreview FyaaPreview() {
     return p;
 }
 
-// Image offsets of the Κ boxes the preview reads, kept here until the record layout carries
-// every kind's block: the typed areas, and the sheet's total value.
+// Image offsets of the typed area boxes the preview reads, kept here until the record layout
+// carries every kind's block.
 namespace KapaBoxes {
 constexpr NumberTextField Area539{539}, Area571{571}, Area619{619}, Area683{683};
-constexpr NumberTextField K1ed140{1131};
 } // namespace KapaBoxes
 
 // The area as typed on the sheet; a sheet of the whole building fills the second box.
@@ -127,7 +127,7 @@ QString KapaTypedArea(const RecordImage& image, qint32 kind) {
 std::optional<NumberTextField> KapaValueBox(qint32 kind) {
     switch (kind) {
     case 11:
-        return KapaBoxes::K1ed140;
+        return KapaLayout::K1::ed140;
     default:
         return std::nullopt;
     }
