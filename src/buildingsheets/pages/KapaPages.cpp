@@ -129,10 +129,7 @@ PageFill FillK1Page3(const KapaRecord& sheet, bool printCode) {
 }
 
 const KapaPage1Kind& K1Page1Kind() {
-    static const KapaPage1Kind kind{
-        u"ΕΝΤΥΠΟ Κ1\nΥΠΟΛΟΓΙΣΜΟΣ ΑΞΙΑΣ ΚΤΙΣΜΑΤΟΣ ΚΑΤΟΙΚΙΑΣ (ΑΝΕΞΑΡΤΗΤΗ ΙΔΙΟΚΤΗΣΙΑ ΣΕ "
-        u"ΚΤΙΡΙΟ Ή ΟΛΟΚΛΗΡΟ ΚΤΙΡΙΟ)"_s,
-        9};
+    static const KapaPage1Kind kind{u"ΕΝΤΥΠΟ Κ1\nΥΠΟΛΟΓΙΣΜΟΣ ΑΞΙΑΣ ΚΤΙΣΜΑΤΟΣ ΓΙΑ ΚΑΤΟΙΚΙΑ"_s, 9};
     return kind;
 }
 
