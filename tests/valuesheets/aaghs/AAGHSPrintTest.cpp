@@ -55,13 +55,6 @@ QStringList GroupCoefficients(const Page& page, int code, int column) {
     return found;
 }
 
-template <size_t N> QStringList Texts(const double (&values)[N]) {
-    QStringList texts;
-    for (double v : values)
-        texts << Coefficient(v);
-    return texts;
-}
-
 } // namespace
 
 TEST(AaghsPrint, PageFourSizeLinesFollowTheCalculationsBounds) {
@@ -237,12 +230,12 @@ TEST(AaghsPrint, PagesHoldEveryLabelTheirFillersNameAndTheCalculationsCoefficien
     ExpectLinesAsComputed({&page2}, 201, 210, 3, 4, coefficient);
     ExpectLinesAsComputed({&page3}, 301, 310, 3, 4, coefficient, {308, 309});
     ExpectLinesAsComputed({&page4}, 401, 410, 4, 5, coefficient, {406, 407, 408, 409});
-    EXPECT_EQ(GroupCoefficients(page1, 103, 3), Texts(Aaghs::k103));
-    EXPECT_EQ(GroupCoefficients(page1, 105, 3), Texts(Aaghs::k105));
-    EXPECT_EQ(GroupCoefficients(page2, 204, 3), Texts(Aaghs::k204));
-    EXPECT_EQ(GroupCoefficients(page2, 205, 3), Texts(Aaghs::k205));
-    EXPECT_EQ(GroupCoefficients(page3, 303, 3), Texts(Aaghs::k303));
-    EXPECT_EQ(GroupCoefficients(page4, 403, 4), Texts(Aaghs::k403));
+    EXPECT_EQ(GroupCoefficients(page1, 103, 3), Coefficients(Aaghs::k103));
+    EXPECT_EQ(GroupCoefficients(page1, 105, 3), Coefficients(Aaghs::k105));
+    EXPECT_EQ(GroupCoefficients(page2, 204, 3), Coefficients(Aaghs::k204));
+    EXPECT_EQ(GroupCoefficients(page2, 205, 3), Coefficients(Aaghs::k205));
+    EXPECT_EQ(GroupCoefficients(page3, 303, 3), Coefficients(Aaghs::k303));
+    EXPECT_EQ(GroupCoefficients(page4, 403, 4), Coefficients(Aaghs::k403));
     // Line 404: band α's and δ's fixed coefficients around the two computed lines.
     EXPECT_EQ(
         GroupCoefficients(page4, 404, 4),

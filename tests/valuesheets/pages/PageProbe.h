@@ -27,8 +27,10 @@ struct Page {
 
     static PageDef Load(const QString& name) { return LoadPage(SheetPagePath(name)).value(); }
 
-    Page(const QString& name, const PageFill& fill)
-        : def(Load(name)), drawn(LayoutPage(def, fill)) {
+    Page(const QString& name, const PageFill& fill) : Page(Load(name), fill) {}
+    // A page loaded from elsewhere (another family's resources).
+    Page(PageDef loaded, const PageFill& fill)
+        : def(std::move(loaded)), drawn(LayoutPage(def, fill)) {
         EXPECT_TRUE(drawn.faults.isEmpty()) << drawn.faults.join(u", "_s).toStdString();
     }
 
@@ -138,6 +140,14 @@ inline Band ReadArea(const QString& caption) {
 
 inline QString Coefficient(double value) {
     return FormatNumber(value, 2);
+}
+
+// A calculation's coefficients as a page prints them, in order.
+template <size_t N> QStringList Coefficients(const double (&values)[N]) {
+    QStringList texts;
+    for (double v : values)
+        texts << Coefficient(v);
+    return texts;
 }
 
 // Every probe of a heading's band is in the band exactly when the calculation puts it there.
