@@ -345,7 +345,7 @@ constexpr SheetBox kLines[] = {
     {.name = "ed122", .kind = BoxKind::Result, .decimals = 2, .field = F::ed122, .join = true},
     {.name = "cb123",
      .caption = u"3. Είναι πρόχειρο κτίσμα, δηλ. οι τοίχοι είναι κατασκευασμένοι από ευτελή υλικά "
-                u"(ωμόπλινθους, πλίθρες, καλάμια)",
+                u"(ωμοπλίνθους, πλίθρες, καλάμια)",
      .kind = BoxKind::Check,
      .group = Fyaa1Groups::Construction,
      .field = F::cb123},

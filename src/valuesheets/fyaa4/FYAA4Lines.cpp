@@ -233,7 +233,7 @@ constexpr SheetBox kLines[] = {
     {.name = "ed419", .kind = BoxKind::Result, .decimals = 2, .field = F::ed419, .join = true},
     {.name = "cb420",
      .caption = u"420   3. Είναι πρόχειρο κτίσμα, δηλ. οι τοίχοι είναι κατασκευασμένοι από ευτελή "
-                u"υλικά (ωμόπλινθους, πλίθρες, καλάμια)",
+                u"υλικά (ωμοπλίνθους, πλίθρες, καλάμια)",
      .kind = BoxKind::Check,
      .group = Fyaa4Groups::Construction,
      .field = F::cb420},

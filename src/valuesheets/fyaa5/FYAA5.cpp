@@ -68,12 +68,7 @@ TfiFYAA5::TfiFYAA5(QWidget* parent)
     AddBoxTabs(boxes_);
     QWidget* positionTab = TabPage(Tabs(), kPositionTab);
     static_cast<QVBoxLayout*>(positionTab->layout())->insertWidget(1, FloorTable(positionTab));
-    // The valuation date above the permit date, written by the main window when it docks the
-    // form.
-    QWidget* ageTab = TabPage(Tabs(), kAgeTab);
-    auto* date = new QLabel(u"(01/01/2000)"_s, ageTab);
-    date->setObjectName(u"lbAxiesCalcDate"_s);
-    static_cast<QVBoxLayout*>(ageTab->layout())->insertWidget(0, date);
+    AddCalcDateLabel(kAgeTab); // above the permit date
     SetValueBox(boxes_->Box(QLatin1String(Fyaa5Sheet::ValueBox)));
     boxes_->WatchCheckFocus();
     connect(boxes_, &SheetBoxes::Clicked, this, &TfiFYAA5::BoxClicked);

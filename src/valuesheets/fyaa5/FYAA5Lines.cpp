@@ -203,7 +203,7 @@ constexpr SheetBox kLines[] = {
     {.name = "ed515", .kind = BoxKind::Result, .decimals = 2, .field = F::ed515, .join = true},
     {.name = "cb516",
      .caption = u"516   3. Είναι πρόχειρο κτίσμα, δηλ. οι τοίχοι είναι κατασκευασμένοι από ευτελή "
-                u"υλικά (ωμόπλινθους, πλίθρες, καλάμια)",
+                u"υλικά (ωμοπλίνθους, πλίθρες, καλάμια)",
      .kind = BoxKind::Check,
      .group = Fyaa5Groups::Construction,
      .field = F::cb516},

@@ -10,6 +10,7 @@
 #include "valuesheets/fyaa2/FYAA2Print.h"
 #include "valuesheets/fyaa3/FYAA3Print.h"
 #include "valuesheets/fyaa4/FYAA4Print.h"
+#include "valuesheets/fyaa5/FYAA5Print.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ const SheetPages<FyaaRecord>* FyaaPagesOf(qint32 kind) {
         return &Fyaa3Pages();
     case 4:
         return &Fyaa4Pages();
+    case 5:
+        return &Fyaa5Pages();
     default:
         return nullptr;
     }

@@ -417,19 +417,28 @@ TEST_F(SavedSheetList, PdfExportsTheChosenSheetOffScreenAndTheListStays) {
     EXPECT_EQ(shell.opened.size(), 1) << "an unknown kind exports nothing";
 }
 
-TEST_F(SavedSheetList, PremisesAndPlotSheetsExportTheirFourPagesWithoutAWindow) {
+TEST_F(SavedSheetList, PremisesPlotAndParkingSheetsExportTheirPagesWithoutAWindow) {
     HostStub host;
     test::RecordingShell shell;
     AddFyaa(2, u"ΚΑΤΑΣΤΗΜΑ"_s,
             [](RecordImage& image) { image.Set(FyaaLayout::Fyaa2::ed236, u"146.250,00"_s); });
     AddFyaa(3, u"ΟΙΚΟΠΕΔΟ"_s,
             [](RecordImage& image) { image.Set(FyaaLayout::Fyaa3::ed320, u"294.300,00"_s); });
+    AddFyaa(5, u"ΘΕΣΗ Π1"_s, [](RecordImage& image) {
+        image.Set(FyaaLayout::Fyaa5::cb503, true);
+        image.Set(FyaaLayout::Fyaa5::ed519, u"1.950,00"_s);
+    });
     ASSERT_FALSE(HasWorkForm(u"acFyaa2"_s));
+    ASSERT_FALSE(HasWorkForm(u"acFyaa5"_s));
     TfiFYAAList list(SheetFamily::Fyaa, Read(SheetFamily::Fyaa));
-    const std::pair<QString, QString> sheets[] = {{u"FYAA2.Pdf"_s, u"146.250,00"_s},
-                                                  {u"FYAA3.Pdf"_s, u"294.300,00"_s}};
-    for (int row = 0; row < 2; ++row) {
-        const auto& [file, value] = sheets[row];
+    const struct {
+        QString file, value;
+        int pages;
+    } sheets[] = {{u"FYAA2.Pdf"_s, u"146.250,00"_s, 4},
+                  {u"FYAA3.Pdf"_s, u"294.300,00"_s, 4},
+                  {u"FYAA5.Pdf"_s, u"1.950,00"_s, 2}};
+    for (int row = 0; row < 3; ++row) {
+        const auto& [file, value, count] = sheets[row];
         SCOPED_TRACE(file.toStdString());
         Choose(list, row);
         shell.opened.clear();
@@ -438,8 +447,8 @@ TEST_F(SavedSheetList, PremisesAndPlotSheetsExportTheirFourPagesWithoutAWindow) 
         const QString path = shell.opened[0].toLocalFile();
         EXPECT_TRUE(path.endsWith(u"/PRINTS/"_s + file)) << path.toStdString();
         const QStringList pages = test::PdfPageTexts(path);
-        ASSERT_EQ(pages.size(), 4);
-        EXPECT_TRUE(pages[3].contains(value));
+        ASSERT_EQ(pages.size(), count);
+        EXPECT_TRUE(pages[count - 1].contains(value));
     }
     EXPECT_FALSE(host.form) << "nothing docked";
     EXPECT_TRUE(prompts.texts().isEmpty());
