@@ -114,7 +114,15 @@ void SheetFrame::AddTab(QWidget* page, const QString& caption, QWidget* firstFie
     firstFields_ << firstField;
 }
 
+SheetFrame::~SheetFrame() {
+    // The sheet's own handlers are gone: a box that loses the keyboard as the window goes
+    // computes nothing.
+    for (SheetBoxes* boxes : boxTables_)
+        boxes->disconnect(this);
+}
+
 void SheetFrame::AddBoxTabs(SheetBoxes* boxes) {
+    boxTables_ << boxes;
     calcTab_ = PageControl->count();
     for (const SheetBoxes::Tab& tab : boxes->BuildTabs(this))
         AddTab(tab.page, tab.caption, tab.first);

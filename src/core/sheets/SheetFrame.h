@@ -66,6 +66,7 @@ public:
 
 protected:
     SheetFrame(SheetFrameSetup setup, QWidget* parent);
+    ~SheetFrame() override;
 
     // A part kept in the record; loaded and saved in the order added, after the persons.
     void AddPart(SheetPart* part);
@@ -122,6 +123,7 @@ private:
     QString noValueReason_;
     bool tooLongTold_ = false; // the message of a value too long was shown for it
     QList<SheetPart*> parts_;
+    QList<SheetBoxes*> boxTables_;
     QList<QWidget*> firstFields_; // per tab
     int calcTab_ = -1;            // the first calculation tab
 };

@@ -47,11 +47,6 @@ TfiFYAA3::TfiFYAA3(QWidget* parent)
     FinishFrame();
 }
 
-TfiFYAA3::~TfiFYAA3() {
-    // A check box that loses the keyboard as the window goes computes nothing.
-    boxes_->disconnect(this);
-}
-
 void TfiFYAA3::Register() {
     RegisterWorkForm(u"acFyaa3"_s, [](QWidget* parent) { return new TfiFYAA3(parent); });
     RegisterRecordRecalc(u"acFyaa3"_s, &RecalcFyaaRecord<Fyaa3Sheet>);

@@ -13,7 +13,6 @@ class TfiFYAA3 : public FyaaFrame {
     Q_OBJECT
 public:
     explicit TfiFYAA3(QWidget* parent = nullptr);
-    ~TfiFYAA3() override;
 
     void Calculate() override;
 

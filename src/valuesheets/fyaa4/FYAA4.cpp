@@ -28,11 +28,6 @@ TfiFYAA4::TfiFYAA4(QWidget* parent)
     FinishFrame();
 }
 
-TfiFYAA4::~TfiFYAA4() {
-    // A check box that loses the keyboard as the window goes computes nothing.
-    boxes_->disconnect(this);
-}
-
 void TfiFYAA4::Register() {
     RegisterWorkForm(u"acFyaa4"_s, [](QWidget* parent) { return new TfiFYAA4(parent); });
     RegisterRecordRecalc(u"acFyaa4"_s, &RecalcFyaaRecord<Fyaa4Sheet>);

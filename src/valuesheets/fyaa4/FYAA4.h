@@ -11,7 +11,6 @@ class TfiFYAA4 : public FyaaFrame {
     Q_OBJECT
 public:
     explicit TfiFYAA4(QWidget* parent = nullptr);
-    ~TfiFYAA4() override;
 
     void Calculate() override;
 

@@ -76,11 +76,6 @@ TfiFYAA5::TfiFYAA5(QWidget* parent)
     FinishFrame();
 }
 
-TfiFYAA5::~TfiFYAA5() {
-    // A check box that loses the keyboard as the window goes computes nothing.
-    boxes_->disconnect(this);
-}
-
 void TfiFYAA5::Register() {
     RegisterWorkForm(u"acFyaa5"_s, [](QWidget* parent) { return new TfiFYAA5(parent); });
     RegisterRecordRecalc(u"acFyaa5"_s, &RecalcFyaaRecord<Fyaa5Sheet>);

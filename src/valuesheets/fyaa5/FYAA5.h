@@ -11,7 +11,6 @@ class TfiFYAA5 : public FyaaFrame {
     Q_OBJECT
 public:
     explicit TfiFYAA5(QWidget* parent = nullptr);
-    ~TfiFYAA5() override;
 
     void Calculate() override;
 
