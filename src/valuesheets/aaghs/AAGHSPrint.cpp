@@ -3,6 +3,7 @@
 #include "core/records/SheetPersonLayout.h"
 #include "core/sheets/SheetPrintRoute.h"
 #include "platform/base/NumberFormat.h"
+#include "platform/services/Prompts.h"
 #include "valuesheets/aaghs/AAGHSCalc.h"
 #include "valuesheets/frame/FyaaPrint.h"
 #include "valuesheets/pages/FyaaLines.h"
@@ -211,6 +212,12 @@ void PrintAaghsBuildings(const AaghsRecord& sheet) {
             buildings.titles << kPage3Title;
             shown << b;
         }
+    }
+    if (shown.isEmpty()) { // nothing would print: say so rather than ask for a printer
+        ShowMessage(u"Δεν έχει συμπληρωθεί το μέγεθος οικοδομής (302) για το Κτήριο 2 ή το "
+                    u"Κτήριο 3: δεν υπάρχουν συμπληρωματικές σελίδες για εκτύπωση."_s,
+                    PromptKind::Information);
+        return;
     }
     buildings.fill = [&sheet, shown](int n) { return FillAaghsPage3(sheet, shown[n - 1]); };
     buildings.pageSetting = AaghsPages().pageSetting;

@@ -481,7 +481,8 @@ TEST_F(AaghsRoute, FurtherBuildingsPrintPageThreeForEachFilledSize) {
         printer.jobs.clear();
         sheet.image.Set(A::edK2302, QString::fromUtf16(c.second));
         sheet.image.Set(A::edK3302, QString::fromUtf16(c.third));
-        Range(3, 3); // the range is not read
+        if (!c.sizes.isEmpty())
+            Range(3, 3); // the range is not read
         PrintAaghsBuildings(sheet);
         QStringList sizes;
         for (const PageJob& job : printer.jobs) {
@@ -492,10 +493,13 @@ TEST_F(AaghsRoute, FurtherBuildingsPrintPageThreeForEachFilledSize) {
         }
         EXPECT_EQ(sizes, c.sizes);
     }
+    EXPECT_EQ(prompts.texts(),
+              QStringList{u"Δεν έχει συμπληρωθεί το μέγεθος οικοδομής (302) για το Κτήριο 2 ή το "
+                          u"Κτήριο 3: δεν υπάρχουν συμπληρωματικές σελίδες για εκτύπωση."_s})
+        << "none filled: told, and no print dialog";
     Range(0, 0);
     PrintAaghsBuildings(Sample());
-    EXPECT_EQ(prompts.dialogsShown().size(), 4) << "the print dialog each time";
-    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_EQ(prompts.dialogsShown().size(), 3) << "the print dialog when a building prints";
 }
 
 TEST_F(AaghsRoute, TheSavedListExportsALandRowFromItsRecord) {
