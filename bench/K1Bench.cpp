@@ -35,8 +35,8 @@ K1::Input SampleResidence() {
 double StraightValue(const K1::Input& in) {
     const double raised = RoundTo(in.edEkkinisi * K1::kRaise, 2);
     const double area = RoundTo(in.ed103 * 1.15, 2) + RoundTo(in.ed106 * K1::kGroundStorage, 2);
-    const double special = RoundTo(1 - in.ed137 / in.ed138, 2);
-    return RoundTo(raised * area * 1.10 * 0.95 * 1.00 * 1.00 * 0.40 * special, 2);
+    const double particular = RoundTo(1 - in.ed137 / in.ed138, 2);
+    return RoundTo(raised * area * 1.10 * 0.95 * 1.00 * 1.00 * 0.40 * particular, 2);
 }
 
 void BM_K1Calculate(benchmark::State& state) {

@@ -68,7 +68,7 @@ protected:
         return form;
     }
 
-    // The special-conditions dialog answered: cost 150, value 1000 (0,85).
+    // The conditions dialog answered: cost 150, value 1000 (0,85).
     void AnswerConditions() {
         prompts.OnDialog([](QDialog& d) {
             for (const auto& [name, typed] :
@@ -82,7 +82,7 @@ protected:
         });
     }
 
-    // The damage box (check) clicked three times: Άκυρο in the special-conditions dialog unticks
+    // The damage box (check) clicked three times: Άκυρο in the conditions dialog unticks
     // it and leaves its line empty; OK ticks it with the dialog's 0,85; unticked again, no dialog
     // is shown and the line is empty. The value box shows without or with the 0,85.
     void ExpectDamageTakesTheDialogsCoefficient(QWidget* form, const QString& check,

@@ -6,7 +6,7 @@
 // The residence sheet's arithmetic (Κ1), box by box: the starting cost raised by a fixed
 // factor, times the equivalent area of case Α (a property in a building) or Β (the whole
 // building), times the size, construction and equipment, completion, age, expropriation and
-// special-conditions factors. Every step is rounded as its box shows it, and later steps read
+// particular-conditions factors. Every step is rounded as its box shows it, and later steps read
 // the rounded value, so the result is the one the form shows. Members are named after the
 // boxes they fill; the persons' values are the kit's (PersonRules::ShareValues).
 
@@ -67,7 +67,7 @@ struct Input {
     // Construction and equipment.
     bool cb108 = false, cb109 = false, cb110 = false, cb111 = false, cb112 = false;
     bool cb113 = false, cb114 = false, cb115 = false, cb116 = false;
-    // Completion, age, expropriation, special conditions.
+    // Completion, age, expropriation, particular conditions.
     bool cb117 = false, cb118 = false, cb119 = false, cb120 = false, cb121 = false;
     QString edAdeiaDate; // the permit date as shown, "dd/mm/yyyy"
     bool cb122 = false;

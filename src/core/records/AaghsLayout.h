@@ -20,7 +20,7 @@ inline constexpr TextField Adress{250, 80};
 // The land zone's starting prices as the picker gave them, and its rows in the picker's lists
 // (-1 none).
 inline constexpr Real48Field ABA{331};   // initial basic value
-inline constexpr Real48Field EBA{337};   // special basic value
+inline constexpr Real48Field EBA{337};   // particular basic value
 inline constexpr Real48Field TOarx{343}; // initial plot value
 inline constexpr Int16Field ABAIndex{349};
 inline constexpr Int16Field EBA1Index{351};
@@ -88,7 +88,7 @@ inline constexpr BoolField cbk2303_5{1533};
 inline constexpr BoolField cbk2303_6{1534};
 inline constexpr BoolField cbk2303_7{1535};
 inline constexpr BoolField cbk2303_8{1536};
-inline constexpr BoolField cbk2304{1537}; // its special conditions
+inline constexpr BoolField cbk2304{1537}; // its particular conditions
 inline constexpr BoolField cbk2305{1538};
 inline constexpr BoolField cbk2306{1539};
 inline constexpr BoolField cbk2307{1540};
@@ -145,7 +145,7 @@ inline constexpr NumberTextField ed405I{2117};
 inline constexpr NumberTextField ed405II{2133}; // the building's main area, typed
 inline constexpr NumberTextField ed405III{2149};
 inline constexpr NumberTextField ed410{2165}; // the further-exploitation value
-// Building 2: size, use, special conditions, plot value.
+// Building 2: size, use, particular conditions, plot value.
 inline constexpr NumberTextField edK2302{2181};
 inline constexpr NumberTextField edK2303{2197};
 inline constexpr NumberTextField edK2304{2213};

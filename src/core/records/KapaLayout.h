@@ -107,7 +107,7 @@ inline constexpr NumberTextField ed135{1051}; // age factor
 inline constexpr NumberTextField ed136{1067}; // to be expropriated
 inline constexpr NumberTextField ed137{1083}; // repair cost
 inline constexpr NumberTextField ed138{1099}; // area × starting cost
-inline constexpr NumberTextField ed139{1115}; // special conditions
+inline constexpr NumberTextField ed139{1115}; // particular conditions
 inline constexpr NumberTextField ed140{1131}; // the value
 } // namespace K1
 

@@ -124,18 +124,18 @@ Result Calculate(const Input& in) {
     Result r;
     const Click& c = in.clicked;
 
-    // Page 2: the area by the basic value (the special one when given) and the use.
+    // Page 2: the area by the basic value (the particular one when given) and the use.
     r.ed204 = Choose(in.cb204, r.cb204, k204, c, Use204);
     r.ed205 = Choose(in.cb205, r.cb205, k205, c, Water205);
     r.ed206 = If(in.cb206, L206);
     r.ed207 = If(in.cb207, L207);
     r.ed208 = If(in.cb208, L208);
     r.ed209 = If(in.cb209, L209);
-    const double initial = Round2(in.ed202), special = Round2(in.ed203);
+    const double initial = Round2(in.ed202), particular = Round2(in.ed203);
     double v = Round2(in.ed201);
-    if (special > 0)
-        v *= special;
-    else if (initial > 0 && special == 0) // exact: an empty box
+    if (particular > 0)
+        v *= particular;
+    else if (initial > 0 && particular == 0) // exact: an empty box
         v *= initial;
     v = TimesPositive(v, {r.ed204, r.ed205, r.ed206, r.ed207, r.ed208, r.ed209});
     r.ed210 = Round2(v);

@@ -58,14 +58,14 @@ struct Click {
 struct Input {
     Click clicked;
 
-    // Page 2: the area, the initial and the special basic value, the use.
+    // Page 2: the area, the initial and the particular basic value, the use.
     double ed201 = 0, ed202 = 0, ed203 = 0;
     std::array<bool, 3> cb204{};
     std::array<bool, 2> cb205{};
     bool cb206 = false, cb207 = false, cb208 = false, cb209 = false;
 
     // Page 3: the initial plot value, each building's size, use (building b's at
-    // b × UseCount + use) and special conditions, and the value of further buildings.
+    // b × UseCount + use) and particular conditions, and the value of further buildings.
     double ed301 = 0;
     std::array<double, BuildingCount> ed302{};
     std::array<bool, BuildingCount * UseCount> cb303{};
@@ -96,7 +96,7 @@ struct Result {
     double ed204 = 0, ed205 = 0, ed206 = 0, ed207 = 0, ed208 = 0, ed209 = 0;
     double ed210 = 0, edBA = 0; // the basic value
 
-    // By building: the use and special-conditions coefficients and the plot value.
+    // By building: the use and particular-conditions coefficients and the plot value.
     std::array<double, BuildingCount> ed303{}, ed304{}, ed305{}, ed306{}, ed307{}, ed310{};
     double edAOik = 0, edTotalAOik = 0;
 

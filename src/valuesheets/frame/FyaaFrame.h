@@ -37,7 +37,7 @@ protected:
     // in the main tabs), written by the main window when it docks the form.
     void AddCalcDateLabel(int tab);
 
-    // The damage box (check) clicked: ticked, the special-conditions dialog gives its
+    // The damage box (check) clicked: ticked, the conditions dialog gives its
     // coefficient to the result box, or unticks it when cancelled; then the sheet computes.
     void GetSES(SheetBoxes& boxes, const QString& check, const QString& result);
 

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kAgeTab = 3; // "Υπολογισμός (Σελ. 2)": area, age and special conditions
+constexpr int kAgeTab = 3; // "Υπολογισμός (Σελ. 2)": area, age and particular conditions
 
 } // namespace
 

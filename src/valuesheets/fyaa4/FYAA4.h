@@ -6,7 +6,7 @@ class SheetBoxes;
 
 // The storage room sheet (ΦΥΑΑ 4): the ΦΥΑΑ frame with three calculation tabs built from its
 // box table (Fyaa4Sheet). Every change recomputes the value; leaving a calculation check box
-// computes too and marks the sheet changed; the damage box asks the special-conditions dialog.
+// computes too and marks the sheet changed; the damage box asks the conditions dialog.
 class TfiFYAA4 : public FyaaFrame {
     Q_OBJECT
 public:

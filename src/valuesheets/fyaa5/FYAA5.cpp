@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kPositionTab = 2; // "Υ&πολογισμός (Σελ.1)": the floor boxes
-constexpr int kAgeTab = 3; // "Υπολογισμός (Σελ. 2)": area, age, special conditions
+constexpr int kAgeTab = 3; // "Υπολογισμός (Σελ. 2)": area, age, particular conditions
 
 QWidget* TabPage(QTabWidget* tabs, int index) {
     return static_cast<QScrollArea*>(tabs->widget(index))->widget();

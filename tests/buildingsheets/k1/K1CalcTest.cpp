@@ -77,7 +77,7 @@ TEST(K1Calc, WholeSheetsGiveTheirValue) {
              in.cb113 = in.cb114 = in.cb115 = in.cb116 = in.cb121 = true;
          },
          161000.00 * 1.05 * 0.95 * 0.90 * 0.90 * 0.80 * 0.40 * 0.30 * 0.20 * 0.75},
-        {"special conditions: 1 - 250 / 1000",
+        {"particular conditions: 1 - 250 / 1000",
          [](Input& in) {
              in.ed137 = 250;
              in.ed138 = 1000;

@@ -10,7 +10,7 @@
 #include "valuesheets/list/SavedSheets.h"
 
 // ΦΥΑΑ 2 as a window: typed boxes into the record, save and reopen, the floor typed, the
-// special conditions' dialog, and the rules it adds to the frame.
+// conditions dialog, and the rules it adds to the frame.
 
 namespace {
 

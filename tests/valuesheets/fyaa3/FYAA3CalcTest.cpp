@@ -259,7 +259,7 @@ TEST(Fyaa3Calc, PlotFraction) {
     }
 }
 
-TEST(Fyaa3Calc, SpecialSaoAndItsReload) {
+TEST(Fyaa3Calc, ParticularSaoAndItsReload) {
     Input in = Example();
     in.edTSAO = 0.8;
     Result r = Fyaa3::Calculate(in);

@@ -9,7 +9,7 @@
 #include "valuesheets/list/SavedSheets.h"
 
 // ΦΥΑΑ 4 as a window: typed boxes into the record and back, save and reopen, its exclusive
-// groups, the special conditions' dialog, and the rules it adds to the frame.
+// groups, the conditions dialog, and the rules it adds to the frame.
 
 namespace {
 
