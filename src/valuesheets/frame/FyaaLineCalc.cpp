@@ -37,4 +37,8 @@ int BandBelow(double value, std::span<const double> bounds) {
     return int(band);
 }
 
+double AgeCoefficient(int years) {
+    return years > 0 ? kAge[BandUpTo(years, kAgeBounds)] : 0.0;
+}
+
 } // namespace FyaaLineCalc

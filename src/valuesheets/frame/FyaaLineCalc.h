@@ -25,4 +25,13 @@ int BandUpTo(double value, std::span<const double> upperBounds, double tolerance
 // last one on).
 int BandBelow(double value, std::span<const double> bounds);
 
+// The age scale the storage room and the parking space share: the years up to and including
+// each bound, then above the last.
+inline constexpr int AgeBandCount = 6;
+inline constexpr double kAgeBounds[AgeBandCount - 1] = {5, 10, 15, 20, 25};
+inline constexpr double kAge[AgeBandCount] = {0.95, 0.90, 0.85, 0.80, 0.75, 0.70};
+
+// That scale's coefficient for an age in years; 0 for none.
+double AgeCoefficient(int years);
+
 } // namespace FyaaLineCalc

@@ -9,10 +9,6 @@ namespace Fyaa4 {
 using namespace Coefficient;
 using FyaaLineCalc::If;
 
-double AgeCoefficient(int years) {
-    return years > 0 ? kAge[FyaaLineCalc::BandUpTo(years, kAgeBounds)] : 0.0;
-}
-
 std::array<double, 21> Result::Lines(double area) const {
     return {ed401, ed402, ed403, ed404, ed405, ed406, area,  ed408, ed409, ed410, ed411,
             ed412, ed413, ed414, ed415, ed416, ed418, ed419, ed420, ed421, ed422};

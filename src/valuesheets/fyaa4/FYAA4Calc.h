@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "valuesheets/frame/FyaaLineCalc.h"
+
 // The storage room sheet's arithmetic, line by line (lines 401 to 423 of the official sheet; it
 // has no line 417). Every step is rounded as its box shows it, and later steps read the rounded
 // value, so the result is the one the form shows. Members are named after the boxes they fill.
@@ -28,9 +30,9 @@ inline constexpr double kGroundFloor = 0.30;
 inline constexpr double kFromStreet = 0.25, kFromYard = 0.20, kFromShop = 0.15;
 
 // Line 409: the building's age up to and including each number of years, then above the last.
-inline constexpr int AgeBandCount = 6;
-inline constexpr double kAgeBounds[AgeBandCount - 1] = {5, 10, 15, 20, 25};
-inline constexpr double kAge[AgeBandCount] = {0.95, 0.90, 0.85, 0.80, 0.75, 0.70};
+using FyaaLineCalc::AgeBandCount;
+using FyaaLineCalc::kAge;
+using FyaaLineCalc::kAgeBounds;
 
 struct Input {
     // The zone's working coefficients (the edition of the valuation date), as their boxes hold
@@ -75,6 +77,6 @@ struct Result {
 Result Calculate(const Input& in);
 
 // Line 409 for an age in years; 0 for none.
-double AgeCoefficient(int years);
+using FyaaLineCalc::AgeCoefficient;
 
 } // namespace Fyaa4

@@ -23,10 +23,6 @@ double FloorCoefficient(double se, Floor floor) {
     return band < 0 ? 0.0 : kFloors[band][floor];
 }
 
-double AgeCoefficient(int years) {
-    return years > 0 ? kAge[FyaaLineCalc::BandUpTo(years, kAgeBounds)] : 0.0;
-}
-
 std::array<double, 18> Result::Lines() const {
     return {ed501, ed502, ed503, ed504, ed505, ed506, ed507, ed508, ed509,
             ed510, ed511, ed512, ed513, ed514, ed515, ed516, ed517, ed518};

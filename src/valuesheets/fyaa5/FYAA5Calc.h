@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "valuesheets/frame/FyaaLineCalc.h"
+
 // The parking-space sheet's arithmetic, line by line (lines 501 to 519 of the official sheet).
 // Every step is rounded as its box shows it, and later steps read the rounded value, so the
 // result is the one the form shows. Members are named after the boxes they fill.
@@ -36,9 +38,9 @@ inline constexpr double kFloors[SeBandCount][FloorCount] = {
 };
 
 // Line 506: the age up to and including each number of years, then above the last.
-inline constexpr int AgeBandCount = 6;
-inline constexpr double kAgeBounds[AgeBandCount - 1] = {5, 10, 15, 20, 25};
-inline constexpr double kAge[AgeBandCount] = {0.95, 0.90, 0.85, 0.80, 0.75, 0.70};
+using FyaaLineCalc::AgeBandCount;
+using FyaaLineCalc::kAge;
+using FyaaLineCalc::kAgeBounds;
 
 struct Input {
     // The zone's working coefficients (the edition of the valuation date), as their boxes hold
@@ -78,6 +80,6 @@ Result Calculate(const Input& in);
 // The parts, for the tests and the printed page.
 int SeBand(double se);                           // 0 to SeBandCount - 1; -1 for an SE of 0 or less
 double FloorCoefficient(double se, Floor floor); // 0 without a band
-double AgeCoefficient(int years);
+using FyaaLineCalc::AgeCoefficient;
 
 } // namespace Fyaa5
