@@ -146,6 +146,10 @@ QWidget* SheetBoxes::Make(const SheetBox& box, QWidget* parent) {
     return w;
 }
 
+QWidget* SheetBoxes::PageOf(QWidget* tab) {
+    return static_cast<QScrollArea*>(tab)->widget();
+}
+
 QList<SheetBoxes::Tab> SheetBoxes::BuildTabs(QWidget* parent) {
     QList<Tab> tabs;
     QWidget* page = nullptr;

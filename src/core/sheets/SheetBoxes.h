@@ -35,6 +35,8 @@ public:
     };
     // Every tab of the table, built.
     QList<Tab> BuildTabs(QWidget* parent);
+    // A built tab's page, inside the scroll area the tab is.
+    static QWidget* PageOf(QWidget* tab);
 
     // For a sheet whose check boxes compute when left: the check box that has the keyboard
     // focus is highlighted (black on light yellow, contrast above 4.5:1), and leaving it

@@ -48,11 +48,6 @@ SheetFrameSetup AaghsSetup() {
     return s;
 }
 
-// The tables' tab pages are scroll areas around the page.
-QWidget* Inner(QWidget* tab) {
-    return static_cast<QScrollArea*>(tab)->widget();
-}
-
 // A key that the boxes of numbers do not take: Enter, a blank, a Latin or Greek letter.
 bool NumberBoxRefuses(const QObject* box, const QKeyEvent& key) {
     const auto named = [box](const char* name) {
@@ -153,7 +148,7 @@ QWidget* TfiAAGHS::BuildLocationPage() {
 }
 
 void TfiAAGHS::PlaceBuildings(QWidget* plotPage, QList<QWidget*> buildings, QWidget* further) {
-    QWidget* page = Inner(plotPage);
+    QWidget* page = SheetBoxes::PageOf(plotPage);
     auto* pgKtismata = new QTabWidget(page);
     pgKtismata->setObjectName(u"pgKtismata"_s);
     for (int b = 0; b < buildings.size(); ++b)

@@ -81,7 +81,7 @@ void FyaaFrame::ShowFyaaValue(double value, const QString& notice) {
 }
 
 void FyaaFrame::AddCalcDateLabel(int tab) {
-    QWidget* page = static_cast<QScrollArea*>(Tabs()->widget(tab))->widget();
+    QWidget* page = SheetBoxes::PageOf(Tabs()->widget(tab));
     auto* date = new QLabel(u"(01/01/2000)"_s, page);
     date->setObjectName(u"lbAxiesCalcDate"_s);
     static_cast<QVBoxLayout*>(page->layout())->insertWidget(0, date);

@@ -21,7 +21,7 @@ TfiFYAA1::TfiFYAA1(QWidget* parent)
       boxes_(new SheetBoxes(Fyaa1Sheet::Boxes(), this)) {
     AddBoxTabs(boxes_);
     // The valuation date above the age, written by the main window when it docks the form.
-    QWidget* ageTab = static_cast<QScrollArea*>(Tabs()->widget(4))->widget();
+    QWidget* ageTab = SheetBoxes::PageOf(Tabs()->widget(4));
     auto* date = new QLabel(u"(01/01/2000)"_s, ageTab);
     date->setObjectName(u"lbAxiesCalcDate"_s);
     static_cast<QVBoxLayout*>(ageTab->layout())->insertWidget(0, date);

@@ -23,10 +23,6 @@ namespace {
 constexpr int kPositionTab = 2; // "Υ&πολογισμός (Σελ.1)": the floor boxes
 constexpr int kAgeTab = 3; // "Υπολογισμός (Σελ. 2)": area, age, particular conditions
 
-QWidget* TabPage(QTabWidget* tabs, int index) {
-    return static_cast<QScrollArea*>(tabs->widget(index))->widget();
-}
-
 // Line 502's table as the calculation applies it: the SE's rows, the floors' columns.
 QWidget* FloorTable(QWidget* parent) {
     auto* table = new QWidget(parent);
@@ -66,7 +62,7 @@ TfiFYAA5::TfiFYAA5(QWidget* parent)
                 parent),
       boxes_(new SheetBoxes(Fyaa5Sheet::Boxes(), this)) {
     AddBoxTabs(boxes_);
-    QWidget* positionTab = TabPage(Tabs(), kPositionTab);
+    QWidget* positionTab = SheetBoxes::PageOf(Tabs()->widget(kPositionTab));
     static_cast<QVBoxLayout*>(positionTab->layout())->insertWidget(1, FloorTable(positionTab));
     AddCalcDateLabel(kAgeTab); // above the permit date
     SetValueBox(boxes_->Box(QLatin1String(Fyaa5Sheet::ValueBox)));
