@@ -1,7 +1,6 @@
 #include "FyaaFrame.h"
 
 #include <QLabel>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 

@@ -1,7 +1,6 @@
 #include "FYAA1.h"
 
 #include <QLabel>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
