@@ -305,8 +305,10 @@ bool SheetBoxes::eventFilter(QObject* watched, QEvent* event) {
                                     : QString());
             // Another window (a message, a menu) taking the keyboard is no leaving of the box.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (!in && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            if (!in && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
                 Q_EMIT Exited(QString::fromLatin1(box->name));
+                Q_EMIT Changed();
+            }
         }
         return QObject::eventFilter(watched, event);
     }

@@ -40,7 +40,8 @@ public:
 
     // For a sheet whose check boxes compute when left: the check box that has the keyboard
     // focus is highlighted (black on light yellow, contrast above 4.5:1), and leaving it
-    // emits Exited with its name (not when another window takes the keyboard). Call once the
+    // emits Exited with its name, then Changed: leaving it counts as a change even when its tick
+    // stayed, so that closing asks (not when another window takes the keyboard). Call once the
     // tabs are built.
     void WatchCheckFocus();
 

@@ -1,6 +1,5 @@
 #include "FYAA2.h"
 
-#include <QCheckBox>
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <algorithm>
@@ -67,14 +66,10 @@ void TfiFYAA2::BoxClicked(const QString& name) {
 }
 
 void TfiFYAA2::BoxExited(const QString& name) {
-    if (name == u"edOrofos"_s) {
+    if (name == u"edOrofos"_s)
         edOrofosExit();
-    } else if (qobject_cast<QCheckBox*>(boxes_->Box(name))) {
-        Calculate();
-        ChangeDilosi(); // even when left as it was
-    } else {
+    else
         Calculate(); // edTotalSurf too: its band follows at once
-    }
 }
 
 void TfiFYAA2::edOrofosExit() {

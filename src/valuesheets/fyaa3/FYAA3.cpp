@@ -90,9 +90,6 @@ void TfiFYAA3::BoxExited(const QString& name) {
         return;
     }
     Calculate();
-    // Leaving a check box counts as a change even when its tick stayed, so that closing asks.
-    if (name.startsWith(u"cb"_s))
-        ChangeDilosi();
 }
 
 void TfiFYAA3::OikopKlasmaEnter() {

@@ -1,7 +1,5 @@
 #include "FYAA4.h"
 
-#include <QCheckBox>
-
 #include "core/sheets/SheetBoxes.h"
 #include "core/workforms/WorkForms.h"
 #include "valuesheets/frame/FyaaRecalc.h"
@@ -24,7 +22,7 @@ TfiFYAA4::TfiFYAA4(QWidget* parent)
     SetValueBox(boxes_->Box(QLatin1String(Fyaa4Sheet::ValueBox)));
     boxes_->WatchCheckFocus();
     connect(boxes_, &SheetBoxes::Clicked, this, &TfiFYAA4::BoxClicked);
-    connect(boxes_, &SheetBoxes::Exited, this, &TfiFYAA4::BoxExited);
+    connect(boxes_, &SheetBoxes::Exited, this, [this] { Calculate(); });
     FinishFrame();
 }
 
@@ -38,13 +36,6 @@ void TfiFYAA4::BoxClicked(const QString& name) {
         GetSES(*boxes_, name, QLatin1String(Fyaa4Sheet::DamageLine));
     else
         Calculate();
-}
-
-void TfiFYAA4::BoxExited(const QString& name) {
-    Calculate();
-    // Leaving a check box counts as a change even when its tick stayed, so that closing asks.
-    if (qobject_cast<QCheckBox*>(boxes_->Box(name)))
-        ChangeDilosi();
 }
 
 void TfiFYAA4::Calculate() {

@@ -19,7 +19,6 @@ public:
 
 private:
     void BoxClicked(const QString& name);
-    void BoxExited(const QString& name);
 
     SheetBoxes* boxes_;
 };

@@ -1,6 +1,5 @@
 #include "FYAA5.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTabWidget>
@@ -67,7 +66,7 @@ TfiFYAA5::TfiFYAA5(QWidget* parent)
     SetValueBox(boxes_->Box(QLatin1String(Fyaa5Sheet::ValueBox)));
     boxes_->WatchCheckFocus();
     connect(boxes_, &SheetBoxes::Clicked, this, &TfiFYAA5::BoxClicked);
-    connect(boxes_, &SheetBoxes::Exited, this, &TfiFYAA5::BoxExited);
+    connect(boxes_, &SheetBoxes::Exited, this, [this] { Calculate(); });
     FinishFrame();
 }
 
@@ -81,13 +80,6 @@ void TfiFYAA5::BoxClicked(const QString& name) {
         GetSES(*boxes_, u"cb509"_s, u"ed509"_s);
     else
         Calculate();
-}
-
-void TfiFYAA5::BoxExited(const QString& name) {
-    Calculate();
-    // Leaving a check box counts as a change even when its tick stayed, so that closing asks.
-    if (qobject_cast<QCheckBox*>(boxes_->Box(name)))
-        ChangeDilosi();
 }
 
 void TfiFYAA5::Calculate() {
