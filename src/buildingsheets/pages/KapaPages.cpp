@@ -19,8 +19,6 @@ static void InitKapaPages() {
 
 namespace {
 
-const QString kPage1 = u"K_1"_s;
-
 const std::pair<const char16_t*, TextField> kPage1Texts[] = {
     {u"ql1", L::DOY},   {u"ql2", L::Etos},   {u"ql3", L::Ektimisi}, {u"ql8", L::Nomarxia},
     {u"ql9", L::Dimos}, {u"ql10", L::Thesi}, {u"ql11", L::Dromos},  {u"ql12", L::Perimetros},
@@ -29,35 +27,6 @@ const std::pair<const char16_t*, TextField> kPage1Texts[] = {
 void SetYesNo(bool flag, const QString& yes, const QString& no, PageFill& fill) {
     fill.SetText(yes, flag ? u"NAI"_s : QString());
     fill.SetText(no, flag ? QString() : u"OXI"_s);
-}
-
-// The box texts of the residence's pages, as stored, each into ql<box>.
-void FillBoxes(const KapaRecord& sheet, std::initializer_list<NumberTextField> boxes, int first,
-               PageFill& fill) {
-    int code = first;
-    for (const NumberTextField& box : boxes)
-        fill.SetText(u"ql%1"_s.arg(code++), sheet.image.Get(box));
-}
-
-PageFill Page1(const KapaRecord& sheet) {
-    return FillKapaPage1(sheet, K1Page1Kind(), ParamsPrintCode());
-}
-PageFill Page2(const KapaRecord& sheet) {
-    return FillK1Page2(sheet, ParamsPrintCode());
-}
-PageFill Page3(const KapaRecord& sheet) {
-    return FillK1Page3(sheet, ParamsPrintCode());
-}
-
-// The A3 sheets' halves print no page code.
-template <PageFill (*Fill)(const KapaRecord&)> PageFill AsHalf(const KapaRecord& sheet) {
-    PageFill fill = Fill(sheet);
-    fill.SetText(u"qlCode"_s, QString());
-    return fill;
-}
-
-template <const KapaPage1Kind& (*Kind)()> void PageSetting(PageDef& page) {
-    KapaPageSetting(page, Kind().pointSize);
 }
 
 } // namespace
@@ -88,61 +57,43 @@ PageFill FillKapaPage1(const KapaRecord& sheet, const KapaPage1Kind& kind, bool 
     return fill;
 }
 
-void KapaPageSetting(PageDef& page, double page1PointSize) {
+void KapaPageSetting(PageDef& page, const KapaPage1Kind& kind) {
     ApplyParamsLabelFont(Core().AAParams, page);
-    if (page.name != kPage1)
+    if (page.name != kind.page)
         return;
     // The fitted boxes start from the kind's size; the title and code keep their design.
     for (LabelDef& label : page.labels) {
         if (label.fit)
-            label.style.pointSize = page1PointSize;
+            label.style.pointSize = kind.pointSize;
     }
 }
 
-PageFill FillK1Page2(const KapaRecord& sheet, bool printCode) {
-    namespace B = L::K1;
-    PageFill fill;
-    fill.SetText(u"qlCode"_s, PrintedPageCode(sheet.EntypoDescr, 2, printCode));
-    FillBoxes(sheet, {B::ed101, B::ed102, B::ed103, B::ed104, B::ed105, B::ed106, B::ed107,
-                      B::ed108, B::ed109, B::ed110, B::ed111, B::ed112, B::ed113, B::ed114,
-                      B::ed115, B::ed116, B::ed117, B::ed118, B::ed119, B::ed120, B::ed121,
-                      B::ed122, B::ed123, B::ed124, B::ed125, B::ed126, B::ed127, B::ed128},
-              101, fill);
+void FillKapaBoxes(const KapaRecord& sheet, std::initializer_list<NumberTextField> boxes, int first,
+                   PageFill& fill) {
+    int code = first;
+    for (const NumberTextField& box : boxes)
+        fill.SetText(u"ql%1"_s.arg(code++), sheet.image.Get(box));
+}
+
+PageFill KapaOwnPage::WithoutCode(PageFill fill) {
+    fill.SetText(u"qlCode"_s, QString());
     return fill;
 }
 
-PageFill FillK1Page3(const KapaRecord& sheet, bool printCode) {
-    namespace B = L::K1;
-    PageFill fill;
-    fill.SetText(u"qlCode"_s, PrintedPageCode(sheet.EntypoDescr, 3, printCode));
-    // Several stages may hold a factor; the last one is the building's.
-    QString completion;
-    for (const NumberTextField& stage : {B::ed129, B::ed130, B::ed131, B::ed132, B::ed133}) {
-        const QString text = sheet.image.Get(stage);
-        if (!text.isEmpty())
-            completion = text;
-    }
-    fill.SetText(u"qlSap"_s, completion);
-    FillBoxes(sheet, {B::ed134, B::ed135, B::ed136, B::ed137, B::ed138, B::ed139, B::ed140}, 134,
-              fill);
-    return fill;
+bool KapaPrintCode() {
+    return ParamsPrintCode();
 }
 
-const KapaPage1Kind& K1Page1Kind() {
-    static const KapaPage1Kind kind{u"ΕΝΤΥΠΟ Κ1\nΥΠΟΛΟΓΙΣΜΟΣ ΑΞΙΑΣ ΚΤΙΣΜΑΤΟΣ ΓΙΑ ΚΑΤΟΙΚΙΑ"_s, 9};
-    return kind;
-}
-
-const SheetPages<KapaRecord>& K1Pages() {
-    static const SheetPages<KapaRecord> pages{
-        u"K1.Pdf"_s,
-        KapaPdfInUse(),
-        {
-            {KapaPagePath(kPage1), u"K1 Σελ.1"_s, &Page1, &AsHalf<&Page1>},
-            {KapaPagePath(u"K1_2"_s), u"K1 Σελ.2"_s, &Page2, &AsHalf<&Page2>},
-            {KapaPagePath(u"K1_3"_s), u"K1 Σελ.3"_s, &Page3, &AsHalf<&Page3>},
-        },
-        &PageSetting<&K1Page1Kind>,
-        {u"K1 Σελ.1-4"_s, u"K1 Σελ.2-3"_s}};
-    return pages;
+SheetPages<KapaRecord> KapaSheetPagesOf(const QString& name, const QList<KapaOwnPage>& pages,
+                                        void (*pageSetting)(PageDef&)) {
+    SheetPages<KapaRecord> out;
+    out.pdfName = name + u".Pdf"_s;
+    out.pdfInUse = KapaPdfInUse();
+    int n = 1;
+    for (const KapaOwnPage& page : pages)
+        out.pages.push_back(
+            {KapaPagePath(page.page), u"%1 Σελ.%2"_s.arg(name).arg(n++), page.fill, page.half});
+    out.pageSetting = pageSetting;
+    out.sheetTitles = {name + u" Σελ.1-4"_s, name + u" Σελ.2-3"_s};
+    return out;
 }

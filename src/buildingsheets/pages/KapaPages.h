@@ -18,6 +18,8 @@ QString KapaPagePath(const QString& name);
 struct KapaPage1Kind {
     QString title;
     double pointSize = 10;
+    QString page =
+        QStringLiteral("K_1"); // the design: one for every kind but where a kind places it apart
 };
 
 // Page 1 of any kind: tax office, year, estimate, the four owners, the location, and "NAI" or
@@ -27,17 +29,49 @@ PageFill FillKapaPage1(const KapaRecord& sheet, const KapaPage1Kind& kind, bool 
 
 // Every building page takes its labels' font name and colour from the program's parameters;
 // page 1 also starts its texts at the kind's size.
-void KapaPageSetting(PageDef& page, double page1PointSize);
+void KapaPageSetting(PageDef& page, const KapaPage1Kind& kind);
 
-// The residence sheet's calculation pages, as stored, unfitted: page 2 boxes 101 to 128, page 3
-// the completion factor (the last stage box that holds one), 134 to 140. qlCode as page 1's,
-// with "/2" and "/3".
-PageFill FillK1Page2(const KapaRecord& sheet, bool printCode);
-PageFill FillK1Page3(const KapaRecord& sheet, bool printCode);
+// The box texts as stored, unfitted, each into ql<code>, the codes counting from first.
+void FillKapaBoxes(const KapaRecord& sheet, std::initializer_list<NumberTextField> boxes, int first,
+                   PageFill& fill);
 
-// Κ1's three pages and its A3 sheets (pages 4 and 1, pages 2 and 3); "K1.Pdf".
-const KapaPage1Kind& K1Page1Kind();
-const SheetPages<KapaRecord>& K1Pages();
+// Whether the program's parameters print the page code.
+bool KapaPrintCode();
+
+// One page of a kind, filled by Fill(record, printCode): on A4 with the code as the parameters
+// say, as an A3 half without it.
+struct KapaOwnPage {
+    QString page; // the design's name: "K1_2"
+    PageFill (*fill)(const KapaRecord&);
+    PageFill (*half)(const KapaRecord&);
+
+    template <PageFill (*Fill)(const KapaRecord&, bool)>
+    static KapaOwnPage Of(const QString& page) {
+        return {page, [](const KapaRecord& r) { return Fill(r, KapaPrintCode()); },
+                [](const KapaRecord& r) { return WithoutCode(Fill(r, false)); }};
+    }
+    static PageFill WithoutCode(PageFill fill);
+};
+
+// Page 1 of a kind, as its own page.
+template <const KapaPage1Kind& (*Kind)()> PageFill FillKapaPage1Of(const KapaRecord& r, bool code) {
+    return FillKapaPage1(r, Kind(), code);
+}
+template <const KapaPage1Kind& (*Kind)()> void KapaPageSettingOf(PageDef& page) {
+    KapaPageSetting(page, Kind());
+}
+
+// A kind's page list: page 1 with the kind's title (on the kind's design), then its own
+// calculation pages; "<name>.Pdf", the A3 sheets' titles "<name> Σελ.1-4" and "<name> Σελ.2-3",
+// the job titles "<name> Σελ.n", the pages' font from the parameters.
+SheetPages<KapaRecord> KapaSheetPagesOf(const QString& name, const QList<KapaOwnPage>& pages,
+                                        void (*pageSetting)(PageDef&));
+template <const KapaPage1Kind& (*Kind)()>
+SheetPages<KapaRecord> KapaSheetPages(const QString& name, const QList<KapaOwnPage>& own) {
+    QList<KapaOwnPage> pages{KapaOwnPage::Of<&FillKapaPage1Of<Kind>>(Kind().page)};
+    pages << own;
+    return KapaSheetPagesOf(name, pages, &KapaPageSettingOf<Kind>);
+}
 
 // What the user is told when a building sheet's PDF is open elsewhere.
 QString KapaPdfInUse();

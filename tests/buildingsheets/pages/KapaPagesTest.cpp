@@ -1,4 +1,4 @@
-#include "buildingsheets/pages/KapaPages.h"
+#include "buildingsheets/k1/K1Print.h"
 #include <QTemporaryDir>
 
 #include "buildingsheets/k1/K1Calc.h"
