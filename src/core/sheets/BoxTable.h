@@ -80,6 +80,8 @@ struct BoxField {
 struct SheetBox {
     const char* name = "";         // objectName; empty for headings and tabs
     const char16_t* caption = u""; // a check box's text, a heading, the label before a box
+    // A band whose caption changes with the sheet's option: its caption while the option holds.
+    const char16_t* altCaption = nullptr;
     BoxKind kind = BoxKind::Heading;
     int decimals = 0;
     double constant = 0; // what a coefficient box shows: the calculation's named constant
