@@ -446,7 +446,7 @@ void SheetBoxes::FromRecord(const RecordImage& image) {
         else if (box.load && box.field.IsValue())
             WriteNumber(box, RecordBoxes::ReadValue(image, box.field));
         else if (box.load)
-            WriteText(box, image.Get(box.field.Text()));
+            WriteText(box, RecordBoxes::StoredText(image, box));
     }
 }
 
