@@ -317,10 +317,13 @@ constexpr SheetBox kLines[] = {
      .caption = u"134   Γράψτε τα χρόνια παλαιότητας",
      .kind = BoxKind::WholeResult,
      .field = F::ed134},
-    {.caption = u"1 - 5 χρόνια   0,90          11 - 20 χρόνια   0,70", .kind = BoxKind::Row},
-    {.caption = u"6 - 10 χρόνια   0,80          21 - 30 χρόνια   0,60", .kind = BoxKind::Row},
-    {.caption = u"31 - 40 χρόνια   0,50          41 - 50 χρόνια   0,40", .kind = BoxKind::Row},
-    {.caption = u"51 και άνω χρόνια   0,30", .kind = BoxKind::Row},
+    {.caption =
+         u"1 - 5 χρόνια   0,90        6 - 10 χρόνια   0,80        11 - 20 χρόνια   0,70        "
+         u"21 - 30 χρόνια   0,60",
+     .kind = BoxKind::Row},
+    {.caption =
+         u"31 - 40 χρόνια   0,50        41 - 50 χρόνια   0,40        51 και άνω χρόνια   0,30",
+     .kind = BoxKind::Row},
     {.name = "ed135",
      .caption = u"135   Συντελεστής παλαιότητας (ΣΠ)",
      .kind = BoxKind::Result,
