@@ -17,7 +17,6 @@
 #include "core/office/TableDefs.h"
 #include "core/records/Entypa.h"
 #include "core/state/CoreState.h"
-#include "core/workforms/RecalcActSheets.h"
 #include "platform/base/NumberFormat.h"
 
 using namespace Qt::StringLiterals;
@@ -140,10 +139,7 @@ bool FloorRecalc() {
 void BM_K1RecalcActSheets(benchmark::State& state) {
     if (!TheOffice().ready)
         return state.SkipWithError("no office");
-    if (RecalcActSheets().Saved != kSheets || !FloorRecalc())
-        return state.SkipWithError("the floor does not leave the program's rows");
-    Alternate(
-        state, [] { return RecalcActSheets().Saved == kSheets; }, [] { return FloorRecalc(); });
+    RecalcActBeside(state, kSheets, &FloorRecalc);
 }
 BENCHMARK(BM_K1RecalcActSheets)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 

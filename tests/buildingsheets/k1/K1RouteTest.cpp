@@ -19,14 +19,8 @@ protected:
     K1Route() { SetPrintOutput(&printer); }
     ~K1Route() override { SetPrintOutput(nullptr); }
 
-    void Settings(bool a3, bool toPdf, bool twoSided) {
-        prompts.OnDialog([=](QDialog& d) {
-            test::Click(&d, a3 ? u"rbA3"_s : u"rbA4"_s);
-            test::Click(&d, toPdf ? u"rbPdf"_s : u"rbPrint"_s);
-            if (twoSided)
-                test::Click(&d, u"rbTwoSides"_s);
-            return 1;
-        });
+    void Settings(bool a3, bool toPdf, bool twoSided = false) {
+        prompts.OnDialog([=](QDialog& d) { return AnswerPrintSettings(d, a3, toPdf, twoSided); });
     }
     void Range(int from, int to, int copies = 1) {
         prompts.OnDialog([=](QDialog& d) {
@@ -43,16 +37,7 @@ protected:
         return form;
     }
     // Each job's pages by their labels' page code or, on A3, the sheet's title.
-    QList<QStringList> Jobs() const {
-        QList<QStringList> jobs;
-        for (const PageJob& job : printer.jobs) {
-            QStringList names;
-            for (const DrawnPage& page : job.pages)
-                names << page.name;
-            jobs << names;
-        }
-        return jobs;
-    }
+    QList<QStringList> Jobs() const { return JobPageNames(printer); }
 
     RecordingSink printer;
     test::RecordingShell shell;
