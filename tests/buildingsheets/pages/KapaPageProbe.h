@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFontMetricsF>
+
 #include "buildingsheets/pages/KapaPages.h"
 #include "common/PdfTools.h"
 #include "core/office/Params.h"
@@ -58,6 +60,17 @@ inline void ExpectFilledLabelsOnTheirPages(const SheetPages<KapaRecord>& pages,
                 EXPECT_NE(laid.def.Label(name), nullptr) << name.toStdString();
         }
     }
+}
+
+// Page 1's title, wrapped in its box, stands whole in it.
+inline void ExpectTitleFits(const SheetPages<KapaRecord>& pages, const KapaRecord& sheet) {
+    const Page one = Laid(pages, 1, sheet);
+    const DrawnText* title = one.drawn.Label(u"qlTitle"_s);
+    ASSERT_NE(title, nullptr);
+    const QRectF needed = QFontMetricsF(PageFont(title->style))
+                              .boundingRect(QRectF(0, 0, title->rect.width(), 0),
+                                            Qt::TextWordWrap | Qt::AlignHCenter, title->text);
+    EXPECT_LE(needed.height(), title->rect.height()) << title->text.toStdString();
 }
 
 // With the parameters' print code on, every A4 page prints the description and its number; off,
