@@ -2,12 +2,8 @@
 #include <QTemporaryDir>
 
 #include "buildingsheets/k1/K1Calc.h"
-#include "common/PdfTools.h"
-#include "core/office/Params.h"
+#include "buildingsheets/pages/KapaPageProbe.h"
 #include "core/records/KapaLayout.h"
-#include "core/state/CoreState.h"
-#include "platform/pages/PdfDocument.h"
-#include "valuesheets/pages/PageProbe.h"
 
 // The building sheets' printed pages: the shared page 1 and the residence's pages 2 and 3,
 // their fillers over a record and their printed lines against the calculation.
@@ -16,13 +12,14 @@ namespace {
 
 namespace L = KapaLayout;
 
+using namespace KapaPageProbe;
+
 PageDef LoadKapa(const QString& path) {
-    return LoadPage(path).value();
+    return Load(path);
 }
 
 Page Laid(int page, const KapaRecord& sheet, bool half = false) {
-    const auto& p = K1Pages().pages[page - 1];
-    return Page(LoadKapa(p.path), half ? p.half(sheet) : p.fill(sheet));
+    return KapaPageProbe::Laid(K1Pages(), page, sheet, half);
 }
 
 KapaRecord Filled() {
@@ -39,43 +36,8 @@ KapaRecord Filled() {
     return sheet;
 }
 
-// The coefficients of the rows without a line code, top to bottom.
-QStringList UncodedCoefficients(const Page& page) {
-    const PageTable& lines = page.Table(u"lines"_s);
-    QStringList found;
-    for (int row = 2; row <= lines.cells.size(); ++row) {
-        const QString coefficient = page.Printed(lines, 3, row);
-        if (page.Printed(lines, 1, row).isEmpty() && !coefficient.isEmpty())
-            found << coefficient;
-    }
-    return found;
-}
-
-// The descriptions of the rows without a line code that read as a band.
-QStringList UncodedCaptions(const Page& page, const QString& mark) {
-    const PageTable& lines = page.Table(u"lines"_s);
-    QStringList found;
-    for (int row = 2; row <= lines.cells.size(); ++row) {
-        const QString caption = page.Printed(lines, 2, row);
-        if (page.Printed(lines, 1, row).isEmpty() && caption.contains(mark))
-            found << caption;
-    }
-    return found;
-}
-
-// The chosen units of the paper, one-sided, into a PDF at path; its pages' texts.
 QStringList WrittenPages(const KapaRecord& sheet, SheetPaper paper, const QString& path) {
-    const SheetPrintout printout = Printout(K1Pages(), sheet);
-    QList<int> all;
-    for (int n = 1; n <= SheetPrintUnits(printout, paper); ++n)
-        all << n;
-    PdfDocument pdf(path);
-    const QList<SheetPrintFailure> failures = SendSheetJobs(
-        printout, PlanSheetJobs(printout, all, false, false, paper), 1, pdf, {}, paper);
-    EXPECT_TRUE(failures.isEmpty());
-    QString error;
-    EXPECT_TRUE(pdf.Finish(&error)) << error.toStdString();
-    return test::PdfPageTexts(path);
+    return KapaPageProbe::WrittenPages(K1Pages(), sheet, paper, path);
 }
 
 } // namespace
@@ -97,15 +59,7 @@ TEST(KapaPages, A4PagesAndA3SheetsReachThePdfInOrder) {
 
 TEST(KapaPages, EveryLabelAFillerNamesIsOnItsPage) {
     const KapaRecord sheet = Filled();
-    for (int page = 1; page <= 3; ++page) {
-        for (bool half : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "page " << page << " half " << half);
-            const Page laid = Laid(page, sheet, half);
-            const auto& p = K1Pages().pages[page - 1];
-            for (const QString& name : (half ? p.half(sheet) : p.fill(sheet)).TextNames())
-                EXPECT_NE(laid.def.Label(name), nullptr) << name.toStdString();
-        }
-    }
+    ExpectFilledLabelsOnTheirPages(K1Pages(), sheet);
     const PageFill one = K1Pages().pages[0].fill(sheet);
     EXPECT_EQ(one.Text(u"ql1"_s), u"Α' ΑΘΗΝΩΝ"_s);
     EXPECT_EQ(one.Text(u"ql4"_s), u"ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΕΩΡΓΙΟΣ"_s);
@@ -144,19 +98,7 @@ TEST(KapaPages, SquareAndRightOfWayPrintLatinYesOrNo) {
 }
 
 TEST(KapaPages, PageCodeFollowsTheSwitchOnA4Only) {
-    KapaRecord sheet;
-    sheet.EntypoDescr = u"Κ1 ΔΟΚΙΜΗΣ"_s;
-    for (bool printCode : {true, false}) {
-        Core().AAParams.image.Set(AAParamsLayout::PrintCode, printCode);
-        for (int page = 1; page <= 3; ++page) {
-            SCOPED_TRACE(testing::Message() << "page " << page << " switch " << printCode);
-            const auto& p = K1Pages().pages[page - 1];
-            EXPECT_EQ(p.fill(sheet).Text(u"qlCode"_s).trimmed(),
-                      printCode ? u"Κ1 ΔΟΚΙΜΗΣ/%1"_s.arg(page) : QString());
-            EXPECT_EQ(p.half(sheet).Text(u"qlCode"_s), QString()) << "the A3 halves print none";
-        }
-    }
-    Core().AAParams = TAAParamsRec();
+    ExpectPageCodeOnA4Only(K1Pages(), KapaRecord());
 }
 
 TEST(KapaPages, PageThreeShowsTheLastStageThatHoldsAFactor) {
