@@ -75,6 +75,16 @@ void FillKapaBoxes(const KapaRecord& sheet, std::initializer_list<NumberTextFiel
         fill.SetText(u"ql%1"_s.arg(code++), sheet.image.Get(box));
 }
 
+QString KapaCompletionText(const KapaRecord& sheet, std::initializer_list<NumberTextField> stages) {
+    QString completion;
+    for (const NumberTextField& stage : stages) {
+        const QString text = sheet.image.Get(stage);
+        if (!text.isEmpty())
+            completion = text;
+    }
+    return completion;
+}
+
 PageFill KapaOwnPage::WithoutCode(PageFill fill) {
     fill.SetText(u"qlCode"_s, QString());
     return fill;

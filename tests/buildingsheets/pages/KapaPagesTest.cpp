@@ -1,13 +1,10 @@
 #include "buildingsheets/k1/K1Print.h"
-#include <QTemporaryDir>
 
 #include "buildingsheets/k1/K1Calc.h"
-#include "common/PdfTools.h"
+#include "buildingsheets/pages/KapaPageProbe.h"
 #include "core/office/Params.h"
 #include "core/records/KapaLayout.h"
 #include "core/state/CoreState.h"
-#include "platform/pages/PdfDocument.h"
-#include "valuesheets/pages/PageProbe.h"
 
 // The building sheets' printed pages: the shared page 1 and the residence's pages 2 and 3,
 // their fillers over a record and their printed lines against the calculation.
@@ -21,8 +18,7 @@ PageDef LoadKapa(const QString& path) {
 }
 
 Page Laid(int page, const KapaRecord& sheet, bool half = false) {
-    const auto& p = K1Pages().pages[page - 1];
-    return Page(LoadKapa(p.path), half ? p.half(sheet) : p.fill(sheet));
+    return LaidKapa(K1Pages(), page, sheet, half);
 }
 
 KapaRecord Filled() {
@@ -39,60 +35,10 @@ KapaRecord Filled() {
     return sheet;
 }
 
-// The coefficients of the rows without a line code, top to bottom.
-QStringList UncodedCoefficients(const Page& page) {
-    const PageTable& lines = page.Table(u"lines"_s);
-    QStringList found;
-    for (int row = 2; row <= lines.cells.size(); ++row) {
-        const QString coefficient = page.Printed(lines, 3, row);
-        if (page.Printed(lines, 1, row).isEmpty() && !coefficient.isEmpty())
-            found << coefficient;
-    }
-    return found;
-}
-
-// The descriptions of the rows without a line code that read as a band.
-QStringList UncodedCaptions(const Page& page, const QString& mark) {
-    const PageTable& lines = page.Table(u"lines"_s);
-    QStringList found;
-    for (int row = 2; row <= lines.cells.size(); ++row) {
-        const QString caption = page.Printed(lines, 2, row);
-        if (page.Printed(lines, 1, row).isEmpty() && caption.contains(mark))
-            found << caption;
-    }
-    return found;
-}
-
-// The chosen units of the paper, one-sided, into a PDF at path; its pages' texts.
-QStringList WrittenPages(const KapaRecord& sheet, SheetPaper paper, const QString& path) {
-    const SheetPrintout printout = Printout(K1Pages(), sheet);
-    QList<int> all;
-    for (int n = 1; n <= SheetPrintUnits(printout, paper); ++n)
-        all << n;
-    PdfDocument pdf(path);
-    const QList<SheetPrintFailure> failures = SendSheetJobs(
-        printout, PlanSheetJobs(printout, all, false, false, paper), 1, pdf, {}, paper);
-    EXPECT_TRUE(failures.isEmpty());
-    QString error;
-    EXPECT_TRUE(pdf.Finish(&error)) << error.toStdString();
-    return test::PdfPageTexts(path);
-}
-
 } // namespace
 
 TEST(KapaPages, A4PagesAndA3SheetsReachThePdfInOrder) {
-    QTemporaryDir dir;
-    const KapaRecord sheet = Filled();
-    const QStringList a4 = WrittenPages(sheet, SheetPaper::A4, dir.filePath(u"a4.pdf"_s));
-    ASSERT_EQ(a4.size(), 3);
-    EXPECT_TRUE(a4[0].contains(u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s));
-    EXPECT_TRUE(a4[1].contains(u"1.000,00"_s));
-    EXPECT_TRUE(a4[2].contains(u"161.000,00"_s));
-    const QStringList a3 = WrittenPages(sheet, SheetPaper::A3, dir.filePath(u"a3.pdf"_s));
-    ASSERT_EQ(a3.size(), 2) << "pages 4 and 1, then pages 2 and 3";
-    EXPECT_TRUE(a3[0].contains(u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s));
-    EXPECT_TRUE(a3[1].contains(u"1.000,00"_s));
-    EXPECT_TRUE(a3[1].contains(u"161.000,00"_s));
+    ExpectKapaPdf(K1Pages(), Filled(), {u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s, u"1.000,00"_s, u"161.000,00"_s});
 }
 
 TEST(KapaPages, EveryLabelAFillerNamesIsOnItsPage) {
@@ -217,12 +163,7 @@ TEST(KapaPages, ResidencePagesPrintTheCalculationsLinesAndCoefficients) {
     for (int band = 0; band < K1::AgeBandCount; ++band) {
         ExpectBandAsComputed(
             ReadYears(ages[band]), band, 1,
-            [](double years) {
-                const double factor = K1::AgeFactor(int(years));
-                const auto* at =
-                    std::find(std::begin(K1::kAgeFactors), std::end(K1::kAgeFactors), factor);
-                return at == std::end(K1::kAgeFactors) ? -1 : int(at - std::begin(K1::kAgeFactors));
-            },
+            [](double years) { return AgeBandOf(K1::kAgeFactors, K1::AgeFactor(int(years))); },
             ages[band]);
     }
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+// The official factors that several building sheets share, each named once here; a sheet
+// whose scale is shorter cuts it at its own last band (KapaFactors::AgeFactor's lowest).
+namespace KapaFactors {
+
+// Completion: finished, then the stages frame, infill, plaster, floors; independent boxes. A
+// stage makes the building unfinished: no age factor.
+inline constexpr int CompletionCount = 5;
+inline constexpr double kCompletion[CompletionCount] = {1.00, 0.30, 0.35, 0.50, 0.75};
+
+inline constexpr double kExpropriated = 0.70;
+
+// The age factor: the years up to and including each bound, then above the last; no age, no
+// factor.
+inline constexpr int AgeBandCount = 7;
+inline constexpr double kAgeBounds[AgeBandCount - 1] = {5, 10, 20, 30, 40, 50};
+inline constexpr double kAgeFactors[AgeBandCount] = {0.90, 0.80, 0.70, 0.60, 0.50, 0.40, 0.30};
+
+// The factor of an age in years, 0 for none; a sheet whose scale ends sooner gives its last
+// band's factor (lowest) to every older building.
+double AgeFactor(int years, double lowest = 0);
+
+// Beside the total while both cases (or sections) of a sheet hold an area; both multiply.
+inline constexpr char16_t kBothCasesNotice[] = u"Έχουν συμπληρωθεί και οι δύο περιπτώσεις Α και Β";
+
+} // namespace KapaFactors
