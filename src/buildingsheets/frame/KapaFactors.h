@@ -4,6 +4,11 @@
 // whose scale is shorter cuts it at its own last band (KapaFactors::AgeFactor's lowest).
 namespace KapaFactors {
 
+// The area factor's group of a property in a building: without common parts, with pilotis or
+// not, then with common parts, with pilotis or not. One choice.
+inline constexpr int AreaKindCount = 4;
+inline constexpr double kAreaKinds[AreaKindCount] = {1.15, 1.10, 1.05, 1.00};
+
 // Completion: finished, then the stages frame, infill, plaster, floors; independent boxes. A
 // stage makes the building unfinished: no age factor.
 inline constexpr int CompletionCount = 5;

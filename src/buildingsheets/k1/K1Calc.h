@@ -19,10 +19,9 @@ namespace K1 {
 
 inline constexpr double kRaise = 1.40; // ed102 = ed101 × 1,40
 
-// The area factor's group (cb101 to cb104): without common parts, with pilotis or not, then
-// with common parts, with pilotis or not. One choice.
-inline constexpr int AreaKindCount = 4;
-inline constexpr double kAreaKinds[AreaKindCount] = {1.15, 1.10, 1.05, 1.00};
+// The area factor's group (cb101 to cb104), the building sheets' shared one.
+inline constexpr int AreaKindCount = KapaFactors::AreaKindCount;
+inline constexpr auto& kAreaKinds = KapaFactors::kAreaKinds;
 
 // What a square metre of storage on the ground floor and of accessory space counts.
 inline constexpr double kGroundStorage = 0.60, kAccessory = 0.25;
