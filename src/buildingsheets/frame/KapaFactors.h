@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <array>
+
 // The official factors that several building sheets share, each named once here; a sheet
 // whose scale is shorter cuts it at its own last band (KapaFactors::AgeFactor's lowest).
 namespace KapaFactors {
@@ -25,6 +28,24 @@ inline constexpr double kAgeFactors[AgeBandCount] = {0.90, 0.80, 0.70, 0.60, 0.5
 // The factor of an age in years, 0 for none; a sheet whose scale ends sooner gives its last
 // band's factor (lowest) to every older building.
 double AgeFactor(int years, double lowest = 0);
+
+// The end of every building sheet's calculation: completion, age, expropriation and particular
+// conditions, each rounded as its box shows it.
+struct FinishInput {
+    std::array<bool, CompletionCount> stages{}; // finished, frame, infill, plaster, floors
+    QString calcDate;                           // the act's valuation date, "yyyy/mm/dd"
+    QString permit;                             // the permit date as shown, "dd/mm/yyyy"
+    bool expropriated = false;
+    double repair = 0, areaCost = 0; // the repair cost; the buildings' area × starting cost
+    double oldest = 0;               // the last age factor of a scale that ends sooner
+};
+struct Finish {
+    std::array<double, CompletionCount> completion{}; // each stage's factor, 0 unticked
+    int age = 0;                                      // none for an unfinished building
+    double ageFactor = 0, expropriated = 0;
+    double special = 0; // 1 - repair / areaCost, 0 without an area cost
+};
+Finish FinishOf(const FinishInput& in);
 
 // Beside the total while both cases (or sections) of a sheet hold an area; both multiply.
 inline constexpr char16_t kBothCasesNotice[] = u"Έχουν συμπληρωθεί και οι δύο περιπτώσεις Α και Β";

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/common/Common.h"
 #include "platform/base/NumberFormat.h"
 #include "valuesheets/frame/FyaaLineCalc.h"
 
@@ -11,7 +10,6 @@ namespace K2 {
 namespace {
 
 using FyaaLineCalc::If;
-using KapaFactors::kCompletion;
 
 double Round2(double v) {
     return RoundTo(v, 2);
@@ -59,23 +57,23 @@ Result Calculate(const Input& in) {
     r.ed219 = If(in.cb213, kEquipment[6]);
     r.ed220 = If(in.cb214, kEquipment[7]);
 
-    r.ed221 = If(in.cb215, kCompletion[0]);
-    r.ed222 = If(in.cb216, kCompletion[1]);
-    r.ed223 = If(in.cb217, kCompletion[2]);
-    r.ed224 = If(in.cb218, kCompletion[3]);
-    r.ed225 = If(in.cb219, kCompletion[4]);
-
-    // An unfinished building has no age factor; finished alone does not count.
-    const bool unfinished = r.ed222 > 0 || r.ed223 > 0 || r.ed224 > 0 || r.ed225 > 0;
-    if (!unfinished) {
-        r.ed226 = CalcPalaiotita(SwapDate(in.calcDate), in.edAdeiaDate);
-        r.ed227 = KapaFactors::AgeFactor(r.ed226);
-    }
-
-    r.ed228 = If(in.cb220, KapaFactors::kExpropriated);
-    // A repair cost above the area's cost makes the factor negative, and the value skips it.
-    const double ed230 = Round2(in.ed230);
-    r.ed231 = ed230 > 0 ? Round2(1 - Round2(in.ed229) / ed230) : 0.0;
+    // Completion, age, expropriation and particular conditions, as every building sheet has them.
+    const KapaFactors::Finish f =
+        KapaFactors::FinishOf({.stages = {in.cb215, in.cb216, in.cb217, in.cb218, in.cb219},
+                               .calcDate = in.calcDate,
+                               .permit = in.edAdeiaDate,
+                               .expropriated = in.cb220,
+                               .repair = in.ed229,
+                               .areaCost = in.ed230});
+    r.ed221 = f.completion[0];
+    r.ed222 = f.completion[1];
+    r.ed223 = f.completion[2];
+    r.ed224 = f.completion[3];
+    r.ed225 = f.completion[4];
+    r.ed226 = f.age;
+    r.ed227 = f.ageFactor;
+    r.ed228 = f.expropriated;
+    r.ed231 = f.special;
 
     r.ed232 = Round2(FyaaLineCalc::PositiveProduct(r.Lines()));
     return r;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/common/Common.h"
 #include "platform/base/NumberFormat.h"
 #include "valuesheets/frame/FyaaLineCalc.h"
 
@@ -11,7 +10,6 @@ namespace K3 {
 namespace {
 
 using FyaaLineCalc::If;
-using KapaFactors::kCompletion;
 
 double Round2(double v) {
     return RoundTo(v, 2);
@@ -74,23 +72,24 @@ Result Calculate(const Input& in) {
     r.ed327 = If(in.cb315, kEquipment[8]);
     r.ed328 = If(in.cb316, kEquipment[9]);
 
-    r.ed329 = If(in.cb317, kCompletion[0]);
-    r.ed330 = If(in.cb318, kCompletion[1]);
-    r.ed331 = If(in.cb319, kCompletion[2]);
-    r.ed332 = If(in.cb320, kCompletion[3]);
-    r.ed333 = If(in.cb321, kCompletion[4]);
-
-    // An unfinished building has no age factor; finished alone does not count.
-    const bool unfinished = r.ed330 > 0 || r.ed331 > 0 || r.ed332 > 0 || r.ed333 > 0;
-    if (!unfinished) {
-        r.ed334 = CalcPalaiotita(SwapDate(in.calcDate), in.edAdeiaDate);
-        r.ed335 = AgeFactor(r.ed334);
-    }
-
-    r.ed336 = If(in.cb322, KapaFactors::kExpropriated);
-    // A repair cost above the area's cost makes the factor negative, and the value skips it.
-    const double ed338 = Round2(in.ed338);
-    r.ed339 = ed338 > 0 ? Round2(1 - Round2(in.ed337) / ed338) : 0.0;
+    // Completion, age, expropriation and particular conditions, as every building sheet has them.
+    const KapaFactors::Finish f =
+        KapaFactors::FinishOf({.stages = {in.cb317, in.cb318, in.cb319, in.cb320, in.cb321},
+                               .calcDate = in.calcDate,
+                               .permit = in.edAdeiaDate,
+                               .expropriated = in.cb322,
+                               .repair = in.ed337,
+                               .areaCost = in.ed338,
+                               .oldest = kOldest});
+    r.ed329 = f.completion[0];
+    r.ed330 = f.completion[1];
+    r.ed331 = f.completion[2];
+    r.ed332 = f.completion[3];
+    r.ed333 = f.completion[4];
+    r.ed334 = f.age;
+    r.ed335 = f.ageFactor;
+    r.ed336 = f.expropriated;
+    r.ed339 = f.special;
 
     r.ed340 = Round2(FyaaLineCalc::PositiveProduct(r.Lines()));
 
