@@ -1,3 +1,5 @@
+#include <QCheckBox>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "buildingsheets/k3/K3Lines.h"
@@ -5,6 +7,7 @@
 #include "core/records/KapaLayout.h"
 #include "core/sheets/BoxTableCheck.h"
 #include "core/sheets/RecordBoxes.h"
+#include "core/sheets/SheetBoxes.h"
 
 // The professional premises sheet's box table, and its calculation run on a record as the act's
 // recalculation runs it.
@@ -76,4 +79,28 @@ TEST(K3Sheet, TheRecordsRecalculationWritesItsBoxes) {
     EXPECT_EQ(notice, QString::fromUtf16(KapaFactors::kBothCasesNotice));
     EXPECT_EQ(sheet.image.Get(F::ed320a), u"1,20"_s);
     EXPECT_EQ(sheet.image.Get(F::ed318), u"100,00"_s);
+}
+
+// The area's group on screen: the box just clicked stays alone and gives its factor; a record
+// holding two keeps both until the user clicks.
+TEST(K3Sheet, TheAreaKindKeepsTheBoxJustClicked) {
+    QWidget owner;
+    SheetBoxes boxes(K3Sheet::Boxes(), &owner);
+    boxes.BuildTabs(&owner);
+    KapaRecord sheet = Saved();
+    sheet.image.Set(F::cb304, false);
+    sheet.image.Set(F::cb301, true);
+    sheet.image.Set(F::cb303, true);
+    boxes.FromRecord(sheet.image);
+    RunSheet<K3Sheet>(boxes, KapaCommon{1000, u"2021/03/01"_s});
+    EXPECT_TRUE(boxes.Checked(u"cb301"_s) && boxes.Checked(u"cb303"_s));
+    EXPECT_EQ(boxes.Text(u"ed304"_s), u"1,05"_s);
+
+    qobject_cast<QCheckBox*>(boxes.Box(u"cb302"_s))->click();
+    RunSheet<K3Sheet>(boxes, KapaCommon{1000, u"2021/03/01"_s});
+    for (const char* other : {"cb301", "cb303", "cb304"})
+        EXPECT_FALSE(boxes.Checked(QString::fromLatin1(other))) << other;
+    EXPECT_TRUE(boxes.Checked(u"cb302"_s));
+    EXPECT_EQ(boxes.Text(u"ed304"_s), u"1,10"_s);
+    EXPECT_EQ(boxes.Text(u"ed305"_s), u"88,00"_s);
 }
