@@ -8,27 +8,30 @@
 
 namespace KapaFactors {
 
-double AgeFactor(int years, double lowest) {
-    if (years <= 0)
-        return 0.0;
-    return std::max(kAgeFactors[FyaaLineCalc::BandUpTo(years, kAgeBounds)], lowest);
+double AgeFactor(int years) {
+    return years > 0 ? kAgeFactors[FyaaLineCalc::BandUpTo(years, kAgeBounds)] : 0.0;
 }
 
-Finish FinishOf(const FinishInput& in) {
-    Finish f;
-    for (int i = 0; i < CompletionCount; ++i)
-        f.completion[size_t(i)] = FyaaLineCalc::If(in.stages[size_t(i)], kCompletion[i]);
-    // A stage makes the building unfinished: no age; finished alone does not.
-    const bool unfinished = in.stages[1] || in.stages[2] || in.stages[3] || in.stages[4];
-    if (!unfinished) {
-        f.age = CalcPalaiotita(SwapDate(in.calcDate), in.permit);
-        f.ageFactor = AgeFactor(f.age, in.oldest);
-    }
-    f.expropriated = FyaaLineCalc::If(in.expropriated, kExpropriated);
-    // A repair cost above the area's cost makes the factor negative, and the value skips it.
-    const double areaCost = RoundTo(in.areaCost, 2);
-    f.special = areaCost > 0 ? RoundTo(1 - RoundTo(in.repair, 2) / areaCost, 2) : 0.0;
-    return f;
+Age BuildingAge(const QString& calcDate, const QString& permitDate, bool unfinished,
+                double (*scale)(int)) {
+    if (unfinished)
+        return {};
+    const int years = CalcPalaiotita(SwapDate(calcDate), permitDate);
+    return {years, scale(years)};
+}
+
+int SizeTable::Band(double area, bool auction) const {
+    const int band = FyaaLineCalc::BandUpTo(area, auctionBounds);
+    return auction ? band : std::min(band, int(auctionBounds.size()) - 1);
+}
+
+double SizeTable::Factor(int band, bool auction) const {
+    return (auction ? auctionFactors : factors)[size_t(band)];
+}
+
+double ParticularConditions(double repairCost, double areaCost) {
+    const double cost = RoundTo(areaCost, 2);
+    return cost > 0 ? RoundTo(1 - RoundTo(repairCost, 2) / cost, 2) : 0.0;
 }
 
 } // namespace KapaFactors

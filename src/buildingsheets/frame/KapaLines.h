@@ -1,38 +1,39 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
-#include <cstddef>
 
 #include "buildingsheets/frame/KapaFactors.h"
 #include "core/records/KapaLayout.h"
 #include "core/sheets/BoxTable.h"
 
-// The lines that end every building sheet's last tab, under each kind's own box names and
-// fields: completion, the permit date and the age, expropriation, particular conditions and the
-// value. Each kind joins them to its own lines (JoinRows).
+// Rows of the building sheets' box tables: a factor's line, the lines every sheet with the
+// same completion stages writes alike, and the joining of blocks of rows into one table, so that a
+// sheet's table is its own lines and these, in order.
 namespace KapaLines {
 
-struct Check {
-    const char* name;
-    BoolField field;
-};
-struct Named {
-    const char* name;
-    NumberTextField field;
-};
+template <size_t N> using Rows = std::array<SheetBox, N>;
 
-struct Finish {
-    std::array<Check, KapaFactors::CompletionCount> stages;
-    std::array<const char*, KapaFactors::CompletionCount> coefficients; // beside each stage
-    std::array<Named, KapaFactors::CompletionCount> factors;
-    Named age, ageFactor;
-    Check expropriated;
-    const char* expropriationCoefficient;
-    Named expropriation;
-    Named repair, areaCost, special, value;
-};
+// A factor's line: its check box with the caption, then beside it the coefficient box showing
+// the factor it takes when ticked, and the result box.
+constexpr Rows<3> Factor(const char* check, const char16_t* caption, BoolField checkField,
+                         const char* coefficient, double constant, const char* result,
+                         NumberTextField resultField) {
+    return {{{.name = check, .caption = caption, .kind = BoxKind::Check, .field = checkField},
+             {.name = coefficient,
+              .kind = BoxKind::Coefficient,
+              .decimals = 2,
+              .constant = constant,
+              .join = true},
+             {.name = result,
+              .kind = BoxKind::Result,
+              .decimals = 2,
+              .field = resultField,
+              .join = true}}};
+}
 
-inline constexpr const char16_t* kStageCaptions[KapaFactors::CompletionCount] = {
+// The completion stages' captions: finished, then the stages frame, infill, plaster, floors.
+inline constexpr const char16_t* kCompletion[] = {
     u"αποπερατωμένα ή θεωρούνται από το νόμο αποπερατωμένα",
     u"στο στάδιο αποπεράτωσης του σκελετού",
     u"στο στάδιο αποπεράτωσης των στοιχείων πλήρωσης (π.χ. οπτοπλινθοδομές)",
@@ -40,77 +41,137 @@ inline constexpr const char16_t* kStageCaptions[KapaFactors::CompletionCount] = 
     u"στο στάδιο αποπεράτωσης των δαπέδων",
 };
 
-// The headings and stages, the date, age and age factor, and the particular conditions.
-inline constexpr std::size_t kFinishRows = 2 + 3 * KapaFactors::CompletionCount + 4 + 1 + 3 + 4;
+// The option of a property from a public auction, which switches the size bands' table.
+inline constexpr char16_t kAuction[] =
+    u"Το ακίνητο προέρχεται από Δημόσιο αναγκαστικό πλειστηριασμό είτε εκποιείται με τη "
+    u"διαδικασία δημόσιου διαγωνισμού αφού προηγουμένως έχει αποκτηθεί από Δημόσιο αναγκαστικό "
+    u"πλειστηριασμό";
 
-// A check box, its coefficient and its factor on one line.
-constexpr void FactorLine(SheetBox*& at, const Check& check, const char16_t* caption,
-                          const char* coefficient, double constant, const Named& factor) {
-    *at++ = {.name = check.name, .caption = caption, .kind = BoxKind::Check, .field = check.field};
-    *at++ = {.name = coefficient,
-             .kind = BoxKind::Coefficient,
-             .decimals = 2,
-             .constant = constant,
-             .join = true};
-    *at++ = {.name = factor.name,
-             .kind = BoxKind::Result,
-             .decimals = 2,
-             .field = factor.field,
-             .join = true};
-}
+// The boxes every sheet keeps in the common part: all the buildings' area that chooses the
+// size band, and the permit's date.
+inline constexpr SheetBox kTotalSurf{
+    .name = "edTotalSurf",
+    .caption = u"Συνολική ανηγμένη επιφάνεια όλων των κτισμάτων που συμμετέχουν στο συντελεστή "
+               u"μεγέθους",
+    .kind = BoxKind::Number,
+    .decimals = 3,
+    .field = KapaLayout::TotalSurf,
+    .load = true};
+inline constexpr SheetBox kAdeiaDate{.name = "edAdeiaDate",
+                                     .caption = u"Ημερομηνία έκδοσης οικοδομικής άδειας",
+                                     .kind = BoxKind::Date,
+                                     .field = KapaLayout::AdeiaDate,
+                                     .load = true};
 
-constexpr SheetBox Result(const Named& box, const char16_t* caption) {
-    return {.name = box.name,
-            .caption = caption,
-            .kind = BoxKind::Result,
-            .decimals = 2,
-            .field = box.field};
-}
-
-constexpr SheetBox Typed(const Named& box, const char16_t* caption) {
-    return {.name = box.name,
-            .caption = caption,
-            .kind = BoxKind::Number,
-            .decimals = 2,
-            .field = box.field,
-            .load = true};
-}
-
-// The lines, with the kind's age scale shown as text rows (ageRows).
-template <std::size_t AgeRows>
-constexpr std::array<SheetBox, kFinishRows + AgeRows>
-FinishRows(const Finish& f, const std::array<const char16_t*, AgeRows>& ageRows) {
-    std::array<SheetBox, kFinishRows + AgeRows> rows{};
-    SheetBox* at = rows.data();
-    *at++ = {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΑΠΟΠΕΡΑΤΩΣΗΣ (ΣΑΠ)", .kind = BoxKind::Heading};
-    *at++ = {.caption = u"Τα κτίσματα είναι:", .kind = BoxKind::Row};
-    for (std::size_t i = 0; i < f.stages.size(); ++i)
-        FactorLine(at, f.stages[i], kStageCaptions[i], f.coefficients[i],
-                   KapaFactors::kCompletion[i], f.factors[i]);
-    *at++ = {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΠΑΛΑΙΟΤΗΤΑΣ (ΣΠ)", .kind = BoxKind::Heading};
-    *at++ = {.name = "edAdeiaDate",
-             .caption = u"Ημερομηνία έκδοσης οικοδομικής άδειας",
-             .kind = BoxKind::Date,
-             .field = KapaLayout::AdeiaDate,
-             .load = true};
-    *at++ = {.name = f.age.name,
-             .caption = u"Γράψτε τα χρόνια παλαιότητας",
-             .kind = BoxKind::WholeResult,
-             .field = f.age.field};
-    for (const char16_t* caption : ageRows)
-        *at++ = {.caption = caption, .kind = BoxKind::Row};
-    *at++ = Result(f.ageFactor, u"Συντελεστής παλαιότητας");
-    *at++ = {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΕΙΔΙΚΩΝ ΣΥΝΘΗΚΩΝ", .kind = BoxKind::Heading};
-    FactorLine(at, f.expropriated, u"Το ακίνητο έχει κηρυχθεί απαλλοτριωτέο",
-               f.expropriationCoefficient, KapaFactors::kExpropriated, f.expropriation);
-    *at++ = Typed(f.repair, u"Κόστος αποκατάστασης ζημιών που δεν έχουν αποκατασταθεί");
-    *at++ = Typed(f.areaCost, u"Επιφάνεια κτισμάτων Χ κόστος εκκίνησης");
-    *at++ = Result(f.special, u"Σ. Ειδ. Συνθ. = 1 - (Κόστος αποκατάστασης ζημιών / (επιφάνεια "
-                              u"κτισμάτων Χ κόστος εκκίνησης))");
-    *at++ = Result(f.value, u"ΣΥΝΟΛΙΚΗ ΑΞΙΑ ΚΤΙΣΜΑΤΟΣ");
-    if (at != rows.data() + rows.size())
-        throw "kFinishRows counts the lines written"; // stops the build
+// The size bands above 500 m² (up to 1000, 1500, 2000, then above, or with the auction up to
+// 3000 and above): their own captions and the auction's; the last is the auction's alone.
+inline constexpr int UpperBandCount = 5;
+constexpr Rows<UpperBandCount> UpperBands(std::array<const char*, UpperBandCount> names,
+                                          std::array<BoolField, UpperBandCount> fields) {
+    constexpr const char16_t* captions[UpperBandCount][2] = {
+        {u"πάνω από 500 τ.μ. και μέχρι 1000 τ.μ. τότε : 0,95",
+         u"πάνω από 500 τ.μ. και μέχρι 1000 τ.μ. τότε : 0,90"},
+        {u"πάνω από 1000 τ.μ. και μέχρι 1500 τ.μ. τότε : 0,90",
+         u"πάνω από 1000 τ.μ. και μέχρι 1500 τ.μ. τότε : 0,80"},
+        {u"πάνω από 1500 τ.μ. και μέχρι 2000 τ.μ. τότε : 0,85",
+         u"πάνω από 1500 τ.μ. και μέχρι 2000 τ.μ. τότε : 0,70"},
+        {u"πάνω από 2000 τ.μ. τότε : 0,80", u"πάνω από 2000 τ.μ. και μέχρι 3000 τ.μ. τότε : 0,60"},
+        {u"", u"πάνω από 3000 τ.μ. τότε : 0,50"},
+    };
+    Rows<UpperBandCount> rows{};
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = {.name = names[i],
+                   .caption = captions[i][0],
+                   .altCaption = captions[i][1],
+                   .kind = BoxKind::Check,
+                   .field = fields[i]};
     return rows;
+}
+
+// The age lines: the permit's date, the years the calculation gives, the scale, the factor. The
+// scale shown is KapaFactors' unless the sheet has its own.
+inline constexpr std::array<const char16_t*, 2> kAgeScale = {
+    u"1 - 5 χρόνια: 0,90      6 - 10 χρόνια: 0,80      11 - 20 χρόνια: 0,70",
+    u"21 - 30 χρόνια: 0,60      31 χρόνια και άνω: 0,50"};
+struct AgeBoxes {
+    const char* years;
+    NumberTextField yearsField;
+    const char* factor;
+    NumberTextField factorField;
+    std::array<const char16_t*, 2> scale = kAgeScale;
+};
+constexpr Rows<7> Age(AgeBoxes b) {
+    return {{
+        {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΠΑΛΑΙΟΤΗΤΑΣ (ΣΠ)", .kind = BoxKind::Heading},
+        kAdeiaDate,
+        {.name = b.years,
+         .caption = u"Γράψτε τα χρόνια παλαιότητας",
+         .kind = BoxKind::WholeResult,
+         .field = b.yearsField},
+        {.caption = u"Συντελεστές ανάλογα με τα χρόνια παλαιότητας:", .kind = BoxKind::Row},
+        {.caption = b.scale[0], .kind = BoxKind::Row},
+        {.caption = b.scale[1], .kind = BoxKind::Row},
+        {.name = b.factor,
+         .caption = u"Συντελεστής παλαιότητας (ΣΠ)",
+         .kind = BoxKind::Result,
+         .decimals = 2,
+         .field = b.factorField},
+    }};
+}
+
+// The particular conditions' lines: to be expropriated, then the unrepaired damage's cost over
+// the area's cost and the factor they give.
+struct ConditionBoxes {
+    const char* check;
+    BoolField checkField;
+    const char* coefficient;
+    const char* result;
+    NumberTextField resultField;
+    const char* repair;
+    NumberTextField repairField;
+    const char* areaCost;
+    NumberTextField areaCostField;
+    const char* factor;
+    NumberTextField factorField;
+};
+constexpr Rows<8> Conditions(ConditionBoxes b) {
+    const Rows<3> expropriated =
+        Factor(b.check, u"κηρυχθεί απαλλοτριωτέα", b.checkField, b.coefficient,
+               KapaFactors::kExpropriated, b.result, b.resultField);
+    return {{
+        {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΕΙΔΙΚΩΝ ΣΥΝΘΗΚΩΝ", .kind = BoxKind::Heading},
+        expropriated[0],
+        expropriated[1],
+        expropriated[2],
+        {.caption = u"πριν από το χρόνο φορολογίας έχουν υποστεί ζημιές, που δεν έχουν "
+                    u"αποκατασταθεί",
+         .kind = BoxKind::Row},
+        {.name = b.repair,
+         .caption = u"Κόστος αποκατάστασης ζημιών",
+         .kind = BoxKind::Number,
+         .decimals = 2,
+         .field = b.repairField,
+         .load = true},
+        {.name = b.areaCost,
+         .caption = u"επιφάνεια κτισμάτων × κόστος εκκίνησης",
+         .kind = BoxKind::Number,
+         .decimals = 2,
+         .field = b.areaCostField,
+         .load = true},
+        {.name = b.factor,
+         .caption = u"Σ. Ειδ. Συνθ. = 1,00 - κόστος αποκατάστασης / (επιφάνεια × κόστος εκκίνησης)",
+         .kind = BoxKind::Result,
+         .decimals = 2,
+         .field = b.factorField},
+    }};
+}
+
+// The blocks' rows, in order, as one table.
+template <size_t... N> constexpr auto Join(const Rows<N>&... blocks) {
+    Rows<(N + ...)> out{};
+    size_t at = 0;
+    ((std::copy(blocks.begin(), blocks.end(), out.begin() + at), at += N), ...);
+    return out;
 }
 
 } // namespace KapaLines

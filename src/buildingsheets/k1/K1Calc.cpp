@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/common/Common.h"
 #include "platform/base/NumberFormat.h"
 #include "valuesheets/frame/FyaaLineCalc.h"
 
@@ -41,7 +42,7 @@ int SizeBand(double area) {
 }
 
 double AgeFactor(int years) {
-    return KapaFactors::AgeFactor(years);
+    return years > 0 ? kAgeFactors[FyaaLineCalc::BandUpTo(years, kAgeBounds)] : 0.0;
 }
 
 std::array<double, 21> Result::Lines() const {
@@ -87,23 +88,23 @@ Result Calculate(const Input& in) {
     r.ed127 = If(in.cb115, kEquipment[7]);
     r.ed128 = If(in.cb116, kEquipment[8]);
 
-    // Completion, age, expropriation and particular conditions, as every building sheet has them.
-    const KapaFactors::Finish f =
-        KapaFactors::FinishOf({.stages = {in.cb117, in.cb118, in.cb119, in.cb120, in.cb121},
-                               .calcDate = in.calcDate,
-                               .permit = in.edAdeiaDate,
-                               .expropriated = in.cb122,
-                               .repair = in.ed137,
-                               .areaCost = in.ed138});
-    r.ed129 = f.completion[0];
-    r.ed130 = f.completion[1];
-    r.ed131 = f.completion[2];
-    r.ed132 = f.completion[3];
-    r.ed133 = f.completion[4];
-    r.ed134 = f.age;
-    r.ed135 = f.ageFactor;
-    r.ed136 = f.expropriated;
-    r.ed139 = f.special;
+    r.ed129 = If(in.cb117, kCompletion[0]);
+    r.ed130 = If(in.cb118, kCompletion[1]);
+    r.ed131 = If(in.cb119, kCompletion[2]);
+    r.ed132 = If(in.cb120, kCompletion[3]);
+    r.ed133 = If(in.cb121, kCompletion[4]);
+
+    // An unfinished building has no age factor.
+    const bool unfinished = r.ed130 > 0 || r.ed131 > 0 || r.ed132 > 0 || r.ed133 > 0;
+    if (!unfinished) {
+        r.ed134 = CalcPalaiotita(SwapDate(in.calcDate), in.edAdeiaDate);
+        r.ed135 = AgeFactor(r.ed134);
+    }
+
+    r.ed136 = If(in.cb122, kExpropriated);
+    // A repair cost above the area's cost makes the factor negative, and the value skips it.
+    const double ed138 = Round2(in.ed138);
+    r.ed139 = ed138 > 0 ? Round2(1 - Round2(in.ed137) / ed138) : 0.0;
 
     r.ed140 = Round2(FyaaLineCalc::PositiveProduct(r.Lines()));
 

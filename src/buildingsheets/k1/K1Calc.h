@@ -3,8 +3,6 @@
 #include <QString>
 #include <array>
 
-#include "buildingsheets/frame/KapaFactors.h"
-
 // The residence sheet's arithmetic (Κ1), box by box: the starting cost raised by a fixed
 // factor, times the equivalent area of case Α (a property in a building) or Β (the whole
 // building), times the size, construction and equipment, completion, age, expropriation and
@@ -19,9 +17,10 @@ namespace K1 {
 
 inline constexpr double kRaise = 1.40; // ed102 = ed101 × 1,40
 
-// The area factor's group (cb101 to cb104), the building sheets' shared one.
-inline constexpr int AreaKindCount = KapaFactors::AreaKindCount;
-inline constexpr auto& kAreaKinds = KapaFactors::kAreaKinds;
+// The area factor's group (cb101 to cb104): without common parts, with pilotis or not, then
+// with common parts, with pilotis or not. One choice.
+inline constexpr int AreaKindCount = 4;
+inline constexpr double kAreaKinds[AreaKindCount] = {1.15, 1.10, 1.05, 1.00};
 
 // What a square metre of storage on the ground floor and of accessory space counts.
 inline constexpr double kGroundStorage = 0.60, kAccessory = 0.25;
@@ -37,15 +36,21 @@ inline constexpr int EquipmentCount = 9;
 inline constexpr double kEquipment[EquipmentCount] = {1.05, 0.95, 0.90, 1.00, 0.90,
                                                       0.80, 0.40, 0.30, 0.20};
 
-// Completion (cb117 to cb121, ed129S to ed133S), the age factor and expropriation (cb122,
-// ed136S): the building sheets' shared factors.
-inline constexpr int CompletionCount = KapaFactors::CompletionCount;
-inline constexpr auto& kCompletion = KapaFactors::kCompletion;
-inline constexpr int AgeBandCount = KapaFactors::AgeBandCount;
-inline constexpr auto& kAgeBounds = KapaFactors::kAgeBounds;
-inline constexpr auto& kAgeFactors = KapaFactors::kAgeFactors;
-inline constexpr double kExpropriated = KapaFactors::kExpropriated;
-inline constexpr auto& kBothCasesNotice = KapaFactors::kBothCasesNotice;
+// Completion (cb117 to cb121, ed129S to ed133S): finished, then the stages frame, infill,
+// plaster, floors; independent too. A stage makes the building unfinished: no age factor.
+inline constexpr int CompletionCount = 5;
+inline constexpr double kCompletion[CompletionCount] = {1.00, 0.30, 0.35, 0.50, 0.75};
+
+// The age factor: the years up to and including each bound, then above the last; no age, no
+// factor.
+inline constexpr int AgeBandCount = 7;
+inline constexpr double kAgeBounds[AgeBandCount - 1] = {5, 10, 20, 30, 40, 50};
+inline constexpr double kAgeFactors[AgeBandCount] = {0.90, 0.80, 0.70, 0.60, 0.50, 0.40, 0.30};
+
+inline constexpr double kExpropriated = 0.70; // cb122, ed136S
+
+// Beside the total while both cases hold an area; both multiply.
+inline constexpr char16_t kBothCasesNotice[] = u"Έχουν συμπληρωθεί και οι δύο περιπτώσεις Α και Β";
 
 struct Input {
     double edEkkinisi = 0; // the starting price of the property tab

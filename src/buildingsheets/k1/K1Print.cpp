@@ -22,8 +22,14 @@ PageFill FillK1Page3(const KapaRecord& sheet, bool printCode) {
     namespace B = L::K1;
     PageFill fill;
     fill.SetText(u"qlCode"_s, PrintedPageCode(sheet.EntypoDescr, 3, printCode));
-    fill.SetText(u"qlSap"_s,
-                 KapaCompletionText(sheet, {B::ed129, B::ed130, B::ed131, B::ed132, B::ed133}));
+    // Several stages may hold a factor; the last one is the building's.
+    QString completion;
+    for (const NumberTextField& stage : {B::ed129, B::ed130, B::ed131, B::ed132, B::ed133}) {
+        const QString text = sheet.image.Get(stage);
+        if (!text.isEmpty())
+            completion = text;
+    }
+    fill.SetText(u"qlSap"_s, completion);
     FillKapaBoxes(sheet, {B::ed134, B::ed135, B::ed136, B::ed137, B::ed138, B::ed139, B::ed140},
                   134, fill);
     return fill;

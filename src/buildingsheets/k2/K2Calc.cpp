@@ -57,23 +57,20 @@ Result Calculate(const Input& in) {
     r.ed219 = If(in.cb213, kEquipment[6]);
     r.ed220 = If(in.cb214, kEquipment[7]);
 
-    // Completion, age, expropriation and particular conditions, as every building sheet has them.
-    const KapaFactors::Finish f =
-        KapaFactors::FinishOf({.stages = {in.cb215, in.cb216, in.cb217, in.cb218, in.cb219},
-                               .calcDate = in.calcDate,
-                               .permit = in.edAdeiaDate,
-                               .expropriated = in.cb220,
-                               .repair = in.ed229,
-                               .areaCost = in.ed230});
-    r.ed221 = f.completion[0];
-    r.ed222 = f.completion[1];
-    r.ed223 = f.completion[2];
-    r.ed224 = f.completion[3];
-    r.ed225 = f.completion[4];
-    r.ed226 = f.age;
-    r.ed227 = f.ageFactor;
-    r.ed228 = f.expropriated;
-    r.ed231 = f.special;
+    // Completion, age and expropriation as on the residence; a stage makes the building
+    // unfinished, without an age (finished alone does not).
+    r.ed221 = If(in.cb215, K1::kCompletion[0]);
+    r.ed222 = If(in.cb216, K1::kCompletion[1]);
+    r.ed223 = If(in.cb217, K1::kCompletion[2]);
+    r.ed224 = If(in.cb218, K1::kCompletion[3]);
+    r.ed225 = If(in.cb219, K1::kCompletion[4]);
+    const bool unfinished = r.ed222 > 0 || r.ed223 > 0 || r.ed224 > 0 || r.ed225 > 0;
+    const KapaFactors::Age age =
+        KapaFactors::BuildingAge(in.calcDate, in.edAdeiaDate, unfinished, &K1::AgeFactor);
+    r.ed226 = age.years;
+    r.ed227 = age.factor;
+    r.ed228 = If(in.cb220, KapaFactors::kExpropriated);
+    r.ed231 = KapaFactors::ParticularConditions(in.ed229, in.ed230);
 
     r.ed232 = Round2(FyaaLineCalc::PositiveProduct(r.Lines()));
     return r;

@@ -4,10 +4,12 @@
 #include <array>
 
 #include "buildingsheets/frame/KapaFactors.h"
+#include "buildingsheets/k1/K1Calc.h"
 
 // The detached house's arithmetic (Κ2), box by box: the starting cost raised by a fixed factor,
 // times the house's equivalent area, times the size, construction and equipment, completion,
-// age, expropriation and particular-conditions factors. Every step is rounded as its box shows
+// age, expropriation and particular-conditions factors; completion and age by the residence's
+// scales (K1). Every step is rounded as its box shows
 // it, and later steps read the rounded value. Members are named after the boxes they fill.
 
 namespace K2 {

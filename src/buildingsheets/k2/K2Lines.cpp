@@ -1,11 +1,15 @@
 #include "K2Lines.h"
 
 #include "buildingsheets/frame/KapaLines.h"
+#include "buildingsheets/k1/K1Calc.h"
 #include "core/records/KapaLayout.h"
 
 namespace {
 
 namespace F = KapaLayout::K2;
+namespace L = KapaLines;
+using L::Factor;
+using L::Join;
 
 // The size bands are set by the calculation; each shows its factor beside it (cbNNNS).
 constexpr SheetBox kOwn[] = {
@@ -75,13 +79,7 @@ constexpr SheetBox kOwn[] = {
      .field = F::ed211,
      .join = true},
     {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΜΕΓΕΘΟΥΣ (ΣΜ)", .kind = BoxKind::Heading},
-    {.name = "edTotalSurf",
-     .caption =
-         u"Συνολική ανηγμένη επιφάνεια όλων των κτισμάτων που συμμετέχουν στο συντελεστή μεγέθους",
-     .kind = BoxKind::Number,
-     .decimals = 3,
-     .field = KapaLayout::TotalSurf,
-     .load = true},
+    L::kTotalSurf,
     {.caption = u"Αν η συνολική ανηγμένη επιφάνεια είναι:", .kind = BoxKind::Row},
     {.name = "cb201",
      .caption = u"μέχρι 200 τ.μ. τότε :",
@@ -234,36 +232,44 @@ constexpr SheetBox kOwn[] = {
 
 };
 
-// The last tab's common lines, under this sheet's names.
-constexpr KapaLines::Finish kFinish = {
-    .stages = {{{"cb215", F::cb215},
-                {"cb216", F::cb216},
-                {"cb217", F::cb217},
-                {"cb218", F::cb218},
-                {"cb219", F::cb219}}},
-    .coefficients = {"ed221S", "ed222S", "ed223S", "ed224S", "ed225S"},
-    .factors = {{{"ed221", F::ed221},
-                 {"ed222", F::ed222},
-                 {"ed223", F::ed223},
-                 {"ed224", F::ed224},
-                 {"ed225", F::ed225}}},
-    .age = {"ed226", F::ed226},
-    .ageFactor = {"ed227", F::ed227},
-    .expropriated = {"cb220", F::cb220},
-    .expropriationCoefficient = "ed228S",
-    .expropriation = {"ed228", F::ed228},
-    .repair = {"ed229", F::ed229},
-    .areaCost = {"ed230", F::ed230},
-    .special = {"ed231", F::ed231},
-    .value = {"ed232", F::ed232},
-};
-constexpr std::array<const char16_t*, 3> kAgeRows = {
-    u"1 - 5 χρόνια: 0,90      6 - 10 χρόνια: 0,80      11 - 20 χρόνια: 0,70",
-    u"21 - 30 χρόνια: 0,60      31 - 40 χρόνια: 0,50      41 - 50 χρόνια: 0,40",
-    u"51 χρόνια και άνω: 0,30",
-};
-
-constexpr auto kLines = JoinRows(std::to_array(kOwn), KapaLines::FinishRows(kFinish, kAgeRows));
+// The last tab's lines that every building sheet writes alike, under this sheet's names.
+constexpr auto kLines = Join(
+    std::to_array(kOwn),
+    std::to_array<SheetBox>({
+        {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΑΠΟΠΕΡΑΤΩΣΗΣ (ΣΑΠ)", .kind = BoxKind::Heading},
+        {.caption = u"Τα κτίσματα είναι:", .kind = BoxKind::Row},
+    }),
+    Factor("cb215", L::kCompletion[0], F::cb215, "ed221S", K1::kCompletion[0], "ed221", F::ed221),
+    Factor("cb216", L::kCompletion[1], F::cb216, "ed222S", K1::kCompletion[1], "ed222", F::ed222),
+    Factor("cb217", L::kCompletion[2], F::cb217, "ed223S", K1::kCompletion[2], "ed223", F::ed223),
+    Factor("cb218", L::kCompletion[3], F::cb218, "ed224S", K1::kCompletion[3], "ed224", F::ed224),
+    Factor("cb219", L::kCompletion[4], F::cb219, "ed225S", K1::kCompletion[4], "ed225", F::ed225),
+    L::Age({.years = "ed226",
+            .yearsField = F::ed226,
+            .factor = "ed227",
+            .factorField = F::ed227,
+            .scale =
+                {u"1 - 5 χρόνια: 0,90      6 - 10 χρόνια: 0,80      11 - 20 χρόνια: 0,70      21 - "
+                 u"30 χρόνια: 0,60",
+                 u"31 - 40 χρόνια: 0,50      41 - 50 χρόνια: 0,40      51 χρόνια και άνω: 0,30"}}),
+    L::Conditions({.check = "cb220",
+                   .checkField = F::cb220,
+                   .coefficient = "ed228S",
+                   .result = "ed228",
+                   .resultField = F::ed228,
+                   .repair = "ed229",
+                   .repairField = F::ed229,
+                   .areaCost = "ed230",
+                   .areaCostField = F::ed230,
+                   .factor = "ed231",
+                   .factorField = F::ed231}),
+    std::to_array<SheetBox>({
+        {.name = "ed232",
+         .caption = u"ΣΥΝΟΛΙΚΗ ΑΞΙΑ ΚΤΙΣΜΑΤΟΣ",
+         .kind = BoxKind::Result,
+         .decimals = 2,
+         .field = F::ed232},
+    }));
 
 } // namespace
 

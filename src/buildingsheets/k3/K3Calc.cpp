@@ -21,10 +21,6 @@ int SizeBand(double area) {
     return area > 0 ? FyaaLineCalc::BandUpTo(area, kSizeBounds) : -1;
 }
 
-double AgeFactor(int years) {
-    return KapaFactors::AgeFactor(years, kOldest);
-}
-
 std::array<double, 22> Result::Lines() const {
     return {ed302, ed311, ed318, ed319, ed320a, ed320, ed321, ed322, ed323, ed324, ed325,
             ed326, ed327, ed328, ed329, ed330,  ed331, ed332, ed333, ed335, ed336, ed339};
@@ -37,10 +33,10 @@ Result Calculate(const Input& in) {
 
     // Case Α: the unit by its kind (the last ticked box of the group, as a loaded record may
     // hold more than one), and its accessory spaces.
-    const bool kinds[KapaFactors::AreaKindCount] = {in.cb301, in.cb302, in.cb303, in.cb304};
-    for (int i = 0; i < KapaFactors::AreaKindCount; ++i) {
+    const bool kinds[K1::AreaKindCount] = {in.cb301, in.cb302, in.cb303, in.cb304};
+    for (int i = 0; i < K1::AreaKindCount; ++i) {
         if (kinds[i])
-            r.ed304 = KapaFactors::kAreaKinds[i];
+            r.ed304 = K1::kAreaKinds[i];
     }
     r.ed305 = Round2(Round2(in.ed303) * r.ed304);
     r.ed309 = Round2(Round2(in.ed308) * kAccessory);
@@ -72,29 +68,24 @@ Result Calculate(const Input& in) {
     r.ed327 = If(in.cb315, kEquipment[8]);
     r.ed328 = If(in.cb316, kEquipment[9]);
 
-    // Completion, age, expropriation and particular conditions, as every building sheet has them.
-    const KapaFactors::Finish f =
-        KapaFactors::FinishOf({.stages = {in.cb317, in.cb318, in.cb319, in.cb320, in.cb321},
-                               .calcDate = in.calcDate,
-                               .permit = in.edAdeiaDate,
-                               .expropriated = in.cb322,
-                               .repair = in.ed337,
-                               .areaCost = in.ed338,
-                               .oldest = kOldest});
-    r.ed329 = f.completion[0];
-    r.ed330 = f.completion[1];
-    r.ed331 = f.completion[2];
-    r.ed332 = f.completion[3];
-    r.ed333 = f.completion[4];
-    r.ed334 = f.age;
-    r.ed335 = f.ageFactor;
-    r.ed336 = f.expropriated;
-    r.ed339 = f.special;
+    // Completion and expropriation as on the residence, age by the shorter scale; a stage makes
+    // the building unfinished, without an age (finished alone does not).
+    r.ed329 = If(in.cb317, K1::kCompletion[0]);
+    r.ed330 = If(in.cb318, K1::kCompletion[1]);
+    r.ed331 = If(in.cb319, K1::kCompletion[2]);
+    r.ed332 = If(in.cb320, K1::kCompletion[3]);
+    r.ed333 = If(in.cb321, K1::kCompletion[4]);
+    const bool unfinished = r.ed330 > 0 || r.ed331 > 0 || r.ed332 > 0 || r.ed333 > 0;
+    const KapaFactors::Age age = KapaFactors::BuildingAge(in.calcDate, in.edAdeiaDate, unfinished);
+    r.ed334 = age.years;
+    r.ed335 = age.factor;
+    r.ed336 = If(in.cb322, KapaFactors::kExpropriated);
+    r.ed339 = KapaFactors::ParticularConditions(in.ed337, in.ed338);
 
     r.ed340 = Round2(FyaaLineCalc::PositiveProduct(r.Lines()));
 
     if (r.ed311 > 0 && r.ed318 > 0)
-        r.notice = QString::fromUtf16(KapaFactors::kBothCasesNotice);
+        r.notice = QString::fromUtf16(K1::kBothCasesNotice);
     return r;
 }
 

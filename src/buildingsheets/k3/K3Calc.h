@@ -4,6 +4,7 @@
 #include <array>
 
 #include "buildingsheets/frame/KapaFactors.h"
+#include "buildingsheets/k1/K1Calc.h"
 
 // The professional premises' arithmetic (Κ3), box by box: the starting cost raised by a fixed
 // factor, times the equivalent area of case Α (a unit in a building) or Β (the whole building),
@@ -31,9 +32,9 @@ inline constexpr int EquipmentCount = 10;
 inline constexpr double kEquipment[EquipmentCount] = {1.20, 1.05, 0.95, 0.90, 1.00,
                                                       0.90, 0.80, 0.40, 0.30, 0.20};
 
-// The age scale ends sooner than the shared one: 31 years and more give its fifth band's 0,50.
-inline constexpr int AgeBandCount = 5;
-inline constexpr double kOldest = KapaFactors::kAgeFactors[AgeBandCount - 1];
+// The area factor's group is the residence's (K1::kAreaKinds), and so are completion and the
+// both-cases notice; the age goes by the shorter scale (KapaFactors::AgeFactor, 31 years and
+// more 0,50).
 
 struct Input {
     double edEkkinisi = 0; // the starting price of the property tab
@@ -68,7 +69,7 @@ struct Result {
     int ed334 = 0;
     double ed335 = 0, ed336 = 0, ed339 = 0;
     double ed340 = 0; // the value
-    // KapaFactors::kBothCasesNotice while both cases hold an equivalent area, else empty.
+    // K1::kBothCasesNotice while both cases hold an equivalent area, else empty.
     QString notice;
 
     // The factors in the order the value multiplies them: ed302, ed311, ed318, ed319, ed320a,
@@ -78,8 +79,7 @@ struct Result {
 
 Result Calculate(const Input& in);
 
-// The parts, for the tests and the printed pages.
+// The size band, for the tests and the printed pages.
 int SizeBand(double area); // 0 to SizeBandCount - 1; -1 for no area
-double AgeFactor(int years);
 
 } // namespace K3

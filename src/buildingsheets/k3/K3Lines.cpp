@@ -1,11 +1,15 @@
 #include "K3Lines.h"
 
 #include "buildingsheets/frame/KapaLines.h"
+#include "buildingsheets/k1/K1Calc.h"
 #include "core/records/KapaLayout.h"
 
 namespace {
 
 namespace F = KapaLayout::K3;
+namespace L = KapaLines;
+using L::Factor;
+using L::Join;
 
 // The area factor's group and the size bands show their factors beside them (cbNNNS); the
 // bands are set by the calculation.
@@ -39,7 +43,7 @@ constexpr SheetBox kOwn[] = {
     {.name = "cb301S",
      .kind = BoxKind::Coefficient,
      .decimals = 2,
-     .constant = KapaFactors::kAreaKinds[0],
+     .constant = K1::kAreaKinds[0],
      .join = true},
     {.name = "cb302",
      .caption = u"σε κτίριο χωρίς πυλωτή, τότε",
@@ -49,7 +53,7 @@ constexpr SheetBox kOwn[] = {
     {.name = "cb302S",
      .kind = BoxKind::Coefficient,
      .decimals = 2,
-     .constant = KapaFactors::kAreaKinds[1],
+     .constant = K1::kAreaKinds[1],
      .join = true},
     {.caption = u"2. Εάν η επιφάνεια συμπεριλαμβάνει κοινόχρηστους χώρους:", .kind = BoxKind::Row},
     {.name = "cb303",
@@ -60,7 +64,7 @@ constexpr SheetBox kOwn[] = {
     {.name = "cb303S",
      .kind = BoxKind::Coefficient,
      .decimals = 2,
-     .constant = KapaFactors::kAreaKinds[2],
+     .constant = K1::kAreaKinds[2],
      .join = true},
     {.name = "cb304",
      .caption = u"σε κτίριο χωρίς πυλωτή, τότε",
@@ -70,7 +74,7 @@ constexpr SheetBox kOwn[] = {
     {.name = "cb304S",
      .kind = BoxKind::Coefficient,
      .decimals = 2,
-     .constant = KapaFactors::kAreaKinds[3],
+     .constant = K1::kAreaKinds[3],
      .join = true},
     {.name = "ed304",
      .caption = u"Συντελεστής επιφάνειας",
@@ -139,13 +143,7 @@ constexpr SheetBox kOwn[] = {
     {.caption =
          u"ΕΦΑΡΜΟΖΕΤΑΙ ΜΟΝΟ ΓΙΑ ΤΑ ΑΚΙΝΗΤΑ ΤΗΣ ΠΕΡΙΠΤΩΣΗΣ Α (Ανεξάρτητες οριζόντιες ιδιοκτησίες)",
      .kind = BoxKind::Row},
-    {.name = "edTotalSurf",
-     .caption =
-         u"Συνολική ανηγμένη επιφάνεια όλων των κτισμάτων που συμμετέχουν στο συντελεστή μεγέθους",
-     .kind = BoxKind::Number,
-     .decimals = 3,
-     .field = KapaLayout::TotalSurf,
-     .load = true},
+    L::kTotalSurf,
     {.caption = u"Αν η συνολική ανηγμένη επιφάνεια είναι:", .kind = BoxKind::Row},
     {.name = "cb305",
      .caption = u"μέχρι 100 τ.μ. τότε :",
@@ -303,35 +301,37 @@ constexpr SheetBox kOwn[] = {
 
 };
 
-// The last tab's common lines, under this sheet's names.
-constexpr KapaLines::Finish kFinish = {
-    .stages = {{{"cb317", F::cb317},
-                {"cb318", F::cb318},
-                {"cb319", F::cb319},
-                {"cb320", F::cb320},
-                {"cb321", F::cb321}}},
-    .coefficients = {"ed329S", "ed330S", "ed331S", "ed332S", "ed333S"},
-    .factors = {{{"ed329", F::ed329},
-                 {"ed330", F::ed330},
-                 {"ed331", F::ed331},
-                 {"ed332", F::ed332},
-                 {"ed333", F::ed333}}},
-    .age = {"ed334", F::ed334},
-    .ageFactor = {"ed335", F::ed335},
-    .expropriated = {"cb322", F::cb322},
-    .expropriationCoefficient = "ed336S",
-    .expropriation = {"ed336", F::ed336},
-    .repair = {"ed337", F::ed337},
-    .areaCost = {"ed338", F::ed338},
-    .special = {"ed339", F::ed339},
-    .value = {"ed340", F::ed340},
-};
-constexpr std::array<const char16_t*, 2> kAgeRows = {
-    u"1 - 5 χρόνια: 0,90      6 - 10 χρόνια: 0,80      11 - 20 χρόνια: 0,70",
-    u"21 - 30 χρόνια: 0,60      31 χρόνια και άνω: 0,50",
-};
-
-constexpr auto kLines = JoinRows(std::to_array(kOwn), KapaLines::FinishRows(kFinish, kAgeRows));
+// The last tab's lines that every building sheet writes alike, under this sheet's names.
+constexpr auto kLines = Join(
+    std::to_array(kOwn),
+    std::to_array<SheetBox>({
+        {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΑΠΟΠΕΡΑΤΩΣΗΣ (ΣΑΠ)", .kind = BoxKind::Heading},
+        {.caption = u"Τα κτίσματα είναι:", .kind = BoxKind::Row},
+    }),
+    Factor("cb317", L::kCompletion[0], F::cb317, "ed329S", K1::kCompletion[0], "ed329", F::ed329),
+    Factor("cb318", L::kCompletion[1], F::cb318, "ed330S", K1::kCompletion[1], "ed330", F::ed330),
+    Factor("cb319", L::kCompletion[2], F::cb319, "ed331S", K1::kCompletion[2], "ed331", F::ed331),
+    Factor("cb320", L::kCompletion[3], F::cb320, "ed332S", K1::kCompletion[3], "ed332", F::ed332),
+    Factor("cb321", L::kCompletion[4], F::cb321, "ed333S", K1::kCompletion[4], "ed333", F::ed333),
+    L::Age({.years = "ed334", .yearsField = F::ed334, .factor = "ed335", .factorField = F::ed335}),
+    L::Conditions({.check = "cb322",
+                   .checkField = F::cb322,
+                   .coefficient = "ed336S",
+                   .result = "ed336",
+                   .resultField = F::ed336,
+                   .repair = "ed337",
+                   .repairField = F::ed337,
+                   .areaCost = "ed338",
+                   .areaCostField = F::ed338,
+                   .factor = "ed339",
+                   .factorField = F::ed339}),
+    std::to_array<SheetBox>({
+        {.name = "ed340",
+         .caption = u"ΣΥΝΟΛΙΚΗ ΑΞΙΑ ΚΤΙΣΜΑΤΟΣ",
+         .kind = BoxKind::Result,
+         .decimals = 2,
+         .field = F::ed340},
+    }));
 
 } // namespace
 

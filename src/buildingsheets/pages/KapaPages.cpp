@@ -75,14 +75,14 @@ void FillKapaBoxes(const KapaRecord& sheet, std::initializer_list<NumberTextFiel
         fill.SetText(u"ql%1"_s.arg(code++), sheet.image.Get(box));
 }
 
-QString KapaCompletionText(const KapaRecord& sheet, std::initializer_list<NumberTextField> stages) {
-    QString completion;
+QString LastStageFactor(const KapaRecord& sheet, std::initializer_list<NumberTextField> stages) {
+    QString last;
     for (const NumberTextField& stage : stages) {
         const QString text = sheet.image.Get(stage);
         if (!text.isEmpty())
-            completion = text;
+            last = text;
     }
-    return completion;
+    return last;
 }
 
 PageFill KapaOwnPage::WithoutCode(PageFill fill) {

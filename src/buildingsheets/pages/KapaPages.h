@@ -35,9 +35,9 @@ void KapaPageSetting(PageDef& page, const KapaPage1Kind& kind);
 void FillKapaBoxes(const KapaRecord& sheet, std::initializer_list<NumberTextField> boxes, int first,
                    PageFill& fill);
 
-// The completion factor a page prints: the last of the stage boxes that holds a text (several
-// stages may be ticked; the last one is the building's), empty when none does.
-QString KapaCompletionText(const KapaRecord& sheet, std::initializer_list<NumberTextField> stages);
+// The completion factor a page prints: the text of the last of the stage boxes that holds one,
+// since several may.
+QString LastStageFactor(const KapaRecord& sheet, std::initializer_list<NumberTextField> stages);
 
 // Whether the program's parameters print the page code.
 bool KapaPrintCode();

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -97,15 +95,6 @@ struct SheetBox {
     bool join = false;
     bool focus = false; // takes the keyboard when its tab is entered, in place of the first box
 };
-
-// A table written in parts (lines that several sheets share, made for each under its own names)
-// as the one array the kit reads.
-template <std::size_t... N> constexpr auto JoinRows(const std::array<SheetBox, N>&... parts) {
-    std::array<SheetBox, (N + ...)> all{};
-    std::size_t i = 0;
-    ((std::copy(parts.begin(), parts.end(), all.begin() + i), i += N), ...);
-    return all;
-}
 
 // One member of a calculation's input or result struct S bound to a box by name:
 //   {"cb103", &Fyaa1::Input::cb103}, Bound<Input>::At<&Input::floors>("cbB", Fyaa1::Second)

@@ -2,9 +2,7 @@
 
 #include "buildingsheets/k2/K2Calc.h"
 #include "buildingsheets/pages/KapaPageProbe.h"
-#include "core/office/Params.h"
 #include "core/records/KapaLayout.h"
-#include "core/state/CoreState.h"
 
 // The detached house's printed pages: its fillers over a record, its printed lines against the
 // calculation, and its PDF on A4 and A3.
@@ -12,6 +10,7 @@
 namespace {
 
 namespace L = KapaLayout;
+using namespace KapaPageProbe;
 namespace B = KapaLayout::K2;
 
 KapaRecord Filled() {
@@ -33,6 +32,8 @@ KapaRecord Filled() {
 TEST(K2Pages, FillersPrintTheStoredBoxes) {
     const KapaRecord sheet = Filled();
     ExpectFillersMatchTheirPages(K2Pages(), sheet);
+    ExpectFilledLabelsOnTheirPages(K2Pages(), sheet);
+    ExpectTitleFits(K2Pages(), sheet);
     const PageFill two = FillK2Page2(sheet, false);
     EXPECT_EQ(two.Text(u"ql201"_s), u"1.000,00"_s);
     EXPECT_EQ(two.Text(u"ql211"_s), u"185,50"_s);
@@ -65,24 +66,12 @@ TEST(K2Pages, TheCompletionShowsTheLastStageThatHoldsAFactor) {
 }
 
 TEST(K2Pages, PageCodeFollowsTheSwitchOnA4Only) {
-    KapaRecord sheet;
-    sheet.EntypoDescr = u"Κ2 ΔΟΚΙΜΗΣ"_s;
-    for (bool printCode : {true, false}) {
-        Core().AAParams.image.Set(AAParamsLayout::PrintCode, printCode);
-        for (int page = 2; page <= 3; ++page) {
-            SCOPED_TRACE(testing::Message() << "page " << page << " switch " << printCode);
-            const auto& p = K2Pages().pages[page - 1];
-            EXPECT_EQ(p.fill(sheet).Text(u"qlCode"_s).trimmed(),
-                      printCode ? u"Κ2 ΔΟΚΙΜΗΣ/%1"_s.arg(page) : QString());
-            EXPECT_EQ(p.half(sheet).Text(u"qlCode"_s), QString());
-        }
-    }
-    Core().AAParams = TAAParamsRec();
+    ExpectPageCodeOnA4Only(K2Pages(), Filled());
 }
 
 TEST(K2Pages, PagesPrintTheCalculationsLinesAndCoefficients) {
     const KapaRecord sheet = Filled();
-    const Page two = LaidKapa(K2Pages(), 2, sheet), three = LaidKapa(K2Pages(), 3, sheet);
+    const Page two = Laid(K2Pages(), 2, sheet), three = Laid(K2Pages(), 3, sheet);
     ExpectLinesAsComputed({&two, &three}, 201, 232, 3, 4,
                           [](int code) {
                               switch (code) {
@@ -103,24 +92,22 @@ TEST(K2Pages, PagesPrintTheCalculationsLinesAndCoefficients) {
                           },
                           {221, 222, 223, 224, 225});
     EXPECT_EQ(UncodedCoefficients(two), Coefficients(K2::kSizeFactors) +
-                                            Coefficients(KapaFactors::kCompletion) +
-                                            Coefficients(KapaFactors::kAgeFactors));
+                                            Coefficients(K1::kCompletion) +
+                                            Coefficients(K1::kAgeFactors));
 
     const QStringList sizes = UncodedCaptions(two, u"τ.μ."_s);
     ASSERT_EQ(sizes.size(), K2::SizeBandCount);
     for (int band = 0; band < K2::SizeBandCount; ++band)
         ExpectBandAsComputed(ReadArea(sizes[band]), band, 0.01, &K2::SizeBand, sizes[band]);
     const QStringList ages = UncodedCaptions(two, u"χρόνια"_s);
-    ASSERT_EQ(ages.size(), KapaFactors::AgeBandCount);
-    for (int band = 0; band < KapaFactors::AgeBandCount; ++band)
+    ASSERT_EQ(ages.size(), K1::AgeBandCount);
+    for (int band = 0; band < K1::AgeBandCount; ++band)
         ExpectBandAsComputed(
             ReadYears(ages[band]), band, 1,
-            [](double years) {
-                return AgeBandOf(KapaFactors::kAgeFactors, KapaFactors::AgeFactor(int(years)));
-            },
+            [](double years) { return AgeBandOf(K1::kAgeFactors, K1::AgeFactor(int(years))); },
             ages[band]);
 }
 
 TEST(K2Pages, A4PagesAndA3SheetsReachThePdfInOrder) {
-    ExpectKapaPdf(K2Pages(), Filled(), {u"ΜΟΝΟΚΑΤΟΙΚΙΑ"_s, u"185,50"_s, u"222.600,00"_s});
+    ExpectPdfPages(K2Pages(), Filled(), {u"ΜΟΝΟΚΑΤΟΙΚΙΑ"_s, u"185,50"_s, u"222.600,00"_s});
 }

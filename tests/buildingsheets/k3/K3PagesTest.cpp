@@ -2,9 +2,7 @@
 
 #include "buildingsheets/k3/K3Calc.h"
 #include "buildingsheets/pages/KapaPageProbe.h"
-#include "core/office/Params.h"
 #include "core/records/KapaLayout.h"
-#include "core/state/CoreState.h"
 
 // The professional premises' printed pages: their fillers over a record, their printed lines
 // against the calculation, and their PDF on A4 and A3.
@@ -12,6 +10,7 @@
 namespace {
 
 namespace L = KapaLayout;
+using namespace KapaPageProbe;
 namespace B = KapaLayout::K3;
 
 KapaRecord Filled() {
@@ -33,6 +32,8 @@ KapaRecord Filled() {
 TEST(K3Pages, FillersPrintTheStoredBoxes) {
     const KapaRecord sheet = Filled();
     ExpectFillersMatchTheirPages(K3Pages(), sheet);
+    ExpectFilledLabelsOnTheirPages(K3Pages(), sheet);
+    ExpectTitleFits(K3Pages(), sheet);
     const PageFill two = FillK3Page2(sheet, false);
     EXPECT_EQ(two.Text(u"ql301"_s), u"1.000,00"_s);
     EXPECT_EQ(two.Text(u"ql311"_s), u"80,00"_s);
@@ -60,24 +61,12 @@ TEST(K3Pages, FillersPrintTheStoredBoxes) {
 }
 
 TEST(K3Pages, PageCodeFollowsTheSwitchOnA4Only) {
-    KapaRecord sheet;
-    sheet.EntypoDescr = u"Κ3 ΔΟΚΙΜΗΣ"_s;
-    for (bool printCode : {true, false}) {
-        Core().AAParams.image.Set(AAParamsLayout::PrintCode, printCode);
-        for (int page = 2; page <= 3; ++page) {
-            SCOPED_TRACE(testing::Message() << "page " << page << " switch " << printCode);
-            const auto& p = K3Pages().pages[page - 1];
-            EXPECT_EQ(p.fill(sheet).Text(u"qlCode"_s).trimmed(),
-                      printCode ? u"Κ3 ΔΟΚΙΜΗΣ/%1"_s.arg(page) : QString());
-            EXPECT_EQ(p.half(sheet).Text(u"qlCode"_s), QString());
-        }
-    }
-    Core().AAParams = TAAParamsRec();
+    ExpectPageCodeOnA4Only(K3Pages(), Filled());
 }
 
 TEST(K3Pages, PagesPrintTheCalculationsLinesAndCoefficients) {
     const KapaRecord sheet = Filled();
-    const Page two = LaidKapa(K3Pages(), 2, sheet), three = LaidKapa(K3Pages(), 3, sheet);
+    const Page two = Laid(K3Pages(), 2, sheet), three = Laid(K3Pages(), 3, sheet);
     // Escalators (320α) stand before 320, with their own coefficient.
     ExpectLinesAsComputed({&two, &three}, 301, 340, 3, 4,
                           [](int code) {
@@ -106,25 +95,25 @@ TEST(K3Pages, PagesPrintTheCalculationsLinesAndCoefficients) {
     }
     EXPECT_TRUE(escalators);
     EXPECT_EQ(UncodedCoefficients(two),
-              Coefficients(KapaFactors::kAreaKinds) + Coefficients(K3::kSizeFactors));
-    QStringList ageFactors = Coefficients(KapaFactors::kAgeFactors).mid(0, K3::AgeBandCount);
-    EXPECT_EQ(UncodedCoefficients(three), Coefficients(KapaFactors::kCompletion) + ageFactors);
+              Coefficients(K1::kAreaKinds) + Coefficients(K3::kSizeFactors));
+    EXPECT_EQ(UncodedCoefficients(three),
+              Coefficients(K1::kCompletion) + Coefficients(KapaFactors::kAgeFactors));
 
     const QStringList sizes = UncodedCaptions(two, u"τ.μ."_s);
     ASSERT_EQ(sizes.size(), K3::SizeBandCount);
     for (int band = 0; band < K3::SizeBandCount; ++band)
         ExpectBandAsComputed(ReadArea(sizes[band]), band, 0.01, &K3::SizeBand, sizes[band]);
     const QStringList ages = UncodedCaptions(three, u"χρόνια"_s);
-    ASSERT_EQ(ages.size(), K3::AgeBandCount);
-    for (int band = 0; band < K3::AgeBandCount; ++band)
+    ASSERT_EQ(ages.size(), KapaFactors::AgeBandCount);
+    for (int band = 0; band < KapaFactors::AgeBandCount; ++band)
         ExpectBandAsComputed(
             ReadYears(ages[band]), band, 1,
             [](double years) {
-                return AgeBandOf(KapaFactors::kAgeFactors, K3::AgeFactor(int(years)));
+                return AgeBandOf(KapaFactors::kAgeFactors, KapaFactors::AgeFactor(int(years)));
             },
             ages[band]);
 }
 
 TEST(K3Pages, A4PagesAndA3SheetsReachThePdfInOrder) {
-    ExpectKapaPdf(K3Pages(), Filled(), {u"ΕΠΑΓΓΕΛΜΑΤΙΚΗ ΣΤΕΓΗ"_s, u"0,85"_s, u"95.200,00"_s});
+    ExpectPdfPages(K3Pages(), Filled(), {u"ΕΠΑΓΓΕΛΜΑΤΙΚΗ ΣΤΕΓΗ"_s, u"0,85"_s, u"95.200,00"_s});
 }

@@ -76,7 +76,7 @@ TEST(K3Sheet, TheRecordsRecalculationWritesItsBoxes) {
     sheet.image.Set(F::cb308a, true);
     QString notice;
     EXPECT_NEAR(Recalculate(sheet, &notice), 1400.00 * 84.00 * 0.85 * 100.00 * 1.20, 0.005);
-    EXPECT_EQ(notice, QString::fromUtf16(KapaFactors::kBothCasesNotice));
+    EXPECT_EQ(notice, QString::fromUtf16(K1::kBothCasesNotice));
     EXPECT_EQ(sheet.image.Get(F::ed320a), u"1,20"_s);
     EXPECT_EQ(sheet.image.Get(F::ed318), u"100,00"_s);
 }

@@ -1,22 +1,29 @@
 #pragma once
 
 #include <QFileInfo>
-#include <QStringList>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "buildingsheets/pages/KapaPages.h"
 #include "common/PdfTools.h"
+#include "core/office/Params.h"
+#include "core/state/CoreState.h"
 #include "platform/pages/PdfDocument.h"
 #include "valuesheets/pages/PageProbe.h"
 
-// Reading a building sheet's pages back: a page laid out from its kind's list, the lines a
-// page prints without a line code, and the pages a PDF of the kind holds.
+// A building sheet's pages read back as the paper shows them: laid out from a record, their
+// uncoded rows (bands and scales), and the whole printout written into a PDF.
+namespace KapaPageProbe {
 
-inline Page LaidKapa(const SheetPages<KapaRecord>& pages, int page, const KapaRecord& sheet,
-                     bool half = false) {
-    const auto& p = pages.pages[page - 1];
-    return Page(LoadPage(p.path).value(), half ? p.half(sheet) : p.fill(sheet));
+inline PageDef Load(const QString& path) {
+    return LoadPage(path).value();
+}
+
+// Page n (from 1) of a kind, laid out from the record: on A4, or as its A3 half.
+inline Page Laid(const SheetPages<KapaRecord>& pages, int n, const KapaRecord& sheet,
+                 bool half = false) {
+    const auto& p = pages.pages[n - 1];
+    return Page(Load(p.path), half ? p.half(sheet) : p.fill(sheet));
 }
 
 // The coefficients of the rows without a line code, top to bottom.
@@ -43,9 +50,51 @@ inline QStringList UncodedCaptions(const Page& page, const QString& mark) {
     return found;
 }
 
-// The chosen units of the paper, one-sided, into a PDF at path; its pages' texts.
-inline QStringList WrittenKapaPages(const SheetPages<KapaRecord>& pages, const KapaRecord& sheet,
-                                    SheetPaper paper, const QString& path) {
+// Every label a page's filler names is on its page, on A4 and as the A3 half.
+inline void ExpectFilledLabelsOnTheirPages(const SheetPages<KapaRecord>& pages,
+                                           const KapaRecord& sheet) {
+    for (int n = 1; n <= int(pages.pages.size()); ++n) {
+        for (bool half : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "page " << n << " half " << half);
+            const Page laid = Laid(pages, n, sheet, half);
+            const auto& p = pages.pages[n - 1];
+            for (const QString& name : (half ? p.half(sheet) : p.fill(sheet)).TextNames())
+                EXPECT_NE(laid.def.Label(name), nullptr) << name.toStdString();
+        }
+    }
+}
+
+// Page 1's title, wrapped in its box, stands whole in it.
+inline void ExpectTitleFits(const SheetPages<KapaRecord>& pages, const KapaRecord& sheet) {
+    const Page one = Laid(pages, 1, sheet);
+    const DrawnText* title = one.drawn.Label(u"qlTitle"_s);
+    ASSERT_NE(title, nullptr);
+    const QRectF needed = QFontMetricsF(PageFont(title->style))
+                              .boundingRect(QRectF(0, 0, title->rect.width(), 0),
+                                            Qt::TextWordWrap | Qt::AlignHCenter, title->text);
+    EXPECT_LE(needed.height(), title->rect.height()) << title->text.toStdString();
+}
+
+// With the parameters' print code on, every A4 page prints the description and its number; off,
+// none; the A3 halves never do.
+inline void ExpectPageCodeOnA4Only(const SheetPages<KapaRecord>& pages, KapaRecord sheet) {
+    sheet.EntypoDescr = u"ΔΟΚΙΜΗ ΚΩΔΙΚΟΥ"_s;
+    for (bool printCode : {true, false}) {
+        Core().AAParams.image.Set(AAParamsLayout::PrintCode, printCode);
+        for (int n = 1; n <= int(pages.pages.size()); ++n) {
+            SCOPED_TRACE(testing::Message() << "page " << n << " switch " << printCode);
+            const auto& p = pages.pages[n - 1];
+            EXPECT_EQ(p.fill(sheet).Text(u"qlCode"_s).trimmed(),
+                      printCode ? u"ΔΟΚΙΜΗ ΚΩΔΙΚΟΥ/%1"_s.arg(n) : QString());
+            EXPECT_EQ(p.half(sheet).Text(u"qlCode"_s), QString()) << "the A3 halves print none";
+        }
+    }
+    Core().AAParams = TAAParamsRec();
+}
+
+// Every unit of the paper, one-sided, into a PDF at path; its pages' texts.
+inline QStringList WrittenPages(const SheetPages<KapaRecord>& pages, const KapaRecord& sheet,
+                                SheetPaper paper, const QString& path) {
     const SheetPrintout printout = Printout(pages, sheet);
     QList<int> all;
     for (int n = 1; n <= SheetPrintUnits(printout, paper); ++n)
@@ -62,17 +111,17 @@ inline QStringList WrittenKapaPages(const SheetPages<KapaRecord>& pages, const K
 // A kind's PDF on A4 (its three pages, one text of each in onPage) and on A3 (pages 4 and 1,
 // then pages 2 and 3). With ILVARO_PAGES_OUT set, the two files stay in that folder, named
 // after the kind, for looking them over.
-inline void ExpectKapaPdf(const SheetPages<KapaRecord>& pages, const KapaRecord& sheet,
-                          const QStringList& onPage) {
+inline void ExpectPdfPages(const SheetPages<KapaRecord>& pages, const KapaRecord& sheet,
+                           const QStringList& onPage) {
     QTemporaryDir dir;
     const QString kept = qEnvironmentVariable("ILVARO_PAGES_OUT");
     const QString base =
         (kept.isEmpty() ? dir.path() : kept) + u'/' + QFileInfo(pages.pdfName).completeBaseName();
-    const QStringList a4 = WrittenKapaPages(pages, sheet, SheetPaper::A4, base + u"_A4.pdf"_s);
+    const QStringList a4 = WrittenPages(pages, sheet, SheetPaper::A4, base + u"_A4.pdf"_s);
     ASSERT_EQ(a4.size(), 3);
     for (int page = 0; page < 3; ++page)
         EXPECT_TRUE(a4[page].contains(onPage[page])) << "page " << page + 1;
-    const QStringList a3 = WrittenKapaPages(pages, sheet, SheetPaper::A3, base + u"_A3.pdf"_s);
+    const QStringList a3 = WrittenPages(pages, sheet, SheetPaper::A3, base + u"_A3.pdf"_s);
     ASSERT_EQ(a3.size(), 2) << "pages 4 and 1, then pages 2 and 3";
     EXPECT_TRUE(a3[0].contains(onPage[0]));
     EXPECT_TRUE(a3[1].contains(onPage[1]));
@@ -84,3 +133,5 @@ template <size_t N> int AgeBandOf(const double (&factors)[N], double factor) {
     const auto* at = std::find(std::begin(factors), std::end(factors), factor);
     return at == std::end(factors) ? -1 : int(at - std::begin(factors));
 }
+
+} // namespace KapaPageProbe

@@ -1,10 +1,9 @@
 #include "buildingsheets/k1/K1Print.h"
+#include <QTemporaryDir>
 
 #include "buildingsheets/k1/K1Calc.h"
 #include "buildingsheets/pages/KapaPageProbe.h"
-#include "core/office/Params.h"
 #include "core/records/KapaLayout.h"
-#include "core/state/CoreState.h"
 
 // The building sheets' printed pages: the shared page 1 and the residence's pages 2 and 3,
 // their fillers over a record and their printed lines against the calculation.
@@ -13,12 +12,14 @@ namespace {
 
 namespace L = KapaLayout;
 
+using namespace KapaPageProbe;
+
 PageDef LoadKapa(const QString& path) {
-    return LoadPage(path).value();
+    return Load(path);
 }
 
 Page Laid(int page, const KapaRecord& sheet, bool half = false) {
-    return LaidKapa(K1Pages(), page, sheet, half);
+    return KapaPageProbe::Laid(K1Pages(), page, sheet, half);
 }
 
 KapaRecord Filled() {
@@ -35,23 +36,30 @@ KapaRecord Filled() {
     return sheet;
 }
 
+QStringList WrittenPages(const KapaRecord& sheet, SheetPaper paper, const QString& path) {
+    return KapaPageProbe::WrittenPages(K1Pages(), sheet, paper, path);
+}
+
 } // namespace
 
 TEST(KapaPages, A4PagesAndA3SheetsReachThePdfInOrder) {
-    ExpectKapaPdf(K1Pages(), Filled(), {u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s, u"1.000,00"_s, u"161.000,00"_s});
+    QTemporaryDir dir;
+    const KapaRecord sheet = Filled();
+    const QStringList a4 = WrittenPages(sheet, SheetPaper::A4, dir.filePath(u"a4.pdf"_s));
+    ASSERT_EQ(a4.size(), 3);
+    EXPECT_TRUE(a4[0].contains(u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s));
+    EXPECT_TRUE(a4[1].contains(u"1.000,00"_s));
+    EXPECT_TRUE(a4[2].contains(u"161.000,00"_s));
+    const QStringList a3 = WrittenPages(sheet, SheetPaper::A3, dir.filePath(u"a3.pdf"_s));
+    ASSERT_EQ(a3.size(), 2) << "pages 4 and 1, then pages 2 and 3";
+    EXPECT_TRUE(a3[0].contains(u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s));
+    EXPECT_TRUE(a3[1].contains(u"1.000,00"_s));
+    EXPECT_TRUE(a3[1].contains(u"161.000,00"_s));
 }
 
 TEST(KapaPages, EveryLabelAFillerNamesIsOnItsPage) {
     const KapaRecord sheet = Filled();
-    for (int page = 1; page <= 3; ++page) {
-        for (bool half : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "page " << page << " half " << half);
-            const Page laid = Laid(page, sheet, half);
-            const auto& p = K1Pages().pages[page - 1];
-            for (const QString& name : (half ? p.half(sheet) : p.fill(sheet)).TextNames())
-                EXPECT_NE(laid.def.Label(name), nullptr) << name.toStdString();
-        }
-    }
+    ExpectFilledLabelsOnTheirPages(K1Pages(), sheet);
     const PageFill one = K1Pages().pages[0].fill(sheet);
     EXPECT_EQ(one.Text(u"ql1"_s), u"Α' ΑΘΗΝΩΝ"_s);
     EXPECT_EQ(one.Text(u"ql4"_s), u"ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΕΩΡΓΙΟΣ"_s);
@@ -90,19 +98,7 @@ TEST(KapaPages, SquareAndRightOfWayPrintLatinYesOrNo) {
 }
 
 TEST(KapaPages, PageCodeFollowsTheSwitchOnA4Only) {
-    KapaRecord sheet;
-    sheet.EntypoDescr = u"Κ1 ΔΟΚΙΜΗΣ"_s;
-    for (bool printCode : {true, false}) {
-        Core().AAParams.image.Set(AAParamsLayout::PrintCode, printCode);
-        for (int page = 1; page <= 3; ++page) {
-            SCOPED_TRACE(testing::Message() << "page " << page << " switch " << printCode);
-            const auto& p = K1Pages().pages[page - 1];
-            EXPECT_EQ(p.fill(sheet).Text(u"qlCode"_s).trimmed(),
-                      printCode ? u"Κ1 ΔΟΚΙΜΗΣ/%1"_s.arg(page) : QString());
-            EXPECT_EQ(p.half(sheet).Text(u"qlCode"_s), QString()) << "the A3 halves print none";
-        }
-    }
-    Core().AAParams = TAAParamsRec();
+    ExpectPageCodeOnA4Only(K1Pages(), KapaRecord());
 }
 
 TEST(KapaPages, PageThreeShowsTheLastStageThatHoldsAFactor) {
@@ -163,7 +159,12 @@ TEST(KapaPages, ResidencePagesPrintTheCalculationsLinesAndCoefficients) {
     for (int band = 0; band < K1::AgeBandCount; ++band) {
         ExpectBandAsComputed(
             ReadYears(ages[band]), band, 1,
-            [](double years) { return AgeBandOf(K1::kAgeFactors, K1::AgeFactor(int(years))); },
+            [](double years) {
+                const double factor = K1::AgeFactor(int(years));
+                const auto* at =
+                    std::find(std::begin(K1::kAgeFactors), std::end(K1::kAgeFactors), factor);
+                return at == std::end(K1::kAgeFactors) ? -1 : int(at - std::begin(K1::kAgeFactors));
+            },
             ages[band]);
     }
 }
