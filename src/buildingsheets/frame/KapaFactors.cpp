@@ -12,11 +12,12 @@ double AgeFactor(int years) {
     return years > 0 ? kAgeFactors[FyaaLineCalc::BandUpTo(years, kAgeBounds)] : 0.0;
 }
 
-Age BuildingAge(const QString& calcDate, const QString& permitDate, bool unfinished) {
+Age BuildingAge(const QString& calcDate, const QString& permitDate, bool unfinished,
+                double (*scale)(int)) {
     if (unfinished)
         return {};
     const int years = CalcPalaiotita(SwapDate(calcDate), permitDate);
-    return {years, AgeFactor(years)};
+    return {years, scale(years)};
 }
 
 int SizeTable::Band(double area, bool auction) const {

@@ -30,12 +30,13 @@ inline constexpr double kExpropriated = 0.70;
 double AgeFactor(int years);
 
 // The building's age on the valuation date ("yyyy/mm/dd") from the permit date as shown, and
-// its factor; none while the building is unfinished.
+// its factor by this scale or a sheet's own (scale); none while the building is unfinished.
 struct Age {
     int years = 0;
     double factor = 0;
 };
-Age BuildingAge(const QString& calcDate, const QString& permitDate, bool unfinished);
+Age BuildingAge(const QString& calcDate, const QString& permitDate, bool unfinished,
+                double (*scale)(int) = &AgeFactor);
 
 // A sheet's size bands: the area up to and including each of the auction table's bounds, then
 // above the last; without the auction the bands above the last but one bound are one, the

@@ -88,12 +88,17 @@ constexpr Rows<UpperBandCount> UpperBands(std::array<const char*, UpperBandCount
     return rows;
 }
 
-// The age lines: the permit's date, the years the calculation gives, the scale, the factor.
+// The age lines: the permit's date, the years the calculation gives, the scale, the factor. The
+// scale shown is KapaFactors' unless the sheet has its own.
+inline constexpr std::array<const char16_t*, 2> kAgeScale = {
+    u"1 - 5 χρόνια: 0,90      6 - 10 χρόνια: 0,80      11 - 20 χρόνια: 0,70",
+    u"21 - 30 χρόνια: 0,60      31 χρόνια και άνω: 0,50"};
 struct AgeBoxes {
     const char* years;
     NumberTextField yearsField;
     const char* factor;
     NumberTextField factorField;
+    std::array<const char16_t*, 2> scale = kAgeScale;
 };
 constexpr Rows<7> Age(AgeBoxes b) {
     return {{
@@ -104,9 +109,8 @@ constexpr Rows<7> Age(AgeBoxes b) {
          .kind = BoxKind::WholeResult,
          .field = b.yearsField},
         {.caption = u"Συντελεστές ανάλογα με τα χρόνια παλαιότητας:", .kind = BoxKind::Row},
-        {.caption = u"1 - 5 χρόνια: 0,90      6 - 10 χρόνια: 0,80      11 - 20 χρόνια: 0,70",
-         .kind = BoxKind::Row},
-        {.caption = u"21 - 30 χρόνια: 0,60      31 χρόνια και άνω: 0,50", .kind = BoxKind::Row},
+        {.caption = b.scale[0], .kind = BoxKind::Row},
+        {.caption = b.scale[1], .kind = BoxKind::Row},
         {.name = b.factor,
          .caption = u"Συντελεστής παλαιότητας (ΣΠ)",
          .kind = BoxKind::Result,

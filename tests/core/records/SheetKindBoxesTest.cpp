@@ -28,8 +28,8 @@ TEST(SheetKindBoxes, KapaBoxesByKindAndTheKindsStillMissing) {
     };
     const Case cases[] = {
         {11, 428, 539, 683, 0, 1131},
-        {12, 426, 539},
-        {13, 428, 539, 683},
+        {12, 426, 539, 0, 0, 1003},
+        {13, 428, 539, 683, 0, 1131},
         {14, 424, 539, 619, 0, 1035},
         {15, 423, 539, 0, 571, 907},
         {16, 420, 571},
@@ -37,7 +37,7 @@ TEST(SheetKindBoxes, KapaBoxesByKindAndTheKindsStillMissing) {
         {18, 419, 539},
         {19, 421, 539},
     };
-    const QList<qint32> missing = {12, 13, 16, 17, 18, 19};
+    const QList<qint32> missing = {16, 17, 18, 19};
     const auto offset = [](const std::optional<NumberTextField>& box) {
         return box ? box->offset : 0;
     };
