@@ -228,6 +228,26 @@ TEST(SummaryKapa, AreaCategoryExpropriationAndValueByKind) {
              i.Set(K::K1::cb122, true);
          },
          u"ΚΑΤΟΙΚΙΑ ΠΛΗΝ ΜΟΝΟΚΑΤΟΙΚΙΑΣ"_s, u"400,00"_s, u"Απαλλοτριωτέο"_s, u"98.000,00€"_s},
+        {"Κ2 its own value",
+         12,
+         [](RecordImage& i) {
+             i.Set(K::K2::ed203, u"140,00"_s);
+             i.Set(K::K2::ed232, u"150.000,00"_s);
+         },
+         u"ΜΟΝΟΚΑΤΟΙΚΙΑ"_s,
+         u"140,00"_s,
+         {},
+         u"150.000,00€"_s},
+        {"Κ3 the whole building",
+         13,
+         [](RecordImage& i) {
+             i.Set(K::K3::ed312, u"900,00"_s);
+             i.Set(K::K3::ed340, u"720.000,00"_s);
+         },
+         u"ΕΠΑΓΓΕΛΜΑΤΙΚΗ ΣΤΕΓΗ"_s,
+         u"900,00"_s,
+         {},
+         u"720.000,00€"_s},
         {"Κ9, its block not laid out yet",
          19,
          [](RecordImage& i) { i.Set(K::K9::Expropriated, true); },
