@@ -17,7 +17,7 @@
 #include "core/records/SheetPersonLayout.h"
 #include "platform/pages/PageJson.h"
 #include "platform/pages/PdfDocument.h"
-#include "refdata/pickers/DimList_G.h"
+#include "refdata/pickers/DimList_GRules.h"
 #include "valuesheets/summary/SummFill.h"
 #include "valuesheets/summary/SummPrint.h"
 

@@ -5,7 +5,6 @@
 #include "core/records/KindNames.h"
 #include "core/records/SheetKindBoxes.h"
 #include "platform/base/NumberFormat.h"
-#include "refdata/pickers/DimList_G.h"
 #include "refdata/pickers/DimList_GRules.h"
 
 using namespace Qt::StringLiterals;

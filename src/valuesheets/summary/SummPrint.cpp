@@ -7,7 +7,6 @@
 #include "core/state/CoreState.h"
 #include "platform/base/Paths.h"
 #include "platform/services/Clock.h"
-#include "refdata/pickers/DimList_G.h"
 #include "refdata/pickers/DimList_GRules.h"
 #include "refdata/store/DBFiles.h"
 

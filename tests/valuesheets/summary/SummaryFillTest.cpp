@@ -6,7 +6,6 @@
 #include "core/records/KapaLayout.h"
 #include "platform/pages/PageDrawing.h"
 #include "platform/pages/PageJson.h"
-#include "refdata/pickers/DimList_G.h"
 #include "refdata/pickers/DimList_GRules.h"
 #include "valuesheets/summary/SummFill.h"
 #include "valuesheets/summary/SummPrint.h"
