@@ -2,6 +2,7 @@
 
 #include "buildingsheets/k1/K1.h"
 #include "buildingsheets/k4/K4.h"
+#include "buildingsheets/k5/K5.h"
 #include "core/overview/PraxiInfo.h"
 #include "core/workforms/WorkForms.h"
 #include "valuesheets/aaghs/AAGHS.h"
@@ -21,4 +22,5 @@ void RegisterForms() {
     TfiAAGHS::Register();
     TfiK1::Register();
     TfiK4::Register();
+    TfiK5::Register();
 }
