@@ -88,14 +88,15 @@ constexpr Rows<UpperBandCount> UpperBands(std::array<const char*, UpperBandCount
     return rows;
 }
 
-// The age lines: the permit's date, the years the calculation gives, the scale, the factor.
+// The age lines: the permit's date, the years the calculation gives, the scale (one line, so
+// that a sheet's last tab shows its value without scrolling), the factor.
 struct AgeBoxes {
     const char* years;
     NumberTextField yearsField;
     const char* factor;
     NumberTextField factorField;
 };
-constexpr Rows<7> Age(AgeBoxes b) {
+constexpr Rows<5> Age(AgeBoxes b) {
     return {{
         {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΠΑΛΑΙΟΤΗΤΑΣ (ΣΠ)", .kind = BoxKind::Heading},
         kAdeiaDate,
@@ -103,10 +104,10 @@ constexpr Rows<7> Age(AgeBoxes b) {
          .caption = u"Γράψτε τα χρόνια παλαιότητας",
          .kind = BoxKind::WholeResult,
          .field = b.yearsField},
-        {.caption = u"Συντελεστές ανάλογα με τα χρόνια παλαιότητας:", .kind = BoxKind::Row},
-        {.caption = u"1 - 5 χρόνια: 0,90      6 - 10 χρόνια: 0,80      11 - 20 χρόνια: 0,70",
+        {.caption = u"Συντελεστές ανάλογα με τα χρόνια παλαιότητας:   1 - 5 χρόνια: 0,90    "
+                    u"6 - 10 χρόνια: 0,80    11 - 20 χρόνια: 0,70    21 - 30 χρόνια: 0,60    "
+                    u"31 χρόνια και άνω: 0,50",
          .kind = BoxKind::Row},
-        {.caption = u"21 - 30 χρόνια: 0,60      31 χρόνια και άνω: 0,50", .kind = BoxKind::Row},
         {.name = b.factor,
          .caption = u"Συντελεστής παλαιότητας (ΣΠ)",
          .kind = BoxKind::Result,
