@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QTableWidget>
 #include <array>
 #include <memory>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "core/records/KapaLayout.h"
 #include "platform/base/Paths.h"
 #include "valuesheets/SheetFixture.h"
+#include "valuesheets/list/FYAAList.h"
+#include "valuesheets/list/SavedSheets.h"
 
 // Building sheets of one kind (Form) on the sheet fixture's act (valuation date 2018/12/31),
 // built as the main window builds them: the record emptied, then the form, unchanged.
@@ -69,6 +72,20 @@ protected:
         EXPECT_EQ(shell.opened.size(), 1);
         EXPECT_EQ(shell.opened.value(0).toLocalFile(), path);
         return test::PdfPageTexts(path);
+    }
+
+    // The act's first saved building sheet exported from the act's Κ list, without a window:
+    // its PDF's pages' texts.
+    static QStringList ListExportedPdf() {
+        test::RecordingShell shell;
+        std::vector<SavedSheetRow> rows;
+        QString error;
+        EXPECT_TRUE(ReadSavedSheets(SheetFamily::Kapa, &rows, &error)) << error.toStdString();
+        TfiFYAAList list(SheetFamily::Kapa, rows);
+        test::Find<QTableWidget>(&list, u"sgEntypa"_s)->selectRow(0);
+        test::Click(&list, u"imPDF"_s);
+        EXPECT_EQ(shell.opened.size(), 1);
+        return test::PdfPageTexts(shell.opened.value(0).toLocalFile());
     }
 
     // The names of the boxes ticked among those given, joined; empty for none.

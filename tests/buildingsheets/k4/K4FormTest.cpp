@@ -171,11 +171,16 @@ TEST_F(K4Form, BothSectionsFilledMultiplyAndSaySoBesideTheValue) {
     EXPECT_TRUE(notice->isHidden());
 }
 
+// From the window, and once saved from the act's list without one.
 TEST_F(K4Form, ThePdfHoldsItsThreePages) {
     auto form = NewKapa();
     TypeExample(form.get());
-    const QStringList pages = ExportedPdf(form.get(), u"K4.Pdf"_s);
-    ASSERT_EQ(pages.size(), 3);
-    EXPECT_TRUE(pages[1].contains(u"1.120,00"_s));
-    EXPECT_TRUE(pages[2].contains(u"518.032,00"_s));
+    const QStringList fromWindow = ExportedPdf(form.get(), u"K4.Pdf"_s);
+    test::Find<QAction>(form.get(), u"miSave"_s)->trigger();
+    form.reset();
+    for (const QStringList& pages : {fromWindow, ListExportedPdf()}) {
+        ASSERT_EQ(pages.size(), 3);
+        EXPECT_TRUE(pages[1].contains(u"1.120,00"_s));
+        EXPECT_TRUE(pages[2].contains(u"518.032,00"_s));
+    }
 }

@@ -56,9 +56,14 @@ TEST_F(K5Route, PagesThreeAndFourPrintNothing) {
     EXPECT_EQ(printer.jobs[0].pages[1].Text(u"ql526"_s), u"182,00"_s);
 }
 
+// From the window, and once saved from the act's list without one.
 TEST_F(K5Route, ThePdfHoldsItsTwoPages) {
-    const QStringList pages = ExportedPdf(form.get(), u"K5.Pdf"_s);
-    ASSERT_EQ(pages.size(), 2);
-    EXPECT_TRUE(pages[1].contains(u"260,00"_s));
-    EXPECT_TRUE(pages[1].contains(u"182,00"_s));
+    const QStringList fromWindow = ExportedPdf(form.get(), u"K5.Pdf"_s);
+    test::Find<QAction>(form.get(), u"miSave"_s)->trigger();
+    form.reset();
+    for (const QStringList& pages : {fromWindow, ListExportedPdf()}) {
+        ASSERT_EQ(pages.size(), 2);
+        EXPECT_TRUE(pages[1].contains(u"260,00"_s));
+        EXPECT_TRUE(pages[1].contains(u"182,00"_s));
+    }
 }
