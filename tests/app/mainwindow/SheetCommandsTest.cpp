@@ -5,6 +5,7 @@
 #include "app/mainwindow/FormRegistry.h"
 #include "app/startup/AppFixture.h"
 #include "core/records/FyaaLayout.h"
+#include "core/records/KapaLayout.h"
 #include "core/state/CoreState.h"
 #include "platform/base/ObjectNames.h"
 #include "valuesheets/fyaa1/FYAA1.h"
@@ -73,6 +74,21 @@ TEST_F(SheetCommands, ANewStorageRoomSheetDocksFromAnEmptyRecord) {
     EXPECT_FALSE(Visible("pnSave"));
     Trigger("acClose");
     EXPECT_EQ(Core().DockedSheet, nullptr);
+}
+
+TEST_F(SheetCommands, NewHouseAndPremisesSheetsDockUnchangedFromAnEmptyRecord) {
+    for (const auto& [action, name] : {std::pair{"acK2", "fiK2"}, {"acK3", "fiK3"}}) {
+        SCOPED_TRACE(action);
+        Core().CurKapa.image.Set(KapaLayout::K1::cb101, true); // left by another sheet
+        Trigger(action);
+        QWidget* form = Core().DockedSheet.data();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->objectName(), QLatin1String(name));
+        EXPECT_EQ(Core().CurKapa.image.bytes(), QByteArray(KapaLayout::Size, '\0'));
+        EXPECT_FALSE(Visible("pnSave")) << "unchanged";
+        Trigger("acClose");
+        EXPECT_EQ(Core().DockedSheet, nullptr);
+    }
 }
 
 // At 1366 × 768 with a window manager's frame, a docked sheet leaves the status line in view.
