@@ -3,6 +3,8 @@
 #include "buildingsheets/k1/K1.h"
 #include "buildingsheets/k2/K2.h"
 #include "buildingsheets/k3/K3.h"
+#include "buildingsheets/k4/K4.h"
+#include "buildingsheets/k5/K5.h"
 #include "core/overview/PraxiInfo.h"
 #include "core/workforms/WorkForms.h"
 #include "valuesheets/aaghs/AAGHS.h"
@@ -23,4 +25,6 @@ void RegisterForms() {
     TfiK1::Register();
     TfiK2::Register();
     TfiK3::Register();
+    TfiK4::Register();
+    TfiK5::Register();
 }

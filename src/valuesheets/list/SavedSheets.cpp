@@ -132,6 +132,10 @@ std::optional<NumberTextField> KapaValueBox(qint32 kind) {
         return KapaLayout::K2::ed232;
     case 13:
         return KapaLayout::K3::ed340;
+    case 14:
+        return KapaLayout::K4::ed434;
+    case 15:
+        return KapaLayout::K5::ed526;
     default:
         return std::nullopt;
     }

@@ -46,14 +46,13 @@ TEST_F(K1Form, ANewSheetIsUnchangedAndNamedAsTheMainWindowFindsIt) {
     EXPECT_EQ(form->objectName(), u"fiK1"_s);
     EXPECT_EQ(form->windowTitle(),
               u"(K1) Υπολογισμός Αξίας Κτίσματος (Κατοικία πλην μονοκατοικίας)"_s);
-    auto* tabs = Box<QTabWidget>(form.get(), u"PageControl1"_s);
-    const auto [names, captions] = TabsOf(form.get());
+    const auto [names, captions] = TabNames(form.get());
     EXPECT_EQ(names, (QStringList{u"TabSheet1"_s, u"TabSheet2"_s, u"TabSheet3"_s, u"TabSheet4"_s,
                                   u"TabSheet5"_s, u"TabSheet6"_s}));
     EXPECT_EQ(captions, (QStringList{u"&Υπόχρεοι"_s, u"&Ακίνητο"_s, u"Υ&πολογισμός (Σελ.1)"_s,
                                      u"Υπολογισμός (Σελ. 2)"_s, u"Υπολογισμός (Σελ. 3)"_s,
                                      u"Υπολογισμός (Σελ 4)"_s}));
-    EXPECT_TRUE(Box<QWidget>(tabs->widget(5), u"lbAxiesCalcDate"_s));
+    EXPECT_TRUE(Box<QWidget>(Box<QWidget>(form.get(), u"TabSheet6"_s), u"lbAxiesCalcDate"_s));
     EXPECT_EQ(Box<QLineEdit>(form.get(), u"edDOY"_s)->maxLength(), 30) << "what the record keeps";
     EXPECT_EQ(Box<QLineEdit>(form.get(), u"edEktimisi"_s)->maxLength(), 10);
     EXPECT_TRUE(Box<QLineEdit>(form.get(), u"edKCode"_s)->isHidden());
@@ -128,8 +127,7 @@ TEST_F(K1Form, TheBuildingAreaIsKeptAndChoosesTheBandAgainOnReopenAndRecalculati
     again->FormToRecord();
     EXPECT_EQ(Core().CurKapa.image.bytes(), saved) << "a reopen writes what was saved";
 
-    // The act's recalculation at another date, from the record and through the window.
-    ExpectRecalculatedAlike<K1Sheet>(again.get(), saved, u"2021/03/01"_s);
+    ExpectRecalculatedAlike<K1Sheet>(*again, saved, u"2021/03/01"_s);
     EXPECT_EQ(Value(again.get()), u"141.680,00"_s) << "7 years: 0,80; the band stays 1,10";
 }
 

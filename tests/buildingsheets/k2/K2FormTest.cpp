@@ -24,10 +24,10 @@ protected:
         Type(form, u"ed208"_s, u"40"_s);
     }
     static QString Value(QWidget* form) { return Shown(form, u"ed232"_s); }
-    // The size band's boxes ticked.
-    static QStringList Bands(QWidget* form) { return Ticked(form, kBands); }
-    inline static const QStringList kBands = {u"cb201"_s, u"cb202"_s, u"cb203"_s,
-                                              u"cb204"_s, u"cb205"_s, u"cb206"_s};
+    // The size band's boxes ticked, joined.
+    static QString Bands(QWidget* form) { return Ticked(form, kBands); }
+    inline static const std::vector<const char*> kBands = {"cb201", "cb202", "cb203",
+                                                           "cb204", "cb205", "cb206"};
 };
 
 } // namespace
@@ -38,7 +38,7 @@ TEST_F(K2Form, ANewSheetIsUnchangedEmptyAndNamedAsThePickerFindsIt) {
     EXPECT_EQ(form->objectName(), u"fiK2"_s) << "the picker writes the second price by this name";
     EXPECT_EQ(form->windowTitle(), u"(K2) Υπολογισμός Αξίας Κτίσματος (Μονοκατοικία)"_s);
     auto* tabs = Box<QTabWidget>(form.get(), u"PageControl1"_s);
-    const auto [names, captions] = TabsOf(form.get());
+    const auto [names, captions] = TabNames(form.get());
     EXPECT_EQ(names, (QStringList{u"TabSheet1"_s, u"TabSheet2"_s, u"TabSheet3"_s, u"TabSheet4"_s,
                                   u"TabSheet5"_s}));
     EXPECT_EQ(captions, (QStringList{u"&Υπόχρεοι"_s, u"&Ακίνητο"_s, u"Υ&πολογισμός (Σελ.1)"_s,
@@ -50,14 +50,14 @@ TEST_F(K2Form, ANewSheetIsUnchangedEmptyAndNamedAsThePickerFindsIt) {
     form->Calculate();
     EXPECT_EQ(Value(form.get()), QString());
     EXPECT_EQ(Box<QLabel>(form.get(), u"lbAxia"_s)->text(), QString());
-    EXPECT_EQ(Bands(form.get()), QStringList());
+    EXPECT_EQ(Bands(form.get()), QString());
 }
 
 TEST_F(K2Form, TypedBoxesGiveTheValueAndTheRecordBytes) {
     auto form = NewKapa();
     TypeExample(form.get());
     EXPECT_EQ(Shown(form.get(), u"ed211"_s), u"185,50"_s);
-    EXPECT_EQ(Bands(form.get()), QStringList{u"cb201"_s});
+    EXPECT_EQ(Bands(form.get()), u"cb201"_s);
     EXPECT_EQ(Shown(form.get(), u"ed212"_s), u"1,00"_s);
     EXPECT_EQ(Value(form.get()), u"222.600,00"_s);
     Tick(form.get(), u"cb207"_s);
@@ -94,39 +94,39 @@ TEST_F(K2Form, TheWorkedExamplesHoldOnScreen) {
         {"no house area: the buildings' 450 m² choose nothing",
          {{"edEkkinisi", "1000"}, {"edTotalSurf", "450"}},
          {{"ed211", ""}, {"ed212", ""}, {"ed232", "1.200,00"}},
-         {}},
+         ""},
         {"150 m² among 650 m²: 1,50, and the house's area multiplies",
          {{"edEkkinisi", "1000"}, {"ed203", "150"}, {"edTotalSurf", "650"}},
          {{"ed212", "1,50"}, {"ed232", "270.000,00"}},
-         {u"cb206"_s}},
-        {"200 m²", {{"ed203", "200"}}, {{"ed212", "1,00"}}, {u"cb201"_s}},
-        {"200,01 m²", {{"ed203", "200,01"}}, {{"ed212", "1,10"}}, {u"cb202"_s}},
-        {"600 m²", {{"ed203", "600"}}, {{"ed212", "1,40"}}, {u"cb205"_s}},
-        {"600,01 m²", {{"ed203", "600,01"}}, {{"ed212", "1,50"}}, {u"cb206"_s}},
+         "cb206"},
+        {"200 m²", {{"ed203", "200"}}, {{"ed212", "1,00"}}, "cb201"},
+        {"200,01 m²", {{"ed203", "200,01"}}, {{"ed212", "1,10"}}, "cb202"},
+        {"600 m²", {{"ed203", "600"}}, {{"ed212", "1,40"}}, "cb205"},
+        {"600,01 m²", {{"ed203", "600,01"}}, {{"ed212", "1,50"}}, "cb206"},
         {"the frame stage with a permit of 30 years: no age, 0,30",
          {{"edEkkinisi", "1000"}, {"ed203", "100"}, {"edAdeiaDate", "01/12/1986"}, {"cb216", ""}},
          {{"ed222", "0,30"}, {"ed226", ""}, {"ed227", ""}, {"ed232", "36.000,00"}},
-         {u"cb201"_s}},
+         "cb201"},
         {"the same permit finished: 30 years, 0,60",
          {{"edEkkinisi", "1000"}, {"ed203", "100"}, {"edAdeiaDate", "01/12/1986"}},
          {{"ed226", "30"}, {"ed227", "0,60"}, {"ed232", "72.000,00"}},
-         {u"cb201"_s}},
+         "cb201"},
         {"a permit of a year ago: no age factor",
          {{"edEkkinisi", "1000"}, {"ed203", "100"}, {"edAdeiaDate", "31/12/2017"}},
          {{"ed226", ""}, {"ed227", ""}, {"ed232", "120.000,00"}},
-         {u"cb201"_s}},
+         "cb201"},
         {"two construction boxes both enter",
          {{"edEkkinisi", "1000"}, {"ed203", "100"}, {"cb207", ""}, {"cb208", ""}},
          {{"ed213", "1,05"}, {"ed214", "0,95"}, {"ed232", "119.700,00"}},
-         {u"cb201"_s}},
+         "cb201"},
         {"1.000 over 10.000: 0,90",
          {{"edEkkinisi", "1000"}, {"ed203", "100"}, {"ed229", "1000"}, {"ed230", "10000"}},
          {{"ed231", "0,90"}, {"ed232", "108.000,00"}},
-         {u"cb201"_s}},
+         "cb201"},
         {"a repair cost alone: no reduction",
          {{"edEkkinisi", "1000"}, {"ed203", "100"}, {"ed229", "1000"}},
          {{"ed231", ""}, {"ed232", "120.000,00"}},
-         {u"cb201"_s}},
+         "cb201"},
     };
     ExpectExamples(cases, kBands);
 }
@@ -139,7 +139,7 @@ TEST_F(K2Form, SaveReopenAndTheActsRecalculationWriteTheSameBytes) {
     Type(form.get(), u"edAdeiaDate"_s, u"01/06/2013"_s);
     EXPECT_EQ(Shown(form.get(), u"ed227"_s), u"0,90"_s)
         << "4 years (less 2 by the count) on 2018/12/31";
-    EXPECT_EQ(Bands(form.get()), QStringList{u"cb202"_s}) << "the buildings' 250 m²";
+    EXPECT_EQ(Bands(form.get()), u"cb202"_s) << "the buildings' 250 m²";
     EXPECT_EQ(Value(form.get()), u"231.392,70"_s) << "233.730 × 1,10 × 0,90";
     const int aa = Save(form.get());
     EXPECT_FALSE(form->Modified());
@@ -153,7 +153,7 @@ TEST_F(K2Form, SaveReopenAndTheActsRecalculationWriteTheSameBytes) {
     Core().CurKapa.image.Set(KapaLayout::K2::ed226, u"99"_s);
     auto again = Reopened(aa);
     EXPECT_EQ(Shown(again.get(), u"edTotalSurf"_s), u"250,00"_s);
-    EXPECT_EQ(Bands(again.get()), QStringList{u"cb202"_s});
+    EXPECT_EQ(Bands(again.get()), u"cb202"_s);
     EXPECT_EQ(Shown(again.get(), u"ed201"_s), u"1.000,00"_s);
     EXPECT_EQ(Shown(again.get(), u"ed226"_s), u"4"_s);
     EXPECT_FALSE(again->Modified());
@@ -161,6 +161,6 @@ TEST_F(K2Form, SaveReopenAndTheActsRecalculationWriteTheSameBytes) {
     EXPECT_EQ(Core().CurKapa.image.bytes(), saved) << "a reopen writes what was saved";
 
     // The act's recalculation at another date, from the record and through the window.
-    ExpectRecalculatedAlike<K2Sheet>(again.get(), saved, u"2021/03/01"_s);
+    ExpectRecalculatedAlike<K2Sheet>(*again, saved, u"2021/03/01"_s);
     EXPECT_EQ(Value(again.get()), u"205.682,40"_s) << "6 years: 0,80; the band stays 1,10";
 }

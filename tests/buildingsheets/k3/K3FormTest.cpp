@@ -24,8 +24,8 @@ protected:
         Type(form, u"edTotalSurf"_s, u"250"_s);
     }
     static QString Value(QWidget* form) { return Shown(form, u"ed340"_s); }
-    inline static const QStringList kBands = {u"cb305"_s, u"cb306"_s, u"cb306a"_s, u"cb307"_s};
-    inline static const QStringList kAreaKind = {u"cb301"_s, u"cb302"_s, u"cb303"_s, u"cb304"_s};
+    inline static const std::vector<const char*> kBands = {"cb305", "cb306", "cb306a", "cb307"};
+    inline static const std::vector<const char*> kAreaKind = {"cb301", "cb302", "cb303", "cb304"};
 };
 
 } // namespace
@@ -36,7 +36,7 @@ TEST_F(K3Form, ANewSheetIsUnchangedEmptyAndNamedAsThePickerFindsIt) {
     EXPECT_EQ(form->objectName(), u"fiK3"_s) << "the picker writes the third price by this name";
     EXPECT_EQ(form->windowTitle(), u"(K3) Υπολογισμός Αξίας Κτίσματος (Επαγγελματική Στέγη)"_s);
     auto* tabs = Box<QTabWidget>(form.get(), u"PageControl1"_s);
-    const auto [names, captions] = TabsOf(form.get());
+    const auto [names, captions] = TabNames(form.get());
     EXPECT_EQ(names, (QStringList{u"TabSheet1"_s, u"TabSheet2"_s, u"TabSheet3"_s, u"TabSheet4"_s,
                                   u"TabSheet5"_s, u"TabSheet6"_s}));
     EXPECT_EQ(captions, (QStringList{u"&Υπόχρεοι"_s, u"&Ακίνητο"_s, u"Υ&πολογισμός (Σελ.1)"_s,
@@ -48,14 +48,14 @@ TEST_F(K3Form, ANewSheetIsUnchangedEmptyAndNamedAsThePickerFindsIt) {
     form->Calculate();
     EXPECT_EQ(Value(form.get()), QString());
     EXPECT_EQ(Box<QLabel>(form.get(), u"lbAxia"_s)->text(), QString());
-    EXPECT_EQ(Ticked(form.get(), kBands), QStringList());
+    EXPECT_EQ(Ticked(form.get(), kBands), QString());
 }
 
 TEST_F(K3Form, TypedBoxesGiveTheValueAndTheRecordBytes) {
     auto form = NewKapa();
     TypeExample(form.get());
     EXPECT_EQ(Shown(form.get(), u"ed305"_s), u"80,00"_s);
-    EXPECT_EQ(Ticked(form.get(), kBands), QStringList{u"cb306a"_s});
+    EXPECT_EQ(Ticked(form.get(), kBands), u"cb306a"_s);
     EXPECT_EQ(Shown(form.get(), u"ed319"_s), u"0,85"_s);
     EXPECT_EQ(Value(form.get()), u"95.200,00"_s);
     Tick(form.get(), u"cb308a"_s);
@@ -93,18 +93,18 @@ TEST_F(K3Form, TypedBoxesGiveTheValueAndTheRecordBytes) {
 // The worked examples, each typed into a new sheet, on the act's valuation date 2018/12/31.
 TEST_F(K3Form, TheWorkedExamplesHoldOnScreen) {
     const KapaExample cases[] = {
-        {"100 m²", {{"ed303", "100"}, {"cb304", ""}}, {{"ed319", "1,00"}}, {u"cb305"_s}},
-        {"100,01 m²", {{"ed303", "100,01"}, {"cb304", ""}}, {{"ed319", "0,90"}}, {u"cb306"_s}},
-        {"300 m²", {{"ed303", "300"}, {"cb304", ""}}, {{"ed319", "0,85"}}, {u"cb306a"_s}},
-        {"300,01 m²", {{"ed303", "300,01"}, {"cb304", ""}}, {{"ed319", "0,80"}}, {u"cb307"_s}},
+        {"100 m²", {{"ed303", "100"}, {"cb304", ""}}, {{"ed319", "1,00"}}, "cb305"},
+        {"100,01 m²", {{"ed303", "100,01"}, {"cb304", ""}}, {{"ed319", "0,90"}}, "cb306"},
+        {"300 m²", {{"ed303", "300"}, {"cb304", ""}}, {{"ed319", "0,85"}}, "cb306a"},
+        {"300,01 m²", {{"ed303", "300,01"}, {"cb304", ""}}, {{"ed319", "0,80"}}, "cb307"},
         {"case Β alone: no band, its area multiplies",
          {{"edEkkinisi", "1000"}, {"ed312", "100"}, {"edTotalSurf", "250"}},
          {{"ed318", "100,00"}, {"ed319", ""}, {"ed340", "140.000,00"}},
-         {}},
+         ""},
         {"a permit of 45 years: 0,50",
          {{"edEkkinisi", "1000"}, {"ed303", "80"}, {"cb304", ""}, {"edAdeiaDate", "01/12/1971"}},
          {{"ed334", "45"}, {"ed335", "0,50"}, {"ed340", "56.000,00"}},
-         {u"cb305"_s}},
+         "cb305"},
         {"the same with the frame stage: no age, 0,30",
          {{"edEkkinisi", "1000"},
           {"ed303", "80"},
@@ -112,7 +112,7 @@ TEST_F(K3Form, TheWorkedExamplesHoldOnScreen) {
           {"edAdeiaDate", "01/12/1971"},
           {"cb318", ""}},
          {{"ed330", "0,30"}, {"ed334", ""}, {"ed335", ""}, {"ed340", "33.600,00"}},
-         {u"cb305"_s}},
+         "cb305"},
         {"2.000 over 8.000: 0,75",
          {{"edEkkinisi", "1000"},
           {"ed303", "80"},
@@ -120,21 +120,21 @@ TEST_F(K3Form, TheWorkedExamplesHoldOnScreen) {
           {"ed337", "2000"},
           {"ed338", "8000"}},
          {{"ed339", "0,75"}, {"ed340", "84.000,00"}},
-         {u"cb305"_s}},
+         "cb305"},
         {"a repair cost alone: no reduction",
          {{"edEkkinisi", "1000"}, {"ed303", "80"}, {"cb304", ""}, {"ed337", "2000"}},
          {{"ed339", ""}, {"ed340", "112.000,00"}},
-         {u"cb305"_s}},
+         "cb305"},
         {"the box just clicked stays alone in the area's group",
          {{"ed303", "100"}, {"cb301", ""}, {"cb302", ""}},
          {{"ed304", "1,10"}, {"ed305", "110,00"}},
-         {u"cb306"_s}},
+         "cb306"},
     };
     ExpectExamples(cases, kBands);
     auto form = NewKapa();
     Tick(form.get(), u"cb301"_s);
     Tick(form.get(), u"cb302"_s);
-    EXPECT_EQ(Ticked(form.get(), kAreaKind), QStringList{u"cb302"_s});
+    EXPECT_EQ(Ticked(form.get(), kAreaKind), u"cb302"_s);
 }
 
 TEST_F(K3Form, BothCasesFilledMultiplyAndSaySoBesideTheValue) {
@@ -173,7 +173,7 @@ TEST_F(K3Form, SaveReopenAndTheActsRecalculationWriteTheSameBytes) {
     Core().CurKapa.image.Set(KapaLayout::K3::cb301, true);
     Core().CurKapa.image.Set(KapaLayout::K3::cb303, true);
     auto both = Reopened(aa);
-    EXPECT_EQ(Ticked(both.get(), kAreaKind), (QStringList{u"cb301"_s, u"cb303"_s}));
+    EXPECT_EQ(Ticked(both.get(), kAreaKind), u"cb301cb303"_s);
     EXPECT_EQ(Shown(both.get(), u"ed304"_s), u"1,05"_s);
     both.reset();
 
@@ -181,12 +181,12 @@ TEST_F(K3Form, SaveReopenAndTheActsRecalculationWriteTheSameBytes) {
     ASSERT_TRUE(LoadSavedSheet(13, aa));
     auto again = Reopened(aa);
     EXPECT_EQ(Shown(again.get(), u"edTotalSurf"_s), u"250,00"_s);
-    EXPECT_EQ(Ticked(again.get(), kBands), QStringList{u"cb306a"_s}) << "the band it chose";
+    EXPECT_EQ(Ticked(again.get(), kBands), u"cb306a"_s) << "the band it chose";
     EXPECT_FALSE(again->Modified());
     again->FormToRecord();
     EXPECT_EQ(Core().CurKapa.image.bytes(), saved) << "a reopen writes what was saved";
 
     // The act's recalculation at another date, from the record and through the window.
-    ExpectRecalculatedAlike<K3Sheet>(again.get(), saved, u"2021/03/01"_s);
+    ExpectRecalculatedAlike<K3Sheet>(*again, saved, u"2021/03/01"_s);
     EXPECT_EQ(Value(again.get()), u"76.160,00"_s) << "6 years: 0,80; the band stays 0,85";
 }
