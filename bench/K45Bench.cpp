@@ -10,6 +10,7 @@
 #include "BenchAct.h"
 #include "Floor.h"
 #include "FyaaFormCycle.h"
+#include "KapaSamples.h"
 #include "buildingsheets/k4/K4.h"
 #include "buildingsheets/k4/K4Calc.h"
 #include "buildingsheets/k4/K4Lines.h"
@@ -25,20 +26,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 namespace F = KapaLayout;
-
-// A finished concrete workshop of 800 m² with 100 m² of annexes, a permit of 15/05/2005 (14
-// years at 2021/03/01, as the sheets count them) and machinery of 25.000.
-K4::Input SampleWorkshop() {
-    K4::Input in;
-    in.calcDate = u"2021/03/01"_s;
-    in.edEkkinisi = 360;
-    in.ed408 = 800;
-    in.ed409 = 100;
-    in.cb408 = in.cb413 = true;
-    in.edAdeiaDate = u"15/05/2005"_s;
-    in.ed433 = 25000;
-    return in;
-}
 
 // The same value written straight, each factor as its box shows it, in the sheet's order:
 // 360 × 1,40; 800 + 100 × 1,40; 0,95; 1,00; 1,00; 14 years: 0,70; then the machinery.

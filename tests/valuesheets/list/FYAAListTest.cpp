@@ -163,7 +163,7 @@ TEST_F(SavedSheetList, KapaPreviewShowsTheTypedAreaAndTheSheetsTotal) {
                 image.Set(NumberTextField{offset}, u"A%1"_s.arg(offset));
             if (c.firstAreaEmpty)
                 image.Set(NumberTextField{539}, QString());
-            for (int offset : {1131, 1035, 1003, 907})
+            for (int offset : {907, 1003, 1035, 1131})
                 image.Set(NumberTextField{offset}, u"V%1"_s.arg(offset));
             image.Set(At(KapaLayout::Persons, SheetPerson::Axia), u"P1818"_s);
             image.Set(BoolField{c.expropriation}, true);
