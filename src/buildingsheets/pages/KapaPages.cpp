@@ -75,6 +75,15 @@ void FillKapaBoxes(const KapaRecord& sheet, std::initializer_list<NumberTextFiel
         fill.SetText(u"ql%1"_s.arg(code++), sheet.image.Get(box));
 }
 
+QString KapaTickedStage(const KapaRecord& sheet, std::initializer_list<KapaStage> stages) {
+    QString text;
+    for (const KapaStage& stage : stages) {
+        if (sheet.image.Get(stage.ticked))
+            text = sheet.image.Get(stage.factor);
+    }
+    return text;
+}
+
 PageFill KapaOwnPage::WithoutCode(PageFill fill) {
     fill.SetText(u"qlCode"_s, QString());
     return fill;

@@ -35,6 +35,14 @@ void KapaPageSetting(PageDef& page, const KapaPage1Kind& kind);
 void FillKapaBoxes(const KapaRecord& sheet, std::initializer_list<NumberTextField> boxes, int first,
                    PageFill& fill);
 
+// The completion factor a page prints: the stored text of the factor box of the last stage
+// whose check byte is set, in the order given; empty when none is.
+struct KapaStage {
+    BoolField ticked;
+    NumberTextField factor;
+};
+QString KapaTickedStage(const KapaRecord& sheet, std::initializer_list<KapaStage> stages);
+
 // Whether the program's parameters print the page code.
 bool KapaPrintCode();
 
