@@ -14,6 +14,9 @@ namespace K8 {
 // The sheet's constants, each named once here; the box table and the printed pages take them
 // from here.
 
+// The starting price a new sheet's property tab shows; no community gives this sheet one.
+inline constexpr double kDefaultPrice = 570.00;
+
 // ed802 = ed801 × 1,40 × 0,80, multiplied in that order.
 inline constexpr double kRaise = 1.40, kFacility = 0.80;
 

@@ -14,6 +14,9 @@ namespace K9 {
 // The sheet's constants, each named once here; the box table and the printed pages take them
 // from here.
 
+// The starting price a new sheet's property tab shows; no community gives this sheet one.
+inline constexpr double kDefaultPrice = 720.00;
+
 inline constexpr double kRaise = 1.40;     // ed902 = ed901 × 1,40
 inline constexpr double kAncillary = 0.40; // what a square metre of ed904 counts
 

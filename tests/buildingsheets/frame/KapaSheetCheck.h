@@ -31,3 +31,19 @@ template <class Sheet> double RecalculateRecord(RecordImage& image, const KapaCo
     boxes.ShowValue(Sheet::ValueBox, value);
     return value;
 }
+
+// The captions of a table that keep a misspelling the official sheet's screen had; the printed
+// pages keep those as printed.
+inline QStringList MisspeltCaptions(std::span<const SheetBox> table) {
+    const char16_t* misspelt[] = {u"παλαιόττας", u"κολυμβυτικών", u"δεξα- μενών", u"εκκίμησης",
+                                  u"ανηγμενης", u"(Σελ 3)"};
+    QStringList found;
+    for (const SheetBox& box : table) {
+        const QString caption = QString::fromUtf16(box.caption);
+        for (const char16_t* word : misspelt) {
+            if (caption.contains(QString::fromUtf16(word)))
+                found << caption;
+        }
+    }
+    return found;
+}

@@ -16,7 +16,7 @@ namespace {
 Input Example() {
     Input in;
     in.calcDate = u"2021/03/01"_s;
-    in.edEkkinisi = 570;
+    in.edEkkinisi = K8::kDefaultPrice;
     in.ed803 = 100;
     in.ed804 = 50;
     in.ed806 = 200;

@@ -13,6 +13,7 @@ namespace L = KapaLayout;
 } // namespace
 
 TEST(K8Sheet, TheBoxTableHolds) {
+    EXPECT_EQ(MisspeltCaptions(K8Sheet::Boxes()), QStringList());
     EXPECT_EQ(CheckKapaTable<K8Sheet>(13, 24), QStringList());
 }
 

@@ -16,7 +16,7 @@ namespace {
 Input Example() {
     Input in;
     in.calcDate = u"2021/03/01"_s;
-    in.edEkkinisi = 720;
+    in.edEkkinisi = K9::kDefaultPrice;
     in.ed903 = 300;
     in.ed904 = 100;
     return in;

@@ -13,6 +13,7 @@ namespace L = KapaLayout;
 } // namespace
 
 TEST(K9Sheet, TheBoxTableHolds) {
+    EXPECT_EQ(MisspeltCaptions(K9Sheet::Boxes()), QStringList());
     EXPECT_EQ(CheckKapaTable<K9Sheet>(15, 24), QStringList());
 }
 
