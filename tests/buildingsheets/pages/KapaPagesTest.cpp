@@ -1,6 +1,7 @@
 #include "buildingsheets/k1/K1Print.h"
 #include <QTemporaryDir>
 
+#include "buildingsheets/frame/KapaPageCheck.h"
 #include "buildingsheets/k1/K1Calc.h"
 #include "common/PdfTools.h"
 #include "core/office/Params.h"
@@ -63,32 +64,19 @@ QStringList UncodedCaptions(const Page& page, const QString& mark) {
     return found;
 }
 
-// The chosen units of the paper, one-sided, into a PDF at path; its pages' texts.
-QStringList WrittenPages(const KapaRecord& sheet, SheetPaper paper, const QString& path) {
-    const SheetPrintout printout = Printout(K1Pages(), sheet);
-    QList<int> all;
-    for (int n = 1; n <= SheetPrintUnits(printout, paper); ++n)
-        all << n;
-    PdfDocument pdf(path);
-    const QList<SheetPrintFailure> failures = SendSheetJobs(
-        printout, PlanSheetJobs(printout, all, false, false, paper), 1, pdf, {}, paper);
-    EXPECT_TRUE(failures.isEmpty());
-    QString error;
-    EXPECT_TRUE(pdf.Finish(&error)) << error.toStdString();
-    return test::PdfPageTexts(path);
-}
-
 } // namespace
 
 TEST(KapaPages, A4PagesAndA3SheetsReachThePdfInOrder) {
     QTemporaryDir dir;
     const KapaRecord sheet = Filled();
-    const QStringList a4 = WrittenPages(sheet, SheetPaper::A4, dir.filePath(u"a4.pdf"_s));
+    const QStringList a4 =
+        WrittenKapaPages(K1Pages(), sheet, SheetPaper::A4, dir.filePath(u"a4.pdf"_s));
     ASSERT_EQ(a4.size(), 3);
     EXPECT_TRUE(a4[0].contains(u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s));
     EXPECT_TRUE(a4[1].contains(u"1.000,00"_s));
     EXPECT_TRUE(a4[2].contains(u"161.000,00"_s));
-    const QStringList a3 = WrittenPages(sheet, SheetPaper::A3, dir.filePath(u"a3.pdf"_s));
+    const QStringList a3 =
+        WrittenKapaPages(K1Pages(), sheet, SheetPaper::A3, dir.filePath(u"a3.pdf"_s));
     ASSERT_EQ(a3.size(), 2) << "pages 4 and 1, then pages 2 and 3";
     EXPECT_TRUE(a3[0].contains(u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s));
     EXPECT_TRUE(a3[1].contains(u"1.000,00"_s));
