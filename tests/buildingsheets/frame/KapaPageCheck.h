@@ -6,6 +6,8 @@
 
 #include "buildingsheets/pages/KapaPages.h"
 #include "common/PdfTools.h"
+#include "core/office/Params.h"
+#include "core/state/CoreState.h"
 #include "platform/pages/PdfDocument.h"
 #include "valuesheets/pages/PageProbe.h"
 
@@ -54,6 +56,23 @@ inline QStringList WrittenKapaPages(const SheetPages<KapaRecord>& pages, const K
     EXPECT_TRUE(pdf.Finish(&error)) << error.toStdString();
     EXPECT_EQ(test::PdfPageCount(path), SheetPrintUnits(printout, paper));
     return test::PdfPageTexts(path);
+}
+
+// With the parameters' print-code switch on, every A4 page's code is the sheet's description
+// directly followed by "/" and the page's number; off, none; the A3 halves never print one.
+inline void ExpectCodeFollowsTheSwitchOnA4Only(const SheetPages<KapaRecord>& pages,
+                                               const KapaRecord& sheet) {
+    for (bool printCode : {true, false}) {
+        Core().AAParams.image.Set(AAParamsLayout::PrintCode, printCode);
+        for (int page = 1; page <= pages.pages.size(); ++page) {
+            SCOPED_TRACE(testing::Message() << "page " << page << " switch " << printCode);
+            const auto& p = pages.pages[page - 1];
+            EXPECT_EQ(p.fill(sheet).Text(u"qlCode"_s).trimmed(),
+                      printCode ? u"%1/%2"_s.arg(sheet.EntypoDescr).arg(page) : QString());
+            EXPECT_EQ(p.half(sheet).Text(u"qlCode"_s), QString()) << "the A3 halves print none";
+        }
+    }
+    Core().AAParams = TAAParamsRec();
 }
 
 // The captions of a page's table that end in a coefficient ("μέχρι 500 τ.μ. τότε: 1,00"), row by

@@ -2,9 +2,7 @@
 
 #include "buildingsheets/frame/KapaPageCheck.h"
 #include "buildingsheets/k8/K8Calc.h"
-#include "core/office/Params.h"
 #include "core/records/KapaLayout.h"
-#include "core/state/CoreState.h"
 
 // The sports facility sheet's printed pages: page 1 on the shared design, page 2 filled from the
 // record with its labels where the official page has them, and the PDF on A4 and A3.
@@ -94,18 +92,7 @@ TEST(K8Print, PageTwoPrintsTheStoredBoxesInOrder) {
 }
 
 TEST(K8Print, TheCodeFollowsTheSwitchOnA4Only) {
-    const KapaRecord sheet = Filled();
-    for (bool printCode : {true, false}) {
-        Core().AAParams.image.Set(AAParamsLayout::PrintCode, printCode);
-        for (int page = 1; page <= 2; ++page) {
-            SCOPED_TRACE(testing::Message() << "page " << page << " switch " << printCode);
-            const auto& p = K8Pages().pages[page - 1];
-            EXPECT_EQ(p.fill(sheet).Text(u"qlCode"_s).trimmed(),
-                      printCode ? u"ΓΗΠΕΔΟ/%1"_s.arg(page) : QString());
-            EXPECT_EQ(p.half(sheet).Text(u"qlCode"_s), QString());
-        }
-    }
-    Core().AAParams = TAAParamsRec();
+    ExpectCodeFollowsTheSwitchOnA4Only(K8Pages(), Filled());
 }
 
 TEST(K8Print, LabelsSitWhereTheOfficialPagesHaveThem) {

@@ -2,9 +2,7 @@
 
 #include "buildingsheets/frame/KapaPageCheck.h"
 #include "buildingsheets/k9/K9Calc.h"
-#include "core/office/Params.h"
 #include "core/records/KapaLayout.h"
-#include "core/state/CoreState.h"
 
 // The printed pages of the sheet for a building of no other category: page 1 on a design of its
 // own, pages 2 and 3 filled from the record with their labels where the official pages have
@@ -88,18 +86,7 @@ TEST(K9Print, PagesTwoAndThreePrintTheStoredBoxes) {
 }
 
 TEST(K9Print, TheCodeFollowsTheSwitchOnA4Only) {
-    const KapaRecord sheet = Filled();
-    for (bool printCode : {true, false}) {
-        Core().AAParams.image.Set(AAParamsLayout::PrintCode, printCode);
-        for (int page = 1; page <= 3; ++page) {
-            SCOPED_TRACE(testing::Message() << "page " << page << " switch " << printCode);
-            const auto& p = K9Pages().pages[page - 1];
-            EXPECT_EQ(p.fill(sheet).Text(u"qlCode"_s).trimmed(),
-                      printCode ? u"ΑΠΟΘΗΚΗ/%1"_s.arg(page) : QString());
-            EXPECT_EQ(p.half(sheet).Text(u"qlCode"_s), QString());
-        }
-    }
-    Core().AAParams = TAAParamsRec();
+    ExpectCodeFollowsTheSwitchOnA4Only(K9Pages(), Filled());
 }
 
 TEST(K9Print, LabelsSitWhereTheOfficialPagesHaveThem) {

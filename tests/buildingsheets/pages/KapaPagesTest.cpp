@@ -134,17 +134,7 @@ TEST(KapaPages, SquareAndRightOfWayPrintLatinYesOrNo) {
 TEST(KapaPages, PageCodeFollowsTheSwitchOnA4Only) {
     KapaRecord sheet;
     sheet.EntypoDescr = u"Κ1 ΔΟΚΙΜΗΣ"_s;
-    for (bool printCode : {true, false}) {
-        Core().AAParams.image.Set(AAParamsLayout::PrintCode, printCode);
-        for (int page = 1; page <= 3; ++page) {
-            SCOPED_TRACE(testing::Message() << "page " << page << " switch " << printCode);
-            const auto& p = K1Pages().pages[page - 1];
-            EXPECT_EQ(p.fill(sheet).Text(u"qlCode"_s).trimmed(),
-                      printCode ? u"Κ1 ΔΟΚΙΜΗΣ/%1"_s.arg(page) : QString());
-            EXPECT_EQ(p.half(sheet).Text(u"qlCode"_s), QString()) << "the A3 halves print none";
-        }
-    }
-    Core().AAParams = TAAParamsRec();
+    ExpectCodeFollowsTheSwitchOnA4Only(K1Pages(), sheet);
 }
 
 TEST(KapaPages, PageThreeShowsTheLastStageThatHoldsAFactor) {
