@@ -150,12 +150,13 @@ TEST(K8Calc, TheAgeFactorAndTheStagesThatClearIt) {
     }
 }
 
+// 1 - repair / area cost as its box shows it: a tie (0,875, 0,125) rounds away from zero.
 TEST(K8Calc, ParticularConditions) {
     struct Cond {
         double repair, areaCost, factor;
     };
-    for (const Cond& c :
-         {Cond{0, 1000, 1.00}, Cond{2000, 1000, -1.00}, Cond{250, 0, 0.0}, Cond{1, 3, 0.67}}) {
+    for (const Cond& c : {Cond{0, 1000, 1.00}, Cond{2000, 1000, -1.00}, Cond{250, 0, 0.0},
+                          Cond{1, 3, 0.67}, Cond{1, 8, 0.88}, Cond{7, 8, 0.13}}) {
         Input in = Example();
         in.ed821 = c.repair;
         in.ed822 = c.areaCost;
