@@ -8,18 +8,31 @@
 
 namespace KapaFactors {
 
-int SizeBand(double area, double totalSurf, std::span<const double> upperBounds) {
-    if (area <= 0)
+double AgeScale::Factor(int years) const {
+    if (years <= 0)
+        return 0.0;
+    return kAgeFactors[std::min(FyaaLineCalc::BandUpTo(years, kAgeBounds), bands - 1)];
+}
+
+Age AgeScale::Of(const QString& calcDate, const QString& permitDate, bool unfinished) const {
+    if (unfinished)
+        return {};
+    const int years = CalcPalaiotita(SwapDate(calcDate), permitDate);
+    return {years, Factor(years)};
+}
+
+int SizeTable::Band(double area, bool auction) const {
+    return std::min(FyaaLineCalc::BandUpTo(area, bounds), Count(auction) - 1);
+}
+
+int SizeTable::Chosen(double area, double totalSurf, bool auction) const {
+    if (needsArea && area <= 0)
         return -1;
-    return FyaaLineCalc::BandUpTo(std::max(area, RoundTo(totalSurf, 3)), upperBounds);
+    return Band(std::max(area, RoundTo(totalSurf, 3)), auction);
 }
 
-int Age(const QString& calcDate, const QString& adeiaDate, bool unfinished) {
-    return unfinished ? 0 : CalcPalaiotita(SwapDate(calcDate), adeiaDate);
-}
-
-double AgeFactor(int years, std::span<const double> upperBounds, std::span<const double> factors) {
-    return years > 0 ? factors[size_t(FyaaLineCalc::BandUpTo(years, upperBounds))] : 0.0;
+double SizeTable::Factor(int band, bool auction) const {
+    return band >= 0 ? Factors(auction)[size_t(band)] : 0.0;
 }
 
 double ParticularConditions(double repairCost, double areaCost) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "buildingsheets/frame/KapaFactors.h"
+
 // The sports facility sheet's arithmetic (Κ8), box by box: the starting cost raised by fixed
 // factors, times the equivalent area of the buildings, pools and courts, times the size,
 // construction and equipment, completion, age, expropriation and particular-conditions
@@ -27,23 +29,17 @@ inline constexpr double kPools = 0.80, kCourts = 0.20;
 inline constexpr int SizeBandCount = 5;
 inline constexpr double kSizeBounds[SizeBandCount - 1] = {500, 1000, 1500, 2000};
 inline constexpr double kSizeFactors[SizeBandCount] = {1.00, 0.95, 0.90, 0.85, 0.80};
+// No band without an equivalent area.
+inline constexpr KapaFactors::SizeTable kSizes{
+    .bounds = kSizeBounds, .factors = kSizeFactors, .needsArea = true};
 
 // Construction and equipment (cb806, cb807; ed811S, ed812S): central air conditioning, no
 // central heating. Independent.
 inline constexpr int EquipmentCount = 2;
 inline constexpr double kEquipment[EquipmentCount] = {1.05, 0.95};
 
-// Completion (cb808 to cb812, ed813S to ed817S): finished, then the stages frame, infill,
-// plaster, floors; independent. A stage makes the building unfinished: no age factor.
-inline constexpr int CompletionCount = 5;
-inline constexpr double kCompletion[CompletionCount] = {1.00, 0.30, 0.35, 0.50, 0.75};
-
-// The age factor: the years up to and including each bound, then above the last.
-inline constexpr int AgeBandCount = 6;
-inline constexpr double kAgeBounds[AgeBandCount - 1] = {5, 10, 20, 30, 40};
-inline constexpr double kAgeFactors[AgeBandCount] = {0.90, 0.80, 0.70, 0.60, 0.50, 0.40};
-
-inline constexpr double kExpropriated = 0.70; // cb813, ed820S
+// The age scale stops at 41 years and over: 0,40.
+inline constexpr KapaFactors::AgeScale kAges{6};
 
 struct Input {
     double edEkkinisi = 0; // the starting price of the property tab
@@ -74,9 +70,5 @@ struct Result {
 };
 
 Result Calculate(const Input& in);
-
-// The parts, for the tests and the printed pages.
-int SizeBand(double area); // 0 to SizeBandCount - 1; -1 for no area
-double AgeFactor(int years);
 
 } // namespace K8

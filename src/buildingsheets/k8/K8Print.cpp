@@ -13,11 +13,11 @@ PageFill FillK8Page2(const KapaRecord& sheet, bool printCode) {
                   {B::ed801, B::ed802, B::ed803, B::ed804, B::ed805, B::ed806, B::ed807, B::ed808,
                    B::ed809, B::ed810, B::ed811, B::ed812},
                   1, fill);
-    fill.SetText(u"ql13"_s, KapaTickedStage(sheet, {{B::cb808, B::ed813},
-                                                    {B::cb809, B::ed814},
-                                                    {B::cb810, B::ed815},
-                                                    {B::cb811, B::ed816},
-                                                    {B::cb812, B::ed817}}));
+    fill.SetText(u"ql13"_s, LastTickedStageFactor(sheet, {{B::cb808, B::ed813},
+                                                          {B::cb809, B::ed814},
+                                                          {B::cb810, B::ed815},
+                                                          {B::cb811, B::ed816},
+                                                          {B::cb812, B::ed817}}));
     FillKapaBoxes(sheet, {B::ed818, B::ed819, B::ed820, B::ed821, B::ed822, B::ed823, B::ed824}, 14,
                   fill);
     return fill;

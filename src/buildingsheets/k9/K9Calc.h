@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "buildingsheets/frame/KapaFactors.h"
+
 // The arithmetic of the sheet for a building of no other category (Κ9), box by box: the
 // starting cost raised by a fixed factor, times the equivalent area of the main and ancillary
 // spaces, times the size, construction and equipment, completion, age, expropriation and
@@ -24,23 +26,17 @@ inline constexpr double kAncillary = 0.40; // what a square metre of ed904 count
 inline constexpr int SizeBandCount = 5;
 inline constexpr double kSizeBounds[SizeBandCount - 1] = {500, 1000, 1500, 2000};
 inline constexpr double kSizeFactors[SizeBandCount] = {1.00, 0.95, 0.90, 0.85, 0.80};
+// No band without an equivalent area.
+inline constexpr KapaFactors::SizeTable kSizes{
+    .bounds = kSizeBounds, .factors = kSizeFactors, .needsArea = true};
 
 // Construction and equipment (cb906 to cb909, ed909S to ed912S): escalators or moving ramps,
 // central air conditioning, no central heating, no lift above two floors. Independent.
 inline constexpr int EquipmentCount = 4;
 inline constexpr double kEquipment[EquipmentCount] = {1.20, 1.05, 0.95, 0.90};
 
-// Completion (cb910 to cb914, ed913S to ed917S): finished, then the stages frame, infill,
-// plaster, floors; independent. A stage makes the building unfinished: no age factor.
-inline constexpr int CompletionCount = 5;
-inline constexpr double kCompletion[CompletionCount] = {1.00, 0.30, 0.35, 0.50, 0.75};
-
-// The age factor: the years up to and including each bound, then above the last.
-inline constexpr int AgeBandCount = 5;
-inline constexpr double kAgeBounds[AgeBandCount - 1] = {5, 10, 20, 30};
-inline constexpr double kAgeFactors[AgeBandCount] = {0.90, 0.80, 0.70, 0.60, 0.50};
-
-inline constexpr double kExpropriated = 0.70; // cb915, ed920S
+// The age scale stops at 31 years and over: 0,50.
+inline constexpr KapaFactors::AgeScale kAges{5};
 
 struct Input {
     double edEkkinisi = 0; // the starting price of the property tab
@@ -71,9 +67,5 @@ struct Result {
 };
 
 Result Calculate(const Input& in);
-
-// The parts, for the tests and the printed pages.
-int SizeBand(double area); // 0 to SizeBandCount - 1; -1 for no area
-double AgeFactor(int years);
 
 } // namespace K9

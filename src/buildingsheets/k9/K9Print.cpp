@@ -13,11 +13,11 @@ PageFill FillK9Page2(const KapaRecord& sheet, bool printCode) {
                   {B::ed901, B::ed902, B::ed903, B::ed904, B::ed905, B::ed906, B::ed907, B::ed908,
                    B::ed909, B::ed910, B::ed911, B::ed912},
                   1, fill);
-    fill.SetText(u"ql13"_s, KapaTickedStage(sheet, {{B::cb910, B::ed913},
-                                                    {B::cb911, B::ed914},
-                                                    {B::cb912, B::ed915},
-                                                    {B::cb913, B::ed916},
-                                                    {B::cb914, B::ed917}}));
+    fill.SetText(u"ql13"_s, LastTickedStageFactor(sheet, {{B::cb910, B::ed913},
+                                                          {B::cb911, B::ed914},
+                                                          {B::cb912, B::ed915},
+                                                          {B::cb913, B::ed916},
+                                                          {B::cb914, B::ed917}}));
     FillKapaBoxes(sheet, {B::ed918, B::ed919}, 14, fill);
     return fill;
 }

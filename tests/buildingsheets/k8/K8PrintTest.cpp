@@ -1,7 +1,8 @@
 #include "buildingsheets/k8/K8Print.h"
+#include <QTemporaryDir>
 
-#include "buildingsheets/frame/KapaPageCheck.h"
 #include "buildingsheets/k8/K8Calc.h"
+#include "buildingsheets/pages/KapaPageProbe.h"
 #include "core/records/KapaLayout.h"
 
 // The sports facility sheet's printed pages: page 1 on the shared design, page 2 filled from the
@@ -10,6 +11,7 @@
 namespace {
 
 namespace L = KapaLayout;
+using namespace KapaPageProbe;
 
 PageDef Design(int page) {
     return LoadPage(K8Pages().pages[page - 1].path).value();
@@ -92,7 +94,7 @@ TEST(K8Print, PageTwoPrintsTheStoredBoxesInOrder) {
 }
 
 TEST(K8Print, TheCodeFollowsTheSwitchOnA4Only) {
-    ExpectCodeFollowsTheSwitchOnA4Only(K8Pages(), Filled());
+    ExpectPageCodeOnA4Only(K8Pages(), Filled());
 }
 
 TEST(K8Print, LabelsSitWhereTheOfficialPagesHaveThem) {
@@ -108,14 +110,15 @@ TEST(K8Print, LabelsSitWhereTheOfficialPagesHaveThem) {
 
 TEST(K8Print, PageTwoPrintsTheCalculationsScales) {
     const PageDef two = Design(2);
-    ExpectSizeScaleAsComputed(two, K8::kSizeFactors, &K8::SizeBand);
-    ExpectAgeScaleAsComputed(two, K8::AgeBandCount, &K8::AgeFactor);
-    ExpectCompletionAsComputed(two, K8::kCompletion);
+    ExpectSizeScaleAsComputed(two, K8::kSizes);
+    ExpectAgeScaleAsComputed(two, K8::kAges);
+    ExpectCompletionAsComputed(two, KapaFactors::kCompletion);
     const PageTable* equipment = two.Table(u"equipment"_s);
     ASSERT_NE(equipment, nullptr);
     EXPECT_EQ(equipment->Cell(5, 2)->text, Coefficient(K8::kEquipment[0]));
     EXPECT_EQ(equipment->Cell(5, 3)->text, Coefficient(K8::kEquipment[1]));
-    EXPECT_EQ(two.Table(u"conditions"_s)->Cell(5, 2)->text, Coefficient(K8::kExpropriated));
+    EXPECT_EQ(two.Table(u"conditions"_s)->Cell(5, 2)->text,
+              Coefficient(KapaFactors::kExpropriated));
 }
 
 TEST(K8Print, A4PagesAndA3SheetsReachThePdfInOrder) {
@@ -124,12 +127,12 @@ TEST(K8Print, A4PagesAndA3SheetsReachThePdfInOrder) {
     EXPECT_EQ(K8Pages().pdfName, u"K8.Pdf"_s);
     EXPECT_EQ(K8Pages().sheetTitles, (QStringList{u"K8 Σελ.1-4"_s, u"K8 Σελ.2-3"_s}));
     const QStringList a4 =
-        WrittenKapaPages(K8Pages(), sheet, SheetPaper::A4, dir.filePath(u"a4.pdf"_s));
+        WrittenPages(K8Pages(), sheet, SheetPaper::A4, dir.filePath(u"a4.pdf"_s));
     ASSERT_EQ(a4.size(), 2);
     EXPECT_TRUE(a4[0].contains(u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s));
     EXPECT_TRUE(a4[1].contains(u"824,00"_s));
     const QStringList a3 =
-        WrittenKapaPages(K8Pages(), sheet, SheetPaper::A3, dir.filePath(u"a3.pdf"_s));
+        WrittenPages(K8Pages(), sheet, SheetPaper::A3, dir.filePath(u"a3.pdf"_s));
     ASSERT_EQ(a3.size(), 2) << "pages 4 and 1, then page 2 beside a blank half";
     EXPECT_TRUE(a3[0].contains(u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s));
     EXPECT_TRUE(a3[1].contains(u"801,00"_s));

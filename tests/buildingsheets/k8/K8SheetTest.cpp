@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "buildingsheets/frame/KapaSheetCheck.h"
+#include "buildingsheets/frame/KapaSheetProbe.h"
 #include "buildingsheets/k8/K8Lines.h"
 
 // The sports facility sheet's box table, and its calculation run from a record as the act's
@@ -10,6 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 namespace L = KapaLayout;
+using namespace KapaSheetProbe;
 } // namespace
 
 TEST(K8Sheet, TheBoxTableHolds) {

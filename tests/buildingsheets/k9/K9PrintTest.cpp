@@ -1,7 +1,8 @@
 #include "buildingsheets/k9/K9Print.h"
+#include <QTemporaryDir>
 
-#include "buildingsheets/frame/KapaPageCheck.h"
 #include "buildingsheets/k9/K9Calc.h"
+#include "buildingsheets/pages/KapaPageProbe.h"
 #include "core/records/KapaLayout.h"
 
 // The printed pages of the sheet for a building of no other category: page 1 on a design of its
@@ -11,6 +12,7 @@
 namespace {
 
 namespace L = KapaLayout;
+using namespace KapaPageProbe;
 
 PageDef Design(int page) {
     return LoadPage(K9Pages().pages[page - 1].path).value();
@@ -86,7 +88,7 @@ TEST(K9Print, PagesTwoAndThreePrintTheStoredBoxes) {
 }
 
 TEST(K9Print, TheCodeFollowsTheSwitchOnA4Only) {
-    ExpectCodeFollowsTheSwitchOnA4Only(K9Pages(), Filled());
+    ExpectPageCodeOnA4Only(K9Pages(), Filled());
 }
 
 TEST(K9Print, LabelsSitWhereTheOfficialPagesHaveThem) {
@@ -110,14 +112,15 @@ TEST(K9Print, LabelsSitWhereTheOfficialPagesHaveThem) {
 
 TEST(K9Print, PageTwoPrintsTheCalculationsScales) {
     const PageDef two = Design(2);
-    ExpectSizeScaleAsComputed(two, K9::kSizeFactors, &K9::SizeBand);
-    ExpectAgeScaleAsComputed(two, K9::AgeBandCount, &K9::AgeFactor);
-    ExpectCompletionAsComputed(two, K9::kCompletion);
+    ExpectSizeScaleAsComputed(two, K9::kSizes);
+    ExpectAgeScaleAsComputed(two, K9::kAges);
+    ExpectCompletionAsComputed(two, KapaFactors::kCompletion);
     const PageTable* equipment = two.Table(u"equipment"_s);
     ASSERT_NE(equipment, nullptr);
     for (int i = 0; i < K9::EquipmentCount; ++i)
         EXPECT_EQ(equipment->Cell(6, i + 2)->text, Coefficient(K9::kEquipment[i])) << i;
-    EXPECT_EQ(Design(3).Table(u"conditions"_s)->Cell(3, 2)->text, Coefficient(K9::kExpropriated));
+    EXPECT_EQ(Design(3).Table(u"conditions"_s)->Cell(3, 2)->text,
+              Coefficient(KapaFactors::kExpropriated));
 }
 
 TEST(K9Print, TwoSidedPagesOneToThreeAndARangeOfPageThree) {
@@ -140,13 +143,13 @@ TEST(K9Print, A4PagesAndA3SheetsReachThePdfInOrder) {
     EXPECT_EQ(K9Pages().pdfName, u"K9.Pdf"_s);
     EXPECT_EQ(K9Pages().sheetTitles, (QStringList{u"K9 Σελ.1-4"_s, u"K9 Σελ.2-3"_s}));
     const QStringList a4 =
-        WrittenKapaPages(K9Pages(), sheet, SheetPaper::A4, dir.filePath(u"a4.pdf"_s));
+        WrittenPages(K9Pages(), sheet, SheetPaper::A4, dir.filePath(u"a4.pdf"_s));
     ASSERT_EQ(a4.size(), 3);
     EXPECT_TRUE(a4[0].contains(u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s));
     EXPECT_TRUE(a4[1].contains(u"901,00"_s));
     EXPECT_TRUE(a4[2].contains(u"924,00"_s));
     const QStringList a3 =
-        WrittenKapaPages(K9Pages(), sheet, SheetPaper::A3, dir.filePath(u"a3.pdf"_s));
+        WrittenPages(K9Pages(), sheet, SheetPaper::A3, dir.filePath(u"a3.pdf"_s));
     ASSERT_EQ(a3.size(), 2) << "pages 4 and 1, then pages 2 and 3";
     EXPECT_TRUE(a3[0].contains(u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s));
     EXPECT_TRUE(a3[1].contains(u"901,00"_s));

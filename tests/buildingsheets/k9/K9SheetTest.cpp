@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "buildingsheets/frame/KapaSheetCheck.h"
+#include "buildingsheets/frame/KapaSheetProbe.h"
 #include "buildingsheets/k9/K9Lines.h"
 
 // The box table of the sheet for a building of no other category, and its calculation run from
@@ -10,6 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 namespace L = KapaLayout;
+using namespace KapaSheetProbe;
 } // namespace
 
 TEST(K9Sheet, TheBoxTableHolds) {

@@ -1,14 +1,9 @@
 #include "buildingsheets/k1/K1Print.h"
 #include <QTemporaryDir>
 
-#include "buildingsheets/frame/KapaPageCheck.h"
 #include "buildingsheets/k1/K1Calc.h"
-#include "common/PdfTools.h"
-#include "core/office/Params.h"
+#include "buildingsheets/pages/KapaPageProbe.h"
 #include "core/records/KapaLayout.h"
-#include "core/state/CoreState.h"
-#include "platform/pages/PdfDocument.h"
-#include "valuesheets/pages/PageProbe.h"
 
 // The building sheets' printed pages: the shared page 1 and the residence's pages 2 and 3,
 // their fillers over a record and their printed lines against the calculation.
@@ -17,13 +12,14 @@ namespace {
 
 namespace L = KapaLayout;
 
+using namespace KapaPageProbe;
+
 PageDef LoadKapa(const QString& path) {
-    return LoadPage(path).value();
+    return Load(path);
 }
 
 Page Laid(int page, const KapaRecord& sheet, bool half = false) {
-    const auto& p = K1Pages().pages[page - 1];
-    return Page(LoadKapa(p.path), half ? p.half(sheet) : p.fill(sheet));
+    return KapaPageProbe::Laid(K1Pages(), page, sheet, half);
 }
 
 KapaRecord Filled() {
@@ -40,28 +36,8 @@ KapaRecord Filled() {
     return sheet;
 }
 
-// The coefficients of the rows without a line code, top to bottom.
-QStringList UncodedCoefficients(const Page& page) {
-    const PageTable& lines = page.Table(u"lines"_s);
-    QStringList found;
-    for (int row = 2; row <= lines.cells.size(); ++row) {
-        const QString coefficient = page.Printed(lines, 3, row);
-        if (page.Printed(lines, 1, row).isEmpty() && !coefficient.isEmpty())
-            found << coefficient;
-    }
-    return found;
-}
-
-// The descriptions of the rows without a line code that read as a band.
-QStringList UncodedCaptions(const Page& page, const QString& mark) {
-    const PageTable& lines = page.Table(u"lines"_s);
-    QStringList found;
-    for (int row = 2; row <= lines.cells.size(); ++row) {
-        const QString caption = page.Printed(lines, 2, row);
-        if (page.Printed(lines, 1, row).isEmpty() && caption.contains(mark))
-            found << caption;
-    }
-    return found;
+QStringList WrittenPages(const KapaRecord& sheet, SheetPaper paper, const QString& path) {
+    return KapaPageProbe::WrittenPages(K1Pages(), sheet, paper, path);
 }
 
 } // namespace
@@ -69,14 +45,12 @@ QStringList UncodedCaptions(const Page& page, const QString& mark) {
 TEST(KapaPages, A4PagesAndA3SheetsReachThePdfInOrder) {
     QTemporaryDir dir;
     const KapaRecord sheet = Filled();
-    const QStringList a4 =
-        WrittenKapaPages(K1Pages(), sheet, SheetPaper::A4, dir.filePath(u"a4.pdf"_s));
+    const QStringList a4 = WrittenPages(sheet, SheetPaper::A4, dir.filePath(u"a4.pdf"_s));
     ASSERT_EQ(a4.size(), 3);
     EXPECT_TRUE(a4[0].contains(u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s));
     EXPECT_TRUE(a4[1].contains(u"1.000,00"_s));
     EXPECT_TRUE(a4[2].contains(u"161.000,00"_s));
-    const QStringList a3 =
-        WrittenKapaPages(K1Pages(), sheet, SheetPaper::A3, dir.filePath(u"a3.pdf"_s));
+    const QStringList a3 = WrittenPages(sheet, SheetPaper::A3, dir.filePath(u"a3.pdf"_s));
     ASSERT_EQ(a3.size(), 2) << "pages 4 and 1, then pages 2 and 3";
     EXPECT_TRUE(a3[0].contains(u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s));
     EXPECT_TRUE(a3[1].contains(u"1.000,00"_s));
@@ -85,15 +59,7 @@ TEST(KapaPages, A4PagesAndA3SheetsReachThePdfInOrder) {
 
 TEST(KapaPages, EveryLabelAFillerNamesIsOnItsPage) {
     const KapaRecord sheet = Filled();
-    for (int page = 1; page <= 3; ++page) {
-        for (bool half : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "page " << page << " half " << half);
-            const Page laid = Laid(page, sheet, half);
-            const auto& p = K1Pages().pages[page - 1];
-            for (const QString& name : (half ? p.half(sheet) : p.fill(sheet)).TextNames())
-                EXPECT_NE(laid.def.Label(name), nullptr) << name.toStdString();
-        }
-    }
+    ExpectFilledLabelsOnTheirPages(K1Pages(), sheet);
     const PageFill one = K1Pages().pages[0].fill(sheet);
     EXPECT_EQ(one.Text(u"ql1"_s), u"Α' ΑΘΗΝΩΝ"_s);
     EXPECT_EQ(one.Text(u"ql4"_s), u"ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΕΩΡΓΙΟΣ"_s);
@@ -132,9 +98,7 @@ TEST(KapaPages, SquareAndRightOfWayPrintLatinYesOrNo) {
 }
 
 TEST(KapaPages, PageCodeFollowsTheSwitchOnA4Only) {
-    KapaRecord sheet;
-    sheet.EntypoDescr = u"Κ1 ΔΟΚΙΜΗΣ"_s;
-    ExpectCodeFollowsTheSwitchOnA4Only(K1Pages(), sheet);
+    ExpectPageCodeOnA4Only(K1Pages(), KapaRecord());
 }
 
 TEST(KapaPages, PageThreeShowsTheLastStageThatHoldsAFactor) {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QFontMetricsF>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <span>
 
+#include "buildingsheets/frame/KapaFactors.h"
 #include "buildingsheets/pages/KapaPages.h"
 #include "common/PdfTools.h"
 #include "core/office/Params.h"
@@ -11,9 +12,21 @@
 #include "platform/pages/PdfDocument.h"
 #include "valuesheets/pages/PageProbe.h"
 
-// Checks that several building sheets' printed pages share: the labels at the places the
-// official page gives them, the PDF's pages, and the scales a page prints against the
-// calculation.
+// A building sheet's pages read back as the paper shows them: laid out from a record, their
+// labels where the official page has them, their rows (bands and scales) against the
+// calculation, and the whole printout written into a PDF.
+namespace KapaPageProbe {
+
+inline PageDef Load(const QString& path) {
+    return LoadPage(path).value();
+}
+
+// Page n (from 1) of a kind, laid out from the record: on A4, or as its A3 half.
+inline Page Laid(const SheetPages<KapaRecord>& pages, int n, const KapaRecord& sheet,
+                 bool half = false) {
+    const auto& p = pages.pages[n - 1];
+    return Page(Load(p.path), half ? p.half(sheet) : p.fill(sheet));
+}
 
 // A label where the official page has it: (left, top, width) inside the page's band, which
 // starts at (38, 38) on every A4 page; the height, alignment and type size in pixels (0: the
@@ -41,9 +54,75 @@ inline void ExpectLabelsAt(const PageDef& page, std::span<const KapaLabelPlace> 
     }
 }
 
+// The coefficients of the rows without a line code, top to bottom.
+inline QStringList UncodedCoefficients(const Page& page) {
+    const PageTable& lines = page.Table(u"lines"_s);
+    QStringList found;
+    for (int row = 2; row <= lines.cells.size(); ++row) {
+        const QString coefficient = page.Printed(lines, 3, row);
+        if (page.Printed(lines, 1, row).isEmpty() && !coefficient.isEmpty())
+            found << coefficient;
+    }
+    return found;
+}
+
+// The descriptions of the rows without a line code that read as a band.
+inline QStringList UncodedCaptions(const Page& page, const QString& mark) {
+    const PageTable& lines = page.Table(u"lines"_s);
+    QStringList found;
+    for (int row = 2; row <= lines.cells.size(); ++row) {
+        const QString caption = page.Printed(lines, 2, row);
+        if (page.Printed(lines, 1, row).isEmpty() && caption.contains(mark))
+            found << caption;
+    }
+    return found;
+}
+
+// Every label a page's filler names is on its page, on A4 and as the A3 half.
+inline void ExpectFilledLabelsOnTheirPages(const SheetPages<KapaRecord>& pages,
+                                           const KapaRecord& sheet) {
+    for (int n = 1; n <= int(pages.pages.size()); ++n) {
+        for (bool half : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "page " << n << " half " << half);
+            const Page laid = Laid(pages, n, sheet, half);
+            const auto& p = pages.pages[n - 1];
+            for (const QString& name : (half ? p.half(sheet) : p.fill(sheet)).TextNames())
+                EXPECT_NE(laid.def.Label(name), nullptr) << name.toStdString();
+        }
+    }
+}
+
+// Page 1's title, wrapped in its box, stands whole in it.
+inline void ExpectTitleFits(const SheetPages<KapaRecord>& pages, const KapaRecord& sheet) {
+    const Page one = Laid(pages, 1, sheet);
+    const DrawnText* title = one.drawn.Label(u"qlTitle"_s);
+    ASSERT_NE(title, nullptr);
+    const QRectF needed = QFontMetricsF(PageFont(title->style))
+                              .boundingRect(QRectF(0, 0, title->rect.width(), 0),
+                                            Qt::TextWordWrap | Qt::AlignHCenter, title->text);
+    EXPECT_LE(needed.height(), title->rect.height()) << title->text.toStdString();
+}
+
+// With the parameters' print code on, every A4 page prints the description and its number; off,
+// none; the A3 halves never do.
+inline void ExpectPageCodeOnA4Only(const SheetPages<KapaRecord>& pages, KapaRecord sheet) {
+    sheet.EntypoDescr = u"ΔΟΚΙΜΗ ΚΩΔΙΚΟΥ"_s;
+    for (bool printCode : {true, false}) {
+        Core().AAParams.image.Set(AAParamsLayout::PrintCode, printCode);
+        for (int n = 1; n <= int(pages.pages.size()); ++n) {
+            SCOPED_TRACE(testing::Message() << "page " << n << " switch " << printCode);
+            const auto& p = pages.pages[n - 1];
+            EXPECT_EQ(p.fill(sheet).Text(u"qlCode"_s).trimmed(),
+                      printCode ? u"ΔΟΚΙΜΗ ΚΩΔΙΚΟΥ/%1"_s.arg(n) : QString());
+            EXPECT_EQ(p.half(sheet).Text(u"qlCode"_s), QString()) << "the A3 halves print none";
+        }
+    }
+    Core().AAParams = TAAParamsRec();
+}
+
 // Every unit of the paper, one-sided, into a PDF at path; its pages' texts.
-inline QStringList WrittenKapaPages(const SheetPages<KapaRecord>& pages, const KapaRecord& sheet,
-                                    SheetPaper paper, const QString& path) {
+inline QStringList WrittenPages(const SheetPages<KapaRecord>& pages, const KapaRecord& sheet,
+                                SheetPaper paper, const QString& path) {
     const SheetPrintout printout = Printout(pages, sheet);
     QList<int> all;
     for (int n = 1; n <= SheetPrintUnits(printout, paper); ++n)
@@ -56,23 +135,6 @@ inline QStringList WrittenKapaPages(const SheetPages<KapaRecord>& pages, const K
     EXPECT_TRUE(pdf.Finish(&error)) << error.toStdString();
     EXPECT_EQ(test::PdfPageCount(path), SheetPrintUnits(printout, paper));
     return test::PdfPageTexts(path);
-}
-
-// With the parameters' print-code switch on, every A4 page's code is the sheet's description
-// directly followed by "/" and the page's number; off, none; the A3 halves never print one.
-inline void ExpectCodeFollowsTheSwitchOnA4Only(const SheetPages<KapaRecord>& pages,
-                                               const KapaRecord& sheet) {
-    for (bool printCode : {true, false}) {
-        Core().AAParams.image.Set(AAParamsLayout::PrintCode, printCode);
-        for (int page = 1; page <= pages.pages.size(); ++page) {
-            SCOPED_TRACE(testing::Message() << "page " << page << " switch " << printCode);
-            const auto& p = pages.pages[page - 1];
-            EXPECT_EQ(p.fill(sheet).Text(u"qlCode"_s).trimmed(),
-                      printCode ? u"%1/%2"_s.arg(sheet.EntypoDescr).arg(page) : QString());
-            EXPECT_EQ(p.half(sheet).Text(u"qlCode"_s), QString()) << "the A3 halves print none";
-        }
-    }
-    Core().AAParams = TAAParamsRec();
 }
 
 // The captions of a page's table that end in a coefficient ("μέχρι 500 τ.μ. τότε: 1,00"), row by
@@ -95,12 +157,11 @@ inline QList<std::pair<QString, QString>> PrintedScale(const PageDef& page, cons
 
 // The size bands a page prints ("πάνω από 500 τ.μ. και μέχρι 1000 τ.μ. τότε"), each at its bounds
 // and a step inside them, give the coefficient the calculation takes there.
-inline void ExpectSizeScaleAsComputed(const PageDef& page, std::span<const double> factors,
-                                      const std::function<int(double)>& band) {
+inline void ExpectSizeScaleAsComputed(const PageDef& page, const KapaFactors::SizeTable& sizes) {
     static const QRegularExpression over(u"πάνω από (\\d+) τ\\.μ\\."_s);
     static const QRegularExpression upTo(u"μέχρι (\\d+) τ\\.μ\\."_s);
     const auto printed = PrintedScale(page, u"size"_s);
-    EXPECT_EQ(printed.size(), factors.size());
+    EXPECT_EQ(printed.size(), sizes.Count(false));
     for (const auto& [caption, coefficient] : printed) {
         SCOPED_TRACE(caption.toStdString());
         QList<double> probes;
@@ -110,22 +171,21 @@ inline void ExpectSizeScaleAsComputed(const PageDef& page, std::span<const doubl
             probes << m.captured(1).toDouble();
         ASSERT_FALSE(probes.isEmpty());
         for (double area : probes)
-            EXPECT_EQ(Coefficient(factors[size_t(band(area))]), coefficient) << area;
+            EXPECT_EQ(Coefficient(sizes.Factor(sizes.Band(area))), coefficient) << area;
     }
 }
 
 // The age bands a page prints ("6 - 10 χρόνια", "41 χρόνια και άνω"), at each bound, give the
 // calculation's factor; every band is printed.
-inline void ExpectAgeScaleAsComputed(const PageDef& page, int bandCount,
-                                     const std::function<double(int)>& factor) {
+inline void ExpectAgeScaleAsComputed(const PageDef& page, const KapaFactors::AgeScale& ages) {
     const auto printed = PrintedScale(page, u"age"_s);
-    EXPECT_EQ(printed.size(), bandCount);
+    EXPECT_EQ(printed.size(), ages.bands);
     for (const auto& [caption, coefficient] : printed) {
         SCOPED_TRACE(caption.toStdString());
         const Band years = ReadYears(caption);
         for (const std::optional<double>& bound : {years.lower, years.upper}) {
             if (bound) {
-                EXPECT_EQ(Coefficient(factor(int(*bound))), coefficient) << *bound;
+                EXPECT_EQ(Coefficient(ages.Factor(int(*bound))), coefficient) << *bound;
             }
         }
     }
@@ -146,3 +206,5 @@ inline void ExpectCompletionAsComputed(const PageDef& page, std::span<const doub
         EXPECT_EQ(at->second, Coefficient(factors[i])) << words.toStdString();
     }
 }
+
+} // namespace KapaPageProbe
