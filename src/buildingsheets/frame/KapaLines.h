@@ -107,13 +107,16 @@ constexpr Rows<PlainBandCount> PlainBands(std::array<const char*, PlainBandCount
 }
 
 // The age lines: the permit's date, the years the calculation gives, the scale, the factor. The
-// scale's later bands are the sheet's: where its scale stops (KapaFactors::AgeScale).
+// scale shown is KapaFactors' unless the sheet has its own.
+inline constexpr std::array<const char16_t*, 2> kAgeScale = {
+    u"1 - 5 χρόνια: 0,90      6 - 10 χρόνια: 0,80      11 - 20 χρόνια: 0,70",
+    u"21 - 30 χρόνια: 0,60      31 χρόνια και άνω: 0,50"};
 struct AgeBoxes {
     const char* years;
     NumberTextField yearsField;
     const char* factor;
     NumberTextField factorField;
-    const char16_t* olderBands = u"21 - 30 χρόνια: 0,60      31 χρόνια και άνω: 0,50";
+    std::array<const char16_t*, 2> scale = kAgeScale;
 };
 constexpr Rows<7> Age(AgeBoxes b) {
     return {{
@@ -124,9 +127,8 @@ constexpr Rows<7> Age(AgeBoxes b) {
          .kind = BoxKind::WholeResult,
          .field = b.yearsField},
         {.caption = u"Συντελεστές ανάλογα με τα χρόνια παλαιότητας:", .kind = BoxKind::Row},
-        {.caption = u"1 - 5 χρόνια: 0,90      6 - 10 χρόνια: 0,80      11 - 20 χρόνια: 0,70",
-         .kind = BoxKind::Row},
-        {.caption = b.olderBands, .kind = BoxKind::Row},
+        {.caption = b.scale[0], .kind = BoxKind::Row},
+        {.caption = b.scale[1], .kind = BoxKind::Row},
         {.name = b.factor,
          .caption = u"Συντελεστής παλαιότητας (ΣΠ)",
          .kind = BoxKind::Result,

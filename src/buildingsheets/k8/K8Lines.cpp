@@ -108,8 +108,9 @@ constexpr auto kLines = Join(
             .yearsField = F::ed818,
             .factor = "ed819",
             .factorField = F::ed819,
-            .olderBands =
-                u"21 - 30 χρόνια: 0,60      31 - 40 χρόνια: 0,50      41 χρόνια και άνω: 0,40"}),
+            .scale =
+                {u"1 - 5 χρόνια: 0,90      6 - 10 χρόνια: 0,80      11 - 20 χρόνια: 0,70",
+                 u"21 - 30 χρόνια: 0,60      31 - 40 χρόνια: 0,50      41 χρόνια και άνω: 0,40"}}),
     L::Conditions({.check = "cb813",
                    .checkField = F::cb813,
                    .coefficient = "ed820S",
