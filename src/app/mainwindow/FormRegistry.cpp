@@ -1,6 +1,8 @@
 #include "FormRegistry.h"
 
 #include "buildingsheets/k1/K1.h"
+#include "buildingsheets/k8/K8.h"
+#include "buildingsheets/k9/K9.h"
 #include "core/overview/PraxiInfo.h"
 #include "core/workforms/WorkForms.h"
 #include "valuesheets/aaghs/AAGHS.h"
@@ -19,4 +21,6 @@ void RegisterForms() {
     TfiFYAA5::Register();
     TfiAAGHS::Register();
     TfiK1::Register();
+    TfiK8::Register();
+    TfiK9::Register();
 }

@@ -154,7 +154,7 @@ TEST_F(SavedSheetList, KapaPreviewShowsTheTypedAreaAndTheSheetsTotal) {
         {13, true, 428, "A683", "P1818"},  {14, false, 424, "A539", "P1818"},
         {14, true, 424, "A619", "P1818"},  {15, false, 423, "Κλ.:A539 Αν.:A571", "P1818"},
         {16, false, 420, "A571", "P1818"}, {17, false, 414, "A539", "P1818"},
-        {18, false, 419, "A539", "P1818"}, {19, false, 421, "A539", "P1818"},
+        {18, false, 419, "A539", "V875"},  {19, false, 421, "A539", "V875"},
     };
     for (const Case& c : cases) {
         AddKapa(c.kind, u"Κ"_s, [&c](RecordImage& image) {
@@ -163,6 +163,7 @@ TEST_F(SavedSheetList, KapaPreviewShowsTheTypedAreaAndTheSheetsTotal) {
             if (c.firstAreaEmpty)
                 image.Set(NumberTextField{539}, QString());
             image.Set(NumberTextField{1131}, u"V1131"_s);
+            image.Set(NumberTextField{875}, u"V875"_s);
             image.Set(At(KapaLayout::Persons, SheetPerson::Axia), u"P1818"_s);
             image.Set(BoolField{c.expropriation}, true);
         });
