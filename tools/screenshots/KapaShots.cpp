@@ -1,10 +1,14 @@
 #include <QAction>
 #include <QTabWidget>
+#include <functional>
 #include <memory>
+#include <span>
 
 #include "Shots.h"
-#include "buildingsheets/k1/K1Print.h"
 #include "app/mainwindow/ApaMain.h"
+#include "buildingsheets/k1/K1Print.h"
+#include "buildingsheets/k4/K4Print.h"
+#include "buildingsheets/k5/K5Print.h"
 #include "core/records/EntypaRecords.h"
 #include "core/state/CoreState.h"
 #include "core/workforms/WorkForm.h"
@@ -17,12 +21,12 @@ namespace shots {
 
 namespace {
 
-// A flat of 100 m² in a building with pilotis of 250 m² in all, of 2013, air-conditioned, in the
-// sample community, owned by the sample's two owners.
-void FillFlat() {
+// The sample place, in the sample community, owned by the sample's two owners, described as
+// descr.
+void FillKapaPlace(const QString& descr) {
     namespace F = KapaLayout;
     KapaRecord& rec = Core().CurKapa;
-    rec.EntypoDescr = u"ΔΙΑΜΕΡΙΣΜΑ Α1 ΟΔΟΣ ΑΝΘΕΩΝ"_s;
+    rec.EntypoDescr = descr;
     RecordImage& image = rec.image;
     image.Set(F::DOY, u"Δ.Ο.Υ. ΔΟΚΙΜΗΣ Α΄ (ΔΕΙΓΜΑ)"_s);
     image.Set(F::Etos, u"2018"_s);
@@ -34,6 +38,14 @@ void FillFlat() {
     image.Set(F::Dromos, u"ΑΝΘΕΩΝ - ΡΟΔΩΝ"_s);
     image.Set(F::Perimetros, u"Ο.Τ. 101"_s);
     image.Set(F::Plateia, true);
+    FillSampleOwners(image, F::Persons);
+}
+
+// A flat of 100 m² in a building with pilotis of 250 m² in all, of 2013, air-conditioned.
+void FillFlat() {
+    namespace F = KapaLayout;
+    FillKapaPlace(u"ΔΙΑΜΕΡΙΣΜΑ Α1 ΟΔΟΣ ΑΝΘΕΩΝ"_s);
+    RecordImage& image = Core().CurKapa.image;
     image.Set(F::Ekkinisi, u"1.000,00"_s);
     image.Set(F::K1::cb101, true);
     image.Set(F::K1::cb108, true);
@@ -42,36 +54,104 @@ void FillFlat() {
     image.Set(F::K1::ed106, u"10,00"_s);
     image.Set(F::TotalSurf, u"250,00"_s);
     image.Set(F::AdeiaDate, u"01/06/2013"_s);
-    FillSampleOwners(image, F::Persons);
+}
+
+// A finished concrete workshop of 800 m² with 100 m² of annexes, of 2005, with machinery.
+void FillWorkshop() {
+    namespace F = KapaLayout;
+    FillKapaPlace(u"ΒΙΟΤΕΧΝΙΑ ΟΔΟΣ ΑΝΘΕΩΝ"_s);
+    RecordImage& image = Core().CurKapa.image;
+    image.Set(F::Ekkinisi, u"360,00"_s);
+    image.Set(F::K4::ed408, u"800,00"_s);
+    image.Set(F::K4::ed409, u"100,00"_s);
+    image.Set(F::K4::cb408, true);
+    image.Set(F::K4::cb413, true);
+    image.Set(F::K4::ed433, u"25.000,00"_s);
+    image.Set(F::AdeiaDate, u"15/05/2005"_s);
+}
+
+// A finished brick warehouse of 450 m² closed and 200 m² open, of 1998, with some damage.
+void FillWarehouse() {
+    namespace F = KapaLayout;
+    FillKapaPlace(u"ΑΠΟΘΗΚΗ ΟΔΟΣ ΑΝΘΕΩΝ"_s);
+    RecordImage& image = Core().CurKapa.image;
+    image.Set(F::Ekkinisi, u"200,00"_s);
+    image.Set(F::K5::ed503, u"450,00"_s);
+    image.Set(F::K5::ed505, u"200,00"_s);
+    image.Set(F::K5::cb509, true);
+    image.Set(F::K5::cb512, true);
+    image.Set(F::K5::ed523, u"2.000,00"_s);
+    image.Set(F::K5::ed524, u"20.000,00"_s);
+    image.Set(F::AdeiaDate, u"10/10/1998"_s);
+}
+
+// One building sheet docked in a sample act and filled (fill): every tab (names), the second
+// owner's, and its pages kept as PDFs on A4 and A3 (pdf: the A4 file; the A3 one adds "-a3").
+// Then, where the sheet has the auction's option, the tab of its size bands again with it
+// ticked (auctionTab, auction). The window stays open until done.
+struct KapaSample {
+    const char* act;
+    const char* action;
+    void (*fill)();
+    std::span<const char* const> tabs;
+    const char* usufructuary;
+    const SheetPages<KapaRecord>& (*pages)();
+    const char* pdf;
+    const char* pdfA3;
+    int auctionTab = -1;
+    const char* auction = nullptr;
+};
+
+void ShootKapa(Camera& camera, const KapaSample& sample,
+               const std::function<void(ShotOffice&, WorkForm*)>& more = {}) {
+    ShotOffice office(ShotOffice::All);
+    if (!office.Ready())
+        return;
+    TfiDBFiles refdata;
+    std::unique_ptr<TfiAAMain> window = OpenSampleAct(QString::fromUtf8(sample.act));
+    if (!window)
+        return;
+    window->resize(1366, 768);
+    WorkForm* form = DockSampleSheet(*window, sample.action, sample.fill);
+    if (!form)
+        return;
+    ShootSheetTabs(camera, window.get(), form, sample.tabs, sample.usufructuary);
+    form->FormToRecord();
+    const SheetPrintout pages = Printout(sample.pages(), Core().CurKapa);
+    KeepSheetPdf(camera, pages, sample.pdf);
+    KeepSheetPdf(camera, pages, sample.pdfA3, SheetPaper::A3);
+    if (sample.auction) {
+        FindByName<QTabWidget>(form, u"PageControl1"_s)->setCurrentIndex(sample.auctionTab);
+        Click(form, "cbPleist");
+        camera.Shoot(window.get(), sample.auction);
+    }
+    if (more)
+        more(office, form);
 }
 
 } // namespace
 
 void KapaShots(Camera& camera) {
-    ShotOffice office(ShotOffice::All);
-    if (!office.Ready())
-        return;
-    TfiDBFiles refdata;
-    std::unique_ptr<TfiAAMain> window = OpenSampleAct(u"ΠΩΛΗΣΗ ΔΙΑΜΕΡΙΣΜΑΤΟΣ"_s);
-    if (!window)
-        return;
-    window->resize(1366, 768);
-    WorkForm* form = DockSampleSheet(*window, "acK1", &FillFlat);
-    if (!form)
-        return;
-    const char* names[] = {"a0-k1-persons.png", "a1-k1-property.png", "a2-k1-page1.png",
-                           "a3-k1-page2.png",   "a4-k1-page3.png",    "a5-k1-page4.png"};
-    ShootSheetTabs(camera, window.get(), form, names, "a0b-k1-usufructuary.png");
-    auto* tabs = FindByName<QTabWidget>(form, u"PageControl1"_s);
-    form->FormToRecord();
-    const SheetPrintout pages = Printout(K1Pages(), Core().CurKapa);
-    KeepSheetPdf(camera, pages, "a7-k1-print.pdf");
-    KeepSheetPdf(camera, pages, "a8-k1-print-a3.pdf", SheetPaper::A3);
-    tabs->setCurrentIndex(1);
-    {
-        ShootDialog shoot(office, camera, "a6-k1-community.png");
-        Click(form, "btGetDimo");
-    }
+    static const char* const k1[] = {"a0-k1-persons.png", "a1-k1-property.png", "a2-k1-page1.png",
+                                     "a3-k1-page2.png",   "a4-k1-page3.png",    "a5-k1-page4.png"};
+    ShootKapa(camera,
+              {"ΠΩΛΗΣΗ ΔΙΑΜΕΡΙΣΜΑΤΟΣ", "acK1", &FillFlat, k1, "a0b-k1-usufructuary.png", &K1Pages,
+               "a7-k1-print.pdf", "a8-k1-print-a3.pdf"},
+              [&camera](ShotOffice& office, WorkForm* form) {
+                  FindByName<QTabWidget>(form, u"PageControl1"_s)->setCurrentIndex(1);
+                  ShootDialog shoot(office, camera, "a6-k1-community.png");
+                  Click(form, "btGetDimo");
+              });
+    static const char* const k4[] = {"d0-k4-persons.png", "d1-k4-property.png", "d2-k4-page1.png",
+                                     "d3-k4-page2.png",   "d4-k4-page3.png",    "d5-k4-page4.png"};
+    ShootKapa(camera,
+              {"ΠΩΛΗΣΗ ΒΙΟΤΕΧΝΙΑΣ", "acK4", &FillWorkshop, k4, "d0b-k4-usufructuary.png", &K4Pages,
+               "d7-k4-print.pdf", "d8-k4-print-a3.pdf", 3, "d3b-k4-page2-auction.png"});
+    static const char* const k5[] = {"e0-k5-persons.png", "e1-k5-property.png", "e2-k5-page1.png",
+                                     "e3-k5-page2.png", "e4-k5-page3.png"};
+    ShootKapa(camera,
+              {"ΠΩΛΗΣΗ ΑΠΟΘΗΚΗΣ", "acK5", &FillWarehouse, k5, "e0b-k5-usufructuary.png", &K5Pages,
+               "e7-k5-print.pdf", "e8-k5-print-a3.pdf", 2, "e2b-k5-page1-auction.png"});
 }
 
 } // namespace shots

@@ -1,6 +1,8 @@
 #include "FormRegistry.h"
 
 #include "buildingsheets/k1/K1.h"
+#include "buildingsheets/k4/K4.h"
+#include "buildingsheets/k5/K5.h"
 #include "buildingsheets/k8/K8.h"
 #include "buildingsheets/k9/K9.h"
 #include "core/overview/PraxiInfo.h"
@@ -21,6 +23,8 @@ void RegisterForms() {
     TfiFYAA5::Register();
     TfiAAGHS::Register();
     TfiK1::Register();
+    TfiK4::Register();
+    TfiK5::Register();
     TfiK8::Register();
     TfiK9::Register();
 }

@@ -79,6 +79,25 @@ void KapaFrame::AddKapaTabs(SheetBoxes* boxes, const char* valueBox) {
     FinishFrame();
 }
 
+void KapaFrame::FollowAuction(SheetBoxes* boxes, const char* option) {
+    auctionBoxes_ = boxes;
+    auctionOption_ = QString::fromLatin1(option);
+    // Connected before the frame's computation on a click, so that it runs after this.
+    connect(boxes, &SheetBoxes::Clicked, this, [this](const QString& name) {
+        if (name.compare(auctionOption_, Qt::CaseInsensitive) == 0)
+            ShowAuctionBands();
+    });
+}
+
+void KapaFrame::ShowAuctionBands() {
+    auctionBoxes_->SetAltCaptions(auctionBoxes_->Checked(auctionOption_));
+}
+
+void KapaFrame::Loaded() {
+    if (auctionBoxes_)
+        ShowAuctionBands();
+}
+
 KapaCommon KapaFrame::Common() const {
     return {location_->Ekkinisi(), Core().CurPraxi.AxiesCalcDate()};
 }

@@ -54,13 +54,22 @@ protected:
         ShowValueNotice(notice);
     }
 
+    // For a sheet whose size bands switch with the public auction's option (a check box of its
+    // table): the bands show the option's captions on each click of it, before the computation
+    // the click brings, and after every load, which computes nothing. Call before AddKapaTabs.
+    void FollowAuction(SheetBoxes* boxes, const char* option);
+    void Loaded() override;
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     KapaCommon Common() const;
+    void ShowAuctionBands();
 
     const KapaKind kind_;
     KapaLocationTab* location_;
+    SheetBoxes* auctionBoxes_ = nullptr;
+    QString auctionOption_;
 };
 
 // The act's recalculation of a saved building sheet from its record, at the valuation date, as

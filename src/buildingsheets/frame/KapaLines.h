@@ -106,19 +106,20 @@ constexpr Rows<PlainBandCount> PlainBands(std::array<const char*, PlainBandCount
     return rows;
 }
 
-// The age lines: the permit's date, the years the calculation gives, the scale, the factor. The
-// scale shown is KapaFactors' unless the sheet has its own.
-inline constexpr std::array<const char16_t*, 2> kAgeScale = {
-    u"1 - 5 χρόνια: 0,90      6 - 10 χρόνια: 0,80      11 - 20 χρόνια: 0,70",
-    u"21 - 30 χρόνια: 0,60      31 χρόνια και άνω: 0,50"};
+// The age lines: the permit's date, the years the calculation gives, the scale (one line, so
+// that a sheet's last tab shows its value without scrolling), the factor. The scale shown is
+// KapaFactors' unless the sheet has its own.
+inline constexpr const char16_t* kAgeScale =
+    u"Συντελεστές ανάλογα με τα χρόνια παλαιότητας:   1 - 5 χρόνια: 0,90    6 - 10 χρόνια: 0,80    "
+    u"11 - 20 χρόνια: 0,70    21 - 30 χρόνια: 0,60    31 χρόνια και άνω: 0,50";
 struct AgeBoxes {
     const char* years;
     NumberTextField yearsField;
     const char* factor;
     NumberTextField factorField;
-    std::array<const char16_t*, 2> scale = kAgeScale;
+    const char16_t* scale = kAgeScale;
 };
-constexpr Rows<7> Age(AgeBoxes b) {
+constexpr Rows<5> Age(AgeBoxes b) {
     return {{
         {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΠΑΛΑΙΟΤΗΤΑΣ (ΣΠ)", .kind = BoxKind::Heading},
         kAdeiaDate,
@@ -126,9 +127,7 @@ constexpr Rows<7> Age(AgeBoxes b) {
          .caption = u"Γράψτε τα χρόνια παλαιότητας",
          .kind = BoxKind::WholeResult,
          .field = b.yearsField},
-        {.caption = u"Συντελεστές ανάλογα με τα χρόνια παλαιότητας:", .kind = BoxKind::Row},
-        {.caption = b.scale[0], .kind = BoxKind::Row},
-        {.caption = b.scale[1], .kind = BoxKind::Row},
+        {.caption = b.scale, .kind = BoxKind::Row},
         {.name = b.factor,
          .caption = u"Συντελεστής παλαιότητας (ΣΠ)",
          .kind = BoxKind::Result,

@@ -58,7 +58,8 @@ public:
 
     // Every box with an alternative caption (SheetBox::altCaption, a band that changes with the
     // sheet's option) shows it, or its own caption again. A box that has only the alternative
-    // caption is there only while it shows: hidden (with its caption) otherwise, as it is built.
+    // caption is there only while it shows: hidden (with its caption) and unticked otherwise, as
+    // it is built.
     void SetAltCaptions(bool on);
 
     // Every check byte and box of the table into the image (computed ones too, with their

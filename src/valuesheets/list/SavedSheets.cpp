@@ -128,6 +128,10 @@ std::optional<NumberTextField> KapaValueBox(qint32 kind) {
     switch (kind) {
     case 11:
         return KapaLayout::K1::ed140;
+    case 14:
+        return KapaLayout::K4::ed434;
+    case 15:
+        return KapaLayout::K5::ed526;
     case 18:
         return KapaLayout::K8::ed824;
     case 19:
