@@ -1,12 +1,20 @@
 // The sports facility (Κ8) and the building of no other category (Κ9): each computation beside
-// the straight arithmetic of the same value. Target: each computation under 1 ms.
+// the straight arithmetic of the same value, and one off-screen cycle of its form (created,
+// loaded, computed, written back) beside the recalculation from the record. Targets: each
+// computation under 1 ms, the form's cycle under 30 ms.
 
 #include <QString>
 #include <benchmark/benchmark.h>
 
 #include "Floor.h"
+#include "FyaaFormCycle.h"
+#include "KapaSample.h"
+#include "buildingsheets/k8/K8.h"
 #include "buildingsheets/k8/K8Calc.h"
+#include "buildingsheets/k8/K8Lines.h"
+#include "buildingsheets/k9/K9.h"
 #include "buildingsheets/k9/K9Calc.h"
+#include "buildingsheets/k9/K9Lines.h"
 #include "platform/base/NumberFormat.h"
 
 using namespace Qt::StringLiterals;
@@ -72,5 +80,35 @@ void BM_K9Calculate(benchmark::State& state) {
         [&] { return StraightBuilding(in) > 0; });
 }
 BENCHMARK(BM_K9Calculate)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+namespace F = KapaLayout;
+
+void BM_K8FormCycle(benchmark::State& state) {
+    if (!KapaBenchAct().ready)
+        return state.SkipWithError("no office");
+    SheetFormCycle<TfiK8, KapaRecord, CurBuilding>(state,
+                                                   KapaSampleRecord(18, u"ΑΘΛΗΤΙΚΟΣ ΟΜΙΛΟΣ"_s,
+                                                                    {{F::Ekkinisi, u"570,00"_s},
+                                                                     {F::K8::ed803, u"100,00"_s},
+                                                                     {F::K8::ed804, u"50,00"_s},
+                                                                     {F::K8::ed806, u"200,00"_s}},
+                                                                    {F::K8::cb806, F::K8::cb808},
+                                                                    u"01/03/2014"_s),
+                                                   F::K8::ed824, &RecalcKapaRecord<K8Sheet>);
+}
+BENCHMARK(BM_K8FormCycle)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_K9FormCycle(benchmark::State& state) {
+    if (!KapaBenchAct().ready)
+        return state.SkipWithError("no office");
+    SheetFormCycle<TfiK9, KapaRecord, CurBuilding>(
+        state,
+        KapaSampleRecord(
+            19, u"ΚΤΙΡΙΟ"_s,
+            {{F::Ekkinisi, u"720,00"_s}, {F::K9::ed903, u"300,00"_s}, {F::K9::ed904, u"100,00"_s}},
+            {F::K9::cb906, F::K9::cb909, F::K9::cb910}, u"01/03/1988"_s),
+        F::K9::ed924, &RecalcKapaRecord<K9Sheet>);
+}
+BENCHMARK(BM_K9FormCycle)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
