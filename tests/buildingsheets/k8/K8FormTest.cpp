@@ -30,13 +30,10 @@ TEST_F(K8Form, ANewSheetShowsItsPriceAndComputesNothingYet) {
     EXPECT_FALSE(form->Modified());
     EXPECT_EQ(form->objectName(), u"fiK8"_s);
     EXPECT_EQ(form->windowTitle(), u"(K8) Υπολογισμός Αξίας Κτίσματος (Αθλητικές εγκαταστάσεις)"_s);
-    auto* tabs = Box<QTabWidget>(form.get(), u"PageControl1"_s);
-    QStringList names;
-    for (int i = 0; i < tabs->count(); ++i)
-        names << tabs->widget(i)->objectName();
-    EXPECT_EQ(names, (QStringList{u"TabSheet1"_s, u"TabSheet2"_s, u"TabSheet3"_s, u"TabSheet5"_s,
-                                  u"TabSheet6"_s}));
-    EXPECT_TRUE(Box<QWidget>(tabs->widget(4), u"lbAxiesCalcDate"_s));
+    EXPECT_EQ(TabNames(form.get()).first,
+              (QStringList{u"TabSheet1"_s, u"TabSheet2"_s, u"TabSheet3"_s, u"TabSheet5"_s,
+                           u"TabSheet6"_s}));
+    EXPECT_TRUE(Box<QWidget>(Box<QWidget>(form.get(), u"TabSheet6"_s), u"lbAxiesCalcDate"_s));
     EXPECT_EQ(test::Find<QAction>(form.get(), u"miPDF"_s)->text(),
               u"Εξαγωγή αρχείου σε μορφή PDF"_s);
     EXPECT_EQ(Shown(form.get(), u"edEkkinisi"_s), u"570,00"_s);
@@ -106,15 +103,6 @@ TEST_F(K8Form, ASavedSheetReopensAndRecalculatesAsSaved) {
     EXPECT_EQ(Value(again.get()), u"93.078,72"_s);
     again->FormToRecord();
     EXPECT_EQ(Core().CurKapa.image.bytes(), saved) << "a reopen writes what was saved";
-
-    // The act's recalculation at another date, from the record and through the window.
-    Core().CurPraxi.SetAxiesCalcDate(u"2021/03/01"_s);
-    KapaRecord fromRecord;
-    fromRecord.image = RecordImage(KapaLayout::Size);
-    fromRecord.image.Set(BytesField{0, KapaLayout::Size}, saved);
-    EXPECT_EQ(RecalcKapaRecord<K8Sheet>(fromRecord, u"2021/03/01"_s), QString());
-    again->Calculate();
+    ExpectRecalculatedAlike<K8Sheet>(*again, saved, u"2021/03/01"_s);
     EXPECT_EQ(Value(again.get()), u"82.736,64"_s) << "7 years: 0,80";
-    again->FormToRecord();
-    EXPECT_EQ(fromRecord.image.bytes(), Core().CurKapa.image.bytes());
 }

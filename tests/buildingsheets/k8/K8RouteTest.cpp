@@ -3,9 +3,6 @@
 
 #include "buildingsheets/KapaFixture.h"
 #include "buildingsheets/k8/K8.h"
-#include "common/PdfTools.h"
-#include "core/acts/Praxi.h"
-#include "platform/base/Paths.h"
 #include "platform/pages/PrintDialog.h"
 #include "valuesheets/pages/PrintAnswers.h"
 
@@ -33,7 +30,6 @@ protected:
 
     std::unique_ptr<TfiK8> form;
     RecordingSink printer;
-    test::RecordingShell shell;
 };
 
 } // namespace
@@ -69,11 +65,7 @@ TEST_F(K8Route, TheA3SheetOfPagesTwoAndThreeHasPageTwoBesideABlankHalf) {
             EXPECT_LT(text.rect.right(), 794) << text.text.toStdString() << ": a blank right half";
     }
 
-    const QString path = OfficePath(ActFolder(Core().CurPraxi.IlvaroID()) + u"PRINTS\\K8.Pdf"_s);
-    test::Find<QAction>(form.get(), u"miPDF"_s)->trigger();
-    ASSERT_EQ(shell.opened.size(), 1);
-    EXPECT_EQ(shell.opened[0].toLocalFile(), path);
-    const QStringList pages = test::PdfPageTexts(path);
+    const QStringList pages = ExportedPdf(form.get(), u"K8.Pdf"_s);
     ASSERT_EQ(pages.size(), 2) << "pages 1 and 2 on A4";
     EXPECT_TRUE(pages[0].contains(u"ΑΘΛΗΤΙΚΩΝ"_s));
     EXPECT_TRUE(pages[1].contains(u"63.840,00"_s));

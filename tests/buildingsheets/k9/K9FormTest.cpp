@@ -4,9 +4,6 @@
 #include "buildingsheets/KapaFixture.h"
 #include "buildingsheets/k9/K9.h"
 #include "buildingsheets/k9/K9Lines.h"
-#include "common/PdfTools.h"
-#include "core/acts/Praxi.h"
-#include "platform/base/Paths.h"
 #include "valuesheets/list/SavedSheets.h"
 
 // The sheet of a building of no other category as a window on the building sheets' frame: a new
@@ -33,12 +30,9 @@ TEST_F(K9Form, ANewSheetShowsItsPriceAndComputesNothingYet) {
     EXPECT_EQ(form->objectName(), u"fiK9"_s);
     EXPECT_EQ(form->windowTitle(),
               u"(K9) Υπολογισμός Αξίας Κτίσματος (Κτίρια που δεν υπάγονται σε καμία κατηγορία)"_s);
-    auto* tabs = Box<QTabWidget>(form.get(), u"PageControl1"_s);
-    QStringList names;
-    for (int i = 0; i < tabs->count(); ++i)
-        names << tabs->widget(i)->objectName();
-    EXPECT_EQ(names, (QStringList{u"TabSheet1"_s, u"TabSheet2"_s, u"TabSheet3"_s, u"TabSheet5"_s,
-                                  u"TabSheet6"_s}));
+    EXPECT_EQ(TabNames(form.get()).first,
+              (QStringList{u"TabSheet1"_s, u"TabSheet2"_s, u"TabSheet3"_s, u"TabSheet5"_s,
+                           u"TabSheet6"_s}));
     EXPECT_EQ(test::Find<QAction>(form.get(), u"miPDF"_s)->text(),
               u"Εξαγωγή αρχείου σε μορφή PDF"_s);
     EXPECT_EQ(Shown(form.get(), u"edEkkinisi"_s), u"720,00"_s);
@@ -110,27 +104,14 @@ TEST_F(K9Form, ASavedSheetReopensAndRecalculatesAsSaved) {
     EXPECT_EQ(Value(again.get()), u"246.758,40"_s);
     again->FormToRecord();
     EXPECT_EQ(Core().CurKapa.image.bytes(), saved) << "a reopen writes what was saved";
-
-    Core().CurPraxi.SetAxiesCalcDate(u"2021/03/01"_s);
-    KapaRecord fromRecord;
-    fromRecord.image = RecordImage(KapaLayout::Size);
-    fromRecord.image.Set(BytesField{0, KapaLayout::Size}, saved);
-    EXPECT_EQ(RecalcKapaRecord<K9Sheet>(fromRecord, u"2021/03/01"_s), QString());
-    again->Calculate();
+    ExpectRecalculatedAlike<K9Sheet>(*again, saved, u"2021/03/01"_s);
     EXPECT_EQ(Value(again.get()), u"219.340,80"_s) << "7 years: 0,80";
-    again->FormToRecord();
-    EXPECT_EQ(fromRecord.image.bytes(), Core().CurKapa.image.bytes());
 }
 
 TEST_F(K9Form, ThePdfHoldsItsThreePages) {
-    test::RecordingShell shell;
     auto form = NewKapa();
     TypeExample(form.get());
-    test::Find<QAction>(form.get(), u"miPDF"_s)->trigger();
-    const QString path = OfficePath(ActFolder(Core().CurPraxi.IlvaroID()) + u"PRINTS\\K9.Pdf"_s);
-    ASSERT_EQ(shell.opened.size(), 1);
-    EXPECT_EQ(shell.opened[0].toLocalFile(), path);
-    const QStringList pages = test::PdfPageTexts(path);
+    const QStringList pages = ExportedPdf(form.get(), u"K9.Pdf"_s);
     ASSERT_EQ(pages.size(), 3);
     EXPECT_TRUE(pages[1].contains(u"1.008,00"_s));
     EXPECT_TRUE(pages[2].contains(u"342.720,00"_s));
