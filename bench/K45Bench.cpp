@@ -10,7 +10,7 @@
 #include "BenchAct.h"
 #include "Floor.h"
 #include "FyaaFormCycle.h"
-#include "KapaSample.h"
+#include "KapaSamples.h"
 #include "buildingsheets/k4/K4.h"
 #include "buildingsheets/k4/K4Calc.h"
 #include "buildingsheets/k4/K4Lines.h"
@@ -26,20 +26,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 namespace F = KapaLayout;
-
-// A finished concrete workshop of 800 m² with 100 m² of annexes, a permit of 15/05/2005 (14
-// years at 2021/03/01, as the sheets count them) and machinery of 25.000.
-K4::Input SampleWorkshop() {
-    K4::Input in;
-    in.calcDate = u"2021/03/01"_s;
-    in.edEkkinisi = 360;
-    in.ed408 = 800;
-    in.ed409 = 100;
-    in.cb408 = in.cb413 = true;
-    in.edAdeiaDate = u"15/05/2005"_s;
-    in.ed433 = 25000;
-    return in;
-}
 
 // The same value written straight, each factor as its box shows it, in the sheet's order:
 // 360 × 1,40; 800 + 100 × 1,40; 0,95; 1,00; 1,00; 14 years: 0,70; then the machinery.
@@ -92,34 +78,58 @@ void BM_K5Calculate(benchmark::State& state) {
 }
 BENCHMARK(BM_K5Calculate)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The samples as saved records, from an auction (the Κ4) and not (the Κ5), with the two sample
+// owners.
+KapaRecord SampleRecord(qint32 kind, const QString& descr,
+                        std::initializer_list<std::pair<NumberTextField, QString>> boxes,
+                        std::initializer_list<BoolField> ticks, const QString& permit) {
+    KapaRecord rec;
+    rec.EntType = kind;
+    rec.EntypoDescr = descr;
+    for (const auto& [box, text] : boxes)
+        rec.image.Set(box, text);
+    for (BoolField tick : ticks)
+        rec.image.Set(tick, true);
+    rec.image.Set(F::AdeiaDate, permit);
+    FillSampleOwners(rec.image, F::Persons);
+    return rec;
+}
+
+constexpr KapaRecord CoreState::*CurBuilding = &CoreState::CurKapa;
+
+BenchAct& TheAct() {
+    static BenchAct act;
+    return act;
+}
+
 void BM_K4FormCycle(benchmark::State& state) {
-    if (!KapaBenchAct().ready)
+    if (!TheAct().ready)
         return state.SkipWithError("no office");
     SheetFormCycle<TfiK4, KapaRecord, CurBuilding>(
         state,
-        KapaSampleRecord(14, u"ΒΙΟΤΕΧΝΙΑ"_s,
-                         {{F::Ekkinisi, u"360,00"_s},
-                          {F::K4::ed408, u"800,00"_s},
-                          {F::K4::ed409, u"100,00"_s},
-                          {F::K4::ed433, u"25.000,00"_s}},
-                         {F::K4::cb408, F::K4::cb413, F::K4::cbPleist}, u"15/05/2005"_s),
+        SampleRecord(14, u"ΒΙΟΤΕΧΝΙΑ"_s,
+                     {{F::Ekkinisi, u"360,00"_s},
+                      {F::K4::ed408, u"800,00"_s},
+                      {F::K4::ed409, u"100,00"_s},
+                      {F::K4::ed433, u"25.000,00"_s}},
+                     {F::K4::cb408, F::K4::cb413, F::K4::cbPleist}, u"15/05/2005"_s),
         F::K4::ed434, &RecalcKapaRecord<K4Sheet>);
 }
 BENCHMARK(BM_K4FormCycle)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_K5FormCycle(benchmark::State& state) {
-    if (!KapaBenchAct().ready)
+    if (!TheAct().ready)
         return state.SkipWithError("no office");
-    SheetFormCycle<TfiK5, KapaRecord, CurBuilding>(
-        state,
-        KapaSampleRecord(15, u"ΑΠΟΘΗΚΗ"_s,
-                         {{F::Ekkinisi, u"200,00"_s},
-                          {F::K5::ed503, u"450,00"_s},
-                          {F::K5::ed505, u"200,00"_s},
-                          {F::K5::ed523, u"2.000,00"_s},
-                          {F::K5::ed524, u"20.000,00"_s}},
-                         {F::K5::cb509, F::K5::cb512}, u"10/10/1998"_s),
-        F::K5::ed526, &RecalcKapaRecord<K5Sheet>);
+    SheetFormCycle<TfiK5, KapaRecord, CurBuilding>(state,
+                                                   SampleRecord(15, u"ΑΠΟΘΗΚΗ"_s,
+                                                                {{F::Ekkinisi, u"200,00"_s},
+                                                                 {F::K5::ed503, u"450,00"_s},
+                                                                 {F::K5::ed505, u"200,00"_s},
+                                                                 {F::K5::ed523, u"2.000,00"_s},
+                                                                 {F::K5::ed524, u"20.000,00"_s}},
+                                                                {F::K5::cb509, F::K5::cb512},
+                                                                u"10/10/1998"_s),
+                                                   F::K5::ed526, &RecalcKapaRecord<K5Sheet>);
 }
 BENCHMARK(BM_K5FormCycle)->UseManualTime()->Unit(benchmark::kMillisecond);
 

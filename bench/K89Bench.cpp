@@ -8,7 +8,7 @@
 
 #include "Floor.h"
 #include "FyaaFormCycle.h"
-#include "KapaSample.h"
+#include "KapaSamples.h"
 #include "buildingsheets/k8/K8.h"
 #include "buildingsheets/k8/K8Calc.h"
 #include "buildingsheets/k8/K8Lines.h"
@@ -81,33 +81,28 @@ void BM_K9Calculate(benchmark::State& state) {
 }
 BENCHMARK(BM_K9Calculate)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-namespace F = KapaLayout;
+constexpr KapaRecord CoreState::*CurBuilding = &CoreState::CurKapa;
+
+BenchAct& TheAct() {
+    static BenchAct act;
+    return act;
+}
 
 void BM_K8FormCycle(benchmark::State& state) {
-    if (!KapaBenchAct().ready)
+    if (!TheAct().ready)
         return state.SkipWithError("no office");
-    SheetFormCycle<TfiK8, KapaRecord, CurBuilding>(state,
-                                                   KapaSampleRecord(18, u"ΑΘΛΗΤΙΚΟΣ ΟΜΙΛΟΣ"_s,
-                                                                    {{F::Ekkinisi, u"570,00"_s},
-                                                                     {F::K8::ed803, u"100,00"_s},
-                                                                     {F::K8::ed804, u"50,00"_s},
-                                                                     {F::K8::ed806, u"200,00"_s}},
-                                                                    {F::K8::cb806, F::K8::cb808},
-                                                                    u"01/03/2014"_s),
-                                                   F::K8::ed824, &RecalcKapaRecord<K8Sheet>);
+    SheetFormCycle<TfiK8, KapaRecord, CurBuilding>(
+        state, SampleKapaRecord<K8Sheet>(18, u"ΑΘΛΗΤΙΚΟΣ ΟΜΙΛΟΣ"_s, SampleFacility()),
+        KapaLayout::K8::ed824, &RecalcKapaRecord<K8Sheet>);
 }
 BENCHMARK(BM_K8FormCycle)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_K9FormCycle(benchmark::State& state) {
-    if (!KapaBenchAct().ready)
+    if (!TheAct().ready)
         return state.SkipWithError("no office");
     SheetFormCycle<TfiK9, KapaRecord, CurBuilding>(
-        state,
-        KapaSampleRecord(
-            19, u"ΚΤΙΡΙΟ"_s,
-            {{F::Ekkinisi, u"720,00"_s}, {F::K9::ed903, u"300,00"_s}, {F::K9::ed904, u"100,00"_s}},
-            {F::K9::cb906, F::K9::cb909, F::K9::cb910}, u"01/03/1988"_s),
-        F::K9::ed924, &RecalcKapaRecord<K9Sheet>);
+        state, SampleKapaRecord<K9Sheet>(19, u"ΚΤΙΡΙΟ"_s, SampleBuilding()), KapaLayout::K9::ed924,
+        &RecalcKapaRecord<K9Sheet>);
 }
 BENCHMARK(BM_K9FormCycle)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,8 @@
 #include <QTableWidget>
 #include <array>
 #include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "buildingsheets/frame/KapaFrame.h"
@@ -14,6 +16,14 @@
 #include "valuesheets/SheetFixture.h"
 #include "valuesheets/list/FYAAList.h"
 #include "valuesheets/list/SavedSheets.h"
+
+// A worked example typed into a new sheet: boxes typed and left, check boxes ("cb…") clicked, in
+// order; then what boxes show, and which of the watched check boxes are ticked (joined).
+struct KapaExample {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> typed, shown;
+    const char* ticked;
+};
 
 // Building sheets of one kind (Form) on the sheet fixture's act (valuation date 2018/12/31),
 // built as the main window builds them: the record emptied, then the form, unchanged.
@@ -35,6 +45,43 @@ protected:
         form->Calculate();
         form->SetModified(false);
         return form;
+    }
+
+    // Saved through its miSave; gives the row's key.
+    static int Save(QWidget* form) {
+        test::Find<QAction>(form, u"miSave"_s)->trigger();
+        return test::Find<TEditInt>(form, u"edKCode"_s)->Value;
+    }
+    static std::vector<SavedSheetRow> SavedRows() {
+        std::vector<SavedSheetRow> rows;
+        QString error;
+        EXPECT_TRUE(ReadSavedSheets(SheetFamily::Kapa, &rows, &error)) << error.toStdString();
+        return rows;
+    }
+
+    // Boxes typed and left, check boxes ("cb…") clicked, in order.
+    static void Enter(QWidget* form, std::span<const std::pair<const char*, const char*>> typed) {
+        for (const auto& [box, text] : typed) {
+            const QString name = QString::fromLatin1(box);
+            if (name.startsWith(u"cb"_s))
+                Base::Tick(form, name);
+            else
+                Base::Type(form, name, QString::fromUtf8(text));
+        }
+    }
+    // Each example on a new sheet of its own.
+    void ExpectExamples(std::span<const KapaExample> examples,
+                        const std::vector<const char*>& watched) {
+        for (const KapaExample& c : examples) {
+            SCOPED_TRACE(c.what);
+            auto form = NewKapa();
+            Enter(form.get(), c.typed);
+            for (const auto& [box, text] : c.shown)
+                EXPECT_EQ(Base::Shown(form.get(), QString::fromLatin1(box)),
+                          QString::fromUtf8(text))
+                    << box;
+            EXPECT_EQ(Ticked(form.get(), watched), QString::fromLatin1(c.ticked));
+        }
     }
 
     // The main tabs' object names, and their captions.
@@ -78,10 +125,7 @@ protected:
     // its PDF's pages' texts.
     static QStringList ListExportedPdf() {
         test::RecordingShell shell;
-        std::vector<SavedSheetRow> rows;
-        QString error;
-        EXPECT_TRUE(ReadSavedSheets(SheetFamily::Kapa, &rows, &error)) << error.toStdString();
-        TfiFYAAList list(SheetFamily::Kapa, rows);
+        TfiFYAAList list(SheetFamily::Kapa, SavedRows());
         test::Find<QTableWidget>(&list, u"sgEntypa"_s)->selectRow(0);
         test::Click(&list, u"imPDF"_s);
         EXPECT_EQ(shell.opened.size(), 1);

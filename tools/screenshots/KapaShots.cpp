@@ -7,6 +7,8 @@
 #include "Shots.h"
 #include "app/mainwindow/ApaMain.h"
 #include "buildingsheets/k1/K1Print.h"
+#include "buildingsheets/k2/K2Print.h"
+#include "buildingsheets/k3/K3Print.h"
 #include "buildingsheets/k4/K4Print.h"
 #include "buildingsheets/k5/K5Print.h"
 #include "buildingsheets/k8/K8Print.h"
@@ -55,6 +57,42 @@ void FillFlat() {
     image.Set(F::K1::ed103, u"100,00"_s);
     image.Set(F::K1::ed106, u"10,00"_s);
     image.Set(F::TotalSurf, u"250,00"_s);
+    image.Set(F::AdeiaDate, u"01/06/2013"_s);
+}
+
+// A house of 150 m² with 20 m² of ground-floor storage, 30 m² of auxiliary spaces and a 40 m²
+// pool, among buildings of 250 m², of 2013, air-conditioned, of a concrete frame, finished, at the
+// sample community's price for Κ2.
+void FillHouse() {
+    namespace F = KapaLayout;
+    FillKapaPlace(u"ΜΟΝΟΚΑΤΟΙΚΙΑ ΘΕΣΗ ΛΑΚΚΑ"_s);
+    RecordImage& image = Core().CurKapa.image;
+    for (const auto& [box, text] : {std::pair{F::Ekkinisi, u"650,00"_s},
+                                    {F::K2::ed203, u"150,00"_s},
+                                    {F::K2::ed204, u"20,00"_s},
+                                    {F::K2::ed206, u"30,00"_s},
+                                    {F::K2::ed208, u"40,00"_s},
+                                    {F::TotalSurf, u"250,00"_s}})
+        image.Set(box, text);
+    for (BoolField tick : {F::K2::cb207, F::K2::cb209, F::K2::cb215})
+        image.Set(tick, true);
+    image.Set(F::AdeiaDate, u"01/06/2013"_s);
+}
+
+// A shop of 80 m² with its common spaces in a building without pilotis, 40 m² of storage, among
+// buildings of 250 m², of 2013, air-conditioned, a lift missing, of a concrete frame, finished,
+// at the sample community's price for Κ3.
+void FillShop() {
+    namespace F = KapaLayout;
+    FillKapaPlace(u"ΚΑΤΑΣΤΗΜΑ ΙΣΟΓΕΙΟ ΟΔΟΣ ΑΝΘΕΩΝ"_s);
+    RecordImage& image = Core().CurKapa.image;
+    for (const auto& [box, text] : {std::pair{F::Ekkinisi, u"800,00"_s},
+                                    {F::K3::ed303, u"80,00"_s},
+                                    {F::K3::ed308, u"40,00"_s},
+                                    {F::TotalSurf, u"250,00"_s}})
+        image.Set(box, text);
+    for (BoolField tick : {F::K3::cb304, F::K3::cb308, F::K3::cb310, F::K3::cb311, F::K3::cb317})
+        image.Set(tick, true);
     image.Set(F::AdeiaDate, u"01/06/2013"_s);
 }
 
@@ -175,6 +213,14 @@ void KapaShots(Camera& camera) {
                   ShootDialog shoot(office, camera, "a6-k1-community.png");
                   Click(form, "btGetDimo");
               });
+    static const char* const k2[] = {"b0-k2-persons.png", "b1-k2-property.png", "b2-k2-page1.png",
+                                     "b3-k2-page2.png", "b4-k2-page3.png"};
+    ShootKapa(camera, {"ΠΩΛΗΣΗ ΜΟΝΟΚΑΤΟΙΚΙΑΣ", "acK2", &FillHouse, k2, "b0b-k2-usufructuary.png",
+                       &K2Pages, "b7-k2-print.pdf", "b8-k2-print-a3.pdf"});
+    static const char* const k3[] = {"c0-k3-persons.png", "c1-k3-property.png", "c2-k3-page1.png",
+                                     "c3-k3-page2.png",   "c4-k3-page3.png",    "c5-k3-page4.png"};
+    ShootKapa(camera, {"ΠΩΛΗΣΗ ΚΑΤΑΣΤΗΜΑΤΟΣ", "acK3", &FillShop, k3, "c0b-k3-usufructuary.png",
+                       &K3Pages, "c7-k3-print.pdf", "c8-k3-print-a3.pdf"});
     static const char* const k4[] = {"d0-k4-persons.png", "d1-k4-property.png", "d2-k4-page1.png",
                                      "d3-k4-page2.png",   "d4-k4-page3.png",    "d5-k4-page4.png"};
     ShootKapa(camera,

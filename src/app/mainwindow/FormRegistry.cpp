@@ -1,6 +1,8 @@
 #include "FormRegistry.h"
 
 #include "buildingsheets/k1/K1.h"
+#include "buildingsheets/k2/K2.h"
+#include "buildingsheets/k3/K3.h"
 #include "buildingsheets/k4/K4.h"
 #include "buildingsheets/k5/K5.h"
 #include "buildingsheets/k8/K8.h"
@@ -23,6 +25,8 @@ void RegisterForms() {
     TfiFYAA5::Register();
     TfiAAGHS::Register();
     TfiK1::Register();
+    TfiK2::Register();
+    TfiK3::Register();
     TfiK4::Register();
     TfiK5::Register();
     TfiK8::Register();

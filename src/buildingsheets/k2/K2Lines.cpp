@@ -236,8 +236,7 @@ constexpr SheetBox kOwn[] = {
 constexpr auto kLines = Join(
     std::to_array(kOwn),
     std::to_array<SheetBox>({
-        {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΑΠΟΠΕΡΑΤΩΣΗΣ (ΣΑΠ)", .kind = BoxKind::Heading},
-        {.caption = u"Τα κτίσματα είναι:", .kind = BoxKind::Row},
+        {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΑΠΟΠΕΡΑΤΩΣΗΣ (ΣΑΠ): τα κτίσματα είναι", .kind = BoxKind::Heading},
     }),
     Factor("cb215", L::kCompletion[0], F::cb215, "ed221S", K1::kCompletion[0], "ed221", F::ed221),
     Factor("cb216", L::kCompletion[1], F::cb216, "ed222S", K1::kCompletion[1], "ed222", F::ed222),

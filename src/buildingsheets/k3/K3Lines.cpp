@@ -305,8 +305,7 @@ constexpr SheetBox kOwn[] = {
 constexpr auto kLines = Join(
     std::to_array(kOwn),
     std::to_array<SheetBox>({
-        {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΑΠΟΠΕΡΑΤΩΣΗΣ (ΣΑΠ)", .kind = BoxKind::Heading},
-        {.caption = u"Τα κτίσματα είναι:", .kind = BoxKind::Row},
+        {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΑΠΟΠΕΡΑΤΩΣΗΣ (ΣΑΠ): τα κτίσματα είναι", .kind = BoxKind::Heading},
     }),
     Factor("cb317", L::kCompletion[0], F::cb317, "ed329S", K1::kCompletion[0], "ed329", F::ed329),
     Factor("cb318", L::kCompletion[1], F::cb318, "ed330S", K1::kCompletion[1], "ed330", F::ed330),
