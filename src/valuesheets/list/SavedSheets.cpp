@@ -136,6 +136,10 @@ std::optional<NumberTextField> KapaValueBox(qint32 kind) {
         return KapaLayout::K4::ed434;
     case 15:
         return KapaLayout::K5::ed526;
+    case 18:
+        return KapaLayout::K8::ed824;
+    case 19:
+        return KapaLayout::K9::ed924;
     default:
         return std::nullopt;
     }
