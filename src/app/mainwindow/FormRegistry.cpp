@@ -5,6 +5,8 @@
 #include "buildingsheets/k3/K3.h"
 #include "buildingsheets/k4/K4.h"
 #include "buildingsheets/k5/K5.h"
+#include "buildingsheets/k8/K8.h"
+#include "buildingsheets/k9/K9.h"
 #include "core/overview/PraxiInfo.h"
 #include "core/workforms/WorkForms.h"
 #include "valuesheets/aaghs/AAGHS.h"
@@ -27,4 +29,6 @@ void RegisterForms() {
     TfiK3::Register();
     TfiK4::Register();
     TfiK5::Register();
+    TfiK8::Register();
+    TfiK9::Register();
 }

@@ -8,25 +8,31 @@
 
 namespace KapaFactors {
 
-double AgeFactor(int years) {
-    return years > 0 ? kAgeFactors[FyaaLineCalc::BandUpTo(years, kAgeBounds)] : 0.0;
+double AgeScale::Factor(int years) const {
+    if (years <= 0)
+        return 0.0;
+    return kAgeFactors[std::min(FyaaLineCalc::BandUpTo(years, kAgeBounds), bands - 1)];
 }
 
-Age BuildingAge(const QString& calcDate, const QString& permitDate, bool unfinished,
-                double (*scale)(int)) {
+Age AgeScale::Of(const QString& calcDate, const QString& permitDate, bool unfinished) const {
     if (unfinished)
         return {};
     const int years = CalcPalaiotita(SwapDate(calcDate), permitDate);
-    return {years, scale(years)};
+    return {years, Factor(years)};
 }
 
 int SizeTable::Band(double area, bool auction) const {
-    const int band = FyaaLineCalc::BandUpTo(area, auctionBounds);
-    return auction ? band : std::min(band, int(auctionBounds.size()) - 1);
+    return std::min(FyaaLineCalc::BandUpTo(area, bounds), Count(auction) - 1);
+}
+
+int SizeTable::Chosen(double area, double totalSurf, bool auction) const {
+    if (needsArea && area <= 0)
+        return -1;
+    return Band(std::max(area, RoundTo(totalSurf, 3)), auction);
 }
 
 double SizeTable::Factor(int band, bool auction) const {
-    return (auction ? auctionFactors : factors)[size_t(band)];
+    return band >= 0 ? Factors(auction)[size_t(band)] : 0.0;
 }
 
 double ParticularConditions(double repairCost, double areaCost) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include "buildingsheets/frame/KapaLocation.h"
@@ -55,6 +56,8 @@ KapaFrame::KapaFrame(const KapaKind& kind, QWidget* parent)
       location_(new KapaLocationTab(this, kind.defaultPrice, Tabs())) {
     setObjectName(u"fiK%1"_s.arg(kind.kind - 10));
     Tabs()->setObjectName(u"PageControl1"_s);
+    // The tax year is four digits; the record's slot is wider.
+    FindByName<QLineEdit>(this, u"edEtos"_s)->setMaxLength(4);
     AddTab(location_, KapaLocationTab::Caption(), location_->FirstField());
     AddPart(location_);
     connect(location_, &KapaLocationTab::Changed, this, &KapaFrame::ChangeDilosi);

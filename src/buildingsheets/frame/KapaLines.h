@@ -66,23 +66,41 @@ inline constexpr SheetBox kAdeiaDate{.name = "edAdeiaDate",
 // The size bands above 500 m² (up to 1000, 1500, 2000, then above, or with the auction up to
 // 3000 and above): their own captions and the auction's; the last is the auction's alone.
 inline constexpr int UpperBandCount = 5;
+inline constexpr const char16_t* kUpperBands[UpperBandCount][2] = {
+    {u"πάνω από 500 τ.μ. και μέχρι 1000 τ.μ. τότε : 0,95",
+     u"πάνω από 500 τ.μ. και μέχρι 1000 τ.μ. τότε : 0,90"},
+    {u"πάνω από 1000 τ.μ. και μέχρι 1500 τ.μ. τότε : 0,90",
+     u"πάνω από 1000 τ.μ. και μέχρι 1500 τ.μ. τότε : 0,80"},
+    {u"πάνω από 1500 τ.μ. και μέχρι 2000 τ.μ. τότε : 0,85",
+     u"πάνω από 1500 τ.μ. και μέχρι 2000 τ.μ. τότε : 0,70"},
+    {u"πάνω από 2000 τ.μ. τότε : 0,80", u"πάνω από 2000 τ.μ. και μέχρι 3000 τ.μ. τότε : 0,60"},
+    {u"", u"πάνω από 3000 τ.μ. τότε : 0,50"},
+};
 constexpr Rows<UpperBandCount> UpperBands(std::array<const char*, UpperBandCount> names,
                                           std::array<BoolField, UpperBandCount> fields) {
-    constexpr const char16_t* captions[UpperBandCount][2] = {
-        {u"πάνω από 500 τ.μ. και μέχρι 1000 τ.μ. τότε : 0,95",
-         u"πάνω από 500 τ.μ. και μέχρι 1000 τ.μ. τότε : 0,90"},
-        {u"πάνω από 1000 τ.μ. και μέχρι 1500 τ.μ. τότε : 0,90",
-         u"πάνω από 1000 τ.μ. και μέχρι 1500 τ.μ. τότε : 0,80"},
-        {u"πάνω από 1500 τ.μ. και μέχρι 2000 τ.μ. τότε : 0,85",
-         u"πάνω από 1500 τ.μ. και μέχρι 2000 τ.μ. τότε : 0,70"},
-        {u"πάνω από 2000 τ.μ. τότε : 0,80", u"πάνω από 2000 τ.μ. και μέχρι 3000 τ.μ. τότε : 0,60"},
-        {u"", u"πάνω από 3000 τ.μ. τότε : 0,50"},
-    };
     Rows<UpperBandCount> rows{};
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i] = {.name = names[i],
-                   .caption = captions[i][0],
-                   .altCaption = captions[i][1],
+                   .caption = kUpperBands[i][0],
+                   .altCaption = kUpperBands[i][1],
+                   .kind = BoxKind::Check,
+                   .field = fields[i]};
+    return rows;
+}
+
+// The size bands of a sheet without the auction's table: up to 500 m², then the bands above
+// with their own captions.
+inline constexpr int PlainBandCount = 5;
+constexpr Rows<PlainBandCount> PlainBands(std::array<const char*, PlainBandCount> names,
+                                          std::array<BoolField, PlainBandCount> fields) {
+    Rows<PlainBandCount> rows{};
+    rows[0] = {.name = names[0],
+               .caption = u"μέχρι 500 τ.μ. τότε : 1,00",
+               .kind = BoxKind::Check,
+               .field = fields[0]};
+    for (size_t i = 1; i < rows.size(); ++i)
+        rows[i] = {.name = names[i],
+                   .caption = kUpperBands[i - 1][0],
                    .kind = BoxKind::Check,
                    .field = fields[i]};
     return rows;

@@ -65,8 +65,7 @@ Result Calculate(const Input& in) {
     r.ed224 = If(in.cb218, K1::kCompletion[3]);
     r.ed225 = If(in.cb219, K1::kCompletion[4]);
     const bool unfinished = r.ed222 > 0 || r.ed223 > 0 || r.ed224 > 0 || r.ed225 > 0;
-    const KapaFactors::Age age =
-        KapaFactors::BuildingAge(in.calcDate, in.edAdeiaDate, unfinished, &K1::AgeFactor);
+    const KapaFactors::Age age = K1::kAges.Of(in.calcDate, in.edAdeiaDate, unfinished);
     r.ed226 = age.years;
     r.ed227 = age.factor;
     r.ed228 = If(in.cb220, KapaFactors::kExpropriated);

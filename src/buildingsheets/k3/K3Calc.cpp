@@ -76,7 +76,7 @@ Result Calculate(const Input& in) {
     r.ed332 = If(in.cb320, K1::kCompletion[3]);
     r.ed333 = If(in.cb321, K1::kCompletion[4]);
     const bool unfinished = r.ed330 > 0 || r.ed331 > 0 || r.ed332 > 0 || r.ed333 > 0;
-    const KapaFactors::Age age = KapaFactors::BuildingAge(in.calcDate, in.edAdeiaDate, unfinished);
+    const KapaFactors::Age age = kAges.Of(in.calcDate, in.edAdeiaDate, unfinished);
     r.ed334 = age.years;
     r.ed335 = age.factor;
     r.ed336 = If(in.cb322, KapaFactors::kExpropriated);

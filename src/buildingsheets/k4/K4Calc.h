@@ -26,6 +26,9 @@ inline constexpr double kSizeFactors[SizeBandCount - 1] = {1.00, 0.95, 0.90, 0.8
 inline constexpr double kAuctionSizeFactors[SizeBandCount] = {1.00, 0.90, 0.80, 0.70, 0.60, 0.50};
 inline constexpr KapaFactors::SizeTable kSizes{kSizeBounds, kSizeFactors, kAuctionSizeFactors};
 
+// The age scale stops at 31 years and over: 0,50.
+inline constexpr KapaFactors::AgeScale kAges{5};
+
 // A car park's equipment (cb406, cb407; ed414S, ed415S): ramps and lifts, automatic entry.
 inline constexpr int EquipmentCount = 2;
 inline constexpr double kEquipment[EquipmentCount] = {1.05, 1.05};

@@ -14,7 +14,7 @@ PageFill FillK4Page2(const KapaRecord& sheet, bool printCode) {
                           B::ed415, B::ed416, B::ed417, B::ed418, B::ed419, B::ed420},
                   401, fill);
     fill.SetText(u"qlSap"_s,
-                 LastStageFactor(sheet, {B::ed421, B::ed422, B::ed423, B::ed424, B::ed425}));
+                 LastFilledStageFactor(sheet, {B::ed421, B::ed422, B::ed423, B::ed424, B::ed425}));
     return fill;
 }
 

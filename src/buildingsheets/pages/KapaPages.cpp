@@ -75,7 +75,17 @@ void FillKapaBoxes(const KapaRecord& sheet, std::initializer_list<NumberTextFiel
         fill.SetText(u"ql%1"_s.arg(code++), sheet.image.Get(box));
 }
 
-QString LastStageFactor(const KapaRecord& sheet, std::initializer_list<NumberTextField> stages) {
+QString LastTickedStageFactor(const KapaRecord& sheet, std::initializer_list<KapaStage> stages) {
+    QString text;
+    for (const KapaStage& stage : stages) {
+        if (sheet.image.Get(stage.ticked))
+            text = sheet.image.Get(stage.factor);
+    }
+    return text;
+}
+
+QString LastFilledStageFactor(const KapaRecord& sheet,
+                              std::initializer_list<NumberTextField> stages) {
     QString last;
     for (const NumberTextField& stage : stages) {
         const QString text = sheet.image.Get(stage);

@@ -39,8 +39,8 @@ const KapaKindBoxes* KapaBoxesOfKind(qint32 kind) {
         {K5::Expropriated, K5::ed503, none, K5::ed505, K5::ed526},
         {K6::Expropriated, area571, none, none, none}, // Κ6: not laid out yet
         {K7::Expropriated, area539, none, none, none}, // Κ7: not laid out yet
-        {K8::Expropriated, area539, none, none, none}, // Κ8: not laid out yet
-        {K9::Expropriated, area539, none, none, none}, // Κ9: not laid out yet
+        {K8::Expropriated, K8::ed803, none, none, K8::ed824},
+        {K9::Expropriated, K9::ed903, none, none, K9::ed924},
     };
     return kind >= 11 && kind <= 19 ? &boxes[kind - 11] : nullptr;
 }

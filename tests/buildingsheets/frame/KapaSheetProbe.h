@@ -4,16 +4,18 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <span>
+#include <vector>
 
 #include "buildingsheets/frame/KapaFactors.h"
 #include "buildingsheets/frame/KapaSheetCalc.h"
 #include "buildingsheets/pages/KapaPageProbe.h"
 #include "core/records/KapaLayout.h"
+#include "core/sheets/BoxTableCheck.h"
 #include "core/sheets/RecordBoxes.h"
 #include "core/sheets/SheetBoxes.h"
 #include "platform/record/RecordImage.h"
 
-// What the building sheets with the auction's size bands (Κ4, Κ5) are held against: their band
+// What the building sheets are held against: their box tables and screen captions, their band
 // captions, on screen and on the page, against the calculation's size table; their age scale
 // on the page; and the act's recalculation against the window.
 namespace KapaSheetProbe {
@@ -74,7 +76,8 @@ inline void ExpectBandsAsComputed(std::span<const SheetBox> table,
 // A page's uncoded band rows, the normal table's then the auction's, and a page's age scale,
 // against the calculation.
 inline void ExpectPageScalesAsComputed(const Page& page, const Page& agePage,
-                                       const KapaFactors::SizeTable& sizes) {
+                                       const KapaFactors::SizeTable& sizes,
+                                       const KapaFactors::AgeScale& ages) {
     const QStringList bands = KapaPageProbe::UncodedCaptions(page, u"τ.μ."_s);
     const QStringList factors = KapaPageProbe::UncodedCoefficients(page);
     ASSERT_EQ(bands.size(), sizes.Count(false) + sizes.Count(true));
@@ -83,16 +86,15 @@ inline void ExpectPageScalesAsComputed(const Page& page, const Page& agePage,
         ExpectCaption(bands[i] + u" : "_s + factors[i], auction ? i - sizes.Count(false) : i,
                       auction, sizes);
     }
-    const QStringList ages = KapaPageProbe::UncodedCaptions(agePage, u"χρόνια"_s);
-    ASSERT_EQ(ages.size(), KapaFactors::AgeBandCount);
-    for (int band = 0; band < KapaFactors::AgeBandCount; ++band) {
-        const Band read = ReadYears(ages[band]);
+    const QStringList printed = KapaPageProbe::UncodedCaptions(agePage, u"χρόνια"_s);
+    ASSERT_EQ(printed.size(), ages.bands);
+    for (int band = 0; band < ages.bands; ++band) {
+        const Band read = ReadYears(printed[band]);
         for (double years : read.Probes(1)) {
             if (years <= 0)
                 continue;
-            EXPECT_EQ(read.Contains(years),
-                      KapaFactors::AgeFactor(int(years)) == KapaFactors::kAgeFactors[band])
-                << ages[band].toStdString() << " at " << years;
+            EXPECT_EQ(read.Contains(years), ages.Factor(int(years)) == ages.Factors()[band])
+                << printed[band].toStdString() << " at " << years;
         }
     }
 }
@@ -115,6 +117,45 @@ RecordImage ComputedAlike(const RecordImage& stored, const KapaCommon& common, d
     const BytesField area = KapaLayout::KindRegion;
     EXPECT_EQ(saved.bytes().mid(area.offset, area.size), image.bytes().mid(area.offset, area.size));
     return image;
+}
+
+// The box table check of a building sheet: its boxes in its own check bytes and box slots, the
+// kept whole-building area and the permit date; its value box is the frame's.
+template <class Sheet> QStringList CheckKapaTable(int checkBytes, int boxSlots) {
+    using namespace KapaLayout;
+    const BytesField blocks[] = {{CheckBytes.offset, checkBytes},
+                                 {Boxes.offset, boxSlots * (NumberTextField::capacity + 1)},
+                                 {TotalSurf.offset, NumberTextField::capacity + 1},
+                                 {AdeiaDate.offset, AdeiaDate.capacity + 1}};
+    std::vector<const char*> own(std::begin(Sheet::OwnHandled), std::end(Sheet::OwnHandled));
+    own.push_back(Sheet::ValueBox);
+    return CheckBoxTable<typename Sheet::Input, typename Sheet::Result>(
+        Sheet::Boxes(), blocks, Sheet::Inputs(), Sheet::Results(), {}, own);
+}
+
+// The act's recalculation of a sheet from its record: its calculation through the bindings,
+// the value into its value box. Gives the value.
+template <class Sheet> double RecalculateRecord(RecordImage& image, const KapaCommon& common) {
+    RecordBoxes boxes(Sheet::Boxes(), image);
+    const double value = RunSheet<Sheet>(boxes, common);
+    boxes.ShowValue(Sheet::ValueBox, value);
+    return value;
+}
+
+// The captions of a table that keep a misspelling the official sheet's screen had; the printed
+// pages keep those as printed.
+inline QStringList MisspeltCaptions(std::span<const SheetBox> table) {
+    const char16_t* misspelt[] = {u"παλαιόττας", u"κολυμβυτικών", u"δεξα- μενών",
+                                  u"εκκίμησης",  u"ανηγμενης",    u"(Σελ 3)"};
+    QStringList found;
+    for (const SheetBox& box : table) {
+        const QString caption = QString::fromUtf16(box.caption);
+        for (const char16_t* word : misspelt) {
+            if (caption.contains(QString::fromUtf16(word)))
+                found << caption;
+        }
+    }
+    return found;
 }
 
 } // namespace KapaSheetProbe

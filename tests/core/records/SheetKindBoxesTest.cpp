@@ -34,10 +34,10 @@ TEST(SheetKindBoxes, KapaBoxesByKindAndTheKindsStillMissing) {
         {15, 423, 539, 0, 571, 907},
         {16, 420, 571},
         {17, 414, 539},
-        {18, 419, 539},
-        {19, 421, 539},
+        {18, 419, 539, 0, 0, 875},
+        {19, 421, 539, 0, 0, 875},
     };
-    const QList<qint32> missing = {16, 17, 18, 19};
+    const QList<qint32> missing = {16, 17};
     const auto offset = [](const std::optional<NumberTextField>& box) {
         return box ? box->offset : 0;
     };

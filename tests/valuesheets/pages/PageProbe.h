@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "core/records/EntypaRecords.h"
@@ -143,7 +144,7 @@ inline QString Coefficient(double value) {
 }
 
 // A calculation's coefficients as a page prints them, in order.
-template <size_t N> QStringList Coefficients(const double (&values)[N]) {
+inline QStringList Coefficients(std::span<const double> values) {
     QStringList texts;
     for (double v : values)
         texts << Coefficient(v);

@@ -247,10 +247,20 @@ TEST(SummaryKapa, AreaCategoryExpropriationAndValueByKind) {
          u"900,00"_s,
          {},
          u"720.000,00€"_s},
-        {"Κ9, its block not laid out yet",
+        {"Κ9 its own value",
          19,
-         [](RecordImage& i) { i.Set(K::K9::Expropriated, true); },
+         [](RecordImage& i) {
+             i.Set(K::K9::ed903, u"60,00"_s);
+             i.Set(K::K9::ed924, u"33.000,00"_s);
+         },
          u"ΚΤΙΡΙΑ ΠΟΥ ΔΕΝ ΥΠΑΓΟΝΤΑΙ ΣΕ ΚΑΠΟΙΑ ΚΑΤΗΓΟΡΙΑ"_s,
+         u"60,00"_s,
+         {},
+         u"33.000,00€"_s},
+        {"Κ7, its block not laid out yet",
+         17,
+         [](RecordImage& i) { i.Set(K::K7::Expropriated, true); },
+         u"ΕΚΠΑΙΔΕΥΤΗΡΙΑ"_s,
          {},
          u"Απαλλοτριωτέο"_s,
          {}},
