@@ -16,6 +16,7 @@
 #include "core/widgets/KVEditsRules.h"
 #include "platform/base/ObjectNames.h"
 #include "valuesheets/frame/FyaaRecalc.h"
+#include "valuesheets/summary/SummPrint.h"
 
 using namespace Qt::StringLiterals;
 namespace L = KapaLayout;
@@ -40,6 +41,7 @@ SheetFrameSetup KapaSetup(const KapaKind& kind) {
     const auto pages = kind.pages;
     s.printout = [pages] { return Printout(pages(), Core().CurKapa); };
     s.a3 = true;
+    s.summary = &PrintSummaryKapa;
     return s;
 }
 

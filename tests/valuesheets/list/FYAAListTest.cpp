@@ -140,7 +140,8 @@ TEST_F(SavedSheetList, KapaAndLandRows) {
 }
 
 // Κ records written by code, each box holding its offset: the preview shows the area as the
-// sheet's form types it and the sheet's total value, not the boxes the overview reads.
+// sheet's form types it and the sheet's total value (the first person's where the kind's block
+// is not laid out yet), not the boxes the overview reads.
 TEST_F(SavedSheetList, KapaPreviewShowsTheTypedAreaAndTheSheetsTotal) {
     struct Case {
         qint32 kind;
