@@ -1,0 +1,85 @@
+#include "buildingsheets/frame/KapaFactors.h"
+#include <gtest/gtest.h>
+
+// The factors the building sheets from Κ5 on share, without a sheet.
+
+using namespace Qt::StringLiterals;
+
+TEST(KapaFactors, AgeByBandsUnlessUnfinished) {
+    const struct {
+        const char* permit;
+        int years;
+        double factor;
+    } cases[] = {
+        {"", 0, 0},
+        {"  /  /    ", 0, 0},
+        {"01/03/2020", 0, 0},
+        {"01/03/2018", 1, 0.90},
+        {"01/03/2014", 5, 0.90},
+        {"01/03/2013", 6, 0.80},
+        {"01/03/2009", 10, 0.80},
+        {"01/03/2008", 11, 0.70},
+        {"01/03/1999", 20, 0.70},
+        {"01/03/1998", 21, 0.60},
+        {"01/03/1989", 30, 0.60},
+        {"01/03/1988", 31, 0.50},
+        {"01/03/1979", 40, 0.50},
+        {"01/03/1978", 41, 0.40},
+        {"15/09/1930", 88, 0.40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.permit);
+        const KapaFactors::Age age =
+            KapaFactors::AgeOf(u"2021/03/01"_s, QString::fromLatin1(c.permit), false);
+        EXPECT_EQ(age.years, c.years);
+        EXPECT_EQ(age.factor, c.factor);
+        const KapaFactors::Age unfinished =
+            KapaFactors::AgeOf(u"2021/03/01"_s, QString::fromLatin1(c.permit), true);
+        EXPECT_EQ(unfinished.years, 0);
+        EXPECT_EQ(unfinished.factor, 0);
+    }
+}
+
+// A stage makes the building unfinished; finished alone does not.
+TEST(KapaFactors, StagesMakeTheBuildingUnfinished) {
+    EXPECT_FALSE(KapaFactors::CompletionOf({true, false, false, false, false}).Unfinished());
+    EXPECT_FALSE(KapaFactors::CompletionOf({false, false, false, false, false}).Unfinished());
+    for (int stage = 1; stage < KapaFactors::CompletionCount; ++stage) {
+        bool ticked[KapaFactors::CompletionCount] = {};
+        ticked[stage] = true;
+        const KapaFactors::Completion c = KapaFactors::CompletionOf(ticked);
+        EXPECT_TRUE(c.Unfinished()) << stage;
+        EXPECT_EQ(c.factors[stage], KapaFactors::kCompletion[stage]);
+    }
+}
+
+TEST(KapaFactors, ParticularConditions) {
+    const struct {
+        double repair, cost, factor;
+    } cases[] = {
+        {100, 1000, 0.90}, {0, 1000, 1.00}, {2000, 1000, -1.00},   {100, 0, 0},
+        {100, -5, 0},      {1, 3, 0.67},    {333.333, 1000, 0.67}, // the repair as its box shows it
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KapaFactors::ParticularConditions(c.repair, c.cost), c.factor)
+            << c.repair << " / " << c.cost;
+}
+
+// The product skips lines of 0 and below, counts nothing entered as 0, and is held as a 6-byte
+// real after each product: 11,90 held so is a little below it, so 11,90 × 1,05 = 12,495 shows
+// 12,49 where a double would show 12,50.
+TEST(KapaFactors, TheValueIsHeldAsASixByteReal) {
+    const struct {
+        const char* what;
+        std::vector<double> lines;
+        double value;
+    } cases[] = {
+        {"nothing", {}, 0},
+        {"a product of exactly 1", {1.00, 0, -3}, 0},
+        {"zero and negative lines skipped", {1190, 0, -0.5, 2}, 2380},
+        {"the tie", {1190, 0.01, 1.05}, 12.49},
+        {"another tie: 107,10 × 0,95 = 101,745", {1190, 0.09, 0.95}, 101.74},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KapaFactors::Value(c.lines), c.value) << c.what;
+}
