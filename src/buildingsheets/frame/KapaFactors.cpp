@@ -33,8 +33,13 @@ Completion CompletionOf(const bool (&ticked)[CompletionCount]) {
     return c;
 }
 
+int AgeBand(int years) {
+    return years > 0 ? FyaaLineCalc::BandUpTo(years, kAgeBounds) : -1;
+}
+
 double AgeFactor(int years) {
-    return years > 0 ? kAgeFactors[FyaaLineCalc::BandUpTo(years, kAgeBounds)] : 0.0;
+    const int band = AgeBand(years);
+    return band >= 0 ? kAgeFactors[band] : 0.0;
 }
 
 Age AgeOf(const QString& calcDate, const QString& permit, bool unfinished) {

@@ -30,7 +30,8 @@ struct Completion {
 };
 Completion CompletionOf(const bool (&ticked)[CompletionCount]);
 
-// The scale's factor for an age in years; none for no age.
+// The scale's band of an age in years, -1 for no age; its factor, none for no age.
+int AgeBand(int years);
 double AgeFactor(int years);
 
 struct Age {

@@ -75,6 +75,16 @@ void FillKapaBoxes(const KapaRecord& sheet, std::initializer_list<NumberTextFiel
         fill.SetText(u"ql%1"_s.arg(code++), sheet.image.Get(box));
 }
 
+QString KapaLastTicked(const KapaRecord& sheet,
+                       std::initializer_list<std::pair<BoolField, NumberTextField>> pairs) {
+    QString text;
+    for (const auto& [ticked, box] : pairs) {
+        if (sheet.image.Get(ticked))
+            text = sheet.image.Get(box);
+    }
+    return text;
+}
+
 PageFill KapaOwnPage::WithoutCode(PageFill fill) {
     fill.SetText(u"qlCode"_s, QString());
     return fill;

@@ -35,6 +35,11 @@ void KapaPageSetting(PageDef& page, const KapaPage1Kind& kind);
 void FillKapaBoxes(const KapaRecord& sheet, std::initializer_list<NumberTextField> boxes, int first,
                    PageFill& fill);
 
+// The text of the box of the last ticked check byte of the pairs, in order; empty with none
+// ticked. Several stages (or categories) may be ticked; the page prints one factor.
+QString KapaLastTicked(const KapaRecord& sheet,
+                       std::initializer_list<std::pair<BoolField, NumberTextField>> pairs);
+
 // Whether the program's parameters print the page code.
 bool KapaPrintCode();
 

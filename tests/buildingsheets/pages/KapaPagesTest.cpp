@@ -2,12 +2,10 @@
 #include <QTemporaryDir>
 
 #include "buildingsheets/k1/K1Calc.h"
-#include "common/PdfTools.h"
+#include "buildingsheets/pages/KapaPagesProbe.h"
 #include "core/office/Params.h"
 #include "core/records/KapaLayout.h"
 #include "core/state/CoreState.h"
-#include "platform/pages/PdfDocument.h"
-#include "valuesheets/pages/PageProbe.h"
 
 // The building sheets' printed pages: the shared page 1 and the residence's pages 2 and 3,
 // their fillers over a record and their printed lines against the calculation.
@@ -21,8 +19,7 @@ PageDef LoadKapa(const QString& path) {
 }
 
 Page Laid(int page, const KapaRecord& sheet, bool half = false) {
-    const auto& p = K1Pages().pages[page - 1];
-    return Page(LoadKapa(p.path), half ? p.half(sheet) : p.fill(sheet));
+    return LaidKapa(K1Pages(), page, sheet, half);
 }
 
 KapaRecord Filled() {
@@ -39,43 +36,9 @@ KapaRecord Filled() {
     return sheet;
 }
 
-// The coefficients of the rows without a line code, top to bottom.
-QStringList UncodedCoefficients(const Page& page) {
-    const PageTable& lines = page.Table(u"lines"_s);
-    QStringList found;
-    for (int row = 2; row <= lines.cells.size(); ++row) {
-        const QString coefficient = page.Printed(lines, 3, row);
-        if (page.Printed(lines, 1, row).isEmpty() && !coefficient.isEmpty())
-            found << coefficient;
-    }
-    return found;
-}
-
-// The descriptions of the rows without a line code that read as a band.
-QStringList UncodedCaptions(const Page& page, const QString& mark) {
-    const PageTable& lines = page.Table(u"lines"_s);
-    QStringList found;
-    for (int row = 2; row <= lines.cells.size(); ++row) {
-        const QString caption = page.Printed(lines, 2, row);
-        if (page.Printed(lines, 1, row).isEmpty() && caption.contains(mark))
-            found << caption;
-    }
-    return found;
-}
-
 // The chosen units of the paper, one-sided, into a PDF at path; its pages' texts.
 QStringList WrittenPages(const KapaRecord& sheet, SheetPaper paper, const QString& path) {
-    const SheetPrintout printout = Printout(K1Pages(), sheet);
-    QList<int> all;
-    for (int n = 1; n <= SheetPrintUnits(printout, paper); ++n)
-        all << n;
-    PdfDocument pdf(path);
-    const QList<SheetPrintFailure> failures = SendSheetJobs(
-        printout, PlanSheetJobs(printout, all, false, false, paper), 1, pdf, {}, paper);
-    EXPECT_TRUE(failures.isEmpty());
-    QString error;
-    EXPECT_TRUE(pdf.Finish(&error)) << error.toStdString();
-    return test::PdfPageTexts(path);
+    return WrittenKapaPages(K1Pages(), sheet, paper, path);
 }
 
 } // namespace
@@ -203,16 +166,16 @@ TEST(KapaPages, ResidencePagesPrintTheCalculationsLinesAndCoefficients) {
     });
     ExpectLinesAsComputed({&three}, 134, 140, 3, 4,
                           [](int code) { return code == 136 ? K1::kExpropriated : 0.0; });
-    EXPECT_EQ(UncodedCoefficients(two),
+    EXPECT_EQ(UncodedFactors(two),
               Coefficients(K1::kAreaKinds) + Coefficients(K1::kSizeFactors));
-    EXPECT_EQ(UncodedCoefficients(three),
+    EXPECT_EQ(UncodedFactors(three),
               Coefficients(K1::kCompletion) + Coefficients(K1::kAgeFactors));
 
-    const QStringList sizes = UncodedCaptions(two, u"τ.μ."_s);
+    const QStringList sizes = BandCaptions(two, u"τ.μ."_s);
     ASSERT_EQ(sizes.size(), K1::SizeBandCount);
     for (int band = 0; band < K1::SizeBandCount; ++band)
         ExpectBandAsComputed(ReadArea(sizes[band]), band, 0.01, &K1::SizeBand, sizes[band]);
-    const QStringList ages = UncodedCaptions(three, u"χρόνια"_s);
+    const QStringList ages = BandCaptions(three, u"χρόνια"_s);
     ASSERT_EQ(ages.size(), K1::AgeBandCount);
     for (int band = 0; band < K1::AgeBandCount; ++band) {
         ExpectBandAsComputed(
