@@ -56,6 +56,16 @@ double ParticularConditions(double repair, double areaCost) {
     return cost > 0 ? RoundTo(1 - RoundTo(repair, 2) / cost, 2) : 0.0;
 }
 
+Conditions ConditionsOf(const bool (&stages)[CompletionCount], const QString& calcDate,
+                        const QString& permit, bool expropriated, double repair, double areaCost) {
+    Conditions c;
+    c.completion = CompletionOf(stages);
+    c.age = AgeOf(calcDate, permit, c.completion.Unfinished());
+    c.expropriated = FyaaLineCalc::If(expropriated, kExpropriated);
+    c.particular = ParticularConditions(repair, areaCost);
+    return c;
+}
+
 double Value(std::span<const double> lines) {
     double p = 1;
     for (const double v : lines) {

@@ -46,6 +46,17 @@ Age AgeOf(const QString& calcDate, const QString& permit, bool unfinished);
 // cost gives a negative factor, which the value leaves out.
 double ParticularConditions(double repair, double areaCost);
 
+// What the last tab gives: the completion stages' factors, the age, the expropriation and the
+// particular-conditions factors.
+struct Conditions {
+    Completion completion;
+    Age age;
+    double expropriated = 0;
+    double particular = 0;
+};
+Conditions ConditionsOf(const bool (&stages)[CompletionCount], const QString& calcDate,
+                        const QString& permit, bool expropriated, double repair, double areaCost);
+
 // The value: the product of the lines above 0, held as a 6-byte real after each product as
 // the sheet holds it, rounded as its box shows it; nothing entered (a product of exactly 1) is 0.
 double Value(std::span<const double> lines);

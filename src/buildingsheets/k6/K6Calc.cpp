@@ -63,20 +63,18 @@ Result Calculate(const Input& in) {
         r.ed622a = kSizeFactors[band];
     }
 
-    const KapaFactors::Completion completion =
-        KapaFactors::CompletionOf({in.cb609, in.cb610, in.cb611, in.cb612, in.cb613});
-    r.ed623 = completion.factors[0];
-    r.ed624 = completion.factors[1];
-    r.ed625 = completion.factors[2];
-    r.ed626 = completion.factors[3];
-    r.ed627 = completion.factors[4];
-    const KapaFactors::Age age =
-        KapaFactors::AgeOf(in.calcDate, in.edAdeiaDate, completion.Unfinished());
-    r.ed628 = age.years;
-    r.ed629 = age.factor;
-
-    r.ed630 = If(in.cb614, KapaFactors::kExpropriated);
-    r.ed633 = KapaFactors::ParticularConditions(in.ed631, in.ed632);
+    const KapaFactors::Conditions c =
+        KapaFactors::ConditionsOf({in.cb609, in.cb610, in.cb611, in.cb612, in.cb613}, in.calcDate,
+                                  in.edAdeiaDate, in.cb614, in.ed631, in.ed632);
+    r.ed623 = c.completion.factors[0];
+    r.ed624 = c.completion.factors[1];
+    r.ed625 = c.completion.factors[2];
+    r.ed626 = c.completion.factors[3];
+    r.ed627 = c.completion.factors[4];
+    r.ed628 = c.age.years;
+    r.ed629 = c.age.factor;
+    r.ed630 = c.expropriated;
+    r.ed633 = c.particular;
 
     r.ed634 = KapaFactors::Value(r.Lines());
     return r;

@@ -33,20 +33,18 @@ Result Calculate(const Input& in) {
     r.ed712 = If(in.cb701, kEquipment[0]);
     r.ed713 = If(in.cb702, kEquipment[1]);
 
-    const KapaFactors::Completion completion =
-        KapaFactors::CompletionOf({in.cb703, in.cb704, in.cb705, in.cb706, in.cb707});
-    r.ed714 = completion.factors[0];
-    r.ed715 = completion.factors[1];
-    r.ed716 = completion.factors[2];
-    r.ed717 = completion.factors[3];
-    r.ed718 = completion.factors[4];
-    const KapaFactors::Age age =
-        KapaFactors::AgeOf(in.calcDate, in.edAdeiaDate, completion.Unfinished());
-    r.ed719 = age.years;
-    r.ed720 = age.factor;
-
-    r.ed721 = If(in.cb708, KapaFactors::kExpropriated);
-    r.ed724 = KapaFactors::ParticularConditions(in.ed722, in.ed723);
+    const KapaFactors::Conditions c =
+        KapaFactors::ConditionsOf({in.cb703, in.cb704, in.cb705, in.cb706, in.cb707}, in.calcDate,
+                                  in.edAdeiaDate, in.cb708, in.ed722, in.ed723);
+    r.ed714 = c.completion.factors[0];
+    r.ed715 = c.completion.factors[1];
+    r.ed716 = c.completion.factors[2];
+    r.ed717 = c.completion.factors[3];
+    r.ed718 = c.completion.factors[4];
+    r.ed719 = c.age.years;
+    r.ed720 = c.age.factor;
+    r.ed721 = c.expropriated;
+    r.ed724 = c.particular;
 
     r.ed725 = KapaFactors::Value(r.Lines());
     return r;

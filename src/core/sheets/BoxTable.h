@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -95,6 +97,15 @@ struct SheetBox {
     bool join = false;
     bool focus = false; // takes the keyboard when its tab is entered, in place of the first box
 };
+
+// Every row of several parts in one array, as the kit reads a table: a table written in pieces
+// (the same lines under each building's or each kind's names) joined in order.
+template <std::size_t... N> constexpr auto JoinRows(const std::array<SheetBox, N>&... parts) {
+    std::array<SheetBox, (N + ...)> all{};
+    std::size_t i = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + std::ptrdiff_t(i)), i += N), ...);
+    return all;
+}
 
 // One member of a calculation's input or result struct S bound to a box by name:
 //   {"cb103", &Fyaa1::Input::cb103}, Bound<Input>::At<&Input::floors>("cbB", Fyaa1::Second)

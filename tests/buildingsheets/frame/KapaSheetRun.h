@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "buildingsheets/frame/KapaSheetCalc.h"
@@ -34,4 +35,13 @@ double RunKapaRecord(RecordImage& image, double ekkinisi, const QString& calcDat
     const double value = RunSheet<Sheet>(boxes, KapaCommon{ekkinisi, calcDate});
     boxes.ShowValue(Sheet::ValueBox, value);
     return value;
+}
+
+// A row of a sheet's box table by its box's name.
+template <class Sheet> const SheetBox& TableRow(const char* name) {
+    for (const SheetBox& box : Sheet::Boxes()) {
+        if (qstrcmp(box.name, name) == 0)
+            return box;
+    }
+    throw std::runtime_error(name);
 }

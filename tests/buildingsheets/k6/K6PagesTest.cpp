@@ -3,9 +3,7 @@
 
 #include "buildingsheets/k6/K6Calc.h"
 #include "buildingsheets/pages/KapaPagesProbe.h"
-#include "core/office/Params.h"
 #include "core/records/KapaLayout.h"
-#include "core/state/CoreState.h"
 
 // The pages of the sheet for hotels, hospitals and charitable institutions: their fillers over
 // a record, their printed lines against the calculation, and the PDF they make.
@@ -99,19 +97,7 @@ TEST(K6Pages, PageThreePrintsTheBandsFactor) {
 }
 
 TEST(K6Pages, PageCodeFollowsTheSwitchOnA4Only) {
-    KapaRecord sheet;
-    sheet.EntypoDescr = u"Κ6 ΔΟΚΙΜΗΣ"_s;
-    for (bool printCode : {true, false}) {
-        Core().AAParams.image.Set(AAParamsLayout::PrintCode, printCode);
-        for (int page = 2; page <= 3; ++page) {
-            SCOPED_TRACE(testing::Message() << "page " << page << " switch " << printCode);
-            const auto& p = K6Pages().pages[page - 1];
-            EXPECT_EQ(p.fill(sheet).Text(u"qlCode"_s).trimmed(),
-                      printCode ? u"Κ6 ΔΟΚΙΜΗΣ/%1"_s.arg(page) : QString());
-            EXPECT_EQ(p.half(sheet).Text(u"qlCode"_s), QString());
-        }
-    }
-    Core().AAParams = TAAParamsRec();
+    ExpectKapaPageCodes(K6Pages(), 2);
 }
 
 // The lines and factors the pages print are the calculation's, each value in its label with

@@ -14,11 +14,7 @@ namespace {
 namespace F = KapaLayout::K6;
 
 const SheetBox& Row(const char* name) {
-    for (const SheetBox& box : K6Sheet::Boxes()) {
-        if (qstrcmp(box.name, name) == 0)
-            return box;
-    }
-    throw std::runtime_error(name);
+    return TableRow<K6Sheet>(name);
 }
 
 QString Caption(const char* name) {

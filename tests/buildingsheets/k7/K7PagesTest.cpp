@@ -3,9 +3,7 @@
 
 #include "buildingsheets/k7/K7Calc.h"
 #include "buildingsheets/pages/KapaPagesProbe.h"
-#include "core/office/Params.h"
 #include "core/records/KapaLayout.h"
-#include "core/state/CoreState.h"
 
 // The school buildings' sheet's pages: the filler over a record, the printed lines against the
 // calculation, and the PDF they make.
@@ -71,16 +69,7 @@ TEST(K7Pages, TheFillerMatchesItsPageAndPrintsTheLastStage) {
 }
 
 TEST(K7Pages, PageCodeFollowsTheSwitchOnA4Only) {
-    KapaRecord sheet;
-    sheet.EntypoDescr = u"Κ7 ΔΟΚΙΜΗΣ"_s;
-    for (bool printCode : {true, false}) {
-        Core().AAParams.image.Set(AAParamsLayout::PrintCode, printCode);
-        const auto& p = K7Pages().pages[1];
-        EXPECT_EQ(p.fill(sheet).Text(u"qlCode"_s).trimmed(),
-                  printCode ? u"Κ7 ΔΟΚΙΜΗΣ/2"_s : QString());
-        EXPECT_EQ(p.half(sheet).Text(u"qlCode"_s), QString());
-    }
-    Core().AAParams = TAAParamsRec();
+    ExpectKapaPageCodes(K7Pages(), 2);
 }
 
 TEST(K7Pages, ThePagePrintsTheCalculationsLines) {

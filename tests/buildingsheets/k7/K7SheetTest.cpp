@@ -15,11 +15,7 @@ namespace {
 namespace F = KapaLayout::K7;
 
 const SheetBox& Row(const char* name) {
-    for (const SheetBox& box : K7Sheet::Boxes()) {
-        if (qstrcmp(box.name, name) == 0)
-            return box;
-    }
-    throw std::runtime_error(name);
+    return TableRow<K7Sheet>(name);
 }
 
 // A person's slot as the frame writes it.

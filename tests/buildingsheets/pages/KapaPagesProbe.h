@@ -5,6 +5,8 @@
 
 #include "buildingsheets/pages/KapaPages.h"
 #include "common/PdfTools.h"
+#include "core/office/Params.h"
+#include "core/state/CoreState.h"
 #include "platform/pages/PdfDocument.h"
 #include "valuesheets/pages/PageProbe.h"
 
@@ -110,4 +112,22 @@ inline QStringList BandCaptions(const Page& page, const QString& mark) {
             found << caption;
     }
     return found;
+}
+
+// The code of each page from first on: the description, "/" and the page's number while the
+// parameters' switch is on, on A4 only; none on the A3 halves.
+inline void ExpectKapaPageCodes(const SheetPages<KapaRecord>& pages, int first) {
+    KapaRecord sheet;
+    sheet.EntypoDescr = u"Κ ΔΟΚΙΜΗΣ"_s;
+    for (bool printCode : {true, false}) {
+        Core().AAParams.image.Set(AAParamsLayout::PrintCode, printCode);
+        for (int page = first; page <= pages.pages.size(); ++page) {
+            SCOPED_TRACE(testing::Message() << "page " << page << " switch " << printCode);
+            const auto& p = pages.pages[page - 1];
+            EXPECT_EQ(p.fill(sheet).Text(u"qlCode"_s).trimmed(),
+                      printCode ? u"Κ ΔΟΚΙΜΗΣ/%1"_s.arg(page) : QString());
+            EXPECT_EQ(p.half(sheet).Text(u"qlCode"_s), QString());
+        }
+    }
+    Core().AAParams = TAAParamsRec();
 }
