@@ -85,8 +85,7 @@ constexpr std::array<SheetBox, 4> StartCost(Named cost, Named raised) {
          .caption = u"× 1,40 =",
          .kind = BoxKind::Result,
          .decimals = 2,
-         .field = raised.field,
-         .join = true},
+         .field = raised.field},
     }};
 }
 
