@@ -166,10 +166,8 @@ TEST(KapaPages, ResidencePagesPrintTheCalculationsLinesAndCoefficients) {
     });
     ExpectLinesAsComputed({&three}, 134, 140, 3, 4,
                           [](int code) { return code == 136 ? K1::kExpropriated : 0.0; });
-    EXPECT_EQ(UncodedFactors(two),
-              Coefficients(K1::kAreaKinds) + Coefficients(K1::kSizeFactors));
-    EXPECT_EQ(UncodedFactors(three),
-              Coefficients(K1::kCompletion) + Coefficients(K1::kAgeFactors));
+    EXPECT_EQ(UncodedFactors(two), Coefficients(K1::kAreaKinds) + Coefficients(K1::kSizeFactors));
+    EXPECT_EQ(UncodedFactors(three), Coefficients(K1::kCompletion) + Coefficients(K1::kAgeFactors));
 
     const QStringList sizes = BandCaptions(two, u"τ.μ."_s);
     ASSERT_EQ(sizes.size(), K1::SizeBandCount);
