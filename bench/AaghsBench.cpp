@@ -13,7 +13,6 @@
 #include "core/office/TableDefs.h"
 #include "core/records/Entypa.h"
 #include "core/state/CoreState.h"
-#include "core/workforms/RecalcActSheets.h"
 #include "platform/base/NumberFormat.h"
 #include "valuesheets/aaghs/AAGHS.h"
 #include "valuesheets/aaghs/AAGHSCalc.h"
@@ -141,10 +140,7 @@ bool FloorRecalc() {
 void BM_AaghsRecalcActSheets(benchmark::State& state) {
     if (!TheOffice().ready)
         return state.SkipWithError("no office");
-    if (RecalcActSheets().Saved != kSheets || !FloorRecalc())
-        return state.SkipWithError("the floor does not leave the program's rows");
-    Alternate(
-        state, [] { return RecalcActSheets().Saved == kSheets; }, [] { return FloorRecalc(); });
+    RecalcActBeside(state, kSheets, &FloorRecalc);
 }
 BENCHMARK(BM_AaghsRecalcActSheets)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 

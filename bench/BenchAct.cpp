@@ -7,6 +7,7 @@
 #include "core/office/Files.h"
 #include "core/office/TableDefs.h"
 #include "core/records/FyaaLayout.h"
+#include "core/workforms/RecalcActSheets.h"
 #include "platform/base/Paths.h"
 #include "platform/record/RecordImage.h"
 #include "platform/table/Table.h"
@@ -98,4 +99,11 @@ bool FloorRecalcRows(const OfficeTable& table, const TableDef& def, int count,
             return false;
     }
     return db.Exec("COMMIT");
+}
+
+void RecalcActBeside(benchmark::State& state, int count, const std::function<bool()>& floor) {
+    if (RecalcActSheets().Saved != count || !floor())
+        return state.SkipWithError("the floor does not leave the program's rows");
+    Alternate(
+        state, [count] { return RecalcActSheets().Saved == count; }, floor);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
 
@@ -54,3 +55,7 @@ bool FloorRecalcRows(int count,
 // The same over another table of sheets, def its definition; rows that hold no kind give 0.
 bool FloorRecalcRows(const OfficeTable& table, const TableDef& def, int count,
                      const std::function<bool(qint32 kind, RecordImage& image)>& compute);
+
+// The act's recalculation of its count saved sheets by turns with floor, once both are seen to
+// leave the program's rows.
+void RecalcActBeside(benchmark::State& state, int count, const std::function<bool()>& floor);

@@ -13,7 +13,6 @@
 #include "core/records/Entypa.h"
 #include "core/records/FyaaLayout.h"
 #include "core/state/CoreState.h"
-#include "core/workforms/RecalcActSheets.h"
 #include "platform/base/NumberFormat.h"
 #include "valuesheets/fyaa2/FYAA2.h"
 #include "valuesheets/fyaa3/FYAA3.h"
@@ -78,11 +77,7 @@ bool FloorRecalc(const Pair& pair) {
 void RecalcPair(benchmark::State& state, const Pair& pair) {
     if (!TheOffice().Hold(pair))
         return state.SkipWithError("no office");
-    if (!FloorRecalc(pair))
-        return state.SkipWithError("the floor does not leave the program's rows");
-    Alternate(
-        state, [] { return RecalcActSheets().Saved == 2 * kEachKind; },
-        [&] { return FloorRecalc(pair); });
+    RecalcActBeside(state, 2 * kEachKind, [&] { return FloorRecalc(pair); });
 }
 
 void BM_RecalcPremisesAndPlots(benchmark::State& state) {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Floor.h"
+#include "buildingsheets/k1/K1Print.h"
 #include "core/common/Common.h"
 #include "core/office/Params.h"
 #include "core/records/EntypaRecords.h"
@@ -176,6 +177,28 @@ AaghsRecord SampleAaghs() {
     return sheet;
 }
 
+// A filled residence sheet: four owners with long names (page 1's fitting works), the place,
+// both flags, every box of pages 2 and 3.
+KapaRecord SampleK1() {
+    namespace K = KapaLayout;
+    KapaRecord sheet;
+    sheet.EntType = 11;
+    sheet.EntypoDescr = u"ΔΙΑΜΕΡΙΣΜΑ Α1 ΤΟΥ 2ΟΥ ΟΡΟΦΟΥ"_s;
+    RecordImage& image = sheet.image;
+    image.Set(K::DOY, u"Α' ΑΘΗΝΩΝ"_s);
+    image.Set(K::Etos, u"2018"_s);
+    for (TextField place : {K::Nomarxia, K::Dimos, K::Thesi, K::Dromos, K::Perimetros})
+        image.Set(place, u"ΠΕΡΙΟΧΗ ΔΟΚΙΜΗΣ ΜΕ ΠΟΛΥ ΜΑΚΡΥ ΟΝΟΜΑ"_s);
+    image.Set(K::Plateia, true);
+    for (int n = 0; n < K::PersonCount; ++n) {
+        const int slot = K::Persons + SheetPerson::Size * n;
+        image.Set(At(slot, SheetPerson::BigName), u"ΠΑΠΑΔΗΜΗΤΡΟΠΟΥΛΟΣ-ΚΑΡΑΜΑΝΛΟΓΛΟΥ %1"_s.arg(n));
+        image.Set(At(slot, SheetPerson::Name), u"ΚΩΝΣΤΑΝΤΙΝΟΣ"_s);
+    }
+    FillBlock(image, K::K1::ed101, K::K1::ed140);
+    return sheet;
+}
+
 // A sheet's pages as the route reads them, with its page list.
 template <class Record = FyaaRecord> struct Sheet {
     const SheetPages<Record>& list;
@@ -303,11 +326,12 @@ void AaghsFourPagesToPdf(benchmark::State& state) {
     SheetToPdf(state, Sheet(AaghsPages()), SampleAaghs());
 }
 
-// The land sheet's A3 booklet as the route writes it (pages read, filled and laid out, halves
-// joined); its floor, the two joined sheets painted straight onto an A3 writer.
-void AaghsA3BookletToPdf(benchmark::State& state) {
-    const AaghsRecord record = SampleAaghs();
-    const SheetPrintout printout = Printout(AaghsPages(), record);
+// A sheet's A3 booklet as the route writes it (pages read, filled and laid out, halves joined);
+// its floor, the two joined sheets painted straight onto an A3 writer.
+template <class Record>
+void A3BookletToPdf(benchmark::State& state, const SheetPages<Record>& pages, const Record& record,
+                    const QString& name) {
+    const SheetPrintout printout = Printout(pages, record);
     const QList<SheetJob> jobs = PlanSheetJobs(printout, {1, 2}, false, false, SheetPaper::A3);
     // The sheets the route sends, caught on their way.
     RecordingSink sheets;
@@ -316,12 +340,24 @@ void AaghsA3BookletToPdf(benchmark::State& state) {
     QList<DrawnPage> laidOut;
     for (const PageJob& job : sheets.jobs)
         laidOut << job.pages;
-    ComparePdfs(state, u"AAGHS-A3.Pdf"_s, laidOut, [&](const QString& path) {
+    ComparePdfs(state, name, laidOut, [&](const QString& path) {
         PdfDocument pdf(path);
         QString error;
         return SendSheetJobs(printout, jobs, 1, pdf, {}, SheetPaper::A3).isEmpty() &&
                pdf.Finish(&error);
     });
+}
+
+void AaghsA3BookletToPdf(benchmark::State& state) {
+    A3BookletToPdf(state, AaghsPages(), SampleAaghs(), u"AAGHS-A3.Pdf"_s);
+}
+
+void K1ThreePagesToPdf(benchmark::State& state) {
+    SheetToPdf(state, Sheet(K1Pages()), SampleK1());
+}
+
+void K1A3BookletToPdf(benchmark::State& state) {
+    A3BookletToPdf(state, K1Pages(), SampleK1(), u"K1-A3.Pdf"_s);
 }
 
 void Fyaa2FourPagesToPdf(benchmark::State& state) {
@@ -634,6 +670,8 @@ void FillAndLayOutOnePage(benchmark::State& state) {
 BENCHMARK(TablePageLayout)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(TablePageReadFillLayout)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ThreePagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(K1ThreePagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(K1A3BookletToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Fyaa2FourPagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Fyaa3FourPagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Fyaa5TwoPagesToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -22,7 +22,6 @@
 #include "core/records/Entypa.h"
 #include "core/records/FyaaLayout.h"
 #include "core/state/CoreState.h"
-#include "core/workforms/RecalcActSheets.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Paths.h"
@@ -227,9 +226,7 @@ void BM_RecalcActSheets(benchmark::State& state) {
     const int count = int(state.range(0));
     if (!TheOffice().Hold(count))
         return state.SkipWithError("no office");
-    Alternate(
-        state, [&] { return RecalcActSheets().Saved == count; },
-        [&] { return FloorRecalc(count); });
+    RecalcActBeside(state, count, [&] { return FloorRecalc(count); });
 }
 BENCHMARK(BM_RecalcActSheets)
     ->Arg(50)

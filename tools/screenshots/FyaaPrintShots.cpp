@@ -30,16 +30,21 @@ public:
 
 } // namespace
 
-void FyaaPrintShots(Camera& camera, WorkForm* form) {
+void KeepSheetPdf(Camera& camera, const SheetPrintout& sheet, const char* name,
+                  SheetPaper paper) {
     NoShell shell;
     SetShell(&shell);
-    form->FormToRecord();
-    const QString path = SheetExportPdf(Printout(Fyaa1Pages(), Core().CurFyaa));
+    const QString path = SheetExportPdf(sheet, paper);
     SetShell(nullptr);
-    const QString kept = camera.Dir() + u"/38-fyaa1-print.pdf"_s;
+    const QString kept = camera.Dir() + u'/' + QLatin1String(name);
     QFile::remove(kept);
     if (path.isEmpty() || !QFile::copy(path, kept))
-        std::fprintf(stderr, "the ΦΥΑΑ 1 PDF was not written\n");
+        std::fprintf(stderr, "%s was not written\n", name);
+}
+
+void FyaaPrintShots(Camera& camera, WorkForm* form) {
+    form->FormToRecord();
+    KeepSheetPdf(camera, Printout(Fyaa1Pages(), Core().CurFyaa), "38-fyaa1-print.pdf");
 }
 
 void MapPrintShots(Camera& camera, QWidget* sheet, TMap_AS* map) {

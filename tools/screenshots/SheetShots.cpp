@@ -45,6 +45,10 @@ void FillSamplePlace(FyaaRecord& rec, const QString& descr) {
     const char16_t* edition[] = {u"Α", u"1.500", u"2,000", u"Α1", u"0,8", u"1,2", u"100", u"1"};
     for (int box = 0; box < EditionBoxes; ++box)
         image.Set(ZoneHistory(1, box), QString::fromUtf16(edition[box]));
+    FillSampleOwners(image, Persons);
+}
+
+void FillSampleOwners(RecordImage& image, int persons) {
     const struct {
         const char16_t *big, *name, *afm;
         int kind;
@@ -52,7 +56,7 @@ void FillSamplePlace(FyaaRecord& rec, const QString& descr) {
     } people[] = {{u"ΠΑΠΑΔΟΠΟΥΛΟΥ", u"ΜΑΡΙΑ", u"045123780", 1, u"1950/03/01"},
                   {u"ΓΕΩΡΓΙΟΥ", u"ΝΙΚΟΛΑΟΣ", u"045123781", 2, u"1950/03/01"}};
     for (int n = 0; n < 2; ++n) {
-        const int slot = Persons + SheetPerson::Size * n;
+        const int slot = persons + SheetPerson::Size * n;
         image.Set(At(slot, SheetPerson::BigName), QString::fromUtf16(people[n].big));
         image.Set(At(slot, SheetPerson::Name), QString::fromUtf16(people[n].name));
         image.Set(At(slot, SheetPerson::AFM), QString::fromUtf16(people[n].afm));

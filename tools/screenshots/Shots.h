@@ -14,6 +14,7 @@
 #include <span>
 
 #include "core/records/EntypaRecords.h"
+#include "core/sheets/SheetPrint.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Prompts.h"
 
@@ -96,9 +97,14 @@ void PagesShots(Camera& camera);
 // and the sheet opened again from it.
 void SheetShots(Camera& camera);
 void FyaaPrintShots(Camera& camera, WorkForm* form); // from SheetShots, on its sheet
+// A sheet's pages as its PDF export writes them, kept beside the pictures as name.
+void KeepSheetPdf(Camera& camera, const SheetPrintout& sheet, const char* name,
+                  SheetPaper paper = SheetPaper::A4);
 // A property on block 101 of the sample map (municipality ΔΟΚΙΜΗΣ, zone Α of 2016) with two
 // owners, the second a usufructuary, described as descr.
 void FillSamplePlace(FyaaRecord& rec, const QString& descr);
+// Two owners of the whole, the second a usufructuary, into the person slots from persons.
+void FillSampleOwners(RecordImage& image, int persons);
 // The sheet the main window's action opens, docked, filled (fill), computed and showing its value;
 // nullptr (logged) when it did not dock.
 WorkForm* DockSampleSheet(TfiAAMain& window, const char* action, void (*fill)(FyaaRecord& rec));
@@ -111,6 +117,7 @@ void ShootSheetTabs(Camera& camera, QWidget* window, WorkForm* form,
 // its particular Σ.Α.Ο. and Κ1 dialogs opened from the plot fraction.
 void Fyaa3Shots(Camera& camera);
 void AaghsShots(Camera& camera);
+void KapaShots(Camera& camera);
 // The ΦΥΑΑ 2 sheet's tabs, docked with a shop on that block.
 void Fyaa2Shots(Camera& camera);
 // The ΦΥΑΑ 4 sheet's tabs, docked with a basement storage room on that block.

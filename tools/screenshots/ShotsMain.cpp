@@ -31,8 +31,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     shots::Camera camera(dir);
-    if (qgetenv("ILVARO_SHOTS") == "aaghs") { // one sheet's pictures alone
+    // One family's pictures alone.
+    if (qgetenv("ILVARO_SHOTS") == "aaghs") {
         shots::AaghsShots(camera);
+        return camera.AllWritten() ? 0 : 1;
+    }
+    if (qgetenv("ILVARO_SHOTS") == "kapa") {
+        shots::KapaShots(camera);
         return camera.AllWritten() ? 0 : 1;
     }
     shots::MainWindowShots(camera);
@@ -47,6 +52,7 @@ int main(int argc, char** argv) {
     shots::Fyaa4Shots(camera);
     shots::Fyaa5Shots(camera);
     shots::AaghsShots(camera);
+    shots::KapaShots(camera);
     shots::PickersShots(camera);
     shots::MapShots(camera);
     shots::LocationShots(camera);

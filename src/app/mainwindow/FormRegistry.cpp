@@ -1,5 +1,6 @@
 #include "FormRegistry.h"
 
+#include "buildingsheets/k1/K1.h"
 #include "core/overview/PraxiInfo.h"
 #include "core/workforms/WorkForms.h"
 #include "valuesheets/aaghs/AAGHS.h"
@@ -17,4 +18,5 @@ void RegisterForms() {
     TfiFYAA4::Register();
     TfiFYAA5::Register();
     TfiAAGHS::Register();
+    TfiK1::Register();
 }

@@ -1,5 +1,7 @@
 #include "KapaFactors.h"
 
+#include <algorithm>
+
 #include "core/common/Common.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/record/Real48.h"
@@ -18,51 +20,57 @@ double AsReal48(long double v) {
 
 } // namespace
 
-bool Completion::Unfinished() const {
-    for (int stage = 1; stage < CompletionCount; ++stage) {
-        if (factors[stage] > 0)
-            return true;
-    }
-    return false;
+int AgeScale::Band(int years) const {
+    const std::span<const double> bounds = std::span(kAgeBounds).first(size_t(bandCount - 1));
+    return years > 0 ? FyaaLineCalc::BandUpTo(years, bounds) : -1;
 }
 
-Completion CompletionOf(const bool (&ticked)[CompletionCount]) {
-    Completion c;
-    for (int stage = 0; stage < CompletionCount; ++stage)
-        c.factors[stage] = FyaaLineCalc::If(ticked[stage], kCompletion[stage]);
-    return c;
-}
-
-int AgeBand(int years) {
-    return years > 0 ? FyaaLineCalc::BandUpTo(years, kAgeBounds) : -1;
-}
-
-double AgeFactor(int years) {
-    const int band = AgeBand(years);
+double AgeScale::Factor(int years) const {
+    const int band = Band(years);
     return band >= 0 ? kAgeFactors[band] : 0.0;
 }
 
-Age AgeOf(const QString& calcDate, const QString& permit, bool unfinished) {
+int SizeTable::Band(double area, bool auction) const {
+    const int band = FyaaLineCalc::BandUpTo(area, auctionBounds);
+    return auction ? band : std::min(band, int(auctionBounds.size()) - 1);
+}
+
+double SizeTable::Factor(int band, bool auction) const {
+    return (auction ? auctionFactors : factors)[size_t(band)];
+}
+
+bool Completion::Unfinished() const {
+    return std::any_of(factors + 1, factors + CompletionCount, [](double f) { return f > 0; });
+}
+
+Completion CompletionOf(const bool (&ticked)[CompletionCount],
+                        const double (&scale)[CompletionCount]) {
+    Completion c;
+    for (int stage = 0; stage < CompletionCount; ++stage)
+        c.factors[stage] = FyaaLineCalc::If(ticked[stage], scale[stage]);
+    return c;
+}
+
+Age BuildingAge(const QString& calcDate, const QString& permitDate, bool unfinished,
+                const AgeScale& scale) {
     if (unfinished)
         return {};
-    Age age;
-    age.years = CalcPalaiotita(SwapDate(calcDate), permit);
-    age.factor = AgeFactor(age.years);
-    return age;
+    const int years = CalcPalaiotita(SwapDate(calcDate), permitDate);
+    return {years, scale.Factor(years)};
 }
 
-double ParticularConditions(double repair, double areaCost) {
+double ParticularConditions(double repairCost, double areaCost) {
     const double cost = RoundTo(areaCost, 2);
-    return cost > 0 ? RoundTo(1 - RoundTo(repair, 2) / cost, 2) : 0.0;
+    return cost > 0 ? RoundTo(1 - RoundTo(repairCost, 2) / cost, 2) : 0.0;
 }
 
-Conditions ConditionsOf(const bool (&stages)[CompletionCount], const QString& calcDate,
-                        const QString& permit, bool expropriated, double repair, double areaCost) {
+Conditions ConditionsOf(const LastLines& in, const double (&completion)[CompletionCount],
+                        const AgeScale& age) {
     Conditions c;
-    c.completion = CompletionOf(stages);
-    c.age = AgeOf(calcDate, permit, c.completion.Unfinished());
-    c.expropriated = FyaaLineCalc::If(expropriated, kExpropriated);
-    c.particular = ParticularConditions(repair, areaCost);
+    c.completion = CompletionOf(in.stages, completion);
+    c.age = BuildingAge(in.calcDate, in.permitDate, c.completion.Unfinished(), age);
+    c.expropriated = FyaaLineCalc::If(in.expropriated, kExpropriated);
+    c.particular = ParticularConditions(in.repairCost, in.areaCost);
     return c;
 }
 

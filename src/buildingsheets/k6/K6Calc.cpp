@@ -16,7 +16,7 @@ double Round2(double v) {
 } // namespace
 
 int SizeBand(double area) {
-    return FyaaLineCalc::BandUpTo(area, kSizeBounds);
+    return KapaFactors::kSizes.Band(area, true);
 }
 
 std::array<double, 19> Result::Lines() const {
@@ -64,8 +64,13 @@ Result Calculate(const Input& in) {
     }
 
     const KapaFactors::Conditions c =
-        KapaFactors::ConditionsOf({in.cb609, in.cb610, in.cb611, in.cb612, in.cb613}, in.calcDate,
-                                  in.edAdeiaDate, in.cb614, in.ed631, in.ed632);
+        KapaFactors::ConditionsOf({.stages = {in.cb609, in.cb610, in.cb611, in.cb612, in.cb613},
+                                   .calcDate = in.calcDate,
+                                   .permitDate = in.edAdeiaDate,
+                                   .expropriated = in.cb614,
+                                   .repairCost = in.ed631,
+                                   .areaCost = in.ed632},
+                                  KapaFactors::kBuildingCompletion, KapaFactors::kAgeTo40);
     r.ed623 = c.completion.factors[0];
     r.ed624 = c.completion.factors[1];
     r.ed625 = c.completion.factors[2];

@@ -34,11 +34,10 @@ inline constexpr double kAuctionCategories[CategoryCount] = {1.10, 1.00, 0.90, 0
 inline constexpr int EquipmentCount = 3;
 inline constexpr double kEquipment[EquipmentCount] = {1.05, 0.90, 0.95};
 
-// The size factor, only for a property from a forced auction (cb608a to cb608f): the area up
-// to and including each bound, then above the last.
+// The size factor, only for a property from a forced auction (cb608a to cb608f): the auction's
+// column of the shared table above 500 m².
 inline constexpr int SizeBandCount = 6;
-inline constexpr double kSizeBounds[SizeBandCount - 1] = {500, 1000, 1500, 2000, 3000};
-inline constexpr double kSizeFactors[SizeBandCount] = {1.00, 0.90, 0.80, 0.70, 0.60, 0.50};
+inline constexpr auto& kSizeFactors = KapaFactors::kAuctionSizeFactors;
 
 struct Input {
     double edEkkinisi = 0; // the starting price of the property tab

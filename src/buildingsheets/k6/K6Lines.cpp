@@ -81,16 +81,11 @@ constexpr SheetBox kAreas[] = {
     {.caption = L::kPoolsNote, .kind = BoxKind::Row},
     {.caption = u"Υπολογισμός (Σελ. 2)", .kind = BoxKind::Tab},
     {.caption = L::kEquipmentHeading, .kind = BoxKind::Heading},
-    {.name = "cbPleist",
-     .caption = u"Το ακίνητο προέρχεται από Δημόσιο αναγκαστικό πλειστηριασμό είτε εκποιείται με "
-                u"τη διαδικασία δημόσιου διαγωνισμού αφού προηγουμένως έχει αποκτηθεί από Δημόσιο "
-                u"αναγκαστικό πλειστηριασμό",
-     .kind = BoxKind::Check,
-     .field = F::cbPleist},
+    {.name = "cbPleist", .caption = L::kAuction, .kind = BoxKind::Check, .field = F::cbPleist},
     {.caption = u"Α. ΕΙΔΙΚΑ ΓΙΑ ΞΕΝΟΔΟΧΕΙΑ ΜΠΑΝΓΚΑΛΟΟΥΣ ΚΑΙ ΚΑΜΠΙΝΓΚ", .kind = BoxKind::Heading},
 };
 
-constexpr std::array<L::Factor, K6::CategoryCount> kCategories = {{
+constexpr std::array<L::FactorBoxes, K6::CategoryCount> kCategories = {{
     {"cb601", F::cb601, "ed615S", {"ed615", F::ed615}},
     {"cb602", F::cb602, "ed616S", {"ed616", F::ed616}},
     {"cb603", F::cb603, "ed617S", {"ed617", F::ed617}},
@@ -111,7 +106,7 @@ constexpr SheetBox kForAll[] = {
     {.caption = L::kEquipmentIntro, .kind = BoxKind::Row},
 };
 
-constexpr std::array<L::Factor, K6::EquipmentCount> kEquipment = {{
+constexpr std::array<L::FactorBoxes, K6::EquipmentCount> kEquipment = {{
     {"cb606", F::cb606, "ed620S", {"ed620", F::ed620}},
     {"cb607", F::cb607, "ed621S", {"ed621", F::ed621}},
     {"cb608", F::cb608, "ed622S", {"ed622", F::ed622}},
@@ -126,13 +121,7 @@ constexpr std::array<const char16_t*, K6::EquipmentCount> kEquipmentCaptions = {
 // The size bands, which only the calculation ticks, and the factor they give.
 constexpr SheetBox kSize[] = {
     {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΜΕΓΕΘΟΥΣ (ΣΜ)", .kind = BoxKind::Heading},
-    {.name = "edTotalSurf",
-     .caption =
-         u"Συνολική ανηγμένη επιφάνεια όλων των κτισμάτων που συμμετέχουν στο συντελεστή μεγέθους",
-     .kind = BoxKind::Number,
-     .decimals = 3,
-     .field = KapaLayout::TotalSurf,
-     .load = true},
+    L::kTotalSurf,
     {.name = "cb608a",
      .caption = u"μέχρι 500 τ.μ. τότε: 1,00",
      .kind = BoxKind::Check,
@@ -163,26 +152,25 @@ constexpr SheetBox kSize[] = {
      .decimals = 2},
 };
 
-constexpr auto kLines = JoinRows(
-    L::StartCost({"ed601", F::ed601}, {"ed602", F::ed602}), std::to_array(kAreas),
-    L::FactorLines(kCategories, kCategoryCaptions, K6::kCategories), std::to_array(kForAll),
-    L::FactorLines(kEquipment, kEquipmentCaptions, K6::kEquipment), std::to_array(kSize),
-    L::Conditions({
-        .completion = {{
-            {"cb609", F::cb609, "ed623S", {"ed623", F::ed623}},
-            {"cb610", F::cb610, "ed624S", {"ed624", F::ed624}},
-            {"cb611", F::cb611, "ed625S", {"ed625", F::ed625}},
-            {"cb612", F::cb612, "ed626S", {"ed626", F::ed626}},
-            {"cb613", F::cb613, "ed627S", {"ed627", F::ed627}},
-        }},
-        .years = {"ed628", F::ed628},
-        .ageFactor = {"ed629", F::ed629},
-        .expropriation = {"cb614", F::cb614, "ed630S", {"ed630", F::ed630}},
-        .repair = {"ed631", F::ed631},
-        .areaCost = {"ed632", F::ed632},
-        .particular = {"ed633", F::ed633},
-        .value = {"ed634", F::ed634},
-    }));
+constexpr auto kLines =
+    JoinRows(L::StartCost({"ed601", F::ed601}, {"ed602", F::ed602}), std::to_array(kAreas),
+             L::Factors(kCategories, kCategoryCaptions, K6::kCategories), std::to_array(kForAll),
+             L::Factors(kEquipment, kEquipmentCaptions, K6::kEquipment), std::to_array(kSize),
+             std::to_array<SheetBox>({{.caption = u"Υπολογισμός (Σελ 3)", .kind = BoxKind::Tab}}),
+             L::Completion({{
+                               {"cb609", F::cb609, "ed623S", {"ed623", F::ed623}},
+                               {"cb610", F::cb610, "ed624S", {"ed624", F::ed624}},
+                               {"cb611", F::cb611, "ed625S", {"ed625", F::ed625}},
+                               {"cb612", F::cb612, "ed626S", {"ed626", F::ed626}},
+                               {"cb613", F::cb613, "ed627S", {"ed627", F::ed627}},
+                           }},
+                           KapaFactors::kBuildingCompletion),
+             L::Age({"ed628", F::ed628}, {"ed629", F::ed629}, KapaFactors::kAgeTo40),
+             L::Conditions({.expropriation = {"cb614", F::cb614, "ed630S", {"ed630", F::ed630}},
+                            .repair = {"ed631", F::ed631},
+                            .areaCost = {"ed632", F::ed632},
+                            .factor = {"ed633", F::ed633}}),
+             L::TotalValue({"ed634", F::ed634}));
 
 } // namespace
 

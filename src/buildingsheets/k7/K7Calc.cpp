@@ -34,8 +34,13 @@ Result Calculate(const Input& in) {
     r.ed713 = If(in.cb702, kEquipment[1]);
 
     const KapaFactors::Conditions c =
-        KapaFactors::ConditionsOf({in.cb703, in.cb704, in.cb705, in.cb706, in.cb707}, in.calcDate,
-                                  in.edAdeiaDate, in.cb708, in.ed722, in.ed723);
+        KapaFactors::ConditionsOf({.stages = {in.cb703, in.cb704, in.cb705, in.cb706, in.cb707},
+                                   .calcDate = in.calcDate,
+                                   .permitDate = in.edAdeiaDate,
+                                   .expropriated = in.cb708,
+                                   .repairCost = in.ed722,
+                                   .areaCost = in.ed723},
+                                  KapaFactors::kBuildingCompletion, KapaFactors::kAgeTo40);
     r.ed714 = c.completion.factors[0];
     r.ed715 = c.completion.factors[1];
     r.ed716 = c.completion.factors[2];

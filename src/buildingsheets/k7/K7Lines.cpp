@@ -65,30 +65,29 @@ constexpr SheetBox kAreas[] = {
     {.caption = L::kEquipmentIntro, .kind = BoxKind::Row},
 };
 
-constexpr std::array<L::Factor, K7::EquipmentCount> kEquipment = {{
+constexpr std::array<L::FactorBoxes, K7::EquipmentCount> kEquipment = {{
     {"cb701", F::cb701, "ed712S", {"ed712", F::ed712}},
     {"cb702", F::cb702, "ed713S", {"ed713", F::ed713}},
 }};
 
-constexpr auto kLines = JoinRows(
-    L::StartCost({"ed701", F::ed701}, {"ed702", F::ed702}), std::to_array(kAreas),
-    L::FactorLines(kEquipment, {L::kAirConditioning, L::kNoCentralHeating}, K7::kEquipment),
-    L::Conditions({
-        .completion = {{
-            {"cb703", F::cb703, "ed714S", {"ed714", F::ed714}},
-            {"cb704", F::cb704, "ed715S", {"ed715", F::ed715}},
-            {"cb705", F::cb705, "ed716S", {"ed716", F::ed716}},
-            {"cb706", F::cb706, "ed717S", {"ed717", F::ed717}},
-            {"cb707", F::cb707, "ed718S", {"ed718", F::ed718}},
-        }},
-        .years = {"ed719", F::ed719},
-        .ageFactor = {"ed720", F::ed720},
-        .expropriation = {"cb708", F::cb708, "ed721S", {"ed721", F::ed721}},
-        .repair = {"ed722", F::ed722},
-        .areaCost = {"ed723", F::ed723},
-        .particular = {"ed724", F::ed724},
-        .value = {"ed725", F::ed725},
-    }));
+constexpr auto kLines =
+    JoinRows(L::StartCost({"ed701", F::ed701}, {"ed702", F::ed702}), std::to_array(kAreas),
+             L::Factors(kEquipment, {L::kAirConditioning, L::kNoCentralHeating}, K7::kEquipment),
+             std::to_array<SheetBox>({{.caption = u"Υπολογισμός (Σελ 3)", .kind = BoxKind::Tab}}),
+             L::Completion({{
+                               {"cb703", F::cb703, "ed714S", {"ed714", F::ed714}},
+                               {"cb704", F::cb704, "ed715S", {"ed715", F::ed715}},
+                               {"cb705", F::cb705, "ed716S", {"ed716", F::ed716}},
+                               {"cb706", F::cb706, "ed717S", {"ed717", F::ed717}},
+                               {"cb707", F::cb707, "ed718S", {"ed718", F::ed718}},
+                           }},
+                           KapaFactors::kBuildingCompletion),
+             L::Age({"ed719", F::ed719}, {"ed720", F::ed720}, KapaFactors::kAgeTo40),
+             L::Conditions({.expropriation = {"cb708", F::cb708, "ed721S", {"ed721", F::ed721}},
+                            .repair = {"ed722", F::ed722},
+                            .areaCost = {"ed723", F::ed723},
+                            .factor = {"ed724", F::ed724}}),
+             L::TotalValue({"ed725", F::ed725}));
 
 } // namespace
 

@@ -122,14 +122,117 @@ inline constexpr NumberTextField ed311{667};
 inline constexpr NumberTextField ed318{779};
 inline constexpr BoolField Expropriated{428};
 } // namespace K3
+// Car parks (section Α) and industrial buildings (section Β): cb4nn at 407 + (nn - 1), the
+// auction option and its extra band after them, ed4nn at 507 + 16 (nn - 1).
 namespace K4 {
-inline constexpr NumberTextField ed407{603};
-inline constexpr NumberTextField ed412{683};
-inline constexpr BoolField Expropriated{424};
+inline constexpr BoolField cb401{407}; // size bands, set by the area
+inline constexpr BoolField cb402{408};
+inline constexpr BoolField cb403{409};
+inline constexpr BoolField cb404{410};
+inline constexpr BoolField cb405{411};
+inline constexpr BoolField cb406{412}; // car parks' equipment
+inline constexpr BoolField cb407{413};
+inline constexpr BoolField cb408{414}; // industrial construction
+inline constexpr BoolField cb409{415};
+inline constexpr BoolField cb410{416};
+inline constexpr BoolField cb411{417};
+inline constexpr BoolField cb412{418};
+inline constexpr BoolField cb413{419}; // finished
+inline constexpr BoolField cb414{420}; // completion stages: frame, infill, plaster, floors
+inline constexpr BoolField cb415{421};
+inline constexpr BoolField cb416{422};
+inline constexpr BoolField cb417{423};
+inline constexpr BoolField cb418{424};    // to be expropriated
+inline constexpr BoolField cbPleist{425}; // a public auction: the size bands' second table
+inline constexpr BoolField cb405a{426};   // the auction's band above 3000 m²
+inline constexpr BoolField Expropriated = cb418;
+
+inline constexpr NumberTextField ed401{507}; // starting cost
+inline constexpr NumberTextField ed402{523}; // × 1,40
+inline constexpr NumberTextField ed403{539}; // Α, car parks: the floors' area
+inline constexpr NumberTextField ed404{555}; // the third and lower basements
+inline constexpr NumberTextField ed405{571};
+inline constexpr NumberTextField ed406{587};
+inline constexpr NumberTextField ed407{603}; // Α's equivalent area
+inline constexpr NumberTextField ed408{619}; // Β, industrial: the building's area
+inline constexpr NumberTextField ed409{635}; // its annexes
+inline constexpr NumberTextField ed410{651};
+inline constexpr NumberTextField ed411{667};
+inline constexpr NumberTextField ed412{683}; // Β's equivalent area
+inline constexpr NumberTextField ed413{699}; // size factor
+inline constexpr NumberTextField ed414{715}; // car parks' equipment
+inline constexpr NumberTextField ed415{731};
+inline constexpr NumberTextField ed416{747}; // industrial construction
+inline constexpr NumberTextField ed417{763};
+inline constexpr NumberTextField ed418{779};
+inline constexpr NumberTextField ed419{795};
+inline constexpr NumberTextField ed420{811};
+inline constexpr NumberTextField ed421{827}; // completion
+inline constexpr NumberTextField ed422{843};
+inline constexpr NumberTextField ed423{859};
+inline constexpr NumberTextField ed424{875};
+inline constexpr NumberTextField ed425{891};
+inline constexpr NumberTextField ed426{907};  // age in years
+inline constexpr NumberTextField ed427{923};  // age factor
+inline constexpr NumberTextField ed428{939};  // to be expropriated
+inline constexpr NumberTextField ed429{955};  // repair cost
+inline constexpr NumberTextField ed430{971};  // area × starting cost
+inline constexpr NumberTextField ed431{987};  // particular conditions
+inline constexpr NumberTextField ed432{1003}; // the building's value
+inline constexpr NumberTextField ed433{1019}; // embedded machinery
+inline constexpr NumberTextField ed434{1035}; // the value
 } // namespace K4
+
+// Farm buildings and warehouses: cb5nn at 407 + (nn - 1), the auction option and its extra
+// band after them, ed5nn at 507 + 16 (nn - 1).
 namespace K5 {
-inline constexpr NumberTextField ed508{619};
-inline constexpr BoolField Expropriated{423};
+inline constexpr BoolField cb501{407}; // size bands, set by the area
+inline constexpr BoolField cb502{408};
+inline constexpr BoolField cb503{409};
+inline constexpr BoolField cb504{410};
+inline constexpr BoolField cb505{411};
+inline constexpr BoolField cb506{412};
+inline constexpr BoolField cb507{413}; // construction
+inline constexpr BoolField cb508{414};
+inline constexpr BoolField cb509{415};
+inline constexpr BoolField cb510{416};
+inline constexpr BoolField cb511{417};
+inline constexpr BoolField cb512{418}; // finished
+inline constexpr BoolField cb513{419}; // completion stages: frame, infill, plaster, floors
+inline constexpr BoolField cb514{420};
+inline constexpr BoolField cb515{421};
+inline constexpr BoolField cb516{422};
+inline constexpr BoolField cb517{423};    // to be expropriated
+inline constexpr BoolField cbPleist{424}; // a public auction: the size bands' second table
+inline constexpr BoolField cb506a{425};   // the auction's band above 3000 m²
+inline constexpr BoolField Expropriated = cb517;
+
+inline constexpr NumberTextField ed501{507}; // starting cost
+inline constexpr NumberTextField ed502{523}; // × 1,30
+inline constexpr NumberTextField ed503{539}; // closed area
+inline constexpr NumberTextField ed504{555};
+inline constexpr NumberTextField ed505{571}; // open area
+inline constexpr NumberTextField ed506{587}; // × 0,60
+inline constexpr NumberTextField ed507{603}; // equivalent area
+inline constexpr NumberTextField ed508{619}; // the same, shown again
+inline constexpr NumberTextField ed509{635}; // size factor
+inline constexpr NumberTextField ed510{651}; // construction
+inline constexpr NumberTextField ed511{667};
+inline constexpr NumberTextField ed512{683};
+inline constexpr NumberTextField ed513{699};
+inline constexpr NumberTextField ed514{715};
+inline constexpr NumberTextField ed515{731}; // completion
+inline constexpr NumberTextField ed516{747};
+inline constexpr NumberTextField ed517{763};
+inline constexpr NumberTextField ed518{779};
+inline constexpr NumberTextField ed519{795};
+inline constexpr NumberTextField ed520{811}; // age in years
+inline constexpr NumberTextField ed521{827}; // age factor
+inline constexpr NumberTextField ed522{843}; // to be expropriated
+inline constexpr NumberTextField ed523{859}; // repair cost
+inline constexpr NumberTextField ed524{875}; // area × starting cost
+inline constexpr NumberTextField ed525{891}; // particular conditions
+inline constexpr NumberTextField ed526{907}; // the value
 } // namespace K5
 
 // Hotels, hospitals and charitable institutions: cb6nn at 407 + (nn - 601), then the auction

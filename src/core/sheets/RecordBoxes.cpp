@@ -51,12 +51,25 @@ bool RecordBoxes::ReadFlag(const SheetBox& row) const {
     return row.field.type == BoxField::Type::Flag && image_.Get(row.field.Flag());
 }
 
+QString RecordBoxes::StoredText(const RecordImage& image, const SheetBox& row) {
+    const BoxField& f = row.field;
+    const QString text = image.Get(f.Text());
+    if (f.type != BoxField::Type::Number || row.kind == BoxKind::Date || row.kind == BoxKind::Text)
+        return text;
+    if (image.Get(ByteField{f.offset}) > f.capacity)
+        return {};
+    const bool number = row.kind == BoxKind::Integer || row.kind == BoxKind::WholeResult
+                            ? KVEditsRules::IntValue(text).has_value()
+                            : KVEditsRules::RealValue(text).has_value();
+    return text.isEmpty() || number ? text : QString();
+}
+
 double RecordBoxes::ReadNumber(const SheetBox& row) const {
     if (!Holds(row))
         return row.kind == BoxKind::Coefficient ? row.constant : 0.0;
     if (row.field.IsValue())
         return ReadValue(image_, row.field);
-    const QString text = image_.Get(row.field.Text());
+    const QString text = StoredText(image_, row);
     if (row.kind == BoxKind::Integer || row.kind == BoxKind::WholeResult)
         return KVEditsRules::IntValue(text).value_or(0);
     return KVEditsRules::RealValue(text).value_or(0);

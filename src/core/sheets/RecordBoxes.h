@@ -23,6 +23,11 @@ public:
     // empty when the value is shown.
     QString ShowValue(const char* valueBox, double value, const QString& familyReason = {});
 
+    // The text a box kept in field shows once loaded: as stored, but empty where the record
+    // holds no number there (a length beyond the field, or a text that is not a number), so a
+    // damaged or foreign slot comes back empty rather than as stray characters.
+    static QString StoredText(const RecordImage& image, const SheetBox& row);
+
     // What an empty date box stores.
     static QString EmptyDate();
     // A text written into a field of the image, its old text wiped (as a fresh image holds it).

@@ -53,7 +53,8 @@ QToolButton* LinkButton(const char16_t* caption, QWidget* parent) {
 } // namespace
 
 SheetBoxes::SheetBoxes(std::span<const SheetBox> table, QWidget* owner)
-    : QObject(owner), BoxValues(table), owner_(owner), widgets_(table.size(), nullptr) {
+    : QObject(owner), BoxValues(table), owner_(owner), widgets_(table.size(), nullptr),
+      captions_(table.size(), nullptr) {
     for (const SheetBox& box : table) {
         if (*box.name)
             byName_.insert(QString::fromLatin1(box.name).toLower(), &box);
@@ -188,6 +189,7 @@ QList<SheetBoxes::Tab> SheetBoxes::BuildTabs(QWidget* parent) {
         else if (!tabs.last().first && IsField(box.kind))
             tabs.last().first = Widget(box);
     }
+    SetAltCaptions(false);
     return tabs;
 }
 
@@ -195,9 +197,11 @@ void SheetBoxes::Place(size_t i, QWidget* page, QGridLayout* grid, int& row) {
     const std::span<const SheetBox> table = Table();
     const SheetBox& box = table[i];
     QWidget* w = Make(box, page);
-    const auto caption = [page](const SheetBox& b) {
+    // The box's own caption, kept for SetAltCaptions.
+    const auto caption = [this, page, i](const SheetBox& b) {
         auto* label = new QLabel(QString::fromUtf16(b.caption), page);
         label->setWordWrap(true);
+        captions_[i] = label;
         return label;
     };
     // A check box's caption wraps, and a click on it is a click on the box.
@@ -220,7 +224,8 @@ void SheetBoxes::Place(size_t i, QWidget* page, QGridLayout* grid, int& row) {
                 edit->setMaximumWidth(100); // room for a whole formula on its line
             // A link and a joined row are their own caption.
             if (*box.caption && box.kind != BoxKind::Link && box.kind != BoxKind::Row) {
-                add(new QLabel(QString::fromUtf16(box.caption), page));
+                captions_[i] = new QLabel(QString::fromUtf16(box.caption), page);
+                add(captions_[i]);
                 w->setAccessibleName(QString::fromUtf16(box.caption));
             }
             add(w);
@@ -328,6 +333,24 @@ void SheetBoxes::Settle(const SheetBox& box) {
     for (const SheetBox& other : Table()) {
         if (&other != &box && other.group == box.group)
             WriteFlag(other, false);
+    }
+}
+
+void SheetBoxes::SetAltCaptions(bool on) {
+    const std::span<const SheetBox> table = Table();
+    for (size_t i = 0; i < table.size(); ++i) {
+        const SheetBox& box = table[i];
+        if (!box.altCaption || !widgets_[i])
+            continue;
+        const QString text = QString::fromUtf16(on ? box.altCaption : box.caption);
+        if (captions_[i])
+            captions_[i]->setText(text);
+        widgets_[i]->setAccessibleName(text);
+        if (!*box.caption) {
+            widgets_[i]->setVisible(on);
+            if (captions_[i])
+                captions_[i]->setVisible(on);
+        }
     }
 }
 
@@ -446,7 +469,7 @@ void SheetBoxes::FromRecord(const RecordImage& image) {
         else if (box.load && box.field.IsValue())
             WriteNumber(box, RecordBoxes::ReadValue(image, box.field));
         else if (box.load)
-            WriteText(box, image.Get(box.field.Text()));
+            WriteText(box, RecordBoxes::StoredText(image, box));
     }
 }
 

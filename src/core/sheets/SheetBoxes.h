@@ -11,6 +11,7 @@
 #include "core/sheets/SheetPart.h"
 
 class QGridLayout;
+class QLabel;
 class QWidget;
 
 // The boxes of a sheet built from its box table, and the loops over them: its calculation tabs,
@@ -55,6 +56,11 @@ public:
     void SetText(const QString& name, const QString& text);
     QWidget* Box(const QString& name) const;
 
+    // Every box with an alternative caption (SheetBox::altCaption, a band that changes with the
+    // sheet's option) shows it, or its own caption again. A box that has only the alternative
+    // caption is there only while it shows: hidden (with its caption) otherwise, as it is built.
+    void SetAltCaptions(bool on);
+
     // Every check byte and box of the table into the image (computed ones too, with their
     // copies); loading fills the input boxes and every check box.
     void ToRecord(RecordImage& image) const override;
@@ -89,6 +95,7 @@ private:
 
     QWidget* owner_;
     std::vector<QWidget*> widgets_;  // by table row
+    std::vector<QLabel*> captions_;  // by table row: the label of the box's caption, if built
     QHash<QString, QWidget*> boxes_; // by lower-case name
     QHash<QString, const SheetBox*> byName_;
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,6 +52,11 @@ SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
     header->addRow(u"Περιγραφή Εντύπου :"_s, edEntypoDescr);
     header->addRow(u"Αρμόδια ΔΟΥ :"_s, edDOY);
     header->addRow(u"Έτος Φορολογίας :"_s, edEtos);
+    if (setup_.ektimisi.capacity > 0) {
+        edEktimisi = HeaderEdit(tab1, "edEktimisi", setup_.ektimisi.capacity);
+        edEktimisi->setMaximumWidth(120);
+        header->addRow(u"Χρόνος Εκτίμησης :"_s, edEktimisi);
+    }
     persons_ = new PersonTabs(setup_.personCount, setup_.persons, this, tab1);
     auto* tab1Layout = new QVBoxLayout(tab1);
     tab1Layout->addLayout(header);
@@ -71,6 +77,10 @@ SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
     f.setPointSize(f.pointSize() + 2);
     lbAxia->setFont(f);
     axiaLayout->addWidget(lbAxia);
+    lbAxiaNotice = new QLabel(gbAxia);
+    lbAxiaNotice->setObjectName(u"lbAxiaNotice"_s);
+    lbAxiaNotice->hide();
+    axiaLayout->addWidget(lbAxiaNotice);
     gbAxia->hide();
 
     auto* layout = new QVBoxLayout(this);
@@ -100,8 +110,10 @@ SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
     connect(PageControl, &QTabWidget::currentChanged, this, &SheetFrame::PageControlChange);
     connect(persons_, &PersonTabs::Changed, this, &SheetFrame::ChangeDilosi);
     connect(persons_, &PersonTabs::CalculateNeeded, this, [this] { Calculate(); });
-    for (QLineEdit* e : {edEntypoDescr, edDOY, edEtos})
-        connect(e, &QLineEdit::textEdited, this, &SheetFrame::ChangeDilosi);
+    for (QLineEdit* e : {edEntypoDescr, edDOY, edEtos, edEktimisi}) {
+        if (e)
+            connect(e, &QLineEdit::textEdited, this, &SheetFrame::ChangeDilosi);
+    }
 }
 
 void SheetFrame::AddPart(SheetPart* part) {
@@ -138,6 +150,13 @@ void SheetFrame::FinishFrame() {
         w->installEventFilter(this);
 }
 
+void SheetFrame::AddCalcDateLabel(int tab) {
+    QWidget* page = SheetBoxes::PageOf(PageControl->widget(tab));
+    auto* date = new QLabel(u"(01/01/2000)"_s, page);
+    date->setObjectName(u"lbAxiesCalcDate"_s);
+    static_cast<QVBoxLayout*>(page->layout())->insertWidget(0, date);
+}
+
 void SheetFrame::ChangeDilosi() {
     if (CanCalculate) // a load's own changes are not the user's
         SetModified(true);
@@ -169,6 +188,36 @@ void SheetFrame::ShowValue(double value, const QString& familyReason) {
     }
 }
 
+void SheetFrame::ShowValueNotice(const QString& text) {
+    if (!lbValueNotice) {
+        if (text.isEmpty())
+            return;
+        lbValueNotice = new QLabel(valueBox_->parentWidget());
+        lbValueNotice->setObjectName(u"lbValueNotice"_s);
+        lbValueNotice->setWordWrap(true);
+        QPalette p = lbValueNotice->palette();
+        p.setColor(QPalette::WindowText, QColor(0xA0, 0x00, 0x00)); // dark red, 7:1 on grey
+        lbValueNotice->setPalette(p);
+        lbAxiaNotice->setPalette(p);
+        if (auto* grid = qobject_cast<QGridLayout*>(valueBox_->parentWidget()->layout())) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(valueBox_), &row, &column, &rows, &columns);
+            // Below the box where the row under it is free, else beside it.
+            bool below = true;
+            for (int c = 0; c < grid->columnCount(); ++c)
+                below = below && !grid->itemAtPosition(row + 1, c);
+            if (below)
+                grid->addWidget(lbValueNotice, row + 1, 0, 1, grid->columnCount());
+            else
+                grid->addWidget(lbValueNotice, row, column + columns);
+        }
+    }
+    lbValueNotice->setText(text);
+    lbValueNotice->setVisible(!text.isEmpty());
+    lbAxiaNotice->setText(text);
+    lbAxiaNotice->setVisible(!text.isEmpty());
+}
+
 bool SheetFrame::GoOnWithoutValue(const QString& question) const {
     return SheetValueRules::GoOnWithoutValue(noValueReason_, question);
 }
@@ -193,6 +242,8 @@ void SheetFrame::FormToRecord() {
     image.Set(setup_.calcDate, Core().CurPraxi.AxiesCalcDate());
     image.Set(setup_.doy, edDOY->text());
     image.Set(setup_.etos, edEtos->text());
+    if (edEktimisi)
+        image.Set(setup_.ektimisi, edEktimisi->text());
     for (const SheetPart* part : parts_)
         part->ToRecord(image);
 }
@@ -203,6 +254,8 @@ void SheetFrame::RecordToForm() {
     edEntypoDescr->setText(rec.EntypoDescr);
     edDOY->setText(rec.image.Get(setup_.doy));
     edEtos->setText(rec.image.Get(setup_.etos));
+    if (edEktimisi)
+        edEktimisi->setText(rec.image.Get(setup_.ektimisi));
     for (SheetPart* part : parts_) {
         part->Clear();
         part->FromRecord(rec.image);

@@ -30,6 +30,7 @@ struct SheetFrameSetup {
     SheetTable table;                   // where its sheets are saved
     QString codeEdit;                   // the hidden box of the row's AA: "edfyaaCode"
     TextField doy, etos, calcDate;      // the header's fields
+    TextField ektimisi{0, 0};           // the estimate's time (edEktimisi), where kept
     int persons = 0;                    // the first person slot
     int personCount = 0;
     QList<BytesField> keptOnSave; // what a save leaves as it was (another procedure's block)
@@ -85,6 +86,13 @@ protected:
     // The value computed into the value box, lbAxia and each person's part; or none, and why
     // (the family's reason, or a value too long for its box).
     void ShowValue(double value, const QString& familyReason = {});
+    // What the user should know of the value though it stands (two cases filled): beside the
+    // value box and in gbAxia; empty hides it.
+    void ShowValueNotice(const QString& text);
+
+    // The valuation date's label lbAxiesCalcDate at the head of a calculation tab (its index
+    // in the main tabs), written by the main window when it docks the form.
+    void AddCalcDateLabel(int tab);
 
     void ChangeDilosi();
     void LabelHelpClick(const QString& caption);
@@ -96,6 +104,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QTabWidget* Tabs() const { return PageControl; }
+    // The next visible tab (step 1) or the one before (-1), round the ends.
+    void NextTab(int step);
 
     bool CanCalculate = true;
 
@@ -108,17 +118,19 @@ private:
     // miPrint (the print settings first) or miPDF, on the record as the boxes hold it.
     void PrintRoute(bool pdf);
     void PageControlChange(int index);
-    void NextTab(int step);
 
     const SheetFrameSetup setup_;
     QTabWidget* PageControl;
     QLineEdit* edEntypoDescr;
     QLineEdit* edDOY;
     QLineEdit* edEtos;
+    QLineEdit* edEktimisi = nullptr;
     TEditInt* edCode;
     PersonTabs* persons_;
     QGroupBox* gbAxia;
     QLabel* lbAxia;
+    QLabel* lbValueNotice = nullptr; // beside the value box
+    QLabel* lbAxiaNotice;
     TEditReal* valueBox_ = nullptr;
     QString noValueReason_;
     bool tooLongTold_ = false; // the message of a value too long was shown for it

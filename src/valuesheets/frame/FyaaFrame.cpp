@@ -79,13 +79,6 @@ void FyaaFrame::ShowFyaaValue(double value, const QString& notice) {
     }
 }
 
-void FyaaFrame::AddCalcDateLabel(int tab) {
-    QWidget* page = SheetBoxes::PageOf(Tabs()->widget(tab));
-    auto* date = new QLabel(u"(01/01/2000)"_s, page);
-    date->setObjectName(u"lbAxiesCalcDate"_s);
-    static_cast<QVBoxLayout*>(page->layout())->insertWidget(0, date);
-}
-
 void FyaaFrame::GetSES(SheetBoxes& boxes, const QString& check, const QString& result) {
     if (boxes.Checked(check)) {
         const std::optional<double> c = AskSpecialConditions(this);

@@ -33,10 +33,6 @@ protected:
         ShowFyaaValue(value, notice);
     }
 
-    // The valuation date's label lbAxiesCalcDate at the head of a calculation tab (its index
-    // in the main tabs), written by the main window when it docks the form.
-    void AddCalcDateLabel(int tab);
-
     // The damage box (check) clicked: ticked, the conditions dialog gives its
     // coefficient to the result box, or unticks it when cancelled; then the sheet computes.
     void GetSES(SheetBoxes& boxes, const QString& check, const QString& result);

@@ -1,55 +1,66 @@
 #include "buildingsheets/frame/KapaFactors.h"
 #include <gtest/gtest.h>
 
-// The factors the building sheets from Κ5 on share, without a sheet.
+// The factors the building sheets from Κ4 on share, without a sheet.
 
 using namespace Qt::StringLiterals;
 
+// Both scales read one table: to 30 years the last band runs on (0,50), to 40 it stops at 40
+// and 0,40 follows.
 TEST(KapaFactors, AgeByBandsUnlessUnfinished) {
     const struct {
         const char* permit;
         int years;
-        double factor;
+        double to30, to40;
     } cases[] = {
-        {"", 0, 0},
-        {"  /  /    ", 0, 0},
-        {"01/03/2020", 0, 0},
-        {"01/03/2018", 1, 0.90},
-        {"01/03/2014", 5, 0.90},
-        {"01/03/2013", 6, 0.80},
-        {"01/03/2009", 10, 0.80},
-        {"01/03/2008", 11, 0.70},
-        {"01/03/1999", 20, 0.70},
-        {"01/03/1998", 21, 0.60},
-        {"01/03/1989", 30, 0.60},
-        {"01/03/1988", 31, 0.50},
-        {"01/03/1979", 40, 0.50},
-        {"01/03/1978", 41, 0.40},
-        {"15/09/1930", 88, 0.40},
+        {"", 0, 0, 0},
+        {"  /  /    ", 0, 0, 0},
+        {"01/03/2020", 0, 0, 0},
+        {"01/03/2018", 1, 0.90, 0.90},
+        {"01/03/2014", 5, 0.90, 0.90},
+        {"01/03/2013", 6, 0.80, 0.80},
+        {"01/03/2009", 10, 0.80, 0.80},
+        {"01/03/2008", 11, 0.70, 0.70},
+        {"01/03/1999", 20, 0.70, 0.70},
+        {"01/03/1998", 21, 0.60, 0.60},
+        {"01/03/1989", 30, 0.60, 0.60},
+        {"01/03/1988", 31, 0.50, 0.50},
+        {"01/03/1979", 40, 0.50, 0.50},
+        {"01/03/1978", 41, 0.50, 0.40},
+        {"15/09/1930", 88, 0.50, 0.40},
     };
+    using KapaFactors::BuildingAge;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.permit);
-        const KapaFactors::Age age =
-            KapaFactors::AgeOf(u"2021/03/01"_s, QString::fromLatin1(c.permit), false);
-        EXPECT_EQ(age.years, c.years);
-        EXPECT_EQ(age.factor, c.factor);
-        const KapaFactors::Age unfinished =
-            KapaFactors::AgeOf(u"2021/03/01"_s, QString::fromLatin1(c.permit), true);
-        EXPECT_EQ(unfinished.years, 0);
-        EXPECT_EQ(unfinished.factor, 0);
+        const QString permit = QString::fromLatin1(c.permit);
+        for (const auto& [scale, factor] :
+             {std::pair{KapaFactors::kAgeTo30, c.to30}, std::pair{KapaFactors::kAgeTo40, c.to40}}) {
+            SCOPED_TRACE(scale.bandCount);
+            const KapaFactors::Age age = BuildingAge(u"2021/03/01"_s, permit, false, scale);
+            EXPECT_EQ(age.years, c.years);
+            EXPECT_EQ(age.factor, factor);
+            const KapaFactors::Age unfinished = BuildingAge(u"2021/03/01"_s, permit, true, scale);
+            EXPECT_EQ(unfinished.years, 0);
+            EXPECT_EQ(unfinished.factor, 0);
+        }
     }
 }
 
-// A stage makes the building unfinished; finished alone does not.
+// A stage makes the building unfinished; finished alone does not. Each scale gives its own.
 TEST(KapaFactors, StagesMakeTheBuildingUnfinished) {
-    EXPECT_FALSE(KapaFactors::CompletionOf({true, false, false, false, false}).Unfinished());
-    EXPECT_FALSE(KapaFactors::CompletionOf({false, false, false, false, false}).Unfinished());
+    using KapaFactors::CompletionOf;
+    const auto& scale = KapaFactors::kBuildingCompletion;
+    EXPECT_FALSE(CompletionOf({true, false, false, false, false}, scale).Unfinished());
+    EXPECT_FALSE(CompletionOf({false, false, false, false, false}, scale).Unfinished());
     for (int stage = 1; stage < KapaFactors::CompletionCount; ++stage) {
         bool ticked[KapaFactors::CompletionCount] = {};
         ticked[stage] = true;
-        const KapaFactors::Completion c = KapaFactors::CompletionOf(ticked);
-        EXPECT_TRUE(c.Unfinished()) << stage;
-        EXPECT_EQ(c.factors[stage], KapaFactors::kCompletion[stage]);
+        for (const auto* s :
+             {&KapaFactors::kBuildingCompletion, &KapaFactors::kUtilityCompletion}) {
+            const KapaFactors::Completion c = CompletionOf(ticked, *s);
+            EXPECT_TRUE(c.Unfinished()) << stage;
+            EXPECT_EQ(c.factors[stage], (*s)[stage]);
+        }
     }
 }
 

@@ -2,11 +2,13 @@
 #include <QTemporaryDir>
 
 #include "buildingsheets/k6/K6Calc.h"
-#include "buildingsheets/pages/KapaPagesProbe.h"
+#include "buildingsheets/pages/KapaPageProbe.h"
 #include "core/records/KapaLayout.h"
 
 // The pages of the sheet for hotels, hospitals and charitable institutions: their fillers over
 // a record, their printed lines against the calculation, and the PDF they make.
+
+using namespace KapaPageProbe;
 
 namespace {
 
@@ -35,14 +37,14 @@ TEST(K6Pages, A4PagesAndA3SheetsReachThePdfInOrder) {
     QTemporaryDir dir;
     const KapaRecord sheet = Filled();
     const QStringList a4 =
-        WrittenKapaPages(K6Pages(), sheet, SheetPaper::A4, dir.filePath(u"a4.pdf"_s));
+        WrittenPages(K6Pages(), sheet, SheetPaper::A4, dir.filePath(u"a4.pdf"_s));
     ASSERT_EQ(a4.size(), 3);
     EXPECT_TRUE(a4[0].contains(u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s));
     EXPECT_TRUE(a4[0].contains(u"ΕΥΑΓΗ ΙΔΡΥΜΑΤΑ"_s));
     EXPECT_TRUE(a4[1].contains(u"1.190,00"_s));
     EXPECT_TRUE(a4[2].contains(u"1.109.556,00"_s));
     const QStringList a3 =
-        WrittenKapaPages(K6Pages(), sheet, SheetPaper::A3, dir.filePath(u"a3.pdf"_s));
+        WrittenPages(K6Pages(), sheet, SheetPaper::A3, dir.filePath(u"a3.pdf"_s));
     ASSERT_EQ(a3.size(), 2) << "pages 4 and 1, then pages 2 and 3";
     EXPECT_TRUE(a3[0].contains(u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s));
     EXPECT_TRUE(a3[1].contains(u"1.190,00"_s));
@@ -52,7 +54,7 @@ TEST(K6Pages, A4PagesAndA3SheetsReachThePdfInOrder) {
 }
 
 TEST(K6Pages, TheFillersMatchTheirPages) {
-    ExpectKapaFillersMatchTheirPages(K6Pages(), Filled());
+    ExpectFilledLabelsOnTheirPages(K6Pages(), Filled());
     const PageFill two = FillK6Page2(Filled(), false);
     EXPECT_EQ(two.Text(u"ql1"_s), u"850,00"_s);
     EXPECT_EQ(two.Text(u"ql14"_s), u"1.110,00"_s);
@@ -97,7 +99,7 @@ TEST(K6Pages, PageThreePrintsTheBandsFactor) {
 }
 
 TEST(K6Pages, PageCodeFollowsTheSwitchOnA4Only) {
-    ExpectKapaPageCodes(K6Pages(), 2);
+    ExpectPageCodeOnA4Only(K6Pages(), Filled());
 }
 
 // The lines and factors the pages print are the calculation's, each value in its label with
@@ -105,7 +107,7 @@ TEST(K6Pages, PageCodeFollowsTheSwitchOnA4Only) {
 TEST(K6Pages, ThePagesPrintTheCalculationsLines) {
     using namespace K6;
     const KapaRecord sheet = Filled();
-    const Page two = LaidKapa(K6Pages(), 2, sheet), three = LaidKapa(K6Pages(), 3, sheet);
+    const Page two = Laid(K6Pages(), 2, sheet), three = Laid(K6Pages(), 3, sheet);
     ExpectPrintedLines(two, {{u"601"_s, u"ql1"_s},
                              {u"602"_s, u"ql2"_s, kRaise},
                              {u"603"_s, u"ql3"_s},
@@ -133,25 +135,25 @@ TEST(K6Pages, ThePagesPrintTheCalculationsLines) {
                                {u"632"_s, u"ql3"_s},
                                {u"633"_s, u"ql4"_s},
                                {u"634"_s, u"ql5"_s}});
-    EXPECT_EQ(UncodedFactors(two), Coefficients(kCategories) +
-                                       Coefficients(KapaFactors::kCompletion) +
-                                       Coefficients(KapaFactors::kAgeFactors));
-    EXPECT_EQ(UncodedFactors(three), Coefficients(kSizeFactors));
-    const QStringList auction = BandCaptions(two, u"πλειστηριασμό"_s);
+    EXPECT_EQ(UncodedCoefficients(two), Coefficients(kCategories) +
+                                            Coefficients(KapaFactors::kBuildingCompletion) +
+                                            Coefficients(KapaFactors::kAgeTo40.Factors()));
+    EXPECT_EQ(UncodedCoefficients(three), Coefficients(kSizeFactors));
+    const QStringList auction = UncodedCaptions(two, u"πλειστηριασμό"_s);
     ASSERT_EQ(auction.size(), 1);
     EXPECT_TRUE(auction[0].contains(u"Γ' %1"_s.arg(Coefficient(kAuctionCategories[3]))));
     EXPECT_TRUE(auction[0].contains(u"Δ' %1"_s.arg(Coefficient(kAuctionCategories[4]))));
 
-    const QStringList sizes = BandCaptions(three, u"τ.μ."_s);
+    const QStringList sizes = UncodedCaptions(three, u"τ.μ."_s);
     ASSERT_EQ(sizes.size(), SizeBandCount);
     for (int band = 0; band < SizeBandCount; ++band)
         ExpectBandAsComputed(ReadArea(sizes[band]), band, 0.01, &SizeBand, sizes[band]);
-    const QStringList ages = BandCaptions(two, u"χρόνια"_s);
-    ASSERT_EQ(ages.size(), KapaFactors::AgeBandCount);
-    for (int band = 0; band < KapaFactors::AgeBandCount; ++band)
+    const QStringList ages = UncodedCaptions(two, u"χρόνια"_s);
+    ASSERT_EQ(ages.size(), KapaFactors::kAgeTo40.bandCount);
+    for (int band = 0; band < KapaFactors::kAgeTo40.bandCount; ++band)
         ExpectBandAsComputed(
             ReadYears(ages[band]), band, 1,
-            [](double years) { return KapaFactors::AgeBand(int(years)); }, ages[band]);
+            [](double years) { return KapaFactors::kAgeTo40.Band(int(years)); }, ages[band]);
 
     for (int n = 1; n <= 21; ++n) {
         const bool right = n >= 3 && n <= 13;

@@ -1,13 +1,15 @@
 #include "buildingsheets/k6/K6Lines.h"
 #include <gtest/gtest.h>
 
-#include "buildingsheets/frame/KapaSheetRun.h"
+#include "buildingsheets/frame/KapaSheetProbe.h"
 #include "core/records/EntypaRecords.h"
 #include "core/sheets/SheetPrint.h"
 #include "valuesheets/pages/PageProbe.h"
 
 // The box table of the sheet for hotels, hospitals and charitable institutions, and its
 // calculation run over a record as the act's recalculation runs it.
+
+using namespace KapaSheetProbe;
 
 namespace {
 
@@ -58,7 +60,7 @@ TEST(K6Sheet, TheCaptionsShowTheCalculationsFactors) {
     }
 
     EXPECT_EQ(Row("ed618S").constant, K6::kCategories[3]);
-    EXPECT_EQ(Row("ed623S").constant, KapaFactors::kCompletion[0]);
+    EXPECT_EQ(Row("ed623S").constant, KapaFactors::kBuildingCompletion[0]);
     EXPECT_EQ(Row("ed630S").constant, KapaFactors::kExpropriated);
 }
 

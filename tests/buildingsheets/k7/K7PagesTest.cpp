@@ -2,11 +2,13 @@
 #include <QTemporaryDir>
 
 #include "buildingsheets/k7/K7Calc.h"
-#include "buildingsheets/pages/KapaPagesProbe.h"
+#include "buildingsheets/pages/KapaPageProbe.h"
 #include "core/records/KapaLayout.h"
 
 // The school buildings' sheet's pages: the filler over a record, the printed lines against the
 // calculation, and the PDF they make.
+
+using namespace KapaPageProbe;
 
 namespace {
 
@@ -32,13 +34,13 @@ TEST(K7Pages, A4PagesAndA3SheetsReachThePdfInOrder) {
     QTemporaryDir dir;
     const KapaRecord sheet = Filled();
     const QStringList a4 =
-        WrittenKapaPages(K7Pages(), sheet, SheetPaper::A4, dir.filePath(u"a4.pdf"_s));
+        WrittenPages(K7Pages(), sheet, SheetPaper::A4, dir.filePath(u"a4.pdf"_s));
     ASSERT_EQ(a4.size(), 2);
     EXPECT_TRUE(a4[0].contains(u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s));
     EXPECT_TRUE(a4[0].contains(u"ΕΚΠΑΙΔΕΥΤΗΡΙΑ"_s));
     EXPECT_TRUE(a4[1].contains(u"202.771,80"_s));
     const QStringList a3 =
-        WrittenKapaPages(K7Pages(), sheet, SheetPaper::A3, dir.filePath(u"a3.pdf"_s));
+        WrittenPages(K7Pages(), sheet, SheetPaper::A3, dir.filePath(u"a3.pdf"_s));
     ASSERT_EQ(a3.size(), 2) << "pages 4 and 1, then pages 2 and 3";
     EXPECT_TRUE(a3[0].contains(u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s));
     EXPECT_TRUE(a3[1].contains(u"202.771,80"_s));
@@ -48,7 +50,7 @@ TEST(K7Pages, A4PagesAndA3SheetsReachThePdfInOrder) {
 }
 
 TEST(K7Pages, TheFillerMatchesItsPageAndPrintsTheLastStage) {
-    ExpectKapaFillersMatchTheirPages(K7Pages(), Filled());
+    ExpectFilledLabelsOnTheirPages(K7Pages(), Filled());
     EXPECT_EQ(K7Page1Kind().pointSize, 10);
 
     KapaRecord sheet = Filled();
@@ -69,12 +71,12 @@ TEST(K7Pages, TheFillerMatchesItsPageAndPrintsTheLastStage) {
 }
 
 TEST(K7Pages, PageCodeFollowsTheSwitchOnA4Only) {
-    ExpectKapaPageCodes(K7Pages(), 2);
+    ExpectPageCodeOnA4Only(K7Pages(), Filled());
 }
 
 TEST(K7Pages, ThePagePrintsTheCalculationsLines) {
     using namespace K7;
-    const Page two = LaidKapa(K7Pages(), 2, Filled());
+    const Page two = Laid(K7Pages(), 2, Filled());
     ExpectPrintedLines(two, {{u"701"_s, u"ql1"_s},
                              {u"702"_s, u"ql2"_s, kRaise},
                              {u"703"_s, u"ql3"_s},
@@ -96,14 +98,14 @@ TEST(K7Pages, ThePagePrintsTheCalculationsLines) {
                              {u"723"_s, u"ql19"_s},
                              {u"724"_s, u"ql20"_s},
                              {u"725"_s, u"ql21"_s}});
-    EXPECT_EQ(UncodedFactors(two),
-              Coefficients(KapaFactors::kCompletion) + Coefficients(KapaFactors::kAgeFactors));
-    const QStringList ages = BandCaptions(two, u"χρόνια"_s);
-    ASSERT_EQ(ages.size(), KapaFactors::AgeBandCount);
-    for (int band = 0; band < KapaFactors::AgeBandCount; ++band)
+    EXPECT_EQ(UncodedCoefficients(two), Coefficients(KapaFactors::kBuildingCompletion) +
+                                            Coefficients(KapaFactors::kAgeTo40.Factors()));
+    const QStringList ages = UncodedCaptions(two, u"χρόνια"_s);
+    ASSERT_EQ(ages.size(), KapaFactors::kAgeTo40.bandCount);
+    for (int band = 0; band < KapaFactors::kAgeTo40.bandCount; ++band)
         ExpectBandAsComputed(
             ReadYears(ages[band]), band, 1,
-            [](double years) { return KapaFactors::AgeBand(int(years)); }, ages[band]);
+            [](double years) { return KapaFactors::kAgeTo40.Band(int(years)); }, ages[band]);
     for (int n = 1; n <= 21; ++n) {
         const bool right = n >= 3 && n <= 10;
         EXPECT_EQ(two.def.Label(u"ql%1"_s.arg(n))->style.align & Qt::AlignHorizontal_Mask,

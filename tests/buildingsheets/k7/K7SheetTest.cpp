@@ -1,7 +1,7 @@
 #include "buildingsheets/k7/K7Lines.h"
 #include <gtest/gtest.h>
 
-#include "buildingsheets/frame/KapaSheetRun.h"
+#include "buildingsheets/frame/KapaSheetProbe.h"
 #include "buildingsheets/k7/K7PersonCopies.h"
 #include "core/records/EntypaRecords.h"
 #include "core/sheets/SheetPrint.h"
@@ -9,6 +9,8 @@
 
 // The school buildings' sheet's box table, its calculation run over a record as the act's
 // recalculation runs it, and the persons' figures it keeps once more.
+
+using namespace KapaSheetProbe;
 
 namespace {
 
@@ -57,7 +59,7 @@ TEST(K7Sheet, TheCaptionsShowTheCalculationsFactors) {
             << name;
     EXPECT_EQ(Row("ed712S").constant, K7::kEquipment[0]);
     EXPECT_EQ(Row("ed713S").constant, K7::kEquipment[1]);
-    EXPECT_EQ(Row("ed718S").constant, KapaFactors::kCompletion[4]);
+    EXPECT_EQ(Row("ed718S").constant, KapaFactors::kBuildingCompletion[4]);
     EXPECT_EQ(Row("ed721S").constant, KapaFactors::kExpropriated);
 }
 

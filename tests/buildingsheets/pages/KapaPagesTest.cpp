@@ -2,10 +2,8 @@
 #include <QTemporaryDir>
 
 #include "buildingsheets/k1/K1Calc.h"
-#include "buildingsheets/pages/KapaPagesProbe.h"
-#include "core/office/Params.h"
+#include "buildingsheets/pages/KapaPageProbe.h"
 #include "core/records/KapaLayout.h"
-#include "core/state/CoreState.h"
 
 // The building sheets' printed pages: the shared page 1 and the residence's pages 2 and 3,
 // their fillers over a record and their printed lines against the calculation.
@@ -14,12 +12,14 @@ namespace {
 
 namespace L = KapaLayout;
 
+using namespace KapaPageProbe;
+
 PageDef LoadKapa(const QString& path) {
-    return LoadPage(path).value();
+    return Load(path);
 }
 
 Page Laid(int page, const KapaRecord& sheet, bool half = false) {
-    return LaidKapa(K1Pages(), page, sheet, half);
+    return KapaPageProbe::Laid(K1Pages(), page, sheet, half);
 }
 
 KapaRecord Filled() {
@@ -36,9 +36,8 @@ KapaRecord Filled() {
     return sheet;
 }
 
-// The chosen units of the paper, one-sided, into a PDF at path; its pages' texts.
 QStringList WrittenPages(const KapaRecord& sheet, SheetPaper paper, const QString& path) {
-    return WrittenKapaPages(K1Pages(), sheet, paper, path);
+    return KapaPageProbe::WrittenPages(K1Pages(), sheet, paper, path);
 }
 
 } // namespace
@@ -60,15 +59,7 @@ TEST(KapaPages, A4PagesAndA3SheetsReachThePdfInOrder) {
 
 TEST(KapaPages, EveryLabelAFillerNamesIsOnItsPage) {
     const KapaRecord sheet = Filled();
-    for (int page = 1; page <= 3; ++page) {
-        for (bool half : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "page " << page << " half " << half);
-            const Page laid = Laid(page, sheet, half);
-            const auto& p = K1Pages().pages[page - 1];
-            for (const QString& name : (half ? p.half(sheet) : p.fill(sheet)).TextNames())
-                EXPECT_NE(laid.def.Label(name), nullptr) << name.toStdString();
-        }
-    }
+    ExpectFilledLabelsOnTheirPages(K1Pages(), sheet);
     const PageFill one = K1Pages().pages[0].fill(sheet);
     EXPECT_EQ(one.Text(u"ql1"_s), u"Α' ΑΘΗΝΩΝ"_s);
     EXPECT_EQ(one.Text(u"ql4"_s), u"ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΕΩΡΓΙΟΣ"_s);
@@ -107,19 +98,7 @@ TEST(KapaPages, SquareAndRightOfWayPrintLatinYesOrNo) {
 }
 
 TEST(KapaPages, PageCodeFollowsTheSwitchOnA4Only) {
-    KapaRecord sheet;
-    sheet.EntypoDescr = u"Κ1 ΔΟΚΙΜΗΣ"_s;
-    for (bool printCode : {true, false}) {
-        Core().AAParams.image.Set(AAParamsLayout::PrintCode, printCode);
-        for (int page = 1; page <= 3; ++page) {
-            SCOPED_TRACE(testing::Message() << "page " << page << " switch " << printCode);
-            const auto& p = K1Pages().pages[page - 1];
-            EXPECT_EQ(p.fill(sheet).Text(u"qlCode"_s).trimmed(),
-                      printCode ? u"Κ1 ΔΟΚΙΜΗΣ/%1"_s.arg(page) : QString());
-            EXPECT_EQ(p.half(sheet).Text(u"qlCode"_s), QString()) << "the A3 halves print none";
-        }
-    }
-    Core().AAParams = TAAParamsRec();
+    ExpectPageCodeOnA4Only(K1Pages(), KapaRecord());
 }
 
 TEST(KapaPages, PageThreeShowsTheLastStageThatHoldsAFactor) {
@@ -166,14 +145,16 @@ TEST(KapaPages, ResidencePagesPrintTheCalculationsLinesAndCoefficients) {
     });
     ExpectLinesAsComputed({&three}, 134, 140, 3, 4,
                           [](int code) { return code == 136 ? K1::kExpropriated : 0.0; });
-    EXPECT_EQ(UncodedFactors(two), Coefficients(K1::kAreaKinds) + Coefficients(K1::kSizeFactors));
-    EXPECT_EQ(UncodedFactors(three), Coefficients(K1::kCompletion) + Coefficients(K1::kAgeFactors));
+    EXPECT_EQ(UncodedCoefficients(two),
+              Coefficients(K1::kAreaKinds) + Coefficients(K1::kSizeFactors));
+    EXPECT_EQ(UncodedCoefficients(three),
+              Coefficients(K1::kCompletion) + Coefficients(K1::kAgeFactors));
 
-    const QStringList sizes = BandCaptions(two, u"τ.μ."_s);
+    const QStringList sizes = UncodedCaptions(two, u"τ.μ."_s);
     ASSERT_EQ(sizes.size(), K1::SizeBandCount);
     for (int band = 0; band < K1::SizeBandCount; ++band)
         ExpectBandAsComputed(ReadArea(sizes[band]), band, 0.01, &K1::SizeBand, sizes[band]);
-    const QStringList ages = BandCaptions(three, u"χρόνια"_s);
+    const QStringList ages = UncodedCaptions(three, u"χρόνια"_s);
     ASSERT_EQ(ages.size(), K1::AgeBandCount);
     for (int band = 0; band < K1::AgeBandCount; ++band) {
         ExpectBandAsComputed(

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 #include <array>
@@ -234,6 +235,53 @@ TEST_F(Boxes, WindowAndRecordGatherAndScatterAlike) {
                               QByteArray(7, '\0');
     EXPECT_EQ(image.Get(BytesField{L::edRes.offset, 16}), stored);
     EXPECT_TRUE(image.Get(L::cbDone));
+}
+
+// Bands whose captions change with a sheet's option: each shows its alternative caption or its
+// own, and a band that has only the alternative one is there only while it shows.
+TEST(BoxAltCaptions, BandsSwitchTheirCaptionsAndTheExtraBandComesAndGoes) {
+    constexpr SheetBox table[] = {
+        {.caption = u"Σελ. 1", .kind = BoxKind::Tab},
+        {.name = "cbUpTo", .caption = u"μέχρι 500 τ.μ.: 1,00", .kind = BoxKind::Check},
+        {.name = "cbOver",
+         .caption = u"πάνω από 500 τ.μ.: 0,80",
+         .altCaption = u"πάνω από 500 τ.μ. και μέχρι 3000 τ.μ.: 0,60",
+         .kind = BoxKind::Check},
+        {.name = "cbExtra", .altCaption = u"πάνω από 3000 τ.μ.: 0,50", .kind = BoxKind::Check},
+        {.name = "edFactor",
+         .caption = u"Συντελεστής",
+         .altCaption = u"Συντελεστής πλειστηριασμού",
+         .kind = BoxKind::Result,
+         .decimals = 2},
+    };
+    QWidget owner;
+    SheetBoxes boxes(table, &owner);
+    boxes.BuildTabs(&owner);
+    const auto shown = [&owner](const char16_t* text) {
+        for (const QLabel* label : owner.findChildren<QLabel*>()) {
+            if (label->text() == QString::fromUtf16(text))
+                return !label->isHidden();
+        }
+        return false;
+    };
+    const auto expectCaptions = [&](bool alt) {
+        SCOPED_TRACE(alt ? "alternative" : "own");
+        EXPECT_TRUE(shown(u"μέχρι 500 τ.μ.: 1,00")) << "a box without an alternative keeps its own";
+        EXPECT_EQ(shown(u"πάνω από 500 τ.μ.: 0,80"), !alt);
+        EXPECT_EQ(shown(u"πάνω από 500 τ.μ. και μέχρι 3000 τ.μ.: 0,60"), alt);
+        EXPECT_EQ(shown(u"Συντελεστής"), !alt);
+        EXPECT_EQ(shown(u"Συντελεστής πλειστηριασμού"), alt);
+        EXPECT_EQ(boxes.Box(u"cbOver"_s)->accessibleName(),
+                  QString::fromUtf16(alt ? table[2].altCaption : table[2].caption));
+        EXPECT_EQ(boxes.Box(u"cbExtra"_s)->isHidden(), !alt);
+        EXPECT_EQ(shown(u"πάνω από 3000 τ.μ.: 0,50"), alt);
+        EXPECT_FALSE(boxes.Box(u"cbUpTo"_s)->isHidden());
+    };
+    expectCaptions(false);
+    boxes.SetAltCaptions(true);
+    expectCaptions(true);
+    boxes.SetAltCaptions(false);
+    expectCaptions(false);
 }
 
 // Boxes whose values are kept as numbers of their own: a 6-byte real and an int16, loaded and

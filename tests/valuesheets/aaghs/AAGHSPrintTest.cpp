@@ -276,13 +276,7 @@ protected:
     }
     // The print settings answered: paper, the printer or the PDF, one or two sides.
     void Settings(bool a3, bool toPdf, bool twoSided = false) {
-        prompts.OnDialog([=](QDialog& d) {
-            test::Click(&d, a3 ? u"rbA3"_s : u"rbA4"_s);
-            test::Click(&d, toPdf ? u"rbPdf"_s : u"rbPrint"_s);
-            if (twoSided)
-                test::Click(&d, u"rbTwoSides"_s);
-            return 1;
-        });
+        prompts.OnDialog([=](QDialog& d) { return AnswerPrintSettings(d, a3, toPdf, twoSided); });
     }
     // The page range answered, its highest page noted; from 0 is Άκυρο.
     void Range(int from, int to, int* highest = nullptr) {
@@ -293,16 +287,7 @@ protected:
     QString PdfPath() const {
         return OfficePath(ActFolder(Core().CurPraxi.IlvaroID()) + u"PRINTS\\AAGHS.Pdf"_s);
     }
-    QList<QStringList> Jobs() const {
-        QList<QStringList> jobs;
-        for (const PageJob& job : printer.jobs) {
-            QStringList names;
-            for (const DrawnPage& page : job.pages)
-                names << page.name;
-            jobs << names;
-        }
-        return jobs;
-    }
+    QList<QStringList> Jobs() const { return JobPageNames(printer); }
 
     RecordingSink printer;
     test::RecordingShell shell;

@@ -15,31 +15,12 @@
 #include "valuesheets/frame/FyaaLocation.h"
 #include "valuesheets/fyaa1/Fyaa1Fixture.h"
 #include "valuesheets/list/FYAAList.h"
+#include "valuesheets/list/HostStub.h"
 
 // The saved-sheet list, its preview, open and delete, and the act's recalculation of saved
 // ΦΥΑΑ 1 sheets.
 
 namespace {
-
-// Docks nothing: keeps the form it opened.
-class HostStub : public IMainHost {
-public:
-    HostStub() { SetMainHost(this); }
-    ~HostStub() override { SetMainHost(nullptr); }
-    void SetMenuState(int, int, int) override {}
-    WorkForm* OpenWorkForm(const QString& action) override {
-        form.reset(CreateWorkForm(action));
-        return form.get();
-    }
-    void SetSxolia(const QString&) override {}
-    void ShowCalcDate() override {}
-    void ShowSaveNotice(bool on) override { notice = on; }
-    bool SelectDOY(QString&) override { return false; }
-    void ShowActTitle() override {}
-
-    std::unique_ptr<WorkForm> form;
-    bool notice = true;
-};
 
 class SavedSheetList : public Fyaa1Fixture {
 protected:

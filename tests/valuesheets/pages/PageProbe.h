@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -143,7 +145,7 @@ inline QString Coefficient(double value) {
 }
 
 // A calculation's coefficients as a page prints them, in order.
-template <size_t N> QStringList Coefficients(const double (&values)[N]) {
+inline QStringList Coefficients(std::span<const double> values) {
     QStringList texts;
     for (double v : values)
         texts << Coefficient(v);

@@ -4,6 +4,7 @@
 #include <QSpinBox>
 
 #include "common/TestSupport.h"
+#include "platform/pages/PageJob.h"
 
 // The print dialog answered with a range of pages, from to to (Εκτύπωση); its highest page
 // noted when asked.
@@ -16,4 +17,26 @@ inline int AnswerPageRange(QDialog& d, int from, int to, int* highest = nullptr)
     toPage->setValue(to);
     test::Find<QSpinBox>(&d, u"edFromPage"_s)->setValue(from);
     return int(QDialog::Accepted);
+}
+
+// The print settings answered: A3 or A4, the PDF or the printer, one or two sides.
+inline int AnswerPrintSettings(QDialog& d, bool a3, bool toPdf, bool twoSided = false) {
+    using namespace Qt::StringLiterals;
+    test::Click(&d, a3 ? u"rbA3"_s : u"rbA4"_s);
+    test::Click(&d, toPdf ? u"rbPdf"_s : u"rbPrint"_s);
+    if (twoSided)
+        test::Click(&d, u"rbTwoSides"_s);
+    return 1;
+}
+
+// Each job's pages by their design's name, job by job.
+inline QList<QStringList> JobPageNames(const RecordingSink& sink) {
+    QList<QStringList> jobs;
+    for (const PageJob& job : sink.jobs) {
+        QStringList names;
+        for (const DrawnPage& page : job.pages)
+            names << page.name;
+        jobs << names;
+    }
+    return jobs;
 }

@@ -1,0 +1,124 @@
+#include "KapaFrame.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QTabWidget>
+
+#include "buildingsheets/frame/KapaLocation.h"
+#include "core/office/Files.h"
+#include "core/records/Entypa.h"
+#include "core/records/KapaLayout.h"
+#include "core/sheets/PersonSlot.h"
+#include "core/sheets/SheetBoxes.h"
+#include "core/state/CoreState.h"
+#include "core/widgets/FieldKeys.h"
+#include "core/widgets/KVEditsRules.h"
+#include "platform/base/ObjectNames.h"
+#include "valuesheets/frame/FyaaRecalc.h"
+
+using namespace Qt::StringLiterals;
+namespace L = KapaLayout;
+
+namespace {
+
+SheetFrameSetup KapaSetup(const KapaKind& kind) {
+    SheetFrameSetup s;
+    s.kind = kind.kind;
+    s.caption = kind.caption;
+    s.saveQuestion =
+        u"Να γίνει αποθήκευση της δήλωσης %1 στο αρχείο πριν την έξοδο ;"_s.arg(kind.name);
+    s.record = []() -> SheetRecord& { return Core().CurKapa; };
+    s.table = {[]() -> OfficeTable& { return Files().tblKapa; }, &SaveKapaEntypo, true};
+    s.codeEdit = u"edKCode"_s;
+    s.doy = L::DOY;
+    s.etos = L::Etos;
+    s.ektimisi = L::Ektimisi;
+    s.calcDate = L::AxiesCalcDate;
+    s.persons = L::Persons;
+    s.personCount = L::PersonCount;
+    const auto pages = kind.pages;
+    s.printout = [pages] { return Printout(pages(), Core().CurKapa); };
+    s.a3 = true;
+    return s;
+}
+
+bool IsEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+KapaFrame::KapaFrame(const KapaKind& kind, QWidget* parent)
+    : SheetFrame(KapaSetup(kind), parent), kind_(kind),
+      location_(new KapaLocationTab(this, kind.defaultPrice, Tabs())) {
+    setObjectName(u"fiK%1"_s.arg(kind.kind - 10));
+    Tabs()->setObjectName(u"PageControl1"_s);
+    AddTab(location_, KapaLocationTab::Caption(), location_->FirstField());
+    AddPart(location_);
+    connect(location_, &KapaLocationTab::Changed, this, &KapaFrame::ChangeDilosi);
+    connect(location_, &KapaLocationTab::CalculateNeeded, this, [this] { Calculate(); });
+    // Another owner's tab chosen is a change of the sheet.
+    connect(Persons()->Tabs(), &QTabWidget::currentChanged, this, &KapaFrame::ChangeDilosi);
+}
+
+void KapaFrame::AddKapaTabs(SheetBoxes* boxes, const char* valueBox) {
+    const int first = Tabs()->count();
+    AddBoxTabs(boxes);
+    for (int i = 0; i < kind_.tabNames.size() && first + i < Tabs()->count(); ++i)
+        Tabs()->widget(first + i)->setObjectName(kind_.tabNames[i]);
+    for (int i = first; i < Tabs()->count(); ++i) {
+        if (FindByName<QWidget>(Tabs()->widget(i), u"edAdeiaDate"_s)) {
+            AddCalcDateLabel(i);
+            break;
+        }
+    }
+    SetValueBox(boxes->Box(QLatin1String(valueBox)));
+    boxes->WatchCheckFocus();
+    connect(boxes, &SheetBoxes::Clicked, this, [this] { Calculate(); });
+    connect(boxes, &SheetBoxes::Exited, this, [this] { Calculate(); });
+    FinishFrame();
+}
+
+KapaCommon KapaFrame::Common() const {
+    return {location_->Ekkinisi(), Core().CurPraxi.AxiesCalcDate()};
+}
+
+bool KapaFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return SheetFrame::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods =
+        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const int k = key->key();
+    const bool ours = IsEnter(k) || k == Qt::Key_Down || k == Qt::Key_Up || k == Qt::Key_PageUp ||
+                      k == Qt::Key_PageDown || k == Qt::Key_Escape;
+    if (!ours)
+        return SheetFrame::eventFilter(watched, event);
+    if (mods == Qt::AltModifier)
+        return true; // Alt alone: the sheet's keys do nothing
+    auto* widget = qobject_cast<QWidget*>(watched);
+    switch (k) {
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        NextTab(k == Qt::Key_PageDown ? 1 : -1);
+        return true;
+    case Qt::Key_Escape:
+        miClose->trigger();
+        return true;
+    default:
+        // A button takes Enter as its press (the application's filter, before this one).
+        if (widget)
+            MoveToNextField(widget, k != Qt::Key_Up);
+        return true;
+    }
+}
+
+KapaCommon KapaRecordCommon(RecordImage& image, const QString& date) {
+    RecordBoxes::WriteClean(image, L::AxiesCalcDate, date);
+    return {KVEditsRules::RealValue(image.Get(L::Ekkinisi)).value_or(0), date};
+}
+
+QString RecalcKapaValue(RecordBoxes& boxes, const char* valueBox, double value,
+                        const QString& date) {
+    return RecalcSheetValue(boxes, valueBox, value, date, L::Persons, L::PersonCount);
+}

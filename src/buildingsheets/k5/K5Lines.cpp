@@ -1,0 +1,135 @@
+#include "K5Lines.h"
+
+#include "buildingsheets/frame/KapaFactors.h"
+#include "buildingsheets/frame/KapaLines.h"
+#include "core/records/KapaLayout.h"
+
+namespace {
+
+namespace F = KapaLayout::K5;
+namespace C = KapaFactors;
+namespace L = KapaLines;
+using L::Factor;
+
+constexpr auto kLines = JoinRows(
+    std::to_array<SheetBox>({
+        {.caption = u"Υ&πολογισμός (Σελ.1)", .kind = BoxKind::Tab},
+        {.caption = u"ΚΟΣΤΟΣ ΕΚΚΙΝΗΣΗΣ ΑΝΑ Μ2 ΚΤΙΣΜΑΤΟΣ", .kind = BoxKind::Heading},
+        {.name = "ed501",
+         .caption =
+             u"Τίθεται η ισχύουσα τιμή εκκίνησης (ΕΚ) ελάχιστου κόστους οικοδομής της σχετικής "
+             u"Υπουργικής Απόφασης",
+         .kind = BoxKind::Result,
+         .decimals = 2,
+         .field = F::ed501},
+        {.name = "ed502",
+         .caption = u"ΕΚ × 1,30 =",
+         .kind = BoxKind::Result,
+         .decimals = 2,
+         .field = F::ed502},
+        {.caption = u"ΙΣΟΔΥΝΑΜΗ (ΑΝΗΓΜΕΝΗ) ΕΠΙΦΑΝΕΙΑ", .kind = BoxKind::Heading},
+        {.caption =
+             u"Αναγράψτε την επιφάνεια όλων των κτισμάτων, κυρίων και βοηθητικών, καθώς και των "
+             u"παραρτημάτων τους:",
+         .kind = BoxKind::Row},
+        {.name = "ed503",
+         .caption = u"α. κλειστών",
+         .kind = BoxKind::Number,
+         .decimals = 2,
+         .field = F::ed503,
+         .load = true},
+        {.name = "ed504",
+         .caption = u"× 1,00 =",
+         .kind = BoxKind::Result,
+         .decimals = 2,
+         .field = F::ed504,
+         .join = true},
+        {.name = "ed505",
+         .caption = u"β. ανοικτών",
+         .kind = BoxKind::Number,
+         .decimals = 2,
+         .field = F::ed505,
+         .load = true},
+        {.name = "ed506",
+         .caption = u"× 0,60 =",
+         .kind = BoxKind::Result,
+         .decimals = 2,
+         .field = F::ed506,
+         .join = true},
+        {.name = "ed507",
+         .caption = u"Σύνολο ισοδύναμης (ανηγμένης) επιφάνειας",
+         .kind = BoxKind::Result,
+         .decimals = 2,
+         .field = F::ed507},
+        {.name = "cbPleist", .caption = L::kAuction, .kind = BoxKind::Check, .field = F::cbPleist},
+        {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΜΕΓΕΘΟΥΣ (ΣΜ)", .kind = BoxKind::Heading},
+        L::kTotalSurf,
+        {.name = "ed508",
+         .caption = u"Σύνολο ισοδύναμης (ανηγμένης) επιφάνειας",
+         .kind = BoxKind::Result,
+         .decimals = 2,
+         .field = F::ed508},
+        {.caption = u"Εάν η ισοδύναμη (ανηγμένη) επιφάνεια του κτίσματος είναι:",
+         .kind = BoxKind::Row},
+        {.name = "cb501",
+         .caption = u"μέχρι 60 τ.μ. τότε : 0,70",
+         .kind = BoxKind::Check,
+         .field = F::cb501},
+        {.name = "cb502",
+         .caption = u"πάνω από 60 τ.μ. και μέχρι 500 τ.μ. τότε : 1,00",
+         .kind = BoxKind::Check,
+         .field = F::cb502},
+    }),
+    L::UpperBands({"cb503", "cb504", "cb505", "cb506", "cb506a"},
+                  {F::cb503, F::cb504, F::cb505, F::cb506, F::cb506a}),
+    std::to_array<SheetBox>({
+        {.name = "ed509",
+         .caption = u"Μεταφέρετε τον κατά περίπτωση συντελεστή",
+         .kind = BoxKind::Result,
+         .decimals = 2,
+         .field = F::ed509},
+        {.caption = u"Υπολογισμός (Σελ. 2)", .kind = BoxKind::Tab},
+        {.caption = u"ΣΥΝΤΕΛΕΣΤΕΣ ΤΡΟΠΟΥ ΚΑΤΑΣΚΕΥΗΣ ΚΑΙ ΕΞΟΠΛΙΣΜΟΥ (ΣΚΕ)",
+         .kind = BoxKind::Heading},
+    }),
+    Factor({"cb507", F::cb507, "ed510S", {"ed510", F::ed510}},
+           u"α. Είναι κατασκευασμένο από σκελετό (υποστυλώματα και πλάκες) από οπλισμένο σκυρόδεμα",
+           C::kConstruction[0]),
+    Factor({"cb508", F::cb508, "ed511S", {"ed511", F::ed511}},
+           u"β. Είναι προκατασκευασμένο από οποιοδήποτε υλικό", C::kConstruction[1]),
+    Factor({"cb509", F::cb509, "ed512S", {"ed512", F::ed512}},
+           u"γ. Είναι κατασκευασμένο με τοίχους φέροντες από οπτόπλινθους (τούβλα), πέτρα με "
+           u"συνδετικό κονίαμα ή τσιμεντόλιθους",
+           C::kConstruction[2]),
+    Factor({"cb510", F::cb510, "ed513S", {"ed513", F::ed513}},
+           u"δ. Είναι κατασκευασμένο με τοίχους φέροντες από πέτρα χωρίς συνδετικό κονίαμα "
+           u"(ξερολιθιές ή λιθοδομές με σκέτη λάσπη) ή ωμόπλινθους",
+           C::kConstruction[3]),
+    Factor({"cb511", F::cb511, "ed514S", {"ed514", F::ed514}},
+           u"ε. Έχει στέγη πρόχειρη, δηλ. από σκέτη λαμαρίνα, αμιαντοτσιμέντο, σανίδες ή καλάμια "
+           u"(δεν υπάγεται στην περίπτωση αυτή η στέγη που έχει τελική επικάλυψη από φύλλα "
+           u"λαμαρίνας ή αμιαντοτσιμέντου πάνω σε μεταλλικό ή ξύλινο ζευκτό)",
+           C::kConstruction[4]),
+    std::to_array<SheetBox>({
+        {.caption = u"Υπολογισμός (Σελ 3)", .kind = BoxKind::Tab},
+    }),
+    L::Completion({{
+                      {"cb512", F::cb512, "ed515S", {"ed515", F::ed515}},
+                      {"cb513", F::cb513, "ed516S", {"ed516", F::ed516}},
+                      {"cb514", F::cb514, "ed517S", {"ed517", F::ed517}},
+                      {"cb515", F::cb515, "ed518S", {"ed518", F::ed518}},
+                      {"cb516", F::cb516, "ed519S", {"ed519", F::ed519}},
+                  }},
+                  C::kUtilityCompletion),
+    L::Age({"ed520", F::ed520}, {"ed521", F::ed521}, C::kAgeTo30),
+    L::Conditions({.expropriation = {"cb517", F::cb517, "ed522S", {"ed522", F::ed522}},
+                   .repair = {"ed523", F::ed523},
+                   .areaCost = {"ed524", F::ed524},
+                   .factor = {"ed525", F::ed525}}),
+    L::TotalValue({"ed526", F::ed526}));
+
+} // namespace
+
+std::span<const SheetBox> K5Sheet::Boxes() {
+    return kLines;
+}
