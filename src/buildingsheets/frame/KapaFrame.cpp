@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QTabWidget>
+#include <memory>
 
 #include "buildingsheets/frame/KapaLocation.h"
 #include "core/office/Files.h"
@@ -10,6 +11,7 @@
 #include "core/records/KapaLayout.h"
 #include "core/sheets/PersonSlot.h"
 #include "core/sheets/SheetBoxes.h"
+#include "core/sheets/SheetPart.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEditsRules.h"
@@ -41,6 +43,18 @@ SheetFrameSetup KapaSetup(const KapaKind& kind) {
     s.a3 = true;
     return s;
 }
+
+// The sheet's last writing, saved after every other part; nothing to show.
+class FinishPart : public SheetPart {
+public:
+    explicit FinishPart(void (*finish)(RecordImage&)) : finish_(finish) {}
+    void ToRecord(RecordImage& image) const override { finish_(image); }
+    void FromRecord(const RecordImage&) override {}
+    void Clear() override {}
+
+private:
+    void (*finish_)(RecordImage&);
+};
 
 bool IsEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -77,6 +91,11 @@ void KapaFrame::AddKapaTabs(SheetBoxes* boxes, const char* valueBox) {
     connect(boxes, &SheetBoxes::Clicked, this, [this] { Calculate(); });
     connect(boxes, &SheetBoxes::Exited, this, [this] { Calculate(); });
     FinishFrame();
+}
+
+void KapaFrame::AddFinish(void (*finish)(RecordImage&)) {
+    finish_ = std::make_unique<FinishPart>(finish);
+    AddPart(finish_.get());
 }
 
 KapaCommon KapaFrame::Common() const {

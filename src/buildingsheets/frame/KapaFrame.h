@@ -1,15 +1,23 @@
 #pragma once
 
 #include <QStringList>
+#include <memory>
 
 #include "buildingsheets/frame/KapaSheetCalc.h"
 #include "core/records/EntypaRecords.h"
 #include "core/sheets/RecordBoxes.h"
 #include "core/sheets/SheetFrame.h"
+#include "core/sheets/SheetPart.h"
 #include "core/sheets/SheetPrint.h"
 
 class KapaLocationTab;
 class SheetBoxes;
+
+// A sheet description with its own last writing over the record.
+template <class Sheet>
+concept KapaFinished = requires(RecordImage& image) {
+    Sheet::Finish(image);
+};
 
 // What tells one building sheet kind from another to the frame.
 struct KapaKind {
@@ -43,6 +51,14 @@ protected:
     // The sheet's box tabs (named as the kind says) and its value box; the valuation date's
     // label goes on the tab that holds edAdeiaDate. Then the frame is finished.
     void AddKapaTabs(SheetBoxes* boxes, const char* valueBox);
+    // The same for the kind's sheet description; a sheet with a Finish (what it writes over the
+    // whole record once its value and the persons' parts are in) runs it last on every save, as
+    // the act's recalculation does (RecalcKapaRecord).
+    template <class Sheet> void AddKapaTabs(SheetBoxes* boxes) {
+        AddKapaTabs(boxes, Sheet::ValueBox);
+        if constexpr (KapaFinished<Sheet>)
+            AddFinish(&Sheet::Finish);
+    }
 
     // A building sheet's Calculate: its calculation between its boxes with the starting price
     // and the valuation date (RunSheet, as the act's recalculation runs it), the value shown,
@@ -58,9 +74,11 @@ protected:
 
 private:
     KapaCommon Common() const;
+    void AddFinish(void (*finish)(RecordImage&));
 
     const KapaKind kind_;
     KapaLocationTab* location_;
+    std::unique_ptr<SheetPart> finish_;
 };
 
 // The act's recalculation of a saved building sheet from its record, at the valuation date, as
@@ -74,5 +92,8 @@ template <class Sheet> QString RecalcKapaRecord(SheetRecord& record, const QStri
     const KapaCommon common = KapaRecordCommon(record.image, date);
     RecordBoxes boxes(Sheet::Boxes(), record.image);
     const double value = RunSheet<Sheet>(boxes, common);
-    return RecalcKapaValue(boxes, Sheet::ValueBox, value, date);
+    const QString reason = RecalcKapaValue(boxes, Sheet::ValueBox, value, date);
+    if constexpr (KapaFinished<Sheet>)
+        Sheet::Finish(record.image);
+    return reason;
 }
