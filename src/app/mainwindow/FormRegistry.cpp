@@ -1,6 +1,7 @@
 #include "FormRegistry.h"
 
 #include "buildingsheets/k1/K1.h"
+#include "buildingsheets/k6/K6.h"
 #include "core/overview/PraxiInfo.h"
 #include "core/workforms/WorkForms.h"
 #include "valuesheets/aaghs/AAGHS.h"
@@ -19,4 +20,5 @@ void RegisterForms() {
     TfiFYAA5::Register();
     TfiAAGHS::Register();
     TfiK1::Register();
+    TfiK6::Register();
 }

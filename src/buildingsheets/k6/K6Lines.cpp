@@ -101,6 +101,14 @@ constexpr std::array<const char16_t*, K6::CategoryCount> kCategoryCaptions = {
     u"ε. Ανήκουν στην κατηγορία Δ' και χαμηλότερη",
 };
 
+// The categories' coefficients show the auction's factors while the option holds.
+constexpr auto CategoryLines() {
+    auto rows = L::Factors(kCategories, kCategoryCaptions, K6::kCategories);
+    for (int i = 0; i < K6::CategoryCount; ++i)
+        rows[size_t(3 * i + 1)].altConstant = K6::kAuctionCategories[i];
+    return rows;
+}
+
 constexpr SheetBox kForAll[] = {
     {.caption = u"Β. ΓΙΑ ΤΟ ΣΥΝΟΛΟ ΤΩΝ ΚΑΤΗΓΟΡΙΩΝ ΤΟΥ ΕΝΤΥΠΟΥ", .kind = BoxKind::Heading},
     {.caption = L::kEquipmentIntro, .kind = BoxKind::Row},
@@ -118,34 +126,43 @@ constexpr std::array<const char16_t*, K6::EquipmentCount> kEquipmentCaptions = {
     L::kNoCentralHeating,
 };
 
-// The size bands, which only the calculation ticks, and the factor they give.
+// The size bands, which only the calculation ticks, two to a line, and the factor they give.
 constexpr SheetBox kSize[] = {
     {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΜΕΓΕΘΟΥΣ (ΣΜ)", .kind = BoxKind::Heading},
     L::kTotalSurf,
     {.name = "cb608a",
      .caption = u"μέχρι 500 τ.μ. τότε: 1,00",
      .kind = BoxKind::Check,
-     .field = F::cb608a},
+     .field = F::cb608a,
+     .optionOnly = true},
     {.name = "cb608b",
      .caption = u"πάνω από 500 τ.μ. και μέχρι 1000 τ.μ. τότε: 0,90",
      .kind = BoxKind::Check,
-     .field = F::cb608b},
+     .field = F::cb608b,
+     .join = true,
+     .optionOnly = true},
     {.name = "cb608c",
      .caption = u"πάνω από 1000 τ.μ. και μέχρι 1500 τ.μ. τότε: 0,80",
      .kind = BoxKind::Check,
-     .field = F::cb608c},
+     .field = F::cb608c,
+     .optionOnly = true},
     {.name = "cb608d",
      .caption = u"πάνω από 1500 τ.μ. και μέχρι 2000 τ.μ. τότε: 0,70",
      .kind = BoxKind::Check,
-     .field = F::cb608d},
+     .field = F::cb608d,
+     .join = true,
+     .optionOnly = true},
     {.name = "cb608e",
      .caption = u"πάνω από 2000 τ.μ. και μέχρι 3000 τ.μ. τότε: 0,60",
      .kind = BoxKind::Check,
-     .field = F::cb608e},
+     .field = F::cb608e,
+     .optionOnly = true},
     {.name = "cb608f",
      .caption = u"πάνω από 3000 τ.μ. τότε: 0,50",
      .kind = BoxKind::Check,
-     .field = F::cb608f},
+     .field = F::cb608f,
+     .join = true,
+     .optionOnly = true},
     {.name = "ed622a",
      .caption = u"Μεταφέρετε τον κατά περίπτωση συντελεστή",
      .kind = BoxKind::Result,
@@ -154,7 +171,7 @@ constexpr SheetBox kSize[] = {
 
 constexpr auto kLines =
     JoinRows(L::StartCost({"ed601", F::ed601}, {"ed602", F::ed602}), std::to_array(kAreas),
-             L::Factors(kCategories, kCategoryCaptions, K6::kCategories), std::to_array(kForAll),
+             CategoryLines(), std::to_array(kForAll),
              L::Factors(kEquipment, kEquipmentCaptions, K6::kEquipment), std::to_array(kSize),
              std::to_array<SheetBox>({{.caption = u"Υπολογισμός (Σελ 3)", .kind = BoxKind::Tab}}),
              L::Completion({{

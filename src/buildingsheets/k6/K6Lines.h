@@ -26,8 +26,7 @@ struct K6Sheet {
     static constexpr const char* ValueBox = "ed634";
     // Every box moves through the calculation.
     static constexpr std::array<const char*, 0> OwnHandled{};
-    // The auction option and the size bands it enables.
+    // The auction option: the categories' coefficients and the size bands it enables are the
+    // table's (SheetBoxes::SetOption).
     static constexpr const char* OptionBox = "cbPleist";
-    static constexpr std::array<const char*, K6::SizeBandCount> OptionBands{
-        "cb608a", "cb608b", "cb608c", "cb608d", "cb608e", "cb608f"};
 };

@@ -128,6 +128,8 @@ std::optional<NumberTextField> KapaValueBox(qint32 kind) {
     switch (kind) {
     case 11:
         return KapaLayout::K1::ed140;
+    case 16:
+        return KapaLayout::K6::ed634;
     default:
         return std::nullopt;
     }
