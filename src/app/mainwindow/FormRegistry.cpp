@@ -2,6 +2,7 @@
 
 #include "buildingsheets/k1/K1.h"
 #include "buildingsheets/k6/K6.h"
+#include "buildingsheets/k7/K7.h"
 #include "core/overview/PraxiInfo.h"
 #include "core/workforms/WorkForms.h"
 #include "valuesheets/aaghs/AAGHS.h"
@@ -21,4 +22,5 @@ void RegisterForms() {
     TfiAAGHS::Register();
     TfiK1::Register();
     TfiK6::Register();
+    TfiK7::Register();
 }

@@ -5,11 +5,12 @@
 
 #include "buildingsheets/frame/KapaSheetCalc.h"
 #include "buildingsheets/k7/K7Calc.h"
+#include "buildingsheets/k7/K7PersonCopies.h"
 #include "core/sheets/BoxTable.h"
 
 // The boxes of the school buildings' sheet, line by line over its three calculation tabs, and
 // its calculation's inputs and results bound to them. It has no size band, so no edTotalSurf.
-// Its record keeps the persons' figures once more (K7::WritePersonCopies).
+// Its record keeps the persons' figures once more (Finish).
 struct K7Sheet {
     using Input = K7::Input;
     using Result = K7::Result;
@@ -25,4 +26,6 @@ struct K7Sheet {
     static constexpr const char* ValueBox = "ed725";
     // Every box moves through the calculation.
     static constexpr std::array<const char*, 0> OwnHandled{};
+    // Once the value and the persons' parts are in the record: their copies.
+    static void Finish(RecordImage& image) { K7::WritePersonCopies(image); }
 };

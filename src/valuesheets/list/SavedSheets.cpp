@@ -130,6 +130,8 @@ std::optional<NumberTextField> KapaValueBox(qint32 kind) {
         return KapaLayout::K1::ed140;
     case 16:
         return KapaLayout::K6::ed634;
+    case 17:
+        return KapaLayout::K7::ed725;
     default:
         return std::nullopt;
     }
