@@ -1,12 +1,18 @@
 // The hotel (Κ6) and school (Κ7) building sheets: each computation beside the straight
-// arithmetic of the same value. Target: each computation under 1 ms.
+// arithmetic of the same value, and each hidden form's cycle (created with its first
+// computation, loaded, computed, written back) beside the recalculation from the record.
+// Targets: each computation under 1 ms, each form cycle under 30 ms.
 
 #include <QString>
 #include <benchmark/benchmark.h>
 
 #include "Floor.h"
-#include "buildingsheets/k6/K6Calc.h"
-#include "buildingsheets/k7/K7Calc.h"
+#include "FyaaFormCycle.h"
+#include "buildingsheets/k6/K6.h"
+#include "buildingsheets/k6/K6Lines.h"
+#include "buildingsheets/k7/K7.h"
+#include "buildingsheets/k7/K7Lines.h"
+#include "core/records/KapaLayout.h"
 #include "platform/base/NumberFormat.h"
 
 using namespace Qt::StringLiterals;
@@ -82,5 +88,61 @@ void BM_K7Calculate(benchmark::State& state) {
         state, [&] { return K7::Calculate(in).ed725 > 0; }, [&] { return StraightSchool(in) > 0; });
 }
 BENCHMARK(BM_K7Calculate)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The samples as saved records, with the sample's two owners.
+KapaRecord SampleRecord(int kind, std::initializer_list<std::pair<NumberTextField, QString>> boxes,
+                        std::initializer_list<BoolField> ticks) {
+    namespace F = KapaLayout;
+    KapaRecord rec;
+    rec.EntType = kind;
+    rec.EntypoDescr = u"ΔΕΙΓΜΑ"_s;
+    for (const auto& [box, text] : boxes)
+        rec.image.Set(box, text);
+    for (BoolField tick : ticks)
+        rec.image.Set(tick, true);
+    rec.image.Set(F::AdeiaDate, u"15/09/1975"_s);
+    FillSampleOwners(rec.image, F::Persons);
+    return rec;
+}
+
+template <class Form, class Sheet>
+void KapaFormCycle(benchmark::State& state, const KapaRecord& sheet, NumberTextField value) {
+    static BenchAct act;
+    if (!act.ready)
+        return state.SkipWithError("no office");
+    SheetFormCycle<Form, KapaRecord, &CoreState::CurKapa>(state, sheet, value,
+                                                          &RecalcKapaRecord<Sheet>);
+}
+
+void BM_K6FormCycle(benchmark::State& state) {
+    namespace F = KapaLayout::K6;
+    KapaFormCycle<TfiK6, K6Sheet>(state,
+                                  SampleRecord(16,
+                                               {{KapaLayout::Ekkinisi, u"850,00"_s},
+                                                {F::ed603, u"100,00"_s},
+                                                {F::ed605, u"1.000,00"_s},
+                                                {F::ed607, u"200,00"_s},
+                                                {F::ed631, u"5.000,00"_s},
+                                                {F::ed632, u"100.000,00"_s}},
+                                               {F::cb602, F::cb606, F::cbPleist, F::cb609}),
+                                  F::ed634);
+}
+BENCHMARK(BM_K6FormCycle)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_K7FormCycle(benchmark::State& state) {
+    namespace F = KapaLayout::K7;
+    KapaFormCycle<TfiK7, K7Sheet>(state,
+                                  SampleRecord(17,
+                                               {{KapaLayout::Ekkinisi, u"570,00"_s},
+                                                {F::ed703, u"200,00"_s},
+                                                {F::ed704, u"50,00"_s},
+                                                {F::ed706, u"10,00"_s},
+                                                {F::ed708, u"100,00"_s},
+                                                {F::ed722, u"5.000,00"_s},
+                                                {F::ed723, u"100.000,00"_s}},
+                                               {F::cb701, F::cb703}),
+                                  F::ed725);
+}
+BENCHMARK(BM_K7FormCycle)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
