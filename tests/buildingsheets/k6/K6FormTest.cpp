@@ -59,12 +59,8 @@ TEST_F(K6Form, ANewSheetIsComputedYetUnchanged) {
     EXPECT_EQ(form->objectName(), u"fiK6"_s);
     EXPECT_EQ(form->windowTitle(), u"(K6) Υπολογισμός Αξίας Κτίσματος (Τουριστικές εγκαταστάσεις - "
                                    u"Νοσηλευτήρια - Ευαγή ιδρύματα)"_s);
-    auto* tabs = Box<QTabWidget>(form.get(), u"PageControl1"_s);
-    QStringList names;
-    for (int i = 0; i < tabs->count(); ++i)
-        names << tabs->widget(i)->objectName();
-    EXPECT_EQ(names, (QStringList{u"TabSheet1"_s, u"TabSheet2"_s, u"TabSheet3"_s, u"TabSheet5"_s,
-                                  u"TabSheet6"_s}));
+    EXPECT_EQ(TabNames(form.get()), (QStringList{u"TabSheet1"_s, u"TabSheet2"_s, u"TabSheet3"_s,
+                                                 u"TabSheet5"_s, u"TabSheet6"_s}));
     EXPECT_EQ(Shown(form.get(), u"edEkkinisi"_s), u"850,00"_s);
     EXPECT_EQ(Shown(form.get(), u"ed602"_s), u"1.190,00"_s);
     EXPECT_EQ(Value(form.get()), u"1.190,00"_s);
@@ -133,9 +129,8 @@ TEST_F(K6Form, AReopenedAuctionSheetShowsItsOptionAndRecalculatesAlike) {
     Type(form.get(), u"edTotalSurf"_s, u"1600"_s);
     EXPECT_EQ(Bands(form.get()), Enabled(3)) << "the larger whole building's area";
     EXPECT_EQ(Value(form.get()), u"970.861,50"_s);
-    test::Find<QAction>(form.get(), u"miSave"_s)->trigger();
+    const int aa = Saved(form.get());
     EXPECT_FALSE(form->Modified());
-    const int aa = Box<TEditInt>(form.get(), u"edKCode"_s)->Value;
     const QByteArray saved = Core().CurKapa.image.bytes();
     form.reset();
 
@@ -170,10 +165,7 @@ TEST_F(K6Form, AReopenedAuctionSheetShowsItsOptionAndRecalculatesAlike) {
 TEST_F(K6Form, TheListShowsTheTypedAreaAndTheTotalAsItsValue) {
     auto form = NewKapa();
     TypeExample(form.get());
-    test::Find<QAction>(form.get(), u"miSave"_s)->trigger();
-    const int aa = Box<TEditInt>(form.get(), u"edKCode"_s)->Value;
-    ASSERT_TRUE(LoadSavedSheet(16, aa));
-    const SheetPreview preview = PreviewOf(16);
+    const SheetPreview preview = Previewed(form.get(), 16);
     EXPECT_EQ(preview.Lines[5], u"1.000,00"_s) << "the typed area";
     EXPECT_EQ(preview.Lines[8], u"1.386.945,00"_s);
 }

@@ -65,12 +65,8 @@ TEST_F(K7Form, ANewSheetComputesNothingUntilABoxIsLeft) {
     EXPECT_FALSE(form->Modified());
     EXPECT_EQ(form->objectName(), u"fiK7"_s);
     EXPECT_EQ(form->windowTitle(), u"(K7) Υπολογισμός Αξίας Κτίσματος (Εκπαιδευτήρια)"_s);
-    auto* tabs = Box<QTabWidget>(form.get(), u"PageControl1"_s);
-    QStringList names;
-    for (int i = 0; i < tabs->count(); ++i)
-        names << tabs->widget(i)->objectName();
-    EXPECT_EQ(names, (QStringList{u"TabSheet1"_s, u"TabSheet2"_s, u"TabSheet3"_s, u"TabSheet5"_s,
-                                  u"TabSheet6"_s}));
+    EXPECT_EQ(TabNames(form.get()), (QStringList{u"TabSheet1"_s, u"TabSheet2"_s, u"TabSheet3"_s,
+                                                 u"TabSheet5"_s, u"TabSheet6"_s}));
     EXPECT_EQ(Shown(form.get(), u"edEkkinisi"_s), u"570,00"_s);
     EXPECT_EQ(Shown(form.get(), u"ed702"_s), QString());
     EXPECT_EQ(Value(form.get()), QString());
@@ -118,9 +114,8 @@ TEST_F(K7Form, EverySaveAndTheRecalculationWriteThePersonsCopies) {
     auto form = NewKapa();
     TypeExample(form.get());
     TypeOwners(form.get());
-    test::Find<QAction>(form.get(), u"miSave"_s)->trigger();
+    const int aa = Saved(form.get());
     EXPECT_FALSE(form->Modified());
-    const int aa = Box<TEditInt>(form.get(), u"edKCode"_s)->Value;
     const RecordImage& image = Core().CurKapa.image;
     EXPECT_EQ(Copies(image, 1),
               (QStringList{u"0"_s, QString(), u"60,00"_s, u"193.116,00"_s, u"115.869,60"_s}));
@@ -135,7 +130,7 @@ TEST_F(K7Form, EverySaveAndTheRecalculationWriteThePersonsCopies) {
     auto again = Reopened(aa);
     EXPECT_EQ(Value(again.get()), u"193.116,00"_s);
     Type(again.get(), u"edPososto1"_s, u"50"_s);
-    test::Find<QAction>(again.get(), u"miSave"_s)->trigger();
+    Saved(again.get());
     EXPECT_EQ(Copies(Core().CurKapa.image, 1),
               (QStringList{u"0"_s, QString(), u"50,00"_s, u"193.116,00"_s, u"96.558,00"_s}));
     const QByteArray saved = Core().CurKapa.image.bytes();
@@ -156,10 +151,7 @@ TEST_F(K7Form, EverySaveAndTheRecalculationWriteThePersonsCopies) {
 TEST_F(K7Form, TheListShowsTheTypedAreaAndTheTotalAsItsValue) {
     auto form = NewKapa();
     TypeExample(form.get());
-    test::Find<QAction>(form.get(), u"miSave"_s)->trigger();
-    const int aa = Box<TEditInt>(form.get(), u"edKCode"_s)->Value;
-    ASSERT_TRUE(LoadSavedSheet(17, aa));
-    const SheetPreview preview = PreviewOf(17);
+    const SheetPreview preview = Previewed(form.get(), 17);
     EXPECT_EQ(preview.Lines[5], u"200,00"_s) << "the typed area";
     EXPECT_EQ(preview.Lines[8], u"193.116,00"_s);
 }
