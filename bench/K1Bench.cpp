@@ -10,6 +10,7 @@
 #include "BenchAct.h"
 #include "Floor.h"
 #include "FyaaFormCycle.h"
+#include "KapaSamples.h"
 #include "buildingsheets/k1/K1.h"
 #include "buildingsheets/k1/K1Calc.h"
 #include "buildingsheets/k1/K1Lines.h"
@@ -22,24 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A flat of 100 m² without common parts in a building with pilotis, 10 m² of ground-floor
-// storage, in a building of 250 m², central heating missing, a concrete frame, finished, with a
-// permit of 15/09/1975 (43 years at 2021/03/01) and some damage to repair.
-K1::Input SampleResidence() {
-    K1::Input in;
-    in.calcDate = u"2021/03/01"_s;
-    in.edEkkinisi = 1150;
-    in.ed103 = 100;
-    in.cb101 = true;
-    in.ed106 = 10;
-    in.edTotalSurf = 250;
-    in.cb109 = in.cb111 = in.cb117 = true;
-    in.edAdeiaDate = u"15/09/1975"_s;
-    in.ed137 = 5000;
-    in.ed138 = 100000;
-    return in;
-}
 
 // The same value written straight: each factor rounded as its box shows it, multiplied in the
 // sheet's order (1.150 × 1,40; 115 + 6; 1,10; 0,95; 1,00; 1,00; 43 years: 0,40; 0,95).

@@ -1,6 +1,10 @@
 #include "FormRegistry.h"
 
 #include "buildingsheets/k1/K1.h"
+#include "buildingsheets/k2/K2.h"
+#include "buildingsheets/k3/K3.h"
+#include "buildingsheets/k4/K4.h"
+#include "buildingsheets/k5/K5.h"
 #include "buildingsheets/k6/K6.h"
 #include "buildingsheets/k7/K7.h"
 #include "core/overview/PraxiInfo.h"
@@ -21,6 +25,10 @@ void RegisterForms() {
     TfiFYAA5::Register();
     TfiAAGHS::Register();
     TfiK1::Register();
+    TfiK2::Register();
+    TfiK3::Register();
+    TfiK4::Register();
+    TfiK5::Register();
     TfiK6::Register();
     TfiK7::Register();
 }

@@ -25,9 +25,10 @@ inline constexpr double kUtilityCompletion[CompletionCount] = {1.00, 0.50, 0.60,
 inline constexpr double kBuildingCompletion[CompletionCount] = {1.00, 0.30, 0.35, 0.50, 0.75};
 
 // The age scales: the years up to and including each bound, then above the last. One table,
-// read to 30 years (31 and over 0,50) or on to 40 (41 and over 0,40).
-inline constexpr double kAgeBounds[] = {5, 10, 20, 30, 40};
-inline constexpr double kAgeFactors[] = {0.90, 0.80, 0.70, 0.60, 0.50, 0.40};
+// read to 30 years (31 and over 0,50), on to 40 (41 and over 0,40) or on to 50 (51 and over
+// 0,30).
+inline constexpr double kAgeBounds[] = {5, 10, 20, 30, 40, 50};
+inline constexpr double kAgeFactors[] = {0.90, 0.80, 0.70, 0.60, 0.50, 0.40, 0.30};
 struct AgeScale {
     int bandCount; // bands read of the table
 
@@ -40,6 +41,7 @@ struct AgeScale {
 };
 inline constexpr AgeScale kAgeTo30{5};
 inline constexpr AgeScale kAgeTo40{6};
+inline constexpr AgeScale kAgeTo50{7};
 
 inline constexpr double kExpropriated = 0.70;
 

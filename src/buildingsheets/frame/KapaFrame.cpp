@@ -88,6 +88,8 @@ void KapaFrame::AddKapaTabs(SheetBoxes* boxes, const char* valueBox) {
     }
     SetValueBox(boxes->Box(QLatin1String(valueBox)));
     boxes->WatchCheckFocus();
+    if (auctionBoxes_)
+        ShowAuctionBands();
     connect(boxes, &SheetBoxes::Clicked, this, [this] { Calculate(); });
     connect(boxes, &SheetBoxes::Exited, this, [this] { Calculate(); });
     FinishFrame();
@@ -96,6 +98,25 @@ void KapaFrame::AddKapaTabs(SheetBoxes* boxes, const char* valueBox) {
 void KapaFrame::AddFinish(void (*finish)(RecordImage&)) {
     finish_ = std::make_unique<FinishPart>(finish);
     AddPart(finish_.get());
+}
+
+void KapaFrame::FollowAuction(SheetBoxes* boxes, const char* option) {
+    auctionBoxes_ = boxes;
+    auctionOption_ = QString::fromLatin1(option);
+    // Connected before the frame's computation on a click, so that it runs after this.
+    connect(boxes, &SheetBoxes::Clicked, this, [this](const QString& name) {
+        if (name.compare(auctionOption_, Qt::CaseInsensitive) == 0)
+            ShowAuctionBands();
+    });
+}
+
+void KapaFrame::ShowAuctionBands() {
+    auctionBoxes_->SetOption(auctionBoxes_->Checked(auctionOption_));
+}
+
+void KapaFrame::Loaded() {
+    if (auctionBoxes_)
+        ShowAuctionBands();
 }
 
 KapaCommon KapaFrame::Common() const {

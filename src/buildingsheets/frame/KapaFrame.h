@@ -70,15 +70,25 @@ protected:
         ShowValueNotice(notice);
     }
 
+    // For a sheet whose boxes switch with the public auction's option (a check box of its
+    // table): the option's captions, factors and the boxes only it enables (SheetBoxes::SetOption)
+    // follow it once the tabs are built, on each click of it, before the computation the click
+    // brings, and after every load, which computes nothing. Call before AddKapaTabs.
+    void FollowAuction(SheetBoxes* boxes, const char* option);
+    void Loaded() override;
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     KapaCommon Common() const;
     void AddFinish(void (*finish)(RecordImage&));
+    void ShowAuctionBands();
 
     const KapaKind kind_;
     KapaLocationTab* location_;
     std::unique_ptr<SheetPart> finish_;
+    SheetBoxes* auctionBoxes_ = nullptr;
+    QString auctionOption_;
 };
 
 // The act's recalculation of a saved building sheet from its record, at the valuation date, as

@@ -59,7 +59,7 @@ constexpr Rows<3 * N> Factors(const std::array<FactorBoxes, N>& lines,
 
 // The completion stages on the kind's scale: finished, then frame, infill, plaster, floors.
 using CompletionBoxes = std::array<FactorBoxes, KapaFactors::CompletionCount>;
-constexpr Rows<2 + 3 * KapaFactors::CompletionCount>
+constexpr Rows<1 + 3 * KapaFactors::CompletionCount>
 Completion(const CompletionBoxes& boxes, const double (&scale)[KapaFactors::CompletionCount]) {
     constexpr std::array<const char16_t*, KapaFactors::CompletionCount> stages = {
         u"αποπερατωμένα ή θεωρούνται από το νόμο αποπερατωμένα",
@@ -68,10 +68,10 @@ Completion(const CompletionBoxes& boxes, const double (&scale)[KapaFactors::Comp
         u"στο στάδιο αποπεράτωσης των επιχρισμάτων",
         u"στο στάδιο αποπεράτωσης των δαπέδων",
     };
-    constexpr Rows<2> heading = {{
-        {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΑΠΟΠΕΡΑΤΩΣΗΣ (ΣΑΠ)", .kind = BoxKind::Heading},
-        {.caption = u"Μεταφέρετε τον ανάλογο συντελεστή όταν τα κτίσματα είναι:",
-         .kind = BoxKind::Row},
+    // The lead-in on the heading's line, so that a sheet's last tab shows its value without
+    // scrolling.
+    constexpr Rows<1> heading = {{
+        {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΑΠΟΠΕΡΑΤΩΣΗΣ (ΣΑΠ): τα κτίσματα είναι", .kind = BoxKind::Heading},
     }};
     return JoinRows(heading, Factors(boxes, stages, scale));
 }
@@ -123,10 +123,18 @@ constexpr Rows<UpperBandCount> UpperBands(std::array<const char*, UpperBandCount
     return rows;
 }
 
-// The age lines: the permit's date, the years the calculation gives, the scale's legend, the
-// factor.
+// The age lines: the permit's date, the years the calculation gives, the scale's legend (one
+// line, so that a sheet's last tab shows its value without scrolling), the factor.
 constexpr Rows<5> Age(Named years, Named factor, const KapaFactors::AgeScale& scale) {
-    const bool to40 = scale.bandCount == KapaFactors::kAgeTo40.bandCount;
+    const char16_t* legend =
+        scale.bandCount == KapaFactors::kAgeTo50.bandCount
+            ? u"1 - 5 χρόνια: 0,90    6 - 10: 0,80    11 - 20: 0,70    21 - 30: 0,60    "
+              u"31 - 40: 0,50    41 - 50: 0,40    51 και άνω: 0,30"
+        : scale.bandCount == KapaFactors::kAgeTo40.bandCount
+            ? u"1 - 5 χρόνια: 0,90    6 - 10: 0,80    11 - 20: 0,70    21 - 30: 0,60    "
+              u"31 - 40: 0,50    41 και άνω: 0,40"
+            : u"1 - 5 χρόνια: 0,90    6 - 10: 0,80    11 - 20: 0,70    21 - 30: 0,60    "
+              u"31 και άνω: 0,50";
     return {{
         {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΠΑΛΑΙΟΤΗΤΑΣ (ΣΠ)", .kind = BoxKind::Heading},
         kAdeiaDate,
@@ -134,12 +142,7 @@ constexpr Rows<5> Age(Named years, Named factor, const KapaFactors::AgeScale& sc
          .caption = u"Γράψτε τα χρόνια παλαιότητας",
          .kind = BoxKind::WholeResult,
          .field = years.field},
-        {.caption =
-             to40 ? u"1 - 5 χρόνια: 0,90    6 - 10: 0,80    11 - 20: 0,70    21 - 30: 0,60    "
-                    u"31 - 40: 0,50    41 και άνω: 0,40"
-                  : u"1 - 5 χρόνια: 0,90    6 - 10: 0,80    11 - 20: 0,70    21 - 30: 0,60    "
-                    u"31 και άνω: 0,50",
-         .kind = BoxKind::Row},
+        {.caption = legend, .kind = BoxKind::Row},
         {.name = factor.name,
          .caption = u"Συντελεστής παλαιότητας (ΣΠ)",
          .kind = BoxKind::Result,

@@ -21,12 +21,9 @@ const KapaKind& TfiK6::Kind() {
 
 TfiK6::TfiK6(QWidget* parent)
     : KapaFrame(Kind(), parent), boxes_(new SheetBoxes(K6Sheet::Boxes(), this)) {
+    FollowAuction(boxes_, K6Sheet::OptionBox);
     AddKapaTabs<K6Sheet>(boxes_);
-    connect(boxes_, &SheetBoxes::Clicked, this, [this](const QString& name) {
-        if (name.compare(QLatin1String(K6Sheet::OptionBox), Qt::CaseInsensitive) == 0)
-            CheckPleisthriasmoys();
-    });
-    CheckPleisthriasmoys();
+    Calculate();
 }
 
 void TfiK6::Register() {
@@ -37,17 +34,4 @@ void TfiK6::Register() {
 void TfiK6::Calculate() {
     if (CanCalculate)
         CalculateSheet<K6Sheet>(*boxes_);
-}
-
-void TfiK6::Loaded() {
-    ShowOption();
-}
-
-void TfiK6::CheckPleisthriasmoys() {
-    ShowOption();
-    Calculate();
-}
-
-void TfiK6::ShowOption() {
-    boxes_->SetOption(boxes_->Checked(QLatin1String(K6Sheet::OptionBox)));
 }

@@ -6,7 +6,7 @@ class SheetBoxes;
 
 // The sheet for hotels, hospitals and charitable institutions (Κ6): the building sheets' frame
 // with three calculation tabs built from its box table (K6Sheet). The auction option switches
-// the categories' factors and enables the size bands (CheckPleisthriasmoys); a new sheet is
+// the categories' factors and enables the size bands (KapaFrame::FollowAuction); a new sheet is
 // computed at once, a loaded one shows its stored option without computing.
 class TfiK6 : public KapaFrame {
     Q_OBJECT
@@ -19,13 +19,6 @@ public:
     // The form, and the act's recalculation from the record, for the kind acK6.
     static void Register();
 
-protected:
-    void Loaded() override;
-
 private:
-    // The option's factors, captions and bands as cbPleist holds, then the value.
-    void CheckPleisthriasmoys();
-    void ShowOption();
-
     SheetBoxes* boxes_;
 };

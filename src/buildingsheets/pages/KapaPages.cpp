@@ -85,6 +85,16 @@ QString KapaLastTicked(const KapaRecord& sheet,
     return text;
 }
 
+QString KapaLastFilled(const KapaRecord& sheet, std::initializer_list<NumberTextField> boxes) {
+    QString last;
+    for (const NumberTextField& box : boxes) {
+        const QString text = sheet.image.Get(box);
+        if (!text.isEmpty())
+            last = text;
+    }
+    return last;
+}
+
 PageFill KapaOwnPage::WithoutCode(PageFill fill) {
     fill.SetText(u"qlCode"_s, QString());
     return fill;

@@ -39,6 +39,8 @@ void FillKapaBoxes(const KapaRecord& sheet, std::initializer_list<NumberTextFiel
 // ticked. Several stages (or categories) may be ticked; the page prints one factor.
 QString KapaLastTicked(const KapaRecord& sheet,
                        std::initializer_list<std::pair<BoolField, NumberTextField>> pairs);
+// The text of the last of the boxes that holds one, for a page that reads the stage boxes alone.
+QString KapaLastFilled(const KapaRecord& sheet, std::initializer_list<NumberTextField> boxes);
 
 // Whether the program's parameters print the page code.
 bool KapaPrintCode();

@@ -111,17 +111,133 @@ inline constexpr NumberTextField ed139{1115}; // particular conditions
 inline constexpr NumberTextField ed140{1131}; // the value
 } // namespace K1
 
-// The other sheets' area box, a second one where the sheet has it, and the check byte that the
-// act overview reads as "to be expropriated".
+// The detached house: cb2nn at 407 + (nn - 201), ed2nn at 507 + 16 (nn - 201).
 namespace K2 {
-inline constexpr NumberTextField ed211{667};
-inline constexpr BoolField Expropriated{426};
+inline constexpr BoolField cb201{407}; // size bands, set by the area
+inline constexpr BoolField cb202{408};
+inline constexpr BoolField cb203{409};
+inline constexpr BoolField cb204{410};
+inline constexpr BoolField cb205{411};
+inline constexpr BoolField cb206{412};
+inline constexpr BoolField cb207{413}; // construction and equipment
+inline constexpr BoolField cb208{414};
+inline constexpr BoolField cb209{415};
+inline constexpr BoolField cb210{416};
+inline constexpr BoolField cb211{417};
+inline constexpr BoolField cb212{418};
+inline constexpr BoolField cb213{419};
+inline constexpr BoolField cb214{420};
+inline constexpr BoolField cb215{421}; // finished
+inline constexpr BoolField cb216{422}; // completion stages: frame, infill, plaster, floors
+inline constexpr BoolField cb217{423};
+inline constexpr BoolField cb218{424};
+inline constexpr BoolField cb219{425};
+inline constexpr BoolField cb220{426}; // to be expropriated
+inline constexpr BoolField Expropriated = cb220;
+
+inline constexpr NumberTextField ed201{507}; // starting cost
+inline constexpr NumberTextField ed202{523}; // × 1,20
+inline constexpr NumberTextField ed203{539}; // the main areas
+inline constexpr NumberTextField ed204{555}; // ground-floor storage
+inline constexpr NumberTextField ed205{571};
+inline constexpr NumberTextField ed206{587}; // annexes, auxiliary spaces, pilotis
+inline constexpr NumberTextField ed207{603};
+inline constexpr NumberTextField ed208{619}; // the swimming pool
+inline constexpr NumberTextField ed209{635};
+inline constexpr NumberTextField ed210{651};
+inline constexpr NumberTextField ed211{667}; // the equivalent area
+inline constexpr NumberTextField ed212{683}; // size factor
+inline constexpr NumberTextField ed213{699}; // construction and equipment
+inline constexpr NumberTextField ed214{715};
+inline constexpr NumberTextField ed215{731};
+inline constexpr NumberTextField ed216{747};
+inline constexpr NumberTextField ed217{763};
+inline constexpr NumberTextField ed218{779};
+inline constexpr NumberTextField ed219{795};
+inline constexpr NumberTextField ed220{811};
+inline constexpr NumberTextField ed221{827}; // completion
+inline constexpr NumberTextField ed222{843};
+inline constexpr NumberTextField ed223{859};
+inline constexpr NumberTextField ed224{875};
+inline constexpr NumberTextField ed225{891};
+inline constexpr NumberTextField ed226{907};  // age in years
+inline constexpr NumberTextField ed227{923};  // age factor
+inline constexpr NumberTextField ed228{939};  // to be expropriated
+inline constexpr NumberTextField ed229{955};  // repair cost
+inline constexpr NumberTextField ed230{971};  // area × starting cost
+inline constexpr NumberTextField ed231{987};  // particular conditions
+inline constexpr NumberTextField ed232{1003}; // the value
 } // namespace K2
+
+// The professional premises: cb3nn at 407 + (nn - 301), ed3nn at 507 + 16 (nn - 301); the
+// boxes added later to the form, cb306a, cb308a and ed320a, after the rest. The slots of 306,
+// 307, 313 and 314 have no box.
 namespace K3 {
-inline constexpr NumberTextField ed311{667};
-inline constexpr NumberTextField ed318{779};
-inline constexpr BoolField Expropriated{428};
+inline constexpr BoolField cb301{407}; // the area factor's group, 1,15 to 1,00
+inline constexpr BoolField cb302{408};
+inline constexpr BoolField cb303{409};
+inline constexpr BoolField cb304{410};
+inline constexpr BoolField cb305{411}; // size bands, set by the area
+inline constexpr BoolField cb306{412};
+inline constexpr BoolField cb307{413};
+inline constexpr BoolField cb308{414}; // construction and equipment (β to ι)
+inline constexpr BoolField cb309{415};
+inline constexpr BoolField cb310{416};
+inline constexpr BoolField cb311{417};
+inline constexpr BoolField cb312{418};
+inline constexpr BoolField cb313{419};
+inline constexpr BoolField cb314{420};
+inline constexpr BoolField cb315{421};
+inline constexpr BoolField cb316{422};
+inline constexpr BoolField cb317{423}; // finished
+inline constexpr BoolField cb318{424}; // completion stages: frame, infill, plaster, floors
+inline constexpr BoolField cb319{425};
+inline constexpr BoolField cb320{426};
+inline constexpr BoolField cb321{427};
+inline constexpr BoolField cb322{428};  // to be expropriated
+inline constexpr BoolField cb306a{429}; // the third size band
+inline constexpr BoolField cb308a{430}; // escalators or ramps
+inline constexpr BoolField Expropriated = cb322;
+
+inline constexpr NumberTextField ed301{507}; // starting cost
+inline constexpr NumberTextField ed302{523}; // × 1,40
+inline constexpr NumberTextField ed303{539}; // case Α: the unit's area
+inline constexpr NumberTextField ed304{555}; // the area factor
+inline constexpr NumberTextField ed305{571};
+inline constexpr NumberTextField ed308{619}; // case Α: mezzanines, storage, covered parking
+inline constexpr NumberTextField ed309{635};
+inline constexpr NumberTextField ed310{651};
+inline constexpr NumberTextField ed311{667}; // case Α's equivalent area
+inline constexpr NumberTextField ed312{683}; // case Β: the whole building's areas
+inline constexpr NumberTextField ed315{731}; // case Β: annexes, auxiliary spaces, pilotis
+inline constexpr NumberTextField ed316{747};
+inline constexpr NumberTextField ed317{763};
+inline constexpr NumberTextField ed318{779}; // case Β's equivalent area
+inline constexpr NumberTextField ed319{795}; // size factor
+inline constexpr NumberTextField ed320{811}; // construction and equipment (β to ι)
+inline constexpr NumberTextField ed321{827};
+inline constexpr NumberTextField ed322{843};
+inline constexpr NumberTextField ed323{859};
+inline constexpr NumberTextField ed324{875};
+inline constexpr NumberTextField ed325{891};
+inline constexpr NumberTextField ed326{907};
+inline constexpr NumberTextField ed327{923};
+inline constexpr NumberTextField ed328{939};
+inline constexpr NumberTextField ed329{955}; // completion
+inline constexpr NumberTextField ed330{971};
+inline constexpr NumberTextField ed331{987};
+inline constexpr NumberTextField ed332{1003};
+inline constexpr NumberTextField ed333{1019};
+inline constexpr NumberTextField ed334{1035};  // age in years
+inline constexpr NumberTextField ed335{1051};  // age factor
+inline constexpr NumberTextField ed336{1067};  // to be expropriated
+inline constexpr NumberTextField ed337{1083};  // repair cost
+inline constexpr NumberTextField ed338{1099};  // area × starting cost
+inline constexpr NumberTextField ed339{1115};  // particular conditions
+inline constexpr NumberTextField ed340{1131};  // the value
+inline constexpr NumberTextField ed320a{1147}; // escalators or ramps
 } // namespace K3
+
 // Car parks (section Α) and industrial buildings (section Β): cb4nn at 407 + (nn - 1), the
 // auction option and its extra band after them, ed4nn at 507 + 16 (nn - 1).
 namespace K4 {

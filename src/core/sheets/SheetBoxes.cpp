@@ -347,6 +347,9 @@ void SheetBoxes::SetAltCaptions(bool on) {
             captions_[i]->setText(text);
         widgets_[i]->setAccessibleName(text);
         if (!*box.caption) {
+            // A band that goes takes its tick with it, so no hidden box is stored ticked.
+            if (!on && box.kind == BoxKind::Check)
+                WriteFlag(box, false);
             widgets_[i]->setVisible(on);
             if (captions_[i])
                 captions_[i]->setVisible(on);

@@ -58,7 +58,8 @@ public:
 
     // Every box with an alternative caption (SheetBox::altCaption, a band that changes with the
     // sheet's option) shows it, or its own caption again. A box that has only the alternative
-    // caption is there only while it shows: hidden (with its caption) otherwise, as it is built.
+    // caption is there only while it shows: hidden (with its caption) and unticked otherwise, as
+    // it is built.
     void SetAltCaptions(bool on);
     // The sheet's option on or off: the alternative captions as above, every coefficient with an
     // alternative factor (SheetBox::altConstant) showing it or its own, every box enabled only

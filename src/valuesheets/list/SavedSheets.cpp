@@ -128,6 +128,14 @@ std::optional<NumberTextField> KapaValueBox(qint32 kind) {
     switch (kind) {
     case 11:
         return KapaLayout::K1::ed140;
+    case 12:
+        return KapaLayout::K2::ed232;
+    case 13:
+        return KapaLayout::K3::ed340;
+    case 14:
+        return KapaLayout::K4::ed434;
+    case 15:
+        return KapaLayout::K5::ed526;
     case 16:
         return KapaLayout::K6::ed634;
     case 17:

@@ -1,11 +1,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "app/mainwindow/FormRegistry.h"
 #include "app/startup/AppFixture.h"
 #include "core/records/FyaaLayout.h"
+#include "core/records/KapaLayout.h"
 #include "core/state/CoreState.h"
+#include "core/workforms/WorkForm.h"
 #include "platform/base/ObjectNames.h"
 #include "valuesheets/fyaa1/FYAA1.h"
 #include "valuesheets/fyaa2/FYAA2.h"
@@ -73,6 +76,37 @@ TEST_F(SheetCommands, ANewStorageRoomSheetDocksFromAnEmptyRecord) {
     EXPECT_FALSE(Visible("pnSave"));
     Trigger("acClose");
     EXPECT_EQ(Core().DockedSheet, nullptr);
+}
+
+// New building sheets dock from an emptied record, unchanged; those that compute as they are
+// made show their value.
+TEST_F(SheetCommands, NewBuildingSheetsDockComputedAndUnchanged) {
+    const struct {
+        const char* action;
+        const char* name;
+        const char* valueBox;
+        const char* value;
+    } cases[] = {
+        {"acK2", "fiK2", "ed232", ""},
+        {"acK3", "fiK3", "ed340", ""},
+        {"acK4", "fiK4", "ed434", "504,00"},
+        {"acK5", "fiK5", "ed526", "182,00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        Core().CurKapa.image.Set(KapaLayout::K1::cb101, true); // left by another sheet
+        Trigger(c.action);
+        auto* form = qobject_cast<WorkForm*>(Core().DockedSheet.data());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->objectName(), QLatin1String(c.name));
+        EXPECT_EQ(Core().CurKapa.image.bytes(), QByteArray(KapaLayout::Size, '\0'));
+        EXPECT_EQ(FindByName<QLineEdit>(form, QLatin1String(c.valueBox))->text(),
+                  QLatin1String(c.value));
+        EXPECT_FALSE(form->Modified());
+        EXPECT_FALSE(Visible("pnSave"));
+        Trigger("acClose");
+        EXPECT_EQ(Core().DockedSheet, nullptr) << "closes without asking";
+    }
 }
 
 // At 1366 × 768 with a window manager's frame, a docked sheet leaves the status line in view.

@@ -26,14 +26,7 @@ protected:
         Tick(form.get(), u"cb101"_s);
         Type(form.get(), u"edTotalSurf"_s, u"250"_s);
         Type(form.get(), u"edPososto1"_s, u"50"_s);
-        test::Find<QAction>(form.get(), u"miSave"_s)->trigger();
-        return Box<TEditInt>(form.get(), u"edKCode"_s)->Value;
-    }
-    static std::vector<SavedSheetRow> Rows() {
-        std::vector<SavedSheetRow> rows;
-        QString error;
-        EXPECT_TRUE(ReadSavedSheets(SheetFamily::Kapa, &rows, &error)) << error.toStdString();
-        return rows;
+        return Save(form.get());
     }
 };
 
@@ -59,7 +52,7 @@ TEST_F(KapaList, ASavedSheetOpensUnchangedAndExportsItsPages) {
     host.notice = true;
     const auto dialogs = prompts.dialogsShown().size();
 
-    TfiFYAAList list(SheetFamily::Kapa, Rows());
+    TfiFYAAList list(SheetFamily::Kapa, SavedRows());
     test::Find<QTableWidget>(&list, u"sgEntypa"_s)->selectRow(0);
     test::Click(&list, u"imPDF"_s);
     EXPECT_FALSE(host.form) << "nothing docked";

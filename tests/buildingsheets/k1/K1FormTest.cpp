@@ -46,18 +46,13 @@ TEST_F(K1Form, ANewSheetIsUnchangedAndNamedAsTheMainWindowFindsIt) {
     EXPECT_EQ(form->objectName(), u"fiK1"_s);
     EXPECT_EQ(form->windowTitle(),
               u"(K1) Υπολογισμός Αξίας Κτίσματος (Κατοικία πλην μονοκατοικίας)"_s);
-    auto* tabs = Box<QTabWidget>(form.get(), u"PageControl1"_s);
-    QStringList names, captions;
-    for (int i = 0; i < tabs->count(); ++i) {
-        names << tabs->widget(i)->objectName();
-        captions << tabs->tabText(i);
-    }
+    const auto [names, captions] = TabNames(form.get());
     EXPECT_EQ(names, (QStringList{u"TabSheet1"_s, u"TabSheet2"_s, u"TabSheet3"_s, u"TabSheet4"_s,
                                   u"TabSheet5"_s, u"TabSheet6"_s}));
     EXPECT_EQ(captions, (QStringList{u"&Υπόχρεοι"_s, u"&Ακίνητο"_s, u"Υ&πολογισμός (Σελ.1)"_s,
                                      u"Υπολογισμός (Σελ. 2)"_s, u"Υπολογισμός (Σελ. 3)"_s,
                                      u"Υπολογισμός (Σελ 4)"_s}));
-    EXPECT_TRUE(Box<QWidget>(tabs->widget(5), u"lbAxiesCalcDate"_s));
+    EXPECT_TRUE(Box<QWidget>(Box<QWidget>(form.get(), u"TabSheet6"_s), u"lbAxiesCalcDate"_s));
     EXPECT_EQ(Box<QLineEdit>(form.get(), u"edDOY"_s)->maxLength(), 30) << "what the record keeps";
     EXPECT_EQ(Box<QLineEdit>(form.get(), u"edEktimisi"_s)->maxLength(), 10);
     EXPECT_TRUE(Box<QLineEdit>(form.get(), u"edKCode"_s)->isHidden());
@@ -132,16 +127,8 @@ TEST_F(K1Form, TheBuildingAreaIsKeptAndChoosesTheBandAgainOnReopenAndRecalculati
     again->FormToRecord();
     EXPECT_EQ(Core().CurKapa.image.bytes(), saved) << "a reopen writes what was saved";
 
-    // The act's recalculation at another date, from the record and through the window.
-    Core().CurPraxi.SetAxiesCalcDate(u"2021/03/01"_s);
-    KapaRecord fromRecord;
-    fromRecord.image = RecordImage(KapaLayout::Size);
-    fromRecord.image.Set(BytesField{0, KapaLayout::Size}, saved);
-    EXPECT_EQ(RecalcKapaRecord<K1Sheet>(fromRecord, u"2021/03/01"_s), QString());
-    again->Calculate();
+    ExpectRecalculatedAlike<K1Sheet>(*again, saved, u"2021/03/01"_s);
     EXPECT_EQ(Value(again.get()), u"141.680,00"_s) << "7 years: 0,80; the band stays 1,10";
-    again->FormToRecord();
-    EXPECT_EQ(fromRecord.image.bytes(), Core().CurKapa.image.bytes());
 }
 
 TEST_F(K1Form, ADamagedKeptAreaReadsAsEmpty) {

@@ -67,10 +67,7 @@ TEST_F(K1Route, PagesOneAndTwoPairAndPageThreeGoesAlone) {
         Range(c.from, c.to);
         test::Find<QAction>(form.get(), u"miPrint"_s)->trigger();
         EXPECT_EQ(Jobs(), c.jobs);
-        QList<Duplex> duplex;
-        for (const PageJob& job : printer.jobs)
-            duplex << job.duplex;
-        EXPECT_EQ(duplex, c.duplex);
+        EXPECT_EQ(JobDuplexes(printer), c.duplex);
     }
     EXPECT_TRUE(prompts.texts().isEmpty());
 }

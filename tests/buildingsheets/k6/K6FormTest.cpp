@@ -59,8 +59,9 @@ TEST_F(K6Form, ANewSheetIsComputedYetUnchanged) {
     EXPECT_EQ(form->objectName(), u"fiK6"_s);
     EXPECT_EQ(form->windowTitle(), u"(K6) Υπολογισμός Αξίας Κτίσματος (Τουριστικές εγκαταστάσεις - "
                                    u"Νοσηλευτήρια - Ευαγή ιδρύματα)"_s);
-    EXPECT_EQ(TabNames(form.get()), (QStringList{u"TabSheet1"_s, u"TabSheet2"_s, u"TabSheet3"_s,
-                                                 u"TabSheet5"_s, u"TabSheet6"_s}));
+    EXPECT_EQ(TabNames(form.get()).first,
+              (QStringList{u"TabSheet1"_s, u"TabSheet2"_s, u"TabSheet3"_s, u"TabSheet5"_s,
+                           u"TabSheet6"_s}));
     EXPECT_EQ(Shown(form.get(), u"edEkkinisi"_s), u"850,00"_s);
     EXPECT_EQ(Shown(form.get(), u"ed602"_s), u"1.190,00"_s);
     EXPECT_EQ(Value(form.get()), u"1.190,00"_s);
@@ -129,7 +130,7 @@ TEST_F(K6Form, AReopenedAuctionSheetShowsItsOptionAndRecalculatesAlike) {
     Type(form.get(), u"edTotalSurf"_s, u"1600"_s);
     EXPECT_EQ(Bands(form.get()), Enabled(3)) << "the larger whole building's area";
     EXPECT_EQ(Value(form.get()), u"970.861,50"_s);
-    const int aa = Saved(form.get());
+    const int aa = Save(form.get());
     EXPECT_FALSE(form->Modified());
     const QByteArray saved = Core().CurKapa.image.bytes();
     form.reset();

@@ -65,8 +65,9 @@ TEST_F(K7Form, ANewSheetComputesNothingUntilABoxIsLeft) {
     EXPECT_FALSE(form->Modified());
     EXPECT_EQ(form->objectName(), u"fiK7"_s);
     EXPECT_EQ(form->windowTitle(), u"(K7) Υπολογισμός Αξίας Κτίσματος (Εκπαιδευτήρια)"_s);
-    EXPECT_EQ(TabNames(form.get()), (QStringList{u"TabSheet1"_s, u"TabSheet2"_s, u"TabSheet3"_s,
-                                                 u"TabSheet5"_s, u"TabSheet6"_s}));
+    EXPECT_EQ(TabNames(form.get()).first,
+              (QStringList{u"TabSheet1"_s, u"TabSheet2"_s, u"TabSheet3"_s, u"TabSheet5"_s,
+                           u"TabSheet6"_s}));
     EXPECT_EQ(Shown(form.get(), u"edEkkinisi"_s), u"570,00"_s);
     EXPECT_EQ(Shown(form.get(), u"ed702"_s), QString());
     EXPECT_EQ(Value(form.get()), QString());
@@ -114,7 +115,7 @@ TEST_F(K7Form, EverySaveAndTheRecalculationWriteThePersonsCopies) {
     auto form = NewKapa();
     TypeExample(form.get());
     TypeOwners(form.get());
-    const int aa = Saved(form.get());
+    const int aa = Save(form.get());
     EXPECT_FALSE(form->Modified());
     const RecordImage& image = Core().CurKapa.image;
     EXPECT_EQ(Copies(image, 1),
@@ -130,7 +131,7 @@ TEST_F(K7Form, EverySaveAndTheRecalculationWriteThePersonsCopies) {
     auto again = Reopened(aa);
     EXPECT_EQ(Value(again.get()), u"193.116,00"_s);
     Type(again.get(), u"edPososto1"_s, u"50"_s);
-    Saved(again.get());
+    Save(again.get());
     EXPECT_EQ(Copies(Core().CurKapa.image, 1),
               (QStringList{u"0"_s, QString(), u"50,00"_s, u"193.116,00"_s, u"96.558,00"_s}));
     const QByteArray saved = Core().CurKapa.image.bytes();

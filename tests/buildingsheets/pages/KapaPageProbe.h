@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "buildingsheets/pages/KapaPages.h"
@@ -147,6 +149,32 @@ inline QStringList WrittenPages(const SheetPages<KapaRecord>& pages, const KapaR
     QString error;
     EXPECT_TRUE(pdf.Finish(&error)) << error.toStdString();
     return test::PdfPageTexts(path);
+}
+
+// A kind's PDF on A4 (its three pages, one text of each in onPage) and on A3 (pages 4 and 1,
+// then pages 2 and 3). With ILVARO_PAGES_OUT set, the two files stay in that folder, named
+// after the kind, for looking them over.
+inline void ExpectPdfPages(const SheetPages<KapaRecord>& pages, const KapaRecord& sheet,
+                           const QStringList& onPage) {
+    QTemporaryDir dir;
+    const QString kept = qEnvironmentVariable("ILVARO_PAGES_OUT");
+    const QString base =
+        (kept.isEmpty() ? dir.path() : kept) + u'/' + QFileInfo(pages.pdfName).completeBaseName();
+    const QStringList a4 = WrittenPages(pages, sheet, SheetPaper::A4, base + u"_A4.pdf"_s);
+    ASSERT_EQ(a4.size(), 3);
+    for (int page = 0; page < 3; ++page)
+        EXPECT_TRUE(a4[page].contains(onPage[page])) << "page " << page + 1;
+    const QStringList a3 = WrittenPages(pages, sheet, SheetPaper::A3, base + u"_A3.pdf"_s);
+    ASSERT_EQ(a3.size(), 2) << "pages 4 and 1, then pages 2 and 3";
+    EXPECT_TRUE(a3[0].contains(onPage[0]));
+    EXPECT_TRUE(a3[1].contains(onPage[1]));
+    EXPECT_TRUE(a3[1].contains(onPage[2]));
+}
+
+// An age band's index in a scale of factors, as a page's age rows are read against it.
+template <size_t N> int AgeBandOf(const double (&factors)[N], double factor) {
+    const auto* at = std::find(std::begin(factors), std::end(factors), factor);
+    return at == std::end(factors) ? -1 : int(at - std::begin(factors));
 }
 
 } // namespace KapaPageProbe

@@ -280,8 +280,12 @@ TEST(BoxAltCaptions, BandsSwitchTheirCaptionsAndTheExtraBandComesAndGoes) {
     expectCaptions(false);
     boxes.SetAltCaptions(true);
     expectCaptions(true);
+    boxes.SetChecked(u"cbExtra"_s, true);
+    boxes.SetAltCaptions(true);
+    EXPECT_TRUE(boxes.Checked(u"cbExtra"_s)) << "still shown";
     boxes.SetAltCaptions(false);
     expectCaptions(false);
+    EXPECT_FALSE(boxes.Checked(u"cbExtra"_s)) << "a band that goes is unticked";
 }
 
 // A sheet's option switches, besides the captions, a coefficient's factor and the boxes it

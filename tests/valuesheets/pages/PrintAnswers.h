@@ -40,3 +40,11 @@ inline QList<QStringList> JobPageNames(const RecordingSink& sink) {
     }
     return jobs;
 }
+
+// Each job's two-sidedness, job by job.
+inline QList<Duplex> JobDuplexes(const RecordingSink& sink) {
+    QList<Duplex> duplex;
+    for (const PageJob& job : sink.jobs)
+        duplex << job.duplex;
+    return duplex;
+}
