@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Floor.h"
+#include "PageFloor.h"
 #include "buildingsheets/k1/K1Print.h"
 #include "core/common/Common.h"
 #include "core/office/Params.h"
@@ -232,83 +233,6 @@ bool ProgramPdf(const Sheet<Record>& sheet, const Record& record, const QString&
     return pdf.Finish(&error);
 }
 
-// The floor: the program's laid-out pages painted straight onto a QPdfWriter (the texts in their
-// fonts, the rules, frames and marks), then written to the file as they are.
-bool FloorPdf(const QList<DrawnPage>& pages, const QString& path) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(600);
-    const bool a3 = !pages.isEmpty() && pages[0].paper == Paper::A3Landscape;
-    writer.setPageLayout(QPageLayout(QPageSize(a3 ? QPageSize::A3 : QPageSize::A4),
-                                     a3 ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF()));
-    QPainter painter(&writer);
-    painter.scale(600 / 96.0, 600 / 96.0);
-    for (qsizetype i = 0; i < pages.size(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        PaintPage(painter, pages[i]);
-    }
-    painter.end();
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(buffer.data()) == buffer.size();
-}
-
-// What a reader of the file gets: the page count, the fonts embedded and every word with its
-// box (pdftotext -bbox, whose places follow the fonts' metrics). Empty when the tools are
-// missing.
-QString PdfReading(const QString& path) {
-    const auto run = [](const QString& tool, const QStringList& args) {
-        QProcess p;
-        p.start(tool, args);
-        return p.waitForFinished(60000) && p.exitCode() == 0
-                   ? QString::fromUtf8(p.readAllStandardOutput())
-                   : QString();
-    };
-    QStringList pages;
-    for (const QString& line : run(u"pdfinfo"_s, {path}).split(u'\n')) {
-        if (line.startsWith(u"Pages:"_s))
-            pages << line.simplified();
-    }
-    // Name, type, encoding and embedding, without the object numbers.
-    QStringList fonts;
-    for (const QString& line : run(u"pdffonts"_s, {path}).split(u'\n').mid(2))
-        fonts << line.left(60).simplified();
-    fonts.sort();
-    // The header before <doc> names the file's title.
-    const QString words = run(u"pdftotext"_s, {u"-bbox"_s, path, u"-"_s});
-    const qsizetype body = words.indexOf(u"<doc>"_s);
-    if (body < 0 || pages.isEmpty() || fonts.isEmpty())
-        return {};
-    return pages.join(u'\n') + u'\n' + fonts.join(u'\n') + u'\n' + words.mid(body);
-}
-
-// The program's PDF against the floor's, once both are written alike, by turns.
-template <typename Program>
-void ComparePdfs(benchmark::State& state, const QString& name, const QList<DrawnPage>& laidOut,
-                 Program program) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(name);
-    const QString floorPath = dir.filePath(u"floor.Pdf"_s);
-    if (!program(path) || !FloorPdf(laidOut, floorPath))
-        return state.SkipWithError("a PDF could not be written");
-    const QString reading = PdfReading(path);
-    if (reading.isEmpty())
-        return state.SkipWithError("pdftotext, pdfinfo and pdffonts are needed to compare");
-    if (reading != PdfReading(floorPath))
-        return state.SkipWithError("the floor's PDF shows other texts, places or fonts");
-    Alternate(
-        state, [&] { return program(path); }, [&] { return FloorPdf(laidOut, floorPath); });
-    state.counters["pdf_bytes"] = double(QFile(path).size());
-    state.counters["floor_bytes"] = double(QFile(floorPath).size());
-    // Kept to look at when asked: PAGES_PDF_DIR=<folder>.
-    if (const QString keep = qEnvironmentVariable("PAGES_PDF_DIR"); !keep.isEmpty()) {
-        QFile::remove(keep + u'/' + name);
-        QFile::copy(path, keep + u'/' + name);
-    }
-}
-
 template <class Record>
 void SheetToPdf(benchmark::State& state, const Sheet<Record>& sheet, const Record& record) {
     QList<DrawnPage> laidOut;
@@ -441,8 +365,6 @@ void Fyaa5Page2Fill(benchmark::State& state) {
 
 // The floor of page 1's fill: the same fields read straight from the record into a list made
 // to size, under label names made once.
-using FloorFill = std::vector<std::pair<QString, QString>>;
-
 struct Page1Names {
     static constexpr int kPersonLabels = 13;
     QStringList person[FyaaLayout::PersonCount];
@@ -498,16 +420,6 @@ FloorFill FloorFillPage1(const FyaaRecord& sheet) {
         around += u" - "_s + TextBeforeStar(image.Get(Odos(i)));
     fill.emplace_back(u"qlPerimetros"_s, around);
     return fill;
-}
-
-bool SameFill(const PageFill& program, const FloorFill& floor) {
-    if (program.TextCount() != qsizetype(floor.size()))
-        return false;
-    for (const auto& [name, text] : floor) {
-        if (!program.HasText(name) || program.Text(name) != text)
-            return false;
-    }
-    return true;
 }
 
 // Page 1's texts from the record (the filler alone, record to label texts).

@@ -13,6 +13,8 @@
 #include "buildingsheets/k5/K5Print.h"
 #include "buildingsheets/k6/K6Print.h"
 #include "buildingsheets/k7/K7Print.h"
+#include "buildingsheets/k8/K8Print.h"
+#include "buildingsheets/k9/K9Print.h"
 #include "core/records/EntypaRecords.h"
 #include "core/state/CoreState.h"
 #include "core/workforms/WorkForm.h"
@@ -160,6 +162,37 @@ void FillSchool() {
     image.Set(F::AdeiaDate, u"10/09/2004"_s);
 }
 
+// A finished tennis club: 100 m² of buildings, a 50 m² pool and 200 m² of courts, of 2013,
+// air-conditioned.
+void FillSportsClub() {
+    namespace F = KapaLayout;
+    FillKapaPlace(u"ΑΘΛΗΤΙΚΟΣ ΟΜΙΛΟΣ ΟΔΟΣ ΑΝΘΕΩΝ"_s);
+    RecordImage& image = Core().CurKapa.image;
+    image.Set(F::Ekkinisi, u"570,00"_s);
+    image.Set(F::K8::ed803, u"100,00"_s);
+    image.Set(F::K8::ed804, u"50,00"_s);
+    image.Set(F::K8::ed806, u"200,00"_s);
+    image.Set(F::K8::cb806, true);
+    image.Set(F::K8::cb808, true);
+    image.Set(F::AdeiaDate, u"01/06/2013"_s);
+}
+
+// A finished building of 300 m² of main and 100 m² of ancillary spaces with escalators and no
+// lift, of 1986, to be expropriated.
+void FillOtherBuilding() {
+    namespace F = KapaLayout;
+    FillKapaPlace(u"ΚΤΙΡΙΟ ΟΔΟΣ ΑΝΘΕΩΝ"_s);
+    RecordImage& image = Core().CurKapa.image;
+    image.Set(F::Ekkinisi, u"720,00"_s);
+    image.Set(F::K9::ed903, u"300,00"_s);
+    image.Set(F::K9::ed904, u"100,00"_s);
+    image.Set(F::K9::cb906, true);
+    image.Set(F::K9::cb909, true);
+    image.Set(F::K9::cb910, true);
+    image.Set(F::K9::cb915, true);
+    image.Set(F::AdeiaDate, u"01/06/1986"_s);
+}
+
 // One building sheet docked in a sample act and filled (fill): every tab (names), the second
 // owner's, and its pages kept as PDFs on A4 and A3 (pdf: the A4 file; the A3 one adds "-a3").
 // Then, where the sheet has the auction's option, the tab of its size bands again with it
@@ -244,6 +277,15 @@ void KapaShots(Camera& camera) {
                                      "g3-k7-page2.png", "g4-k7-page3.png"};
     ShootKapa(camera, {"ΠΩΛΗΣΗ ΣΧΟΛΕΙΟΥ", "acK7", &FillSchool, k7, "g0b-k7-usufructuary.png",
                        &K7Pages, "g7-k7-print.pdf", "g8-k7-print-a3.pdf"});
+    static const char* const k8[] = {"h0-k8-persons.png", "h1-k8-property.png", "h2-k8-page1.png",
+                                     "h3-k8-page2.png", "h4-k8-page3.png"};
+    ShootKapa(camera,
+              {"ΠΩΛΗΣΗ ΑΘΛΗΤΙΚΗΣ ΕΓΚΑΤΑΣΤΑΣΗΣ", "acK8", &FillSportsClub, k8,
+               "h0b-k8-usufructuary.png", &K8Pages, "h7-k8-print.pdf", "h8-k8-print-a3.pdf"});
+    static const char* const k9[] = {"i0-k9-persons.png", "i1-k9-property.png", "i2-k9-page1.png",
+                                     "i3-k9-page2.png", "i4-k9-page3.png"};
+    ShootKapa(camera, {"ΠΩΛΗΣΗ ΚΤΙΡΙΟΥ", "acK9", &FillOtherBuilding, k9, "i0b-k9-usufructuary.png",
+                       &K9Pages, "i7-k9-print.pdf", "i8-k9-print-a3.pdf"});
 }
 
 } // namespace shots

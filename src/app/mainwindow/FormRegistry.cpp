@@ -7,6 +7,8 @@
 #include "buildingsheets/k5/K5.h"
 #include "buildingsheets/k6/K6.h"
 #include "buildingsheets/k7/K7.h"
+#include "buildingsheets/k8/K8.h"
+#include "buildingsheets/k9/K9.h"
 #include "core/overview/PraxiInfo.h"
 #include "core/workforms/WorkForms.h"
 #include "valuesheets/aaghs/AAGHS.h"
@@ -31,4 +33,6 @@ void RegisterForms() {
     TfiK5::Register();
     TfiK6::Register();
     TfiK7::Register();
+    TfiK8::Register();
+    TfiK9::Register();
 }

@@ -20,58 +20,36 @@ double AsReal48(long double v) {
 
 } // namespace
 
-int AgeScale::Band(int years) const {
-    const std::span<const double> bounds = std::span(kAgeBounds).first(size_t(bandCount - 1));
-    return years > 0 ? FyaaLineCalc::BandUpTo(years, bounds) : -1;
-}
-
 double AgeScale::Factor(int years) const {
-    const int band = Band(years);
-    return band >= 0 ? kAgeFactors[band] : 0.0;
+    if (years <= 0)
+        return 0.0;
+    return kAgeFactors[std::min(FyaaLineCalc::BandUpTo(years, kAgeBounds), bands - 1)];
 }
 
-int SizeTable::Band(double area, bool auction) const {
-    const int band = FyaaLineCalc::BandUpTo(area, auctionBounds);
-    return auction ? band : std::min(band, int(auctionBounds.size()) - 1);
-}
-
-double SizeTable::Factor(int band, bool auction) const {
-    return (auction ? auctionFactors : factors)[size_t(band)];
-}
-
-bool Completion::Unfinished() const {
-    return std::any_of(factors + 1, factors + CompletionCount, [](double f) { return f > 0; });
-}
-
-Completion CompletionOf(const bool (&ticked)[CompletionCount],
-                        const double (&scale)[CompletionCount]) {
-    Completion c;
-    for (int stage = 0; stage < CompletionCount; ++stage)
-        c.factors[stage] = FyaaLineCalc::If(ticked[stage], scale[stage]);
-    return c;
-}
-
-Age BuildingAge(const QString& calcDate, const QString& permitDate, bool unfinished,
-                const AgeScale& scale) {
+Age AgeScale::Of(const QString& calcDate, const QString& permitDate, bool unfinished) const {
     if (unfinished)
         return {};
     const int years = CalcPalaiotita(SwapDate(calcDate), permitDate);
-    return {years, scale.Factor(years)};
+    return {years, Factor(years)};
+}
+
+int SizeTable::Band(double area, bool auction) const {
+    return std::min(FyaaLineCalc::BandUpTo(area, bounds), Count(auction) - 1);
+}
+
+int SizeTable::Chosen(double area, double totalSurf, bool auction) const {
+    if (needsArea && area <= 0)
+        return -1;
+    return Band(std::max(area, RoundTo(totalSurf, 3)), auction);
+}
+
+double SizeTable::Factor(int band, bool auction) const {
+    return band >= 0 ? Factors(auction)[size_t(band)] : 0.0;
 }
 
 double ParticularConditions(double repairCost, double areaCost) {
     const double cost = RoundTo(areaCost, 2);
     return cost > 0 ? RoundTo(1 - RoundTo(repairCost, 2) / cost, 2) : 0.0;
-}
-
-Conditions ConditionsOf(const LastLines& in, const double (&completion)[CompletionCount],
-                        const AgeScale& age) {
-    Conditions c;
-    c.completion = CompletionOf(in.stages, completion);
-    c.age = BuildingAge(in.calcDate, in.permitDate, c.completion.Unfinished(), age);
-    c.expropriated = FyaaLineCalc::If(in.expropriated, kExpropriated);
-    c.particular = ParticularConditions(in.repairCost, in.areaCost);
-    return c;
 }
 
 double Value(std::span<const double> lines) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "core/widgets/KVEditsRules.h"
 #include "platform/base/ObjectNames.h"
 #include "valuesheets/frame/FyaaRecalc.h"
+#include "valuesheets/summary/SummPrint.h"
 
 using namespace Qt::StringLiterals;
 namespace L = KapaLayout;
@@ -41,6 +43,7 @@ SheetFrameSetup KapaSetup(const KapaKind& kind) {
     const auto pages = kind.pages;
     s.printout = [pages] { return Printout(pages(), Core().CurKapa); };
     s.a3 = true;
+    s.summary = &PrintSummaryKapa;
     return s;
 }
 
@@ -67,6 +70,8 @@ KapaFrame::KapaFrame(const KapaKind& kind, QWidget* parent)
       location_(new KapaLocationTab(this, kind.defaultPrice, Tabs())) {
     setObjectName(u"fiK%1"_s.arg(kind.kind - 10));
     Tabs()->setObjectName(u"PageControl1"_s);
+    // The tax year is four digits; the record's slot is wider.
+    FindByName<QLineEdit>(this, u"edEtos"_s)->setMaxLength(4);
     AddTab(location_, KapaLocationTab::Caption(), location_->FirstField());
     AddPart(location_);
     connect(location_, &KapaLocationTab::Changed, this, &KapaFrame::ChangeDilosi);
@@ -75,7 +80,7 @@ KapaFrame::KapaFrame(const KapaKind& kind, QWidget* parent)
     connect(Persons()->Tabs(), &QTabWidget::currentChanged, this, &KapaFrame::ChangeDilosi);
 }
 
-void KapaFrame::AddKapaTabs(SheetBoxes* boxes, const char* valueBox) {
+void KapaFrame::AddSheetTabs(SheetBoxes* boxes, const char* valueBox) {
     const int first = Tabs()->count();
     AddBoxTabs(boxes);
     for (int i = 0; i < kind_.tabNames.size() && first + i < Tabs()->count(); ++i)

@@ -48,14 +48,13 @@ public:
 protected:
     KapaFrame(const KapaKind& kind, QWidget* parent);
 
-    // The sheet's box tabs (named as the kind says) and its value box; the valuation date's
-    // label goes on the tab that holds edAdeiaDate. Then the frame is finished.
-    void AddKapaTabs(SheetBoxes* boxes, const char* valueBox);
-    // The same for the kind's sheet description; a sheet with a Finish (what it writes over the
-    // whole record once its value and the persons' parts are in) runs it last on every save, as
-    // the act's recalculation does (RecalcKapaRecord).
+    // The sheet's box tabs (named as the kind says) and its value box (Sheet::ValueBox); the
+    // valuation date's label goes on the tab that holds edAdeiaDate. Then the frame is finished.
+    // A sheet with a Finish (what it writes over the whole record once its value and the
+    // persons' parts are in) runs it last on every save, as the act's recalculation does
+    // (RecalcKapaRecord).
     template <class Sheet> void AddKapaTabs(SheetBoxes* boxes) {
-        AddKapaTabs(boxes, Sheet::ValueBox);
+        AddSheetTabs(boxes, Sheet::ValueBox);
         if constexpr (KapaFinished<Sheet>)
             AddFinish(&Sheet::Finish);
     }
@@ -81,6 +80,7 @@ protected:
 
 private:
     KapaCommon Common() const;
+    void AddSheetTabs(SheetBoxes* boxes, const char* valueBox);
     void AddFinish(void (*finish)(RecordImage&));
     void ShowAuctionBands();
 

@@ -42,7 +42,7 @@ int SizeBand(double area) {
 }
 
 double AgeFactor(int years) {
-    return years > 0 ? kAgeFactors[FyaaLineCalc::BandUpTo(years, kAgeBounds)] : 0.0;
+    return kAges.Factor(years);
 }
 
 std::array<double, 21> Result::Lines() const {

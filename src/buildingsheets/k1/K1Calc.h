@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "buildingsheets/frame/KapaFactors.h"
+
 // The residence sheet's arithmetic (Κ1), box by box: the starting cost raised by a fixed
 // factor, times the equivalent area of case Α (a property in a building) or Β (the whole
 // building), times the size, construction and equipment, completion, age, expropriation and
@@ -37,17 +39,15 @@ inline constexpr double kEquipment[EquipmentCount] = {1.05, 0.95, 0.90, 1.00, 0.
                                                       0.80, 0.40, 0.30, 0.20};
 
 // Completion (cb117 to cb121, ed129S to ed133S): finished, then the stages frame, infill,
-// plaster, floors; independent too. A stage makes the building unfinished: no age factor.
-inline constexpr int CompletionCount = 5;
-inline constexpr double kCompletion[CompletionCount] = {1.00, 0.30, 0.35, 0.50, 0.75};
-
-// The age factor: the years up to and including each bound, then above the last; no age, no
-// factor.
-inline constexpr int AgeBandCount = 7;
-inline constexpr double kAgeBounds[AgeBandCount - 1] = {5, 10, 20, 30, 40, 50};
-inline constexpr double kAgeFactors[AgeBandCount] = {0.90, 0.80, 0.70, 0.60, 0.50, 0.40, 0.30};
-
-inline constexpr double kExpropriated = 0.70; // cb122, ed136S
+// plaster, floors; independent too. A stage makes the building unfinished: no age factor. The
+// age goes by the whole scale, 51 years and more 0,30; expropriation as every building sheet.
+using KapaFactors::CompletionCount;
+using KapaFactors::kCompletion;
+inline constexpr KapaFactors::AgeScale kAges{KapaFactors::AgeBandCount};
+using KapaFactors::AgeBandCount;
+using KapaFactors::kAgeBounds;
+using KapaFactors::kAgeFactors;
+using KapaFactors::kExpropriated; // cb122, ed136S
 
 // Beside the total while both cases hold an area; both multiply.
 inline constexpr char16_t kBothCasesNotice[] = u"Έχουν συμπληρωθεί και οι δύο περιπτώσεις Α και Β";

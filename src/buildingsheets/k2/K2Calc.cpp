@@ -59,23 +59,17 @@ Result Calculate(const Input& in) {
 
     // Completion, age and expropriation as on the residence; a stage makes the building
     // unfinished, without an age (finished alone does not).
-    const KapaFactors::Conditions c =
-        KapaFactors::ConditionsOf({.stages = {in.cb215, in.cb216, in.cb217, in.cb218, in.cb219},
-                                   .calcDate = in.calcDate,
-                                   .permitDate = in.edAdeiaDate,
-                                   .expropriated = in.cb220,
-                                   .repairCost = in.ed229,
-                                   .areaCost = in.ed230},
-                                  KapaFactors::kBuildingCompletion, KapaFactors::kAgeTo50);
-    r.ed221 = c.completion.factors[0];
-    r.ed222 = c.completion.factors[1];
-    r.ed223 = c.completion.factors[2];
-    r.ed224 = c.completion.factors[3];
-    r.ed225 = c.completion.factors[4];
-    r.ed226 = c.age.years;
-    r.ed227 = c.age.factor;
-    r.ed228 = c.expropriated;
-    r.ed231 = c.particular;
+    r.ed221 = If(in.cb215, K1::kCompletion[0]);
+    r.ed222 = If(in.cb216, K1::kCompletion[1]);
+    r.ed223 = If(in.cb217, K1::kCompletion[2]);
+    r.ed224 = If(in.cb218, K1::kCompletion[3]);
+    r.ed225 = If(in.cb219, K1::kCompletion[4]);
+    const bool unfinished = r.ed222 > 0 || r.ed223 > 0 || r.ed224 > 0 || r.ed225 > 0;
+    const KapaFactors::Age age = K1::kAges.Of(in.calcDate, in.edAdeiaDate, unfinished);
+    r.ed226 = age.years;
+    r.ed227 = age.factor;
+    r.ed228 = If(in.cb220, KapaFactors::kExpropriated);
+    r.ed231 = KapaFactors::ParticularConditions(in.ed229, in.ed230);
 
     r.ed232 = Round2(FyaaLineCalc::PositiveProduct(r.Lines()));
     return r;

@@ -8,6 +8,8 @@ namespace {
 
 namespace F = KapaLayout::K2;
 namespace L = KapaLines;
+using L::Factor;
+using L::Join;
 
 // The size bands are set by the calculation; each shows its factor beside it (cbNNNS).
 constexpr SheetBox kOwn[] = {
@@ -231,21 +233,42 @@ constexpr SheetBox kOwn[] = {
 };
 
 // The last tab's lines that every building sheet writes alike, under this sheet's names.
-constexpr L::CompletionBoxes kCompletion = {{
-    {"cb215", F::cb215, "ed221S", {"ed221", F::ed221}},
-    {"cb216", F::cb216, "ed222S", {"ed222", F::ed222}},
-    {"cb217", F::cb217, "ed223S", {"ed223", F::ed223}},
-    {"cb218", F::cb218, "ed224S", {"ed224", F::ed224}},
-    {"cb219", F::cb219, "ed225S", {"ed225", F::ed225}},
-}};
-constexpr auto kLines =
-    JoinRows(std::to_array(kOwn), L::Completion(kCompletion, KapaFactors::kBuildingCompletion),
-             L::Age({"ed226", F::ed226}, {"ed227", F::ed227}, KapaFactors::kAgeTo50),
-             L::Conditions({.expropriation = {"cb220", F::cb220, "ed228S", {"ed228", F::ed228}},
-                            .repair = {"ed229", F::ed229},
-                            .areaCost = {"ed230", F::ed230},
-                            .factor = {"ed231", F::ed231}}),
-             L::TotalValue({"ed232", F::ed232}));
+constexpr auto kLines = Join(
+    std::to_array(kOwn),
+    std::to_array<SheetBox>({
+        {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΑΠΟΠΕΡΑΤΩΣΗΣ (ΣΑΠ): τα κτίσματα είναι", .kind = BoxKind::Heading},
+    }),
+    Factor("cb215", L::kCompletion[0], F::cb215, "ed221S", K1::kCompletion[0], "ed221", F::ed221),
+    Factor("cb216", L::kCompletion[1], F::cb216, "ed222S", K1::kCompletion[1], "ed222", F::ed222),
+    Factor("cb217", L::kCompletion[2], F::cb217, "ed223S", K1::kCompletion[2], "ed223", F::ed223),
+    Factor("cb218", L::kCompletion[3], F::cb218, "ed224S", K1::kCompletion[3], "ed224", F::ed224),
+    Factor("cb219", L::kCompletion[4], F::cb219, "ed225S", K1::kCompletion[4], "ed225", F::ed225),
+    L::Age({.years = "ed226",
+            .yearsField = F::ed226,
+            .factor = "ed227",
+            .factorField = F::ed227,
+            .scale =
+                u"Συντελεστές ανάλογα με τα χρόνια παλαιότητας:   1 - 5: 0,90    6 - 10: 0,80    "
+                u"11 - 20: 0,70    21 - 30: 0,60    31 - 40: 0,50    41 - 50: 0,40    "
+                u"51 και άνω: 0,30"}),
+    L::Conditions({.check = "cb220",
+                   .checkField = F::cb220,
+                   .coefficient = "ed228S",
+                   .result = "ed228",
+                   .resultField = F::ed228,
+                   .repair = "ed229",
+                   .repairField = F::ed229,
+                   .areaCost = "ed230",
+                   .areaCostField = F::ed230,
+                   .factor = "ed231",
+                   .factorField = F::ed231}),
+    std::to_array<SheetBox>({
+        {.name = "ed232",
+         .caption = u"ΣΥΝΟΛΙΚΗ ΑΞΙΑ ΚΤΙΣΜΑΤΟΣ",
+         .kind = BoxKind::Result,
+         .decimals = 2,
+         .field = F::ed232},
+    }));
 
 } // namespace
 

@@ -14,7 +14,7 @@ PageFill FillK2Page2(const KapaRecord& sheet, bool printCode) {
                           B::ed215, B::ed216, B::ed217, B::ed218, B::ed219, B::ed220},
                   201, fill);
     fill.SetText(u"qlSap"_s,
-                 KapaLastFilled(sheet, {B::ed221, B::ed222, B::ed223, B::ed224, B::ed225}));
+                 LastFilledStageFactor(sheet, {B::ed221, B::ed222, B::ed223, B::ed224, B::ed225}));
     FillKapaBoxes(sheet, {B::ed226, B::ed227}, 226, fill);
     return fill;
 }

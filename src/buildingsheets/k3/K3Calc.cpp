@@ -70,23 +70,17 @@ Result Calculate(const Input& in) {
 
     // Completion and expropriation as on the residence, age by the shorter scale; a stage makes
     // the building unfinished, without an age (finished alone does not).
-    const KapaFactors::Conditions c =
-        KapaFactors::ConditionsOf({.stages = {in.cb317, in.cb318, in.cb319, in.cb320, in.cb321},
-                                   .calcDate = in.calcDate,
-                                   .permitDate = in.edAdeiaDate,
-                                   .expropriated = in.cb322,
-                                   .repairCost = in.ed337,
-                                   .areaCost = in.ed338},
-                                  KapaFactors::kBuildingCompletion, KapaFactors::kAgeTo30);
-    r.ed329 = c.completion.factors[0];
-    r.ed330 = c.completion.factors[1];
-    r.ed331 = c.completion.factors[2];
-    r.ed332 = c.completion.factors[3];
-    r.ed333 = c.completion.factors[4];
-    r.ed334 = c.age.years;
-    r.ed335 = c.age.factor;
-    r.ed336 = c.expropriated;
-    r.ed339 = c.particular;
+    r.ed329 = If(in.cb317, K1::kCompletion[0]);
+    r.ed330 = If(in.cb318, K1::kCompletion[1]);
+    r.ed331 = If(in.cb319, K1::kCompletion[2]);
+    r.ed332 = If(in.cb320, K1::kCompletion[3]);
+    r.ed333 = If(in.cb321, K1::kCompletion[4]);
+    const bool unfinished = r.ed330 > 0 || r.ed331 > 0 || r.ed332 > 0 || r.ed333 > 0;
+    const KapaFactors::Age age = kAges.Of(in.calcDate, in.edAdeiaDate, unfinished);
+    r.ed334 = age.years;
+    r.ed335 = age.factor;
+    r.ed336 = If(in.cb322, KapaFactors::kExpropriated);
+    r.ed339 = KapaFactors::ParticularConditions(in.ed337, in.ed338);
 
     r.ed340 = Round2(FyaaLineCalc::PositiveProduct(r.Lines()));
 

@@ -33,8 +33,8 @@ inline constexpr double kEquipment[EquipmentCount] = {1.20, 1.05, 0.95, 0.90, 1.
                                                       0.90, 0.80, 0.40, 0.30, 0.20};
 
 // The area factor's group is the residence's (K1::kAreaKinds), and so are completion and the
-// both-cases notice; the age goes by the shorter scale (KapaFactors::kAgeTo30, 31 years and
-// more 0,50).
+// both-cases notice; the age goes by the shorter scale, 31 years and more 0,50.
+inline constexpr KapaFactors::AgeScale kAges{5};
 
 struct Input {
     double edEkkinisi = 0; // the starting price of the property tab

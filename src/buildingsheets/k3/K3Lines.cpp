@@ -8,6 +8,8 @@ namespace {
 
 namespace F = KapaLayout::K3;
 namespace L = KapaLines;
+using L::Factor;
+using L::Join;
 
 // The area factor's group and the size bands show their factors beside them (cbNNNS); the
 // bands are set by the calculation.
@@ -300,21 +302,35 @@ constexpr SheetBox kOwn[] = {
 };
 
 // The last tab's lines that every building sheet writes alike, under this sheet's names.
-constexpr L::CompletionBoxes kCompletion = {{
-    {"cb317", F::cb317, "ed329S", {"ed329", F::ed329}},
-    {"cb318", F::cb318, "ed330S", {"ed330", F::ed330}},
-    {"cb319", F::cb319, "ed331S", {"ed331", F::ed331}},
-    {"cb320", F::cb320, "ed332S", {"ed332", F::ed332}},
-    {"cb321", F::cb321, "ed333S", {"ed333", F::ed333}},
-}};
-constexpr auto kLines =
-    JoinRows(std::to_array(kOwn), L::Completion(kCompletion, KapaFactors::kBuildingCompletion),
-             L::Age({"ed334", F::ed334}, {"ed335", F::ed335}, KapaFactors::kAgeTo30),
-             L::Conditions({.expropriation = {"cb322", F::cb322, "ed336S", {"ed336", F::ed336}},
-                            .repair = {"ed337", F::ed337},
-                            .areaCost = {"ed338", F::ed338},
-                            .factor = {"ed339", F::ed339}}),
-             L::TotalValue({"ed340", F::ed340}));
+constexpr auto kLines = Join(
+    std::to_array(kOwn),
+    std::to_array<SheetBox>({
+        {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΑΠΟΠΕΡΑΤΩΣΗΣ (ΣΑΠ): τα κτίσματα είναι", .kind = BoxKind::Heading},
+    }),
+    Factor("cb317", L::kCompletion[0], F::cb317, "ed329S", K1::kCompletion[0], "ed329", F::ed329),
+    Factor("cb318", L::kCompletion[1], F::cb318, "ed330S", K1::kCompletion[1], "ed330", F::ed330),
+    Factor("cb319", L::kCompletion[2], F::cb319, "ed331S", K1::kCompletion[2], "ed331", F::ed331),
+    Factor("cb320", L::kCompletion[3], F::cb320, "ed332S", K1::kCompletion[3], "ed332", F::ed332),
+    Factor("cb321", L::kCompletion[4], F::cb321, "ed333S", K1::kCompletion[4], "ed333", F::ed333),
+    L::Age({.years = "ed334", .yearsField = F::ed334, .factor = "ed335", .factorField = F::ed335}),
+    L::Conditions({.check = "cb322",
+                   .checkField = F::cb322,
+                   .coefficient = "ed336S",
+                   .result = "ed336",
+                   .resultField = F::ed336,
+                   .repair = "ed337",
+                   .repairField = F::ed337,
+                   .areaCost = "ed338",
+                   .areaCostField = F::ed338,
+                   .factor = "ed339",
+                   .factorField = F::ed339}),
+    std::to_array<SheetBox>({
+        {.name = "ed340",
+         .caption = u"ΣΥΝΟΛΙΚΗ ΑΞΙΑ ΚΤΙΣΜΑΤΟΣ",
+         .kind = BoxKind::Result,
+         .decimals = 2,
+         .field = F::ed340},
+    }));
 
 } // namespace
 

@@ -23,7 +23,7 @@ PageFill FillK3Page3(const KapaRecord& sheet, bool printCode) {
     PageFill fill;
     fill.SetText(u"qlCode"_s, PrintedPageCode(sheet.EntypoDescr, 3, printCode));
     fill.SetText(u"qlSap"_s,
-                 KapaLastFilled(sheet, {B::ed329, B::ed330, B::ed331, B::ed332, B::ed333}));
+                 LastFilledStageFactor(sheet, {B::ed329, B::ed330, B::ed331, B::ed332, B::ed333}));
     FillKapaBoxes(sheet, {B::ed334, B::ed335, B::ed336, B::ed337, B::ed338, B::ed339, B::ed340},
                   334, fill);
     return fill;

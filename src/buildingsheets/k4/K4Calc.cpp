@@ -1,7 +1,5 @@
 #include "K4Calc.h"
 
-#include <algorithm>
-
 #include "buildingsheets/k1/K1Calc.h"
 #include "platform/base/NumberFormat.h"
 #include "valuesheets/frame/FyaaLineCalc.h"
@@ -40,8 +38,7 @@ Result Calculate(const Input& in) {
 
     // The band follows both sections' area, or all the buildings' when larger, whatever the
     // user ticked; with no area at all it is the first.
-    const double area = std::max(Round2(r.ed407 + r.ed412), RoundTo(in.edTotalSurf, 3));
-    const int band = kSizes.Band(area, in.cbPleist);
+    const int band = kSizes.Chosen(Round2(r.ed407 + r.ed412), in.edTotalSurf, in.cbPleist);
     r.cb401 = band == 0;
     r.cb402 = band == 1;
     r.cb403 = band == 2;
@@ -57,23 +54,19 @@ Result Calculate(const Input& in) {
     r.ed418 = If(in.cb410, F::kConstruction[2]);
     r.ed419 = If(in.cb411, F::kConstruction[3]);
     r.ed420 = If(in.cb412, F::kConstruction[4]);
-    const F::Conditions c =
-        F::ConditionsOf({.stages = {in.cb413, in.cb414, in.cb415, in.cb416, in.cb417},
-                         .calcDate = in.calcDate,
-                         .permitDate = in.edAdeiaDate,
-                         .expropriated = in.cb418,
-                         .repairCost = in.ed429,
-                         .areaCost = in.ed430},
-                        F::kUtilityCompletion, F::kAgeTo30);
-    r.ed421 = c.completion.factors[0];
-    r.ed422 = c.completion.factors[1];
-    r.ed423 = c.completion.factors[2];
-    r.ed424 = c.completion.factors[3];
-    r.ed425 = c.completion.factors[4];
-    r.ed426 = c.age.years;
-    r.ed427 = c.age.factor;
-    r.ed428 = c.expropriated;
-    r.ed431 = c.particular;
+    r.ed421 = If(in.cb413, F::kWorksCompletion[0]);
+    r.ed422 = If(in.cb414, F::kWorksCompletion[1]);
+    r.ed423 = If(in.cb415, F::kWorksCompletion[2]);
+    r.ed424 = If(in.cb416, F::kWorksCompletion[3]);
+    r.ed425 = If(in.cb417, F::kWorksCompletion[4]);
+
+    const bool unfinished = r.ed422 > 0 || r.ed423 > 0 || r.ed424 > 0 || r.ed425 > 0;
+    const F::Age age = kAges.Of(in.calcDate, in.edAdeiaDate, unfinished);
+    r.ed426 = age.years;
+    r.ed427 = age.factor;
+
+    r.ed428 = If(in.cb418, F::kExpropriated);
+    r.ed431 = F::ParticularConditions(in.ed429, in.ed430);
 
     r.ed432 = Round2(FyaaLineCalc::PositiveProduct(r.Lines()));
     r.ed434 = Round2(r.ed432 + Round2(in.ed433));

@@ -14,16 +14,20 @@
 
 namespace K4 {
 
-using KapaFactors::kRaise;                    // ed402 = ed401 × 1,40
+inline constexpr double kRaise = 1.40;        // ed402 = ed401 × 1,40
 inline constexpr double kDeepBasement = 1.20; // ed405 = ed404 × 1,20
 inline constexpr double kAnnexes = 1.40;      // ed410 = ed409 × 1,40
 
-// The size bands (cb401 to cb405, and cb405a with the auction): the shared table above 500 m².
-// Without the auction everything above 2000 m² is cb405.
+// The size bands (cb401 to cb405, and cb405a with the auction): the area up to and including
+// each bound, then above. Without the auction everything above 2000 m² is cb405.
 inline constexpr int SizeBandCount = 6;
-using KapaFactors::kAuctionSizeFactors;
-using KapaFactors::kSizeFactors;
-using KapaFactors::kSizes;
+inline constexpr double kSizeBounds[SizeBandCount - 1] = {500, 1000, 1500, 2000, 3000};
+inline constexpr double kSizeFactors[SizeBandCount - 1] = {1.00, 0.95, 0.90, 0.85, 0.80};
+inline constexpr double kAuctionSizeFactors[SizeBandCount] = {1.00, 0.90, 0.80, 0.70, 0.60, 0.50};
+inline constexpr KapaFactors::SizeTable kSizes{kSizeBounds, kSizeFactors, kAuctionSizeFactors};
+
+// The age scale stops at 31 years and over: 0,50.
+inline constexpr KapaFactors::AgeScale kAges{5};
 
 // A car park's equipment (cb406, cb407; ed414S, ed415S): ramps and lifts, automatic entry.
 inline constexpr int EquipmentCount = 2;

@@ -13,11 +13,8 @@ PageFill FillK4Page2(const KapaRecord& sheet, bool printCode) {
                           B::ed408, B::ed409, B::ed410, B::ed411, B::ed412, B::ed413, B::ed414,
                           B::ed415, B::ed416, B::ed417, B::ed418, B::ed419, B::ed420},
                   401, fill);
-    fill.SetText(u"qlSap"_s, KapaLastTicked(sheet, {{B::cb413, B::ed421},
-                                                    {B::cb414, B::ed422},
-                                                    {B::cb415, B::ed423},
-                                                    {B::cb416, B::ed424},
-                                                    {B::cb417, B::ed425}}));
+    fill.SetText(u"qlSap"_s,
+                 LastFilledStageFactor(sheet, {B::ed421, B::ed422, B::ed423, B::ed424, B::ed425}));
     return fill;
 }
 

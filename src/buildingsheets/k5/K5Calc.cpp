@@ -1,7 +1,5 @@
 #include "K5Calc.h"
 
-#include <algorithm>
-
 #include "platform/base/NumberFormat.h"
 #include "valuesheets/frame/FyaaLineCalc.h"
 
@@ -35,8 +33,7 @@ Result Calculate(const Input& in) {
 
     // The band follows the equivalent area, or all the buildings' when larger, whatever the
     // user ticked; with no area at all it is the first.
-    const double area = std::max(r.ed508, RoundTo(in.edTotalSurf, 3));
-    const int band = kSizes.Band(area, in.cbPleist);
+    const int band = kSizes.Chosen(r.ed508, in.edTotalSurf, in.cbPleist);
     r.cb501 = band == 0;
     r.cb502 = band == 1;
     r.cb503 = band == 2;
@@ -51,23 +48,19 @@ Result Calculate(const Input& in) {
     r.ed512 = If(in.cb509, F::kConstruction[2]);
     r.ed513 = If(in.cb510, F::kConstruction[3]);
     r.ed514 = If(in.cb511, F::kConstruction[4]);
-    const F::Conditions c =
-        F::ConditionsOf({.stages = {in.cb512, in.cb513, in.cb514, in.cb515, in.cb516},
-                         .calcDate = in.calcDate,
-                         .permitDate = in.edAdeiaDate,
-                         .expropriated = in.cb517,
-                         .repairCost = in.ed523,
-                         .areaCost = in.ed524},
-                        F::kUtilityCompletion, F::kAgeTo30);
-    r.ed515 = c.completion.factors[0];
-    r.ed516 = c.completion.factors[1];
-    r.ed517 = c.completion.factors[2];
-    r.ed518 = c.completion.factors[3];
-    r.ed519 = c.completion.factors[4];
-    r.ed520 = c.age.years;
-    r.ed521 = c.age.factor;
-    r.ed522 = c.expropriated;
-    r.ed525 = c.particular;
+    r.ed515 = If(in.cb512, F::kWorksCompletion[0]);
+    r.ed516 = If(in.cb513, F::kWorksCompletion[1]);
+    r.ed517 = If(in.cb514, F::kWorksCompletion[2]);
+    r.ed518 = If(in.cb515, F::kWorksCompletion[3]);
+    r.ed519 = If(in.cb516, F::kWorksCompletion[4]);
+
+    const bool unfinished = r.ed516 > 0 || r.ed517 > 0 || r.ed518 > 0 || r.ed519 > 0;
+    const F::Age age = kAges.Of(in.calcDate, in.edAdeiaDate, unfinished);
+    r.ed520 = age.years;
+    r.ed521 = age.factor;
+
+    r.ed522 = If(in.cb517, F::kExpropriated);
+    r.ed525 = F::ParticularConditions(in.ed523, in.ed524);
 
     r.ed526 = Round2(FyaaLineCalc::PositiveProduct(r.Lines()));
     return r;

@@ -26,6 +26,9 @@ inline constexpr double kAuctionSizeFactors[SizeBandCount] = {0.70, 1.00, 0.90, 
                                                               0.70, 0.60, 0.50};
 inline constexpr KapaFactors::SizeTable kSizes{kSizeBounds, kSizeFactors, kAuctionSizeFactors};
 
+// The age scale stops at 31 years and over: 0,50.
+inline constexpr KapaFactors::AgeScale kAges{5};
+
 struct Input {
     double edEkkinisi = 0; // the starting price of the property tab
     QString calcDate;      // the act's valuation date, "yyyy/mm/dd"

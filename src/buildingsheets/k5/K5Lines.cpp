@@ -10,8 +10,9 @@ namespace F = KapaLayout::K5;
 namespace C = KapaFactors;
 namespace L = KapaLines;
 using L::Factor;
+using L::Join;
 
-constexpr auto kLines = JoinRows(
+constexpr auto kLines = Join(
     std::to_array<SheetBox>({
         {.caption = u"Υ&πολογισμός (Σελ.1)", .kind = BoxKind::Tab},
         {.caption = u"ΚΟΣΤΟΣ ΕΚΚΙΝΗΣΗΣ ΑΝΑ Μ2 ΚΤΙΣΜΑΤΟΣ", .kind = BoxKind::Heading},
@@ -97,41 +98,57 @@ constexpr auto kLines = JoinRows(
         {.caption = u"ΣΥΝΤΕΛΕΣΤΕΣ ΤΡΟΠΟΥ ΚΑΤΑΣΚΕΥΗΣ ΚΑΙ ΕΞΟΠΛΙΣΜΟΥ (ΣΚΕ)",
          .kind = BoxKind::Heading},
     }),
-    Factor({"cb507", F::cb507, "ed510S", {"ed510", F::ed510}},
+    Factor("cb507",
            u"α. Είναι κατασκευασμένο από σκελετό (υποστυλώματα και πλάκες) από οπλισμένο σκυρόδεμα",
-           C::kConstruction[0]),
-    Factor({"cb508", F::cb508, "ed511S", {"ed511", F::ed511}},
-           u"β. Είναι προκατασκευασμένο από οποιοδήποτε υλικό", C::kConstruction[1]),
-    Factor({"cb509", F::cb509, "ed512S", {"ed512", F::ed512}},
+           F::cb507, "ed510S", C::kConstruction[0], "ed510", F::ed510),
+    Factor("cb508", u"β. Είναι προκατασκευασμένο από οποιοδήποτε υλικό", F::cb508, "ed511S",
+           C::kConstruction[1], "ed511", F::ed511),
+    Factor("cb509",
            u"γ. Είναι κατασκευασμένο με τοίχους φέροντες από οπτόπλινθους (τούβλα), πέτρα με "
            u"συνδετικό κονίαμα ή τσιμεντόλιθους",
-           C::kConstruction[2]),
-    Factor({"cb510", F::cb510, "ed513S", {"ed513", F::ed513}},
+           F::cb509, "ed512S", C::kConstruction[2], "ed512", F::ed512),
+    Factor("cb510",
            u"δ. Είναι κατασκευασμένο με τοίχους φέροντες από πέτρα χωρίς συνδετικό κονίαμα "
            u"(ξερολιθιές ή λιθοδομές με σκέτη λάσπη) ή ωμόπλινθους",
-           C::kConstruction[3]),
-    Factor({"cb511", F::cb511, "ed514S", {"ed514", F::ed514}},
+           F::cb510, "ed513S", C::kConstruction[3], "ed513", F::ed513),
+    Factor("cb511",
            u"ε. Έχει στέγη πρόχειρη, δηλ. από σκέτη λαμαρίνα, αμιαντοτσιμέντο, σανίδες ή καλάμια "
            u"(δεν υπάγεται στην περίπτωση αυτή η στέγη που έχει τελική επικάλυψη από φύλλα "
            u"λαμαρίνας ή αμιαντοτσιμέντου πάνω σε μεταλλικό ή ξύλινο ζευκτό)",
-           C::kConstruction[4]),
+           F::cb511, "ed514S", C::kConstruction[4], "ed514", F::ed514),
     std::to_array<SheetBox>({
         {.caption = u"Υπολογισμός (Σελ 3)", .kind = BoxKind::Tab},
+        {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΑΠΟΠΕΡΑΤΩΣΗΣ (ΣΑΠ)", .kind = BoxKind::Heading},
     }),
-    L::Completion({{
-                      {"cb512", F::cb512, "ed515S", {"ed515", F::ed515}},
-                      {"cb513", F::cb513, "ed516S", {"ed516", F::ed516}},
-                      {"cb514", F::cb514, "ed517S", {"ed517", F::ed517}},
-                      {"cb515", F::cb515, "ed518S", {"ed518", F::ed518}},
-                      {"cb516", F::cb516, "ed519S", {"ed519", F::ed519}},
-                  }},
-                  C::kUtilityCompletion),
-    L::Age({"ed520", F::ed520}, {"ed521", F::ed521}, C::kAgeTo30),
-    L::Conditions({.expropriation = {"cb517", F::cb517, "ed522S", {"ed522", F::ed522}},
-                   .repair = {"ed523", F::ed523},
-                   .areaCost = {"ed524", F::ed524},
-                   .factor = {"ed525", F::ed525}}),
-    L::TotalValue({"ed526", F::ed526}));
+    Factor("cb512", L::kCompletion[0], F::cb512, "ed515S", C::kWorksCompletion[0], "ed515",
+           F::ed515),
+    Factor("cb513", L::kCompletion[1], F::cb513, "ed516S", C::kWorksCompletion[1], "ed516",
+           F::ed516),
+    Factor("cb514", L::kCompletion[2], F::cb514, "ed517S", C::kWorksCompletion[2], "ed517",
+           F::ed517),
+    Factor("cb515", L::kCompletion[3], F::cb515, "ed518S", C::kWorksCompletion[3], "ed518",
+           F::ed518),
+    Factor("cb516", L::kCompletion[4], F::cb516, "ed519S", C::kWorksCompletion[4], "ed519",
+           F::ed519),
+    L::Age({.years = "ed520", .yearsField = F::ed520, .factor = "ed521", .factorField = F::ed521}),
+    L::Conditions({.check = "cb517",
+                   .checkField = F::cb517,
+                   .coefficient = "ed522S",
+                   .result = "ed522",
+                   .resultField = F::ed522,
+                   .repair = "ed523",
+                   .repairField = F::ed523,
+                   .areaCost = "ed524",
+                   .areaCostField = F::ed524,
+                   .factor = "ed525",
+                   .factorField = F::ed525}),
+    std::to_array<SheetBox>({
+        {.name = "ed526",
+         .caption = u"ΣΥΝΟΛΙΚΗ ΑΞΙΑ ΚΤΙΣΜΑΤΟΣ",
+         .kind = BoxKind::Result,
+         .decimals = 2,
+         .field = F::ed526},
+    }));
 
 } // namespace
 

@@ -13,11 +13,11 @@ PageFill FillK5Page2(const KapaRecord& sheet, bool printCode) {
                   {B::ed501, B::ed502, B::ed503, B::ed504, B::ed505, B::ed506, B::ed507, B::ed508,
                    B::ed509, B::ed510, B::ed511, B::ed512, B::ed513, B::ed514},
                   501, fill);
-    fill.SetText(u"qlSap"_s, KapaLastTicked(sheet, {{B::cb512, B::ed515},
-                                                    {B::cb513, B::ed516},
-                                                    {B::cb514, B::ed517},
-                                                    {B::cb515, B::ed518},
-                                                    {B::cb516, B::ed519}}));
+    fill.SetText(u"qlSap"_s, LastTickedStageFactor(sheet, {{B::cb512, B::ed515},
+                                                           {B::cb513, B::ed516},
+                                                           {B::cb514, B::ed517},
+                                                           {B::cb515, B::ed518},
+                                                           {B::cb516, B::ed519}}));
     FillKapaBoxes(sheet, {B::ed520, B::ed521, B::ed522, B::ed523, B::ed524, B::ed525, B::ed526},
                   520, fill);
     return fill;

@@ -8,6 +8,7 @@ namespace K6 {
 namespace {
 
 using FyaaLineCalc::If;
+namespace F = KapaFactors;
 
 double Round2(double v) {
     return RoundTo(v, 2);
@@ -16,7 +17,7 @@ double Round2(double v) {
 } // namespace
 
 int SizeBand(double area) {
-    return KapaFactors::kSizes.Band(area, true);
+    return kSizes.Band(area);
 }
 
 std::array<double, 19> Result::Lines() const {
@@ -55,33 +56,28 @@ Result Calculate(const Input& in) {
     // The size band only from a forced auction: the equivalent area, or the whole building's
     // when larger, whatever the user ticked.
     if (in.cbPleist) {
-        const double totalSurf = RoundTo(in.edTotalSurf, 3);
-        const int band = SizeBand(totalSurf > r.ed614 ? totalSurf : r.ed614);
+        const int band = kSizes.Chosen(r.ed614, in.edTotalSurf);
         bool* bands[SizeBandCount] = {&r.cb608a, &r.cb608b, &r.cb608c,
                                       &r.cb608d, &r.cb608e, &r.cb608f};
         *bands[band] = true;
         r.ed622a = kSizeFactors[band];
     }
 
-    const KapaFactors::Conditions c =
-        KapaFactors::ConditionsOf({.stages = {in.cb609, in.cb610, in.cb611, in.cb612, in.cb613},
-                                   .calcDate = in.calcDate,
-                                   .permitDate = in.edAdeiaDate,
-                                   .expropriated = in.cb614,
-                                   .repairCost = in.ed631,
-                                   .areaCost = in.ed632},
-                                  KapaFactors::kBuildingCompletion, KapaFactors::kAgeTo40);
-    r.ed623 = c.completion.factors[0];
-    r.ed624 = c.completion.factors[1];
-    r.ed625 = c.completion.factors[2];
-    r.ed626 = c.completion.factors[3];
-    r.ed627 = c.completion.factors[4];
-    r.ed628 = c.age.years;
-    r.ed629 = c.age.factor;
-    r.ed630 = c.expropriated;
-    r.ed633 = c.particular;
+    r.ed623 = If(in.cb609, F::kCompletion[0]);
+    r.ed624 = If(in.cb610, F::kCompletion[1]);
+    r.ed625 = If(in.cb611, F::kCompletion[2]);
+    r.ed626 = If(in.cb612, F::kCompletion[3]);
+    r.ed627 = If(in.cb613, F::kCompletion[4]);
 
-    r.ed634 = KapaFactors::Value(r.Lines());
+    const bool unfinished = r.ed624 > 0 || r.ed625 > 0 || r.ed626 > 0 || r.ed627 > 0;
+    const F::Age age = kAges.Of(in.calcDate, in.edAdeiaDate, unfinished);
+    r.ed628 = age.years;
+    r.ed629 = age.factor;
+
+    r.ed630 = If(in.cb614, F::kExpropriated);
+    r.ed633 = F::ParticularConditions(in.ed631, in.ed632);
+
+    r.ed634 = F::Value(r.Lines());
     return r;
 }
 

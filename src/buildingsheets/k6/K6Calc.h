@@ -16,7 +16,7 @@ namespace K6 {
 // The sheet's constants, each named once here; the box table and the printed pages take them
 // from here.
 
-using KapaFactors::kRaise;
+inline constexpr double kRaise = 1.40; // ed602 = ed601 × 1,40
 
 // What a square metre counts: bungalows, main areas, accessory spaces and pilotis, swimming
 // pools, courts (ed604, ed606, ed608, ed610, ed612).
@@ -34,10 +34,15 @@ inline constexpr double kAuctionCategories[CategoryCount] = {1.10, 1.00, 0.90, 0
 inline constexpr int EquipmentCount = 3;
 inline constexpr double kEquipment[EquipmentCount] = {1.05, 0.90, 0.95};
 
-// The size factor, only for a property from a forced auction (cb608a to cb608f): the auction's
-// column of the shared table above 500 m².
+// The size factor, only for a property from a forced auction (cb608a to cb608f): the area up to
+// and including each bound, then above.
 inline constexpr int SizeBandCount = 6;
-inline constexpr auto& kSizeFactors = KapaFactors::kAuctionSizeFactors;
+inline constexpr double kSizeBounds[SizeBandCount - 1] = {500, 1000, 1500, 2000, 3000};
+inline constexpr double kSizeFactors[SizeBandCount] = {1.00, 0.90, 0.80, 0.70, 0.60, 0.50};
+inline constexpr KapaFactors::SizeTable kSizes{.bounds = kSizeBounds, .factors = kSizeFactors};
+
+// The age scale stops at 41 years and over: 0,40.
+inline constexpr KapaFactors::AgeScale kAges{6};
 
 struct Input {
     double edEkkinisi = 0; // the starting price of the property tab

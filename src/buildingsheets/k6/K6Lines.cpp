@@ -1,11 +1,17 @@
 #include "K6Lines.h"
 
+#include "buildingsheets/frame/KapaFactors.h"
 #include "buildingsheets/frame/KapaLines.h"
+#include "core/records/KapaLayout.h"
 
 namespace {
 
 namespace F = KapaLayout::K6;
+namespace C = KapaFactors;
 namespace L = KapaLines;
+using Rows3 = L::Rows<3>;
+using L::Factor;
+using L::Join;
 
 // The equivalent area, then the second tab up to the categories.
 constexpr SheetBox kAreas[] = {
@@ -85,45 +91,18 @@ constexpr SheetBox kAreas[] = {
     {.caption = u"Α. ΕΙΔΙΚΑ ΓΙΑ ΞΕΝΟΔΟΧΕΙΑ ΜΠΑΝΓΚΑΛΟΟΥΣ ΚΑΙ ΚΑΜΠΙΝΓΚ", .kind = BoxKind::Heading},
 };
 
-constexpr std::array<L::FactorBoxes, K6::CategoryCount> kCategories = {{
-    {"cb601", F::cb601, "ed615S", {"ed615", F::ed615}},
-    {"cb602", F::cb602, "ed616S", {"ed616", F::ed616}},
-    {"cb603", F::cb603, "ed617S", {"ed617", F::ed617}},
-    {"cb604", F::cb604, "ed618S", {"ed618", F::ed618}},
-    {"cb605", F::cb605, "ed619S", {"ed619", F::ed619}},
-}};
-
-constexpr std::array<const char16_t*, K6::CategoryCount> kCategoryCaptions = {
-    u"α. Ανήκουν στην κατηγορία ΠΟΛΥΤΕΛΕΙΑΣ",
-    u"β. Ανήκουν στην κατηγορία Α'",
-    u"γ. Ανήκουν στην κατηγορία Β'",
-    u"δ. Ανήκουν στην κατηγορία Γ'",
-    u"ε. Ανήκουν στην κατηγορία Δ' και χαμηλότερη",
-};
-
 // The categories' coefficients show the auction's factors while the option holds.
-constexpr auto CategoryLines() {
-    auto rows = L::Factors(kCategories, kCategoryCaptions, K6::kCategories);
-    for (int i = 0; i < K6::CategoryCount; ++i)
-        rows[size_t(3 * i + 1)].altConstant = K6::kAuctionCategories[i];
+constexpr Rows3 Category(const char* check, const char16_t* caption, int i, BoolField checkField,
+                         const char* coefficient, const char* result, NumberTextField resultField) {
+    Rows3 rows =
+        Factor(check, caption, checkField, coefficient, K6::kCategories[i], result, resultField);
+    rows[1].altConstant = K6::kAuctionCategories[i];
     return rows;
 }
 
 constexpr SheetBox kForAll[] = {
     {.caption = u"Β. ΓΙΑ ΤΟ ΣΥΝΟΛΟ ΤΩΝ ΚΑΤΗΓΟΡΙΩΝ ΤΟΥ ΕΝΤΥΠΟΥ", .kind = BoxKind::Heading},
     {.caption = L::kEquipmentIntro, .kind = BoxKind::Row},
-};
-
-constexpr std::array<L::FactorBoxes, K6::EquipmentCount> kEquipment = {{
-    {"cb606", F::cb606, "ed620S", {"ed620", F::ed620}},
-    {"cb607", F::cb607, "ed621S", {"ed621", F::ed621}},
-    {"cb608", F::cb608, "ed622S", {"ed622", F::ed622}},
-}};
-
-constexpr std::array<const char16_t*, K6::EquipmentCount> kEquipmentCaptions = {
-    L::kAirConditioning,
-    u"β. Έχει περισσότερους από δύο ορόφους και δεν διαθέτει ανελκυστήρα",
-    L::kNoCentralHeating,
 };
 
 // The size bands, which only the calculation ticks, two to a line, and the factor they give.
@@ -169,25 +148,47 @@ constexpr SheetBox kSize[] = {
      .decimals = 2},
 };
 
-constexpr auto kLines =
-    JoinRows(L::StartCost({"ed601", F::ed601}, {"ed602", F::ed602}), std::to_array(kAreas),
-             CategoryLines(), std::to_array(kForAll),
-             L::Factors(kEquipment, kEquipmentCaptions, K6::kEquipment), std::to_array(kSize),
-             std::to_array<SheetBox>({{.caption = u"Υπολογισμός (Σελ 3)", .kind = BoxKind::Tab}}),
-             L::Completion({{
-                               {"cb609", F::cb609, "ed623S", {"ed623", F::ed623}},
-                               {"cb610", F::cb610, "ed624S", {"ed624", F::ed624}},
-                               {"cb611", F::cb611, "ed625S", {"ed625", F::ed625}},
-                               {"cb612", F::cb612, "ed626S", {"ed626", F::ed626}},
-                               {"cb613", F::cb613, "ed627S", {"ed627", F::ed627}},
-                           }},
-                           KapaFactors::kBuildingCompletion),
-             L::Age({"ed628", F::ed628}, {"ed629", F::ed629}, KapaFactors::kAgeTo40),
-             L::Conditions({.expropriation = {"cb614", F::cb614, "ed630S", {"ed630", F::ed630}},
-                            .repair = {"ed631", F::ed631},
-                            .areaCost = {"ed632", F::ed632},
-                            .factor = {"ed633", F::ed633}}),
-             L::TotalValue({"ed634", F::ed634}));
+constexpr auto kLines = Join(
+    L::StartCost("ed601", F::ed601, "ed602", F::ed602), std::to_array(kAreas),
+    Category("cb601", u"α. Ανήκουν στην κατηγορία ΠΟΛΥΤΕΛΕΙΑΣ", 0, F::cb601, "ed615S", "ed615",
+             F::ed615),
+    Category("cb602", u"β. Ανήκουν στην κατηγορία Α'", 1, F::cb602, "ed616S", "ed616", F::ed616),
+    Category("cb603", u"γ. Ανήκουν στην κατηγορία Β'", 2, F::cb603, "ed617S", "ed617", F::ed617),
+    Category("cb604", u"δ. Ανήκουν στην κατηγορία Γ'", 3, F::cb604, "ed618S", "ed618", F::ed618),
+    Category("cb605", u"ε. Ανήκουν στην κατηγορία Δ' και χαμηλότερη", 4, F::cb605, "ed619S",
+             "ed619", F::ed619),
+    std::to_array(kForAll),
+    Factor("cb606", L::kAirConditioning, F::cb606, "ed620S", K6::kEquipment[0], "ed620", F::ed620),
+    Factor("cb607", u"β. Έχει περισσότερους από δύο ορόφους και δεν διαθέτει ανελκυστήρα", F::cb607,
+           "ed621S", K6::kEquipment[1], "ed621", F::ed621),
+    Factor("cb608", L::kNoCentralHeating, F::cb608, "ed622S", K6::kEquipment[2], "ed622", F::ed622),
+    std::to_array(kSize),
+    std::to_array<SheetBox>({
+        {.caption = u"Υπολογισμός (Σελ 3)", .kind = BoxKind::Tab},
+        {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΑΠΟΠΕΡΑΤΩΣΗΣ (ΣΑΠ): τα κτίσματα είναι", .kind = BoxKind::Heading},
+    }),
+    Factor("cb609", L::kCompletion[0], F::cb609, "ed623S", C::kCompletion[0], "ed623", F::ed623),
+    Factor("cb610", L::kCompletion[1], F::cb610, "ed624S", C::kCompletion[1], "ed624", F::ed624),
+    Factor("cb611", L::kCompletion[2], F::cb611, "ed625S", C::kCompletion[2], "ed625", F::ed625),
+    Factor("cb612", L::kCompletion[3], F::cb612, "ed626S", C::kCompletion[3], "ed626", F::ed626),
+    Factor("cb613", L::kCompletion[4], F::cb613, "ed627S", C::kCompletion[4], "ed627", F::ed627),
+    L::Age({.years = "ed628",
+            .yearsField = F::ed628,
+            .factor = "ed629",
+            .factorField = F::ed629,
+            .scale = L::kAgeScaleTo40}),
+    L::Conditions({.check = "cb614",
+                   .checkField = F::cb614,
+                   .coefficient = "ed630S",
+                   .result = "ed630",
+                   .resultField = F::ed630,
+                   .repair = "ed631",
+                   .repairField = F::ed631,
+                   .areaCost = "ed632",
+                   .areaCostField = F::ed632,
+                   .factor = "ed633",
+                   .factorField = F::ed633}),
+    L::TotalValue("ed634", F::ed634));
 
 } // namespace
 

@@ -15,17 +15,17 @@ PageFill FillK6Page2(const KapaRecord& sheet, bool printCode) {
                   {B::ed601, B::ed602, B::ed603, B::ed604, B::ed605, B::ed606, B::ed607, B::ed608,
                    B::ed609, B::ed610, B::ed611, B::ed612, B::ed613, B::ed614},
                   1, fill);
-    fill.SetText(u"ql15"_s, KapaLastTicked(sheet, {{B::cb601, B::ed615},
-                                                   {B::cb602, B::ed616},
-                                                   {B::cb603, B::ed617},
-                                                   {B::cb604, B::ed618},
-                                                   {B::cb605, B::ed619}}));
+    fill.SetText(u"ql15"_s, LastTickedStageFactor(sheet, {{B::cb601, B::ed615},
+                                                          {B::cb602, B::ed616},
+                                                          {B::cb603, B::ed617},
+                                                          {B::cb604, B::ed618},
+                                                          {B::cb605, B::ed619}}));
     FillKapaBoxes(sheet, {B::ed620, B::ed621, B::ed622}, 16, fill);
-    fill.SetText(u"ql19"_s, KapaLastTicked(sheet, {{B::cb609, B::ed623},
-                                                   {B::cb610, B::ed624},
-                                                   {B::cb611, B::ed625},
-                                                   {B::cb612, B::ed626},
-                                                   {B::cb613, B::ed627}}));
+    fill.SetText(u"ql19"_s, LastTickedStageFactor(sheet, {{B::cb609, B::ed623},
+                                                          {B::cb610, B::ed624},
+                                                          {B::cb611, B::ed625},
+                                                          {B::cb612, B::ed626},
+                                                          {B::cb613, B::ed627}}));
     FillKapaBoxes(sheet, {B::ed628, B::ed629}, 20, fill);
     return fill;
 }

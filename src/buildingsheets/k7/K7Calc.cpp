@@ -8,6 +8,7 @@ namespace K7 {
 namespace {
 
 using FyaaLineCalc::If;
+namespace F = KapaFactors;
 
 double Round2(double v) {
     return RoundTo(v, 2);
@@ -33,25 +34,21 @@ Result Calculate(const Input& in) {
     r.ed712 = If(in.cb701, kEquipment[0]);
     r.ed713 = If(in.cb702, kEquipment[1]);
 
-    const KapaFactors::Conditions c =
-        KapaFactors::ConditionsOf({.stages = {in.cb703, in.cb704, in.cb705, in.cb706, in.cb707},
-                                   .calcDate = in.calcDate,
-                                   .permitDate = in.edAdeiaDate,
-                                   .expropriated = in.cb708,
-                                   .repairCost = in.ed722,
-                                   .areaCost = in.ed723},
-                                  KapaFactors::kBuildingCompletion, KapaFactors::kAgeTo40);
-    r.ed714 = c.completion.factors[0];
-    r.ed715 = c.completion.factors[1];
-    r.ed716 = c.completion.factors[2];
-    r.ed717 = c.completion.factors[3];
-    r.ed718 = c.completion.factors[4];
-    r.ed719 = c.age.years;
-    r.ed720 = c.age.factor;
-    r.ed721 = c.expropriated;
-    r.ed724 = c.particular;
+    r.ed714 = If(in.cb703, F::kCompletion[0]);
+    r.ed715 = If(in.cb704, F::kCompletion[1]);
+    r.ed716 = If(in.cb705, F::kCompletion[2]);
+    r.ed717 = If(in.cb706, F::kCompletion[3]);
+    r.ed718 = If(in.cb707, F::kCompletion[4]);
 
-    r.ed725 = KapaFactors::Value(r.Lines());
+    const bool unfinished = r.ed715 > 0 || r.ed716 > 0 || r.ed717 > 0 || r.ed718 > 0;
+    const F::Age age = kAges.Of(in.calcDate, in.edAdeiaDate, unfinished);
+    r.ed719 = age.years;
+    r.ed720 = age.factor;
+
+    r.ed721 = If(in.cb708, F::kExpropriated);
+    r.ed724 = F::ParticularConditions(in.ed722, in.ed723);
+
+    r.ed725 = F::Value(r.Lines());
     return r;
 }
 

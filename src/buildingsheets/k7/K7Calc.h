@@ -16,7 +16,7 @@ namespace K7 {
 // The sheet's constants, each named once here; the box table and the printed pages take them
 // from here.
 
-using KapaFactors::kRaise;
+inline constexpr double kRaise = 1.40; // ed702 = ed701 × 1,40
 
 // What a square metre counts: accessory spaces and pilotis, swimming pools, courts (ed705,
 // ed707, ed709); the main areas (ed703) count whole.
@@ -25,6 +25,9 @@ inline constexpr double kAccessory = 0.40, kPools = 0.60, kCourts = 0.16;
 // Equipment (cb701, cb702): central air conditioning, no central heating.
 inline constexpr int EquipmentCount = 2;
 inline constexpr double kEquipment[EquipmentCount] = {1.05, 0.95};
+
+// The age scale stops at 41 years and over: 0,40.
+inline constexpr KapaFactors::AgeScale kAges{6};
 
 struct Input {
     double edEkkinisi = 0; // the starting price of the property tab

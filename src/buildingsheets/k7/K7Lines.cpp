@@ -1,11 +1,16 @@
 #include "K7Lines.h"
 
+#include "buildingsheets/frame/KapaFactors.h"
 #include "buildingsheets/frame/KapaLines.h"
+#include "core/records/KapaLayout.h"
 
 namespace {
 
 namespace F = KapaLayout::K7;
+namespace C = KapaFactors;
 namespace L = KapaLines;
+using L::Factor;
+using L::Join;
 
 // The equivalent area, then the second tab up to its equipment.
 constexpr SheetBox kAreas[] = {
@@ -65,29 +70,36 @@ constexpr SheetBox kAreas[] = {
     {.caption = L::kEquipmentIntro, .kind = BoxKind::Row},
 };
 
-constexpr std::array<L::FactorBoxes, K7::EquipmentCount> kEquipment = {{
-    {"cb701", F::cb701, "ed712S", {"ed712", F::ed712}},
-    {"cb702", F::cb702, "ed713S", {"ed713", F::ed713}},
-}};
-
-constexpr auto kLines =
-    JoinRows(L::StartCost({"ed701", F::ed701}, {"ed702", F::ed702}), std::to_array(kAreas),
-             L::Factors(kEquipment, {L::kAirConditioning, L::kNoCentralHeating}, K7::kEquipment),
-             std::to_array<SheetBox>({{.caption = u"Υπολογισμός (Σελ 3)", .kind = BoxKind::Tab}}),
-             L::Completion({{
-                               {"cb703", F::cb703, "ed714S", {"ed714", F::ed714}},
-                               {"cb704", F::cb704, "ed715S", {"ed715", F::ed715}},
-                               {"cb705", F::cb705, "ed716S", {"ed716", F::ed716}},
-                               {"cb706", F::cb706, "ed717S", {"ed717", F::ed717}},
-                               {"cb707", F::cb707, "ed718S", {"ed718", F::ed718}},
-                           }},
-                           KapaFactors::kBuildingCompletion),
-             L::Age({"ed719", F::ed719}, {"ed720", F::ed720}, KapaFactors::kAgeTo40),
-             L::Conditions({.expropriation = {"cb708", F::cb708, "ed721S", {"ed721", F::ed721}},
-                            .repair = {"ed722", F::ed722},
-                            .areaCost = {"ed723", F::ed723},
-                            .factor = {"ed724", F::ed724}}),
-             L::TotalValue({"ed725", F::ed725}));
+constexpr auto kLines = Join(
+    L::StartCost("ed701", F::ed701, "ed702", F::ed702), std::to_array(kAreas),
+    Factor("cb701", L::kAirConditioning, F::cb701, "ed712S", K7::kEquipment[0], "ed712", F::ed712),
+    Factor("cb702", L::kNoCentralHeating, F::cb702, "ed713S", K7::kEquipment[1], "ed713", F::ed713),
+    std::to_array<SheetBox>({
+        {.caption = u"Υπολογισμός (Σελ 3)", .kind = BoxKind::Tab},
+        {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΑΠΟΠΕΡΑΤΩΣΗΣ (ΣΑΠ): τα κτίσματα είναι", .kind = BoxKind::Heading},
+    }),
+    Factor("cb703", L::kCompletion[0], F::cb703, "ed714S", C::kCompletion[0], "ed714", F::ed714),
+    Factor("cb704", L::kCompletion[1], F::cb704, "ed715S", C::kCompletion[1], "ed715", F::ed715),
+    Factor("cb705", L::kCompletion[2], F::cb705, "ed716S", C::kCompletion[2], "ed716", F::ed716),
+    Factor("cb706", L::kCompletion[3], F::cb706, "ed717S", C::kCompletion[3], "ed717", F::ed717),
+    Factor("cb707", L::kCompletion[4], F::cb707, "ed718S", C::kCompletion[4], "ed718", F::ed718),
+    L::Age({.years = "ed719",
+            .yearsField = F::ed719,
+            .factor = "ed720",
+            .factorField = F::ed720,
+            .scale = L::kAgeScaleTo40}),
+    L::Conditions({.check = "cb708",
+                   .checkField = F::cb708,
+                   .coefficient = "ed721S",
+                   .result = "ed721",
+                   .resultField = F::ed721,
+                   .repair = "ed722",
+                   .repairField = F::ed722,
+                   .areaCost = "ed723",
+                   .areaCostField = F::ed723,
+                   .factor = "ed724",
+                   .factorField = F::ed724}),
+    L::TotalValue("ed725", F::ed725));
 
 } // namespace
 

@@ -13,11 +13,11 @@ PageFill FillK7Page2(const KapaRecord& sheet, bool printCode) {
                   {B::ed701, B::ed702, B::ed703, B::ed704, B::ed705, B::ed706, B::ed707, B::ed708,
                    B::ed709, B::ed710, B::ed711, B::ed712, B::ed713},
                   1, fill);
-    fill.SetText(u"ql14"_s, KapaLastTicked(sheet, {{B::cb703, B::ed714},
-                                                   {B::cb704, B::ed715},
-                                                   {B::cb705, B::ed716},
-                                                   {B::cb706, B::ed717},
-                                                   {B::cb707, B::ed718}}));
+    fill.SetText(u"ql14"_s, LastTickedStageFactor(sheet, {{B::cb703, B::ed714},
+                                                          {B::cb704, B::ed715},
+                                                          {B::cb705, B::ed716},
+                                                          {B::cb706, B::ed717},
+                                                          {B::cb707, B::ed718}}));
     FillKapaBoxes(sheet, {B::ed719, B::ed720, B::ed721, B::ed722, B::ed723, B::ed724, B::ed725}, 15,
                   fill);
     return fill;

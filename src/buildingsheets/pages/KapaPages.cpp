@@ -75,20 +75,20 @@ void FillKapaBoxes(const KapaRecord& sheet, std::initializer_list<NumberTextFiel
         fill.SetText(u"ql%1"_s.arg(code++), sheet.image.Get(box));
 }
 
-QString KapaLastTicked(const KapaRecord& sheet,
-                       std::initializer_list<std::pair<BoolField, NumberTextField>> pairs) {
+QString LastTickedStageFactor(const KapaRecord& sheet, std::initializer_list<KapaStage> stages) {
     QString text;
-    for (const auto& [ticked, box] : pairs) {
-        if (sheet.image.Get(ticked))
-            text = sheet.image.Get(box);
+    for (const KapaStage& stage : stages) {
+        if (sheet.image.Get(stage.ticked))
+            text = sheet.image.Get(stage.factor);
     }
     return text;
 }
 
-QString KapaLastFilled(const KapaRecord& sheet, std::initializer_list<NumberTextField> boxes) {
+QString LastFilledStageFactor(const KapaRecord& sheet,
+                              std::initializer_list<NumberTextField> stages) {
     QString last;
-    for (const NumberTextField& box : boxes) {
-        const QString text = sheet.image.Get(box);
+    for (const NumberTextField& stage : stages) {
+        const QString text = sheet.image.Get(stage);
         if (!text.isEmpty())
             last = text;
     }

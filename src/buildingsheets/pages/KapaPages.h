@@ -35,12 +35,19 @@ void KapaPageSetting(PageDef& page, const KapaPage1Kind& kind);
 void FillKapaBoxes(const KapaRecord& sheet, std::initializer_list<NumberTextField> boxes, int first,
                    PageFill& fill);
 
-// The text of the box of the last ticked check byte of the pairs, in order; empty with none
-// ticked. Several stages (or categories) may be ticked; the page prints one factor.
-QString KapaLastTicked(const KapaRecord& sheet,
-                       std::initializer_list<std::pair<BoolField, NumberTextField>> pairs);
-// The text of the last of the boxes that holds one, for a page that reads the stage boxes alone.
-QString KapaLastFilled(const KapaRecord& sheet, std::initializer_list<NumberTextField> boxes);
+// The completion factor a page prints, where several stages may be ticked: the stored text of
+// the factor box of the last stage whose check byte is set, in the order given; empty when none
+// is.
+struct KapaStage {
+    BoolField ticked;
+    NumberTextField factor;
+};
+QString LastTickedStageFactor(const KapaRecord& sheet, std::initializer_list<KapaStage> stages);
+
+// The completion factor of the sheets whose page reads the factor boxes alone: the text of the
+// last of the stage boxes that holds one.
+QString LastFilledStageFactor(const KapaRecord& sheet,
+                              std::initializer_list<NumberTextField> stages);
 
 // Whether the program's parameters print the page code.
 bool KapaPrintCode();

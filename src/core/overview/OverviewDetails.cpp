@@ -10,17 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Boxes = std::initializer_list<std::pair<BoolField, const char16_t*>>;
-
-// The caption of the first ticked box, in the order given; empty when none is ticked.
-QString FirstTicked(const RecordImage& image, Boxes boxes) {
-    for (const auto& [box, caption] : boxes) {
-        if (image.Get(box))
-            return QString::fromUtf16(caption);
-    }
-    return {};
-}
-
 QString FyaaFloor(const RecordImage& image, qint32 kind) {
     using namespace FyaaLayout;
     switch (kind) {
@@ -43,50 +32,6 @@ QString FyaaFloor(const RecordImage& image, qint32 kind) {
                                    {Fyaa2::cbEOr, u"5ος όροφος και άνω "}});
     case 4:
         return FirstTicked(image, {{Fyaa4::cbYpogeio, u"Υπόγειο"}, {Fyaa4::cbIsogeio, u"Ισόγειο"}});
-    default:
-        return {};
-    }
-}
-
-QString FyaaConditions(const RecordImage& image, qint32 kind) {
-    using namespace FyaaLayout;
-    switch (kind) {
-    case 1:
-        return FirstTicked(image,
-                           {{Fyaa1::cb116, u"Διατηρητέο"}, {Fyaa1::cb117, u"Απαλλοτριωτέο"}});
-    case 2:
-        return FirstTicked(image,
-                           {{Fyaa2::cb223, u"Διατηρητέο"}, {Fyaa2::cb224, u"Απαλλοτριωτέο"}});
-    case 3:
-        return FirstTicked(image, {{Fyaa3::cb309, u"Δεν είναι οικοδομήσιμο"},
-                                   {Fyaa3::cb310, u"Δεν είναι οικοδομήσιμο"},
-                                   {Fyaa3::cb311, u"Απαλλοτριωτέο"},
-                                   {Fyaa3::cb312, u"Τελεί υπό αναστολή οικοδομικών αδειών"},
-                                   {Fyaa3::cb313, u"Είναι δεσμευμένο"}});
-    case 4:
-        return FirstTicked(image,
-                           {{Fyaa4::cb410, u"Διατηρητέο"}, {Fyaa4::cb411, u"Απαλλοτριωτέο"}});
-    case 5:
-        return FirstTicked(image,
-                           {{Fyaa5::cb507, u"Διατηρητέο"}, {Fyaa5::cb508, u"Απαλλοτριωτέο"}});
-    default:
-        return {};
-    }
-}
-
-QString FyaaArea(const RecordImage& image, qint32 kind) {
-    using namespace FyaaLayout;
-    switch (kind) {
-    case 1:
-        return image.Get(Fyaa1::ed107);
-    case 2:
-        return image.Get(Fyaa2::edEpifania);
-    case 3:
-        return image.Get(Fyaa3::edEpifania);
-    case 4:
-        return image.Get(Fyaa4::ed407);
-    case 5:
-        return image.Get(Fyaa5::ed505);
     default:
         return {};
     }
@@ -169,6 +114,58 @@ TaxParty PartyOf(const RecordImage& image, int slot, const NameFields& f, int n,
 }
 
 } // namespace
+
+QString FirstTicked(const RecordImage& image, TickedTexts boxes) {
+    for (const auto& [box, caption] : boxes) {
+        if (image.Get(box))
+            return QString::fromUtf16(caption);
+    }
+    return {};
+}
+
+QString FyaaConditions(const RecordImage& image, qint32 kind) {
+    using namespace FyaaLayout;
+    switch (kind) {
+    case 1:
+        return FirstTicked(image,
+                           {{Fyaa1::cb116, u"Διατηρητέο"}, {Fyaa1::cb117, u"Απαλλοτριωτέο"}});
+    case 2:
+        return FirstTicked(image,
+                           {{Fyaa2::cb223, u"Διατηρητέο"}, {Fyaa2::cb224, u"Απαλλοτριωτέο"}});
+    case 3:
+        return FirstTicked(image, {{Fyaa3::cb309, u"Δεν είναι οικοδομήσιμο"},
+                                   {Fyaa3::cb310, u"Δεν είναι οικοδομήσιμο"},
+                                   {Fyaa3::cb311, u"Απαλλοτριωτέο"},
+                                   {Fyaa3::cb312, u"Τελεί υπό αναστολή οικοδομικών αδειών"},
+                                   {Fyaa3::cb313, u"Είναι δεσμευμένο"}});
+    case 4:
+        return FirstTicked(image,
+                           {{Fyaa4::cb410, u"Διατηρητέο"}, {Fyaa4::cb411, u"Απαλλοτριωτέο"}});
+    case 5:
+        return FirstTicked(image,
+                           {{Fyaa5::cb507, u"Διατηρητέο"}, {Fyaa5::cb508, u"Απαλλοτριωτέο"}});
+    default:
+        return {};
+    }
+}
+
+QString FyaaArea(const RecordImage& image, qint32 kind) {
+    using namespace FyaaLayout;
+    switch (kind) {
+    case 1:
+        return image.Get(Fyaa1::ed107);
+    case 2:
+        return image.Get(Fyaa2::edEpifania);
+    case 3:
+        return image.Get(Fyaa3::edEpifania);
+    case 4:
+        return image.Get(Fyaa4::ed407);
+    case 5:
+        return image.Get(Fyaa5::ed505);
+    default:
+        return {};
+    }
+}
 
 PropertyDetails FyaaDetails(const FyaaRecord& rec) {
     const RecordImage& image = rec.image;

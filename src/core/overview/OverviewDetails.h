@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <array>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "core/records/EntypaRecords.h"
@@ -14,6 +16,13 @@
 using PropertyDetails = std::array<QString, 10>;
 
 PropertyDetails FyaaDetails(const FyaaRecord& rec);
+// The text of the first ticked box, in the order given; empty when none is ticked.
+using TickedTexts = std::initializer_list<std::pair<BoolField, const char16_t*>>;
+QString FirstTicked(const RecordImage& image, TickedTexts boxes);
+// A ΦΥΑΑ sheet's area box as typed, and its first ticked particular condition ("Διατηρητέο",
+// "Απαλλοτριωτέο" …; empty when none is), by kind.
+QString FyaaArea(const RecordImage& image, qint32 kind);
+QString FyaaConditions(const RecordImage& image, qint32 kind);
 PropertyDetails KapaDetails(const KapaRecord& rec);
 PropertyDetails AaghsDetails(const AaghsRecord& rec);
 

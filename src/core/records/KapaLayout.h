@@ -471,12 +471,91 @@ inline constexpr NumberTextField CopyAxiaMeridioy{32};
 inline constexpr BytesField PersonCopies{1147, 1499 - 1147};
 } // namespace K7
 
+// The sports facility: cb8nn at 407 + (nn - 1), ed8nn at 507 + 16 (nn - 1).
 namespace K8 {
-inline constexpr NumberTextField ed809{635};
-inline constexpr BoolField Expropriated{419};
+inline constexpr BoolField cb801{407}; // size bands, set by the area
+inline constexpr BoolField cb802{408};
+inline constexpr BoolField cb803{409};
+inline constexpr BoolField cb804{410};
+inline constexpr BoolField cb805{411};
+inline constexpr BoolField cb806{412}; // construction and equipment
+inline constexpr BoolField cb807{413};
+inline constexpr BoolField cb808{414}; // finished
+inline constexpr BoolField cb809{415}; // completion stages: frame, infill, plaster, floors
+inline constexpr BoolField cb810{416};
+inline constexpr BoolField cb811{417};
+inline constexpr BoolField cb812{418};
+inline constexpr BoolField cb813{419}; // to be expropriated
+inline constexpr BoolField Expropriated = cb813;
+
+inline constexpr NumberTextField ed801{507}; // starting cost
+inline constexpr NumberTextField ed802{523}; // × 0,80 × 1,40
+inline constexpr NumberTextField ed803{539}; // area of all the buildings
+inline constexpr NumberTextField ed804{555}; // swimming pools
+inline constexpr NumberTextField ed805{571}; // × 0,80
+inline constexpr NumberTextField ed806{587}; // courts
+inline constexpr NumberTextField ed807{603}; // × 0,20
+inline constexpr NumberTextField ed808{619}; // equivalent area
+inline constexpr NumberTextField ed809{635}; // the same, carried to the size factor
+inline constexpr NumberTextField ed810{651}; // size factor
+inline constexpr NumberTextField ed811{667}; // construction and equipment
+inline constexpr NumberTextField ed812{683};
+inline constexpr NumberTextField ed813{699}; // completion
+inline constexpr NumberTextField ed814{715};
+inline constexpr NumberTextField ed815{731};
+inline constexpr NumberTextField ed816{747};
+inline constexpr NumberTextField ed817{763};
+inline constexpr NumberTextField ed818{779}; // age in years
+inline constexpr NumberTextField ed819{795}; // age factor
+inline constexpr NumberTextField ed820{811}; // to be expropriated
+inline constexpr NumberTextField ed821{827}; // repair cost
+inline constexpr NumberTextField ed822{843}; // area × starting cost
+inline constexpr NumberTextField ed823{859}; // particular conditions
+inline constexpr NumberTextField ed824{875}; // the value
 } // namespace K8
+
+// The building of no other category: cb9nn at 407 + (nn - 1), ed9nn at 507 + 16 (nn - 1).
 namespace K9 {
-inline constexpr NumberTextField ed907{603};
-inline constexpr BoolField Expropriated{421};
+inline constexpr BoolField cb901{407}; // size bands, set by the area
+inline constexpr BoolField cb902{408};
+inline constexpr BoolField cb903{409};
+inline constexpr BoolField cb904{410};
+inline constexpr BoolField cb905{411};
+inline constexpr BoolField cb906{412}; // construction and equipment
+inline constexpr BoolField cb907{413};
+inline constexpr BoolField cb908{414};
+inline constexpr BoolField cb909{415};
+inline constexpr BoolField cb910{416}; // finished
+inline constexpr BoolField cb911{417}; // completion stages: frame, infill, plaster, floors
+inline constexpr BoolField cb912{418};
+inline constexpr BoolField cb913{419};
+inline constexpr BoolField cb914{420};
+inline constexpr BoolField cb915{421}; // to be expropriated
+inline constexpr BoolField Expropriated = cb915;
+
+inline constexpr NumberTextField ed901{507}; // starting cost
+inline constexpr NumberTextField ed902{523}; // × 1,40
+inline constexpr NumberTextField ed903{539}; // main areas
+inline constexpr NumberTextField ed904{555}; // ancillary areas and pilotis
+inline constexpr NumberTextField ed905{571}; // × 0,40
+inline constexpr NumberTextField ed906{587}; // equivalent area
+inline constexpr NumberTextField ed907{603}; // the same, carried to the size factor
+inline constexpr NumberTextField ed908{619}; // size factor
+inline constexpr NumberTextField ed909{635}; // construction and equipment
+inline constexpr NumberTextField ed910{651};
+inline constexpr NumberTextField ed911{667};
+inline constexpr NumberTextField ed912{683};
+inline constexpr NumberTextField ed913{699}; // completion
+inline constexpr NumberTextField ed914{715};
+inline constexpr NumberTextField ed915{731};
+inline constexpr NumberTextField ed916{747};
+inline constexpr NumberTextField ed917{763};
+inline constexpr NumberTextField ed918{779}; // age in years
+inline constexpr NumberTextField ed919{795}; // age factor
+inline constexpr NumberTextField ed920{811}; // to be expropriated
+inline constexpr NumberTextField ed921{827}; // repair cost
+inline constexpr NumberTextField ed922{843}; // area × starting cost
+inline constexpr NumberTextField ed923{859}; // particular conditions
+inline constexpr NumberTextField ed924{875}; // the value
 } // namespace K9
 } // namespace KapaLayout

@@ -88,8 +88,8 @@ struct SheetBox {
     int decimals = 0;
     double constant = 0;    // what a coefficient box shows: the calculation's named constant
     double altConstant = 0; // a coefficient's factor while the sheet's option holds; 0 the same
-    int group = 0;    // exclusive group of check boxes; 0 none
-    BoxField field{}; // where the box is stored; read back when load is set (or a check)
+    int group = 0;          // exclusive group of check boxes; 0 none
+    BoxField field{};       // where the box is stored; read back when load is set (or a check)
     std::array<BoxField, 2> copies{}; // written with it, never read: the printed pages' copies
     bool load = false;                // RecordToForm fills it (inputs); computed boxes are rebuilt
     // Stays on the line of the box before it: a coefficient or result without a caption in its

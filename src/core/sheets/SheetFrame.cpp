@@ -96,9 +96,12 @@ SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
     miPDF->setText(u"Εξαγωγή αρχείου σε μορφή PDF"_s);
     miClose->setText(u"Κλείσιμο"_s);
     miDispAxia->setCheckable(true);
-    // The value summaries come later; until then the command shows faded.
-    miSumm->setEnabled(false);
-    miSumm->setToolTip(u"Η περίληψη των αξιών δεν είναι ακόμη διαθέσιμη."_s);
+    if (setup_.summary) {
+        connect(miSumm, &QAction::triggered, this, &SheetFrame::miSummClick);
+    } else {
+        miSumm->setEnabled(false);
+        miSumm->setToolTip(u"Η περίληψη δεν είναι ακόμη διαθέσιμη για αυτό το έντυπο."_s);
+    }
     connect(miSave, &QAction::triggered, this, &SheetFrame::miSaveClick);
     connect(miSaveAs, &QAction::triggered, this, &SheetFrame::miSaveAsClick);
     connect(miDispAxia, &QAction::triggered, this, &SheetFrame::miDispAxiaClick);
@@ -320,6 +323,11 @@ void SheetFrame::PrintRoute(bool pdf) {
         SheetExportPdf(pages);
     else
         SheetPrintClick(pages, setup_.a3);
+}
+
+void SheetFrame::miSummClick() {
+    if (RecordForPrint())
+        setup_.summary();
 }
 
 void SheetFrame::LabelHelpClick(const QString& caption) {

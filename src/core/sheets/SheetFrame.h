@@ -37,6 +37,8 @@ struct SheetFrameSetup {
     // The pages, bound to the record, and whether the route may print them on A3.
     std::function<SheetPrintout()> printout;
     bool a3 = false;
+    // The summary (miSumm) of the record as the boxes hold it; none leaves the command faded.
+    std::function<void()> summary;
 };
 
 // The frame of every sheet and declaration: the header boxes (description, tax office, tax
@@ -117,6 +119,7 @@ private:
     void miDispAxiaClick();
     // miPrint (the print settings first) or miPDF, on the record as the boxes hold it.
     void PrintRoute(bool pdf);
+    void miSummClick();
     void PageControlChange(int index);
 
     const SheetFrameSetup setup_;

@@ -30,6 +30,7 @@ struct TextStyle {
     double pointSize = 8;
     bool bold = false;
     bool italic = false;
+    bool underline = false;
     QColor colour = Qt::black;
     Qt::Alignment align = Qt::AlignLeft;
     bool wrap = false;
@@ -91,6 +92,9 @@ struct BackgroundItem {
     QColor colour = Qt::black;
     QString text;
     TextStyle style;
+    // The label it belongs to: drawn only while that label prints a text (an owner's captions
+    // and rule); empty: always drawn.
+    QString with;
 };
 
 // One cell of a table: a caption (fixed printed text), a named label (a filler's text) or

@@ -108,6 +108,7 @@ QFont PageFont(const TextStyle& style) {
     font.setPixelSize(int(PixelHeight(style.pointSize)));
     font.setBold(style.bold);
     font.setItalic(style.italic);
+    font.setUnderline(style.underline);
     return font;
 }
 
@@ -129,6 +130,11 @@ DrawnPage LayoutPage(const PageDef& def, const PageFill& fill) {
     page.name = def.name;
     page.paper = def.paper;
     for (const BackgroundItem& item : def.background) {
+        if (!item.with.isEmpty()) {
+            const LabelDef* label = def.Label(item.with);
+            if (!label || fill.FindText(label->name).value_or(label->text).isEmpty())
+                continue;
+        }
         if (item.kind == BackgroundItem::Caption)
             page.captions << DrawnText{QString(), item.text, item.style, item.rect};
         else

@@ -90,6 +90,10 @@ public:
                 throw Bad(u"η ετικέτα %1 υπάρχει δύο φορές"_s.arg(label.name));
             names.insert(key);
         }
+        for (const BackgroundItem& item : def.background) {
+            if (!item.with.isEmpty() && !def.Label(item.with))
+                throw Bad(u"στοιχείο φόντου με την ετικέτα %1 που δεν υπάρχει"_s.arg(item.with));
+        }
         for (const QJsonValue& v : page_["marks"_L1].toArray()) {
             MarkDef mark = Mark(v.toObject());
             if (!def.Grid(mark.grid))
@@ -152,6 +156,7 @@ private:
             s.pointSize = o["pixels"_L1].toDouble() * 72.0 / 96.0;
         s.bold = o["bold"_L1].toBool(s.bold);
         s.italic = o["italic"_L1].toBool(s.italic);
+        s.underline = o["underline"_L1].toBool(s.underline);
         if (o.contains("colour"_L1)) {
             s.colour = QColor::fromString(o["colour"_L1].toString());
             if (!s.colour.isValid())
@@ -207,6 +212,7 @@ private:
         } else {
             throw Bad(u"άγνωστο στοιχείο φόντου"_s);
         }
+        item.with = o["with"_L1].toString();
         return item;
     }
 

@@ -20,7 +20,8 @@
 //    "labelStyle": {…}, "captionStyle": {…}, the defaults of labels and captions
 //    "background": [{"rule": [x1, y1, x2, y2]}, {"frame": [x, y, w, h]}, {"shade": [x, y, w, h]},
 //                   {"caption": "101", "rect": [x, y, w, h], …style}],   each with "width",
-//                   "colour"
+//                   "colour" and "with" (a label of the page: the item is drawn only while
+//                   that label prints a text)
 //    "tables": [{"name": "lines", "origin": [x, y], "width": 1, "height": 24, …style,
 //                "padding": [left, top, right, bottom],
 //                "columns": [40, {"width": 462, "rule": false, …style, "padding": …}, …],
@@ -37,8 +38,8 @@
 //    "pictures": [{"name": "map", "rect": [x, y, w, h]}]}
 //
 // A style: "font" (a system font name), "size" in points or "pixels", "bold", "italic",
-// "colour" ("#rrggbb"), "background" (a colour filled behind the box), "align" ("left", "center",
-// "right"), "wrap", "rotation" (degrees).
+// "underline", "colour" ("#rrggbb"), "background" (a colour filled behind the box), "align"
+// ("left", "center", "right"), "wrap", "rotation" (degrees).
 //
 // A table's cell is a caption (a text), a label (an object naming it) or empty ("" or null);
 // it takes its style from the page's caption or label style, then the table, its first
@@ -48,7 +49,7 @@
 //
 // Empty, with a Greek message naming the page and the fault in *error, when the page cannot
 // be read: bad JSON, a box that is not four numbers, a label without a name or named twice, a
-// mark on a grid the page lacks, an include that fails, a table whose rows do not cover its
-// columns or that has no width or height.
+// mark on a grid the page lacks, an item drawn with a label the page lacks, an include that fails,
+// a table whose rows do not cover its columns or that has no width or height.
 std::optional<PageDef> ParsePage(const QByteArray& json, QString* error = nullptr);
 std::optional<PageDef> LoadPage(const QString& path, QString* error = nullptr);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
+struct AghsPrintLists;
 
 // Where the property lies: the choices of municipality, street and community that fill the
 // location part of a value sheet from the reference tables. Each takes the sheet form and
@@ -35,4 +38,6 @@ void SelectKoinotita(QWidget* form);
 // The agricultural-land picker of the land sheet (fiAAGHS, the form given), opened on the
 // area and cases the sheet holds; a choice writes the area, its values and its cases, and
 // ed202 / ed203 from the particular value when there is one, else from the starting one.
-void SelectDimosAgros(QWidget* fiAAGHS);
+// printLists is the picker's "Εκτύπωση Επιλογών"; without it the command stays disabled.
+void SelectDimosAgros(QWidget* fiAAGHS,
+                      const std::function<void(const AghsPrintLists&)>& printLists = {});

@@ -52,7 +52,8 @@ void SelectKoinotita(QWidget* form) {
     kapod.Close();
 }
 
-void SelectDimosAgros(QWidget* fiAAGHS) {
+void SelectDimosAgros(QWidget* fiAAGHS,
+                      const std::function<void(const AghsPrintLists&)>& printLists) {
     RefTable& master = DBFiles().tblGhsM;
     RefTable& detail = DBFiles().tblGhsD;
     if (!master.OpenOrReport() || !detail.OpenOrReport()) {
@@ -61,6 +62,8 @@ void SelectDimosAgros(QWidget* fiAAGHS) {
     }
     {
         TfiDimoiList_G list(master, detail);
+        if (printLists)
+            list.SetPrintHook(printLists);
         {
             TfiWait wait;
             wait.show();

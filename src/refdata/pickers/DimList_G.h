@@ -12,13 +12,6 @@ class QScrollArea;
 class RadioGroup;
 class Table;
 
-// What "Εκτύπωση Επιλογών" prints: the area and its lists of cases, not the choices.
-struct AghsPrintLists {
-    QString perEnotita, dimos, dimEnotita;
-    QStringList aba, eba1, eba2;
-    bool seaShown = false;
-};
-
 // The agricultural-land areas of "DBCnst16\AGHSM" for the land sheet, and within the current
 // area its price cases from "DBCnst16\AGHSD": the starting basic value (rgABA) and the particular
 // one by road frontage (rgEBA1) or by distance from the sea (rgEBA2 with rgSea). The caller

@@ -42,6 +42,14 @@ struct AghsArea {
 };
 AghsArea BuildArea(const std::vector<AghsCase>& cases);
 
+// What the picker's "Εκτύπωση Επιλογών" prints: the area and its lists of cases, not the
+// choices.
+struct AghsPrintLists {
+    QString perEnotita, dimos, dimEnotita;
+    QStringList aba, eba1, eba2;
+    bool seaShown = false;
+};
+
 // The sea distances of the fixed group.
 QStringList SeaDistances();
 

@@ -22,6 +22,7 @@
 #include "valuesheets/aaghs/AAGHSLines.h"
 #include "valuesheets/aaghs/AAGHSPrint.h"
 #include "valuesheets/aaghs/AAGHSRecalc.h"
+#include "valuesheets/summary/SummPrint.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +46,7 @@ SheetFrameSetup AaghsSetup() {
     s.personCount = F::PersonCount;
     s.printout = [] { return Printout(AaghsPages(), Core().CurAaghs); };
     s.a3 = true;
+    s.summary = &PrintSummaryAaghs;
     return s;
 }
 
@@ -172,7 +174,7 @@ void TfiAAGHS::PlaceBuildings(QWidget* plotPage, QList<QWidget*> buildings, QWid
 }
 
 void TfiAAGHS::sbSelectDimoClick() {
-    SelectDimosAgros(this);
+    SelectDimosAgros(this, &PrintAaghsGeoDetails);
     Calculate();
 }
 

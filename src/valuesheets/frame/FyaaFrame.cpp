@@ -12,6 +12,7 @@
 #include "platform/services/Prompts.h"
 #include "refdata/zone/SES.h"
 #include "valuesheets/frame/FyaaLocation.h"
+#include "valuesheets/summary/SummPrint.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +37,7 @@ SheetFrameSetup FyaaSetup(int kind, const QString& caption, const SheetPages<Fya
     s.personCount = FyaaLayout::PersonCount;
     s.keptOnSave = {FyaaLayout::Location}; // the zone procedures'
     s.printout = [&pages] { return Printout(pages, Core().CurFyaa); };
+    s.summary = &PrintSummaryFyaa;
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include "core/records/Entypa.h"
 #include "core/records/KapaLayout.h"
 #include "core/records/KindNames.h"
+#include "core/records/SheetKindBoxes.h"
 #include "core/state/CoreState.h"
 
 using namespace Qt::StringLiterals;
@@ -54,25 +55,6 @@ void FillPersons(SheetPreview& p, const RecordImage& image, PersonFields persons
     }
 }
 
-// The sheet's own value box, where the kind has one.
-std::optional<NumberTextField> FyaaValueBox(qint32 kind) {
-    namespace F = FyaaLayout;
-    switch (kind) {
-    case 1:
-        return F::Fyaa1::ed128;
-    case 2:
-        return F::Fyaa2::ed236;
-    case 3:
-        return F::Fyaa3::ed320;
-    case 4:
-        return F::Fyaa4::ed423;
-    case 5:
-        return F::Fyaa5::ed519;
-    default:
-        return std::nullopt;
-    }
-}
-
 SheetPreview FyaaPreview() {
     const FyaaRecord& rec = Core().CurFyaa;
     const RecordImage& image = rec.image;
@@ -95,56 +77,6 @@ SheetPreview FyaaPreview() {
     return p;
 }
 
-// Image offsets of the typed area boxes the preview reads, kept here until the record layout
-// carries every kind's block.
-namespace KapaBoxes {
-constexpr NumberTextField Area539{539}, Area571{571}, Area619{619}, Area683{683};
-} // namespace KapaBoxes
-
-// The area as typed on the sheet; a sheet of the whole building fills the second box.
-QString KapaTypedArea(const RecordImage& image, qint32 kind) {
-    using namespace KapaBoxes;
-    const auto firstElse = [&image](NumberTextField first, NumberTextField second) {
-        const QString text = image.Get(first);
-        return text.trimmed().isEmpty() ? image.Get(second) : text;
-    };
-    switch (kind) {
-    case 11:
-    case 13:
-        return firstElse(Area539, Area683);
-    case 14:
-        return firstElse(Area539, Area619);
-    case 15:
-        return u"Κλ.:"_s + image.Get(Area539) + u" Αν.:"_s + image.Get(Area571);
-    case 16:
-        return image.Get(Area571);
-    default:
-        return image.Get(Area539);
-    }
-}
-
-// The sheet's total value box, by kind; kinds without one yet show the first person's value.
-std::optional<NumberTextField> KapaValueBox(qint32 kind) {
-    switch (kind) {
-    case 11:
-        return KapaLayout::K1::ed140;
-    case 12:
-        return KapaLayout::K2::ed232;
-    case 13:
-        return KapaLayout::K3::ed340;
-    case 14:
-        return KapaLayout::K4::ed434;
-    case 15:
-        return KapaLayout::K5::ed526;
-    case 16:
-        return KapaLayout::K6::ed634;
-    case 17:
-        return KapaLayout::K7::ed725;
-    default:
-        return std::nullopt;
-    }
-}
-
 SheetPreview KapaPreview() {
     const KapaRecord& rec = Core().CurKapa;
     const RecordImage& image = rec.image;
@@ -157,8 +89,8 @@ SheetPreview KapaPreview() {
     p.Lines[5] = KapaTypedArea(image, rec.EntType);
     p.Lines[6].clear();
     p.Lines[7] = d[8];
-    const std::optional<NumberTextField> value = KapaValueBox(rec.EntType);
-    p.Lines[8] = value ? image.Get(*value) : d[9];
+    const KapaKindBoxes* boxes = KapaBoxesOfKind(rec.EntType);
+    p.Lines[8] = boxes && boxes->value ? image.Get(*boxes->value) : d[9];
     FillPersons(p, image, {KapaLayout::Persons, KapaLayout::PersonCount});
     return p;
 }

@@ -41,10 +41,18 @@ TEST_F(SheetCommands, ANewDwellingSheetStartsFromAnEmptyRecord) {
     EXPECT_FALSE(FindByName<QCheckBox>(form, QStringLiteral("cb108"))->isChecked());
     EXPECT_FALSE(Visible("pnSave"));
 
-    // The summary waits for the value summaries: faded, with its reason.
+    // The summary follows the docked form: the sheet has one, so it reaches the sheet's and
+    // writes the act's Report_K.Pdf.
     auto* summ = FindByName<QAction>(window.get(), QStringLiteral("acSumm"));
-    EXPECT_FALSE(summ->isEnabled());
-    EXPECT_FALSE(summ->toolTip().isEmpty());
+    EXPECT_TRUE(summ->isEnabled());
+    EXPECT_EQ(summ->toolTip(), QString(summ->text()).remove(u'&')) << "no reason given";
+    {
+        test::RecordingShell shell;
+        Trigger("acSumm");
+        ASSERT_EQ(shell.opened.size(), 1);
+        EXPECT_TRUE(shell.opened[0].toString().endsWith(QStringLiteral("/PRINTS/Report_K.Pdf")))
+            << shell.opened[0].toString().toStdString();
+    }
     Trigger("acClose");
     EXPECT_EQ(Core().DockedSheet, nullptr);
     EXPECT_TRUE(summ->isEnabled());

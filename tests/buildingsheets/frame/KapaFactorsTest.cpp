@@ -1,7 +1,7 @@
 #include "buildingsheets/frame/KapaFactors.h"
 #include <gtest/gtest.h>
 
-// The factors the building sheets from Κ4 on share, without a sheet.
+// The factors the building sheets share, without a sheet.
 
 using namespace Qt::StringLiterals;
 
@@ -29,37 +29,18 @@ TEST(KapaFactors, AgeByBandsUnlessUnfinished) {
         {"01/03/1978", 41, 0.50, 0.40},
         {"15/09/1930", 88, 0.50, 0.40},
     };
-    using KapaFactors::BuildingAge;
+    constexpr KapaFactors::AgeScale to30{5}, to40{6};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.permit);
         const QString permit = QString::fromLatin1(c.permit);
-        for (const auto& [scale, factor] :
-             {std::pair{KapaFactors::kAgeTo30, c.to30}, std::pair{KapaFactors::kAgeTo40, c.to40}}) {
-            SCOPED_TRACE(scale.bandCount);
-            const KapaFactors::Age age = BuildingAge(u"2021/03/01"_s, permit, false, scale);
+        for (const auto& [scale, factor] : {std::pair{to30, c.to30}, std::pair{to40, c.to40}}) {
+            SCOPED_TRACE(scale.bands);
+            const KapaFactors::Age age = scale.Of(u"2021/03/01"_s, permit, false);
             EXPECT_EQ(age.years, c.years);
             EXPECT_EQ(age.factor, factor);
-            const KapaFactors::Age unfinished = BuildingAge(u"2021/03/01"_s, permit, true, scale);
+            const KapaFactors::Age unfinished = scale.Of(u"2021/03/01"_s, permit, true);
             EXPECT_EQ(unfinished.years, 0);
             EXPECT_EQ(unfinished.factor, 0);
-        }
-    }
-}
-
-// A stage makes the building unfinished; finished alone does not. Each scale gives its own.
-TEST(KapaFactors, StagesMakeTheBuildingUnfinished) {
-    using KapaFactors::CompletionOf;
-    const auto& scale = KapaFactors::kBuildingCompletion;
-    EXPECT_FALSE(CompletionOf({true, false, false, false, false}, scale).Unfinished());
-    EXPECT_FALSE(CompletionOf({false, false, false, false, false}, scale).Unfinished());
-    for (int stage = 1; stage < KapaFactors::CompletionCount; ++stage) {
-        bool ticked[KapaFactors::CompletionCount] = {};
-        ticked[stage] = true;
-        for (const auto* s :
-             {&KapaFactors::kBuildingCompletion, &KapaFactors::kUtilityCompletion}) {
-            const KapaFactors::Completion c = CompletionOf(ticked, *s);
-            EXPECT_TRUE(c.Unfinished()) << stage;
-            EXPECT_EQ(c.factors[stage], (*s)[stage]);
         }
     }
 }

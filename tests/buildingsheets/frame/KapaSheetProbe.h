@@ -16,45 +16,10 @@
 #include "core/sheets/SheetBoxes.h"
 #include "platform/record/RecordImage.h"
 
-// What the building sheets are held against: their box table by the kit's check, their band
-// captions, on screen and on the page, against the calculation's size table; their age scale on
-// the page; and the act's recalculation against the window.
+// What the building sheets are held against: their box tables and screen captions, their band
+// captions, on screen and on the page, against the calculation's size table; their age scale
+// on the page; and the act's recalculation against the window.
 namespace KapaSheetProbe {
-
-// The box table check of a building sheet: its boxes in the kind's blocks (its check bytes and
-// box slots), the whole building's area where the kind has a size band, and the permit date;
-// its value box is the frame's.
-template <class Sheet>
-QStringList CheckKapaTable(std::initializer_list<BytesField> kindBlocks, bool totalSurf) {
-    using namespace KapaLayout;
-    std::vector<BytesField> blocks(kindBlocks);
-    if (totalSurf)
-        blocks.push_back({TotalSurf.offset, TotalSurf.capacity + 1});
-    blocks.push_back({AdeiaDate.offset, AdeiaDate.capacity + 1});
-    std::vector<const char*> own(std::begin(Sheet::OwnHandled), std::end(Sheet::OwnHandled));
-    own.push_back(Sheet::ValueBox);
-    return CheckBoxTable<typename Sheet::Input, typename Sheet::Result>(
-        Sheet::Boxes(), blocks, Sheet::Inputs(), Sheet::Results(), {}, own);
-}
-
-// The act's recalculation of a sheet from its record: its inputs from the image, its
-// calculation, its results and its value into the image. Gives the value.
-template <class Sheet>
-double RunKapaRecord(RecordImage& image, double ekkinisi, const QString& calcDate) {
-    RecordBoxes boxes(Sheet::Boxes(), image);
-    const double value = RunSheet<Sheet>(boxes, KapaCommon{ekkinisi, calcDate});
-    boxes.ShowValue(Sheet::ValueBox, value);
-    return value;
-}
-
-// A row of a sheet's box table by its box's name.
-template <class Sheet> const SheetBox& TableRow(const char* name) {
-    for (const SheetBox& box : Sheet::Boxes()) {
-        if (qstrcmp(box.name, name) == 0)
-            return box;
-    }
-    throw std::runtime_error(name);
-}
 
 // A band's caption ("πάνω από 500 τ.μ. και μέχρι 1000 τ.μ. τότε : 0,95") names the areas the
 // table puts in band index and the factor it gives there.
@@ -113,7 +78,7 @@ inline void ExpectBandsAsComputed(std::span<const SheetBox> table,
 // against the calculation.
 inline void ExpectPageScalesAsComputed(const Page& page, const Page& agePage,
                                        const KapaFactors::SizeTable& sizes,
-                                       const KapaFactors::AgeScale& ageScale) {
+                                       const KapaFactors::AgeScale& ages) {
     const QStringList bands = KapaPageProbe::UncodedCaptions(page, u"τ.μ."_s);
     const QStringList factors = KapaPageProbe::UncodedCoefficients(page);
     ASSERT_EQ(bands.size(), sizes.Count(false) + sizes.Count(true));
@@ -122,15 +87,15 @@ inline void ExpectPageScalesAsComputed(const Page& page, const Page& agePage,
         ExpectCaption(bands[i] + u" : "_s + factors[i], auction ? i - sizes.Count(false) : i,
                       auction, sizes);
     }
-    const QStringList ages = KapaPageProbe::UncodedCaptions(agePage, u"χρόνια"_s);
-    ASSERT_EQ(ages.size(), ageScale.bandCount);
-    for (int band = 0; band < ageScale.bandCount; ++band) {
-        const Band read = ReadYears(ages[band]);
+    const QStringList printed = KapaPageProbe::UncodedCaptions(agePage, u"χρόνια"_s);
+    ASSERT_EQ(printed.size(), ages.bands);
+    for (int band = 0; band < ages.bands; ++band) {
+        const Band read = ReadYears(printed[band]);
         for (double years : read.Probes(1)) {
             if (years <= 0)
                 continue;
-            EXPECT_EQ(read.Contains(years), ageScale.Band(int(years)) == band)
-                << ages[band].toStdString() << " at " << years;
+            EXPECT_EQ(read.Contains(years), ages.Factor(int(years)) == ages.Factors()[band])
+                << printed[band].toStdString() << " at " << years;
         }
     }
 }
@@ -153,6 +118,54 @@ RecordImage ComputedAlike(const RecordImage& stored, const KapaCommon& common, d
     const BytesField area = KapaLayout::KindRegion;
     EXPECT_EQ(saved.bytes().mid(area.offset, area.size), image.bytes().mid(area.offset, area.size));
     return image;
+}
+
+// The box table check of a building sheet: its boxes in its own check bytes and box slots, the
+// kept whole-building area and the permit date; its value box is the frame's.
+template <class Sheet> QStringList CheckKapaTable(int checkBytes, int boxSlots) {
+    using namespace KapaLayout;
+    const BytesField blocks[] = {{CheckBytes.offset, checkBytes},
+                                 {Boxes.offset, boxSlots * (NumberTextField::capacity + 1)},
+                                 {TotalSurf.offset, NumberTextField::capacity + 1},
+                                 {AdeiaDate.offset, AdeiaDate.capacity + 1}};
+    std::vector<const char*> own(std::begin(Sheet::OwnHandled), std::end(Sheet::OwnHandled));
+    own.push_back(Sheet::ValueBox);
+    return CheckBoxTable<typename Sheet::Input, typename Sheet::Result>(
+        Sheet::Boxes(), blocks, Sheet::Inputs(), Sheet::Results(), {}, own);
+}
+
+// The act's recalculation of a sheet from its record: its calculation through the bindings,
+// the value into its value box. Gives the value.
+template <class Sheet> double RecalculateRecord(RecordImage& image, const KapaCommon& common) {
+    RecordBoxes boxes(Sheet::Boxes(), image);
+    const double value = RunSheet<Sheet>(boxes, common);
+    boxes.ShowValue(Sheet::ValueBox, value);
+    return value;
+}
+
+// A row of a sheet's box table by its box's name.
+template <class Sheet> const SheetBox& TableRow(const char* name) {
+    for (const SheetBox& box : Sheet::Boxes()) {
+        if (qstrcmp(box.name, name) == 0)
+            return box;
+    }
+    throw std::runtime_error(name);
+}
+
+// The captions of a table that keep a misspelling the official sheet's screen had; the printed
+// pages keep those as printed.
+inline QStringList MisspeltCaptions(std::span<const SheetBox> table) {
+    const char16_t* misspelt[] = {u"παλαιόττας", u"κολυμβυτικών", u"δεξα- μενών",
+                                  u"εκκίμησης",  u"ανηγμενης",    u"(Σελ 3)"};
+    QStringList found;
+    for (const SheetBox& box : table) {
+        const QString caption = QString::fromUtf16(box.caption);
+        for (const char16_t* word : misspelt) {
+            if (caption.contains(QString::fromUtf16(word)))
+                found << caption;
+        }
+    }
+    return found;
 }
 
 } // namespace KapaSheetProbe

@@ -55,6 +55,7 @@ TEST_F(K1Form, ANewSheetIsUnchangedAndNamedAsTheMainWindowFindsIt) {
     EXPECT_TRUE(Box<QWidget>(Box<QWidget>(form.get(), u"TabSheet6"_s), u"lbAxiesCalcDate"_s));
     EXPECT_EQ(Box<QLineEdit>(form.get(), u"edDOY"_s)->maxLength(), 30) << "what the record keeps";
     EXPECT_EQ(Box<QLineEdit>(form.get(), u"edEktimisi"_s)->maxLength(), 10);
+    EXPECT_EQ(Box<QLineEdit>(form.get(), u"edEtos"_s)->maxLength(), 4);
     EXPECT_TRUE(Box<QLineEdit>(form.get(), u"edKCode"_s)->isHidden());
     // Switching the owner's tab is a change, so closing asks.
     Box<QTabWidget>(form.get(), u"PageControl2"_s)->setCurrentIndex(1);

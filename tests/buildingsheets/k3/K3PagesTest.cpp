@@ -96,19 +96,22 @@ TEST(K3Pages, PagesPrintTheCalculationsLinesAndCoefficients) {
     EXPECT_TRUE(escalators);
     EXPECT_EQ(UncodedCoefficients(two),
               Coefficients(K1::kAreaKinds) + Coefficients(K3::kSizeFactors));
-    EXPECT_EQ(UncodedCoefficients(three), Coefficients(KapaFactors::kBuildingCompletion) +
-                                              Coefficients(KapaFactors::kAgeTo30.Factors()));
+    EXPECT_EQ(UncodedCoefficients(three),
+              Coefficients(K1::kCompletion) + Coefficients(K3::kAges.Factors()));
 
     const QStringList sizes = UncodedCaptions(two, u"τ.μ."_s);
     ASSERT_EQ(sizes.size(), K3::SizeBandCount);
     for (int band = 0; band < K3::SizeBandCount; ++band)
         ExpectBandAsComputed(ReadArea(sizes[band]), band, 0.01, &K3::SizeBand, sizes[band]);
     const QStringList ages = UncodedCaptions(three, u"χρόνια"_s);
-    ASSERT_EQ(ages.size(), KapaFactors::kAgeTo30.bandCount);
-    for (int band = 0; band < KapaFactors::kAgeTo30.bandCount; ++band)
+    ASSERT_EQ(ages.size(), K3::kAges.bands);
+    for (int band = 0; band < K3::kAges.bands; ++band)
         ExpectBandAsComputed(
             ReadYears(ages[band]), band, 1,
-            [](double years) { return KapaFactors::kAgeTo30.Band(int(years)); }, ages[band]);
+            [](double years) {
+                return AgeBandOf(K3::kAges.Factors(), K3::kAges.Factor(int(years)));
+            },
+            ages[band]);
 }
 
 TEST(K3Pages, A4PagesAndA3SheetsReachThePdfInOrder) {

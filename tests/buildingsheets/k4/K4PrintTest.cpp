@@ -66,10 +66,10 @@ TEST(K4Pages, PagesPrintTheCalculationsLinesAndCoefficients) {
                           [](int code) { return code == 428 ? KapaFactors::kExpropriated : 0.0; });
     EXPECT_EQ(UncodedCoefficients(two), Coefficients(K4::kSizeFactors) +
                                             Coefficients(K4::kAuctionSizeFactors) +
-                                            Coefficients(KapaFactors::kUtilityCompletion));
-    EXPECT_EQ(UncodedCoefficients(three), Coefficients(KapaFactors::kAgeTo30.Factors()));
+                                            Coefficients(KapaFactors::kWorksCompletion));
+    EXPECT_EQ(UncodedCoefficients(three), Coefficients(K4::kAges.Factors()));
 
-    KapaSheetProbe::ExpectPageScalesAsComputed(two, three, K4::kSizes, KapaFactors::kAgeTo30);
+    KapaSheetProbe::ExpectPageScalesAsComputed(two, three, K4::kSizes, K4::kAges);
 
     EXPECT_EQ(two.drawn.Text(u"ql407"_s), u"1.120,00"_s);
     EXPECT_EQ(two.drawn.Text(u"ql413"_s), u"0,90"_s);

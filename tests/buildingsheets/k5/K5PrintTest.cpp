@@ -62,12 +62,11 @@ TEST(K5Pages, PageTwoPrintsTheCalculationsLinesAndCoefficients) {
                               }
                           },
                           {515, 516, 517, 518, 519});
-    EXPECT_EQ(UncodedCoefficients(two), Coefficients(K5::kSizeFactors) +
-                                            Coefficients(K5::kAuctionSizeFactors) +
-                                            Coefficients(KapaFactors::kUtilityCompletion) +
-                                            Coefficients(KapaFactors::kAgeTo30.Factors()));
+    EXPECT_EQ(UncodedCoefficients(two),
+              Coefficients(K5::kSizeFactors) + Coefficients(K5::kAuctionSizeFactors) +
+                  Coefficients(KapaFactors::kWorksCompletion) + Coefficients(K5::kAges.Factors()));
 
-    KapaSheetProbe::ExpectPageScalesAsComputed(two, two, K5::kSizes, KapaFactors::kAgeTo30);
+    KapaSheetProbe::ExpectPageScalesAsComputed(two, two, K5::kSizes, K5::kAges);
 
     EXPECT_EQ(two.drawn.Text(u"ql508"_s), u"130,00"_s);
     EXPECT_EQ(two.drawn.Text(u"ql509"_s), u"1,00"_s);

@@ -136,8 +136,8 @@ TEST(K6Pages, ThePagesPrintTheCalculationsLines) {
                                {u"633"_s, u"ql4"_s},
                                {u"634"_s, u"ql5"_s}});
     EXPECT_EQ(UncodedCoefficients(two), Coefficients(kCategories) +
-                                            Coefficients(KapaFactors::kBuildingCompletion) +
-                                            Coefficients(KapaFactors::kAgeTo40.Factors()));
+                                            Coefficients(KapaFactors::kCompletion) +
+                                            Coefficients(K6::kAges.Factors()));
     EXPECT_EQ(UncodedCoefficients(three), Coefficients(kSizeFactors));
     const QStringList auction = UncodedCaptions(two, u"πλειστηριασμό"_s);
     ASSERT_EQ(auction.size(), 1);
@@ -149,11 +149,14 @@ TEST(K6Pages, ThePagesPrintTheCalculationsLines) {
     for (int band = 0; band < SizeBandCount; ++band)
         ExpectBandAsComputed(ReadArea(sizes[band]), band, 0.01, &SizeBand, sizes[band]);
     const QStringList ages = UncodedCaptions(two, u"χρόνια"_s);
-    ASSERT_EQ(ages.size(), KapaFactors::kAgeTo40.bandCount);
-    for (int band = 0; band < KapaFactors::kAgeTo40.bandCount; ++band)
+    ASSERT_EQ(ages.size(), K6::kAges.bands);
+    for (int band = 0; band < K6::kAges.bands; ++band)
         ExpectBandAsComputed(
             ReadYears(ages[band]), band, 1,
-            [](double years) { return KapaFactors::kAgeTo40.Band(int(years)); }, ages[band]);
+            [](double years) {
+                return AgeBandOf(K6::kAges.Factors(), K6::kAges.Factor(int(years)));
+            },
+            ages[band]);
 
     for (int n = 1; n <= 21; ++n) {
         const bool right = n >= 3 && n <= 13;

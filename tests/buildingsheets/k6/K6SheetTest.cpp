@@ -26,7 +26,7 @@ QString Caption(const char* name) {
 } // namespace
 
 TEST(K6Sheet, TheBoxTableHolds) {
-    EXPECT_EQ(CheckKapaTable<K6Sheet>({{407, 21}, {507, 16 * 34}}, true), QStringList());
+    EXPECT_EQ(CheckKapaTable<K6Sheet>(21, 34), QStringList());
 }
 
 // What the screen shows beside the boxes is the calculation's: the weights of the areas, each
@@ -60,7 +60,7 @@ TEST(K6Sheet, TheCaptionsShowTheCalculationsFactors) {
     }
 
     EXPECT_EQ(Row("ed618S").constant, K6::kCategories[3]);
-    EXPECT_EQ(Row("ed623S").constant, KapaFactors::kBuildingCompletion[0]);
+    EXPECT_EQ(Row("ed623S").constant, KapaFactors::kCompletion[0]);
     EXPECT_EQ(Row("ed630S").constant, KapaFactors::kExpropriated);
 }
 
@@ -77,7 +77,7 @@ TEST(K6Sheet, TheRecordRecalculatesItsValueAndBand) {
     image.Set(F::ed634, u"9,99"_s);
     const RecordImage before = image;
 
-    EXPECT_EQ(RunKapaRecord<K6Sheet>(image, 850, u"2021/03/01"_s), 1386945.00);
+    EXPECT_EQ(RecalculateRecord<K6Sheet>(image, {850, u"2021/03/01"_s}), 1386945.00);
     EXPECT_EQ(image.Get(F::ed634), u"1.386.945,00"_s);
     EXPECT_EQ(image.Get(F::ed602), u"1.190,00"_s);
     EXPECT_EQ(image.Get(F::ed614), u"1.110,00"_s);
@@ -88,7 +88,7 @@ TEST(K6Sheet, TheRecordRecalculatesItsValueAndBand) {
 
     image.Set(F::cbPleist, true);
     image.Set(KapaLayout::TotalSurf, u"1.600,000"_s);
-    EXPECT_EQ(RunKapaRecord<K6Sheet>(image, 850, u"2021/03/01"_s), 970861.50);
+    EXPECT_EQ(RecalculateRecord<K6Sheet>(image, {850, u"2021/03/01"_s}), 970861.50);
     EXPECT_EQ(image.Get(F::ed634), u"970.861,50"_s);
     const bool bands[] = {image.Get(F::cb608a), image.Get(F::cb608b), image.Get(F::cb608c),
                           image.Get(F::cb608d), image.Get(F::cb608e), image.Get(F::cb608f)};

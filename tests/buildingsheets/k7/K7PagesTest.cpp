@@ -98,14 +98,17 @@ TEST(K7Pages, ThePagePrintsTheCalculationsLines) {
                              {u"723"_s, u"ql19"_s},
                              {u"724"_s, u"ql20"_s},
                              {u"725"_s, u"ql21"_s}});
-    EXPECT_EQ(UncodedCoefficients(two), Coefficients(KapaFactors::kBuildingCompletion) +
-                                            Coefficients(KapaFactors::kAgeTo40.Factors()));
+    EXPECT_EQ(UncodedCoefficients(two),
+              Coefficients(KapaFactors::kCompletion) + Coefficients(K7::kAges.Factors()));
     const QStringList ages = UncodedCaptions(two, u"χρόνια"_s);
-    ASSERT_EQ(ages.size(), KapaFactors::kAgeTo40.bandCount);
-    for (int band = 0; band < KapaFactors::kAgeTo40.bandCount; ++band)
+    ASSERT_EQ(ages.size(), K7::kAges.bands);
+    for (int band = 0; band < K7::kAges.bands; ++band)
         ExpectBandAsComputed(
             ReadYears(ages[band]), band, 1,
-            [](double years) { return KapaFactors::kAgeTo40.Band(int(years)); }, ages[band]);
+            [](double years) {
+                return AgeBandOf(K7::kAges.Factors(), K7::kAges.Factor(int(years)));
+            },
+            ages[band]);
     for (int n = 1; n <= 21; ++n) {
         const bool right = n >= 3 && n <= 10;
         EXPECT_EQ(two.def.Label(u"ql%1"_s.arg(n))->style.align & Qt::AlignHorizontal_Mask,

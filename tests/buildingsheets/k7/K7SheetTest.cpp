@@ -42,7 +42,7 @@ QByteArray Stored(const QByteArray& text) {
 } // namespace
 
 TEST(K7Sheet, TheBoxTableHolds) {
-    EXPECT_EQ(CheckKapaTable<K7Sheet>({{407, 8}, {507, 16 * 25}}, false), QStringList());
+    EXPECT_EQ(CheckKapaTable<K7Sheet>(8, 25), QStringList());
     for (const SheetBox& box : K7Sheet::Boxes())
         EXPECT_NE(qstrcmp(box.name, "edTotalSurf"), 0) << "no size band, no whole area";
 }
@@ -59,7 +59,7 @@ TEST(K7Sheet, TheCaptionsShowTheCalculationsFactors) {
             << name;
     EXPECT_EQ(Row("ed712S").constant, K7::kEquipment[0]);
     EXPECT_EQ(Row("ed713S").constant, K7::kEquipment[1]);
-    EXPECT_EQ(Row("ed718S").constant, KapaFactors::kBuildingCompletion[4]);
+    EXPECT_EQ(Row("ed718S").constant, KapaFactors::kCompletion[4]);
     EXPECT_EQ(Row("ed721S").constant, KapaFactors::kExpropriated);
 }
 
@@ -78,7 +78,7 @@ TEST(K7Sheet, TheRecordRecalculatesItsValue) {
     image.Set(F::ed719, u"99"_s); // typed, always replaced
     const RecordImage before = image;
 
-    EXPECT_EQ(RunKapaRecord<K7Sheet>(image, 570, u"2021/03/01"_s), 81108.72);
+    EXPECT_EQ(RecalculateRecord<K7Sheet>(image, {570, u"2021/03/01"_s}), 81108.72);
     EXPECT_EQ(image.Get(F::ed725), u"81.108,72"_s);
     EXPECT_EQ(image.Get(F::ed711), u"242,00"_s);
     EXPECT_EQ(image.Get(F::ed712), u"1,05"_s);

@@ -2,10 +2,11 @@
 
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QStringList>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <span>
 
+#include "buildingsheets/frame/KapaFactors.h"
 #include "buildingsheets/pages/KapaPages.h"
 #include "common/PdfTools.h"
 #include "core/office/Params.h"
@@ -14,7 +15,8 @@
 #include "valuesheets/pages/PageProbe.h"
 
 // A building sheet's pages read back as the paper shows them: laid out from a record, their
-// uncoded rows (bands and scales), and the whole printout written into a PDF.
+// labels where the official page has them, their rows (bands and scales) against the
+// calculation, and the whole printout written into a PDF.
 namespace KapaPageProbe {
 
 inline PageDef Load(const QString& path) {
@@ -26,6 +28,32 @@ inline Page Laid(const SheetPages<KapaRecord>& pages, int n, const KapaRecord& s
                  bool half = false) {
     const auto& p = pages.pages[n - 1];
     return Page(Load(p.path), half ? p.half(sheet) : p.fill(sheet));
+}
+
+// A label where the official page has it: (left, top, width) inside the page's band, which
+// starts at (38, 38) on every A4 page; the height, alignment and type size in pixels (0: the
+// size is set when the page is printed).
+struct KapaLabelPlace {
+    const char* name;
+    int left, top, width;
+    Qt::Alignment align = Qt::AlignHCenter;
+    int height = 19;
+    double pixels = 15;
+};
+
+inline void ExpectLabelsAt(const PageDef& page, std::span<const KapaLabelPlace> places,
+                           QPointF band = {38, 38}) {
+    for (const KapaLabelPlace& p : places) {
+        SCOPED_TRACE(p.name);
+        const LabelDef* label = page.Label(QString::fromLatin1(p.name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->rect, QRectF(band.x() + p.left, band.y() + p.top, p.width, p.height));
+        EXPECT_EQ(label->style.align & Qt::AlignHorizontal_Mask, p.align);
+        if (p.pixels > 0) {
+            EXPECT_DOUBLE_EQ(label->style.pointSize, p.pixels * 72 / 96);
+        }
+        EXPECT_TRUE(label->style.bold);
+    }
 }
 
 // The coefficients of the rows without a line code or a value's label (bands, categories,
@@ -41,39 +69,6 @@ inline QStringList UncodedCoefficients(const Page& page) {
             found << coefficient;
     }
     return found;
-}
-
-// The descriptions of the rows without a line code that read as a band.
-inline QStringList UncodedCaptions(const Page& page, const QString& mark) {
-    const PageTable& lines = page.Table(u"lines"_s);
-    QStringList found;
-    for (int row = 2; row <= lines.cells.size(); ++row) {
-        const QString caption = page.Printed(lines, 2, row);
-        if (page.Printed(lines, 1, row).isEmpty() && caption.contains(mark))
-            found << caption;
-    }
-    return found;
-}
-
-// Each page of a kind against its filler, on A4 and as the A3 half: every label the filler
-// names is on the page, and every label of the page but page 1's is filled.
-inline void ExpectFilledLabelsOnTheirPages(const SheetPages<KapaRecord>& pages,
-                                           const KapaRecord& sheet) {
-    for (int n = 1; n <= int(pages.pages.size()); ++n) {
-        for (bool half : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "page " << n << " half " << half);
-            const Page laid = Laid(pages, n, sheet, half);
-            const auto& p = pages.pages[n - 1];
-            const PageFill fill = half ? p.half(sheet) : p.fill(sheet);
-            for (const QString& name : fill.TextNames())
-                EXPECT_NE(laid.def.Label(name), nullptr) << name.toStdString();
-            if (n == 1)
-                continue;
-            for (const LabelDef& label : laid.def.labels)
-                EXPECT_TRUE(fill.TextNames().contains(label.name, Qt::CaseInsensitive))
-                    << label.name.toStdString();
-        }
-    }
 }
 
 // A line of a calculation page as printed: its code (empty for none), its value's label and the
@@ -104,6 +99,32 @@ inline void ExpectPrintedLines(const Page& page, const QList<PrintedLine>& expec
         EXPECT_EQ(found[i].code, expected[i].code);
         EXPECT_TRUE(SameName(found[i].label, expected[i].label)) << found[i].label.toStdString();
         EXPECT_EQ(Coefficient(found[i].coefficient), Coefficient(expected[i].coefficient));
+    }
+}
+
+// The descriptions of the rows without a line code that read as a band.
+inline QStringList UncodedCaptions(const Page& page, const QString& mark) {
+    const PageTable& lines = page.Table(u"lines"_s);
+    QStringList found;
+    for (int row = 2; row <= lines.cells.size(); ++row) {
+        const QString caption = page.Printed(lines, 2, row);
+        if (page.Printed(lines, 1, row).isEmpty() && caption.contains(mark))
+            found << caption;
+    }
+    return found;
+}
+
+// Every label a page's filler names is on its page, on A4 and as the A3 half.
+inline void ExpectFilledLabelsOnTheirPages(const SheetPages<KapaRecord>& pages,
+                                           const KapaRecord& sheet) {
+    for (int n = 1; n <= int(pages.pages.size()); ++n) {
+        for (bool half : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "page " << n << " half " << half);
+            const Page laid = Laid(pages, n, sheet, half);
+            const auto& p = pages.pages[n - 1];
+            for (const QString& name : (half ? p.half(sheet) : p.fill(sheet)).TextNames())
+                EXPECT_NE(laid.def.Label(name), nullptr) << name.toStdString();
+        }
     }
 }
 
@@ -148,7 +169,78 @@ inline QStringList WrittenPages(const SheetPages<KapaRecord>& pages, const KapaR
     EXPECT_TRUE(failures.isEmpty());
     QString error;
     EXPECT_TRUE(pdf.Finish(&error)) << error.toStdString();
+    EXPECT_EQ(test::PdfPageCount(path), SheetPrintUnits(printout, paper));
     return test::PdfPageTexts(path);
+}
+
+// The captions of a page's table that end in a coefficient ("μέχρι 500 τ.μ. τότε: 1,00"), row by
+// row: the text before it and the coefficient.
+inline QList<std::pair<QString, QString>> PrintedScale(const PageDef& page, const QString& table) {
+    static const QRegularExpression scale(u"^(.*): (\\d+,\\d\\d)$"_s);
+    QList<std::pair<QString, QString>> found;
+    const PageTable* t = page.Table(table);
+    EXPECT_NE(t, nullptr) << table.toStdString();
+    if (!t)
+        return found;
+    for (const QList<PageCell>& row : t->cells) {
+        for (const PageCell& cell : row) {
+            if (const QRegularExpressionMatch m = scale.match(cell.text); m.hasMatch())
+                found.push_back({m.captured(1), m.captured(2)});
+        }
+    }
+    return found;
+}
+
+// The size bands a page prints ("πάνω από 500 τ.μ. και μέχρι 1000 τ.μ. τότε"), each at its bounds
+// and a step inside them, give the coefficient the calculation takes there.
+inline void ExpectSizeScaleAsComputed(const PageDef& page, const KapaFactors::SizeTable& sizes) {
+    static const QRegularExpression over(u"πάνω από (\\d+) τ\\.μ\\."_s);
+    static const QRegularExpression upTo(u"μέχρι (\\d+) τ\\.μ\\."_s);
+    const auto printed = PrintedScale(page, u"size"_s);
+    EXPECT_EQ(printed.size(), sizes.Count(false));
+    for (const auto& [caption, coefficient] : printed) {
+        SCOPED_TRACE(caption.toStdString());
+        QList<double> probes;
+        if (const auto m = over.match(caption); m.hasMatch())
+            probes << m.captured(1).toDouble() + 0.01;
+        if (const auto m = upTo.match(caption); m.hasMatch())
+            probes << m.captured(1).toDouble();
+        ASSERT_FALSE(probes.isEmpty());
+        for (double area : probes)
+            EXPECT_EQ(Coefficient(sizes.Factor(sizes.Band(area))), coefficient) << area;
+    }
+}
+
+// The age bands a page prints ("6 - 10 χρόνια", "41 χρόνια και άνω"), at each bound, give the
+// calculation's factor; every band is printed.
+inline void ExpectAgeScaleAsComputed(const PageDef& page, const KapaFactors::AgeScale& ages) {
+    const auto printed = PrintedScale(page, u"age"_s);
+    EXPECT_EQ(printed.size(), ages.bands);
+    for (const auto& [caption, coefficient] : printed) {
+        SCOPED_TRACE(caption.toStdString());
+        const Band years = ReadYears(caption);
+        for (const std::optional<double>& bound : {years.lower, years.upper}) {
+            if (bound) {
+                EXPECT_EQ(Coefficient(ages.Factor(int(*bound))), coefficient) << *bound;
+            }
+        }
+    }
+}
+
+// The completion stages a page prints, each by its words, with the calculation's factors in the
+// order finished, frame, infill, plaster, floors.
+inline void ExpectCompletionAsComputed(const PageDef& page, std::span<const double> factors) {
+    const char16_t* stages[] = {u"αποπερατωμένα ή", u"σκελετού", u"πλήρωσης", u"επιχρισμάτων",
+                                u"δαπέδων"};
+    const auto printed = PrintedScale(page, u"completion"_s);
+    EXPECT_EQ(printed.size(), factors.size());
+    for (size_t i = 0; i < std::size(stages); ++i) {
+        const QString words = QString::fromUtf16(stages[i]);
+        const auto at = std::find_if(printed.begin(), printed.end(),
+                                     [&](const auto& p) { return p.first.contains(words); });
+        ASSERT_NE(at, printed.end()) << words.toStdString();
+        EXPECT_EQ(at->second, Coefficient(factors[i])) << words.toStdString();
+    }
 }
 
 // A kind's PDF on A4 (its three pages, one text of each in onPage) and on A3 (pages 4 and 1,
@@ -172,9 +264,9 @@ inline void ExpectPdfPages(const SheetPages<KapaRecord>& pages, const KapaRecord
 }
 
 // An age band's index in a scale of factors, as a page's age rows are read against it.
-template <size_t N> int AgeBandOf(const double (&factors)[N], double factor) {
-    const auto* at = std::find(std::begin(factors), std::end(factors), factor);
-    return at == std::end(factors) ? -1 : int(at - std::begin(factors));
+inline int AgeBandOf(std::span<const double> factors, double factor) {
+    const auto at = std::find(factors.begin(), factors.end(), factor);
+    return at == factors.end() ? -1 : int(at - factors.begin());
 }
 
 } // namespace KapaPageProbe

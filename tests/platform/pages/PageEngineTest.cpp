@@ -95,6 +95,8 @@ TEST(PageJson, RefusesBrokenPagesWithTheirFault) {
         {"a missing include", R"({"name": "P", "include": [{"page": ":/pages/none.json"}]})"},
         {"an unknown background",
          R"({"name": "P", "labels": [{"name": "a", "rect": [1, 2, 3, 4], "background": "x"}]})"},
+        {"an item drawn with a missing label",
+         R"({"name": "P", "background": [{"rule": [0, 0, 9, 0], "with": "qlNone"}]})"},
         {"a slanted text",
          R"({"name": "P", "labels": [{"name": "a", "rect": [1, 2, 3, 4], "rotation": 45}]})"},
     };
@@ -156,6 +158,33 @@ TEST_F(PageLayoutTest, FillSetsLabelsByNameIgnoringCase) {
     EXPECT_EQ(page.captions[0].text, u"101"_s);
     // The frame, the rule, and the grid's three column and three row lines.
     EXPECT_EQ(page.shapes.size(), 2 + 3 + 3);
+}
+
+// An owner's caption and rule print with its name: a name filled, a designed text, and none.
+TEST_F(PageLayoutTest, ItemsDrawnWithALabelFollowItsText) {
+    QString error;
+    const std::optional<PageDef> def = ParsePage(R"({"name": "P",
+      "background": [{"caption": "Όνομα", "rect": [0, 0, 50, 10], "with": "qlName1"},
+                     {"rule": [0, 12, 700, 12], "with": "QLNAME1"},
+                     {"caption": "Όνομα", "rect": [0, 20, 50, 10], "with": "qlName2"},
+                     {"rule": [0, 32, 700, 32], "with": "qlDesigned"}],
+      "labels": [{"name": "qlName1", "rect": [60, 0, 100, 10]},
+                 {"name": "qlName2", "rect": [60, 20, 100, 10]},
+                 {"name": "qlDesigned", "rect": [60, 40, 100, 10], "text": "x",
+                  "underline": true}]})",
+                                                 &error);
+    ASSERT_TRUE(def) << error.toStdString();
+    EXPECT_TRUE(def->Label(u"qlDesigned"_s)->style.underline);
+    PageFill fill;
+    fill.SetText(u"qlName1"_s, u"ΠΑΠΑΣ"_s);
+    fill.SetText(u"qlName2"_s, QString());
+    const DrawnPage page = LayoutPage(*def, fill);
+    ASSERT_EQ(page.captions.size(), 1);
+    EXPECT_EQ(page.captions[0].rect.top(), 0);
+    ASSERT_EQ(page.shapes.size(), 2) << "the filled name's rule and the designed text's";
+    EXPECT_EQ(page.shapes[0].line.y1(), 12);
+    EXPECT_EQ(page.shapes[1].line.y1(), 32);
+    EXPECT_TRUE(PageFont(def->Label(u"qlDesigned"_s)->style).underline());
 }
 
 TEST_F(PageLayoutTest, FittedLabelShrinksOrWrapsAndOthersStayAsDesigned) {

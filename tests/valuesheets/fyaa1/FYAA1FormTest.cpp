@@ -372,8 +372,8 @@ TEST_F(Fyaa1Form, ValueDisplayToggles) {
     EXPECT_TRUE(gbAxia->isVisible());
     Item(form.get(), "miDispAxia")->trigger();
     EXPECT_FALSE(gbAxia->isVisible());
-    EXPECT_FALSE(Item(form.get(), "miSumm")->isEnabled());
-    EXPECT_FALSE(Item(form.get(), "miSumm")->toolTip().isEmpty());
+    EXPECT_TRUE(Item(form.get(), "miSumm")->isEnabled());
+    EXPECT_EQ(Item(form.get(), "miSumm")->toolTip(), u"Περίληψη"_s) << "no reason given";
 }
 
 TEST_F(Fyaa1Form, HelpLabelsShowTheirSectionOfOurHelpFile) {

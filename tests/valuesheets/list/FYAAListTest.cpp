@@ -140,7 +140,8 @@ TEST_F(SavedSheetList, KapaAndLandRows) {
 }
 
 // Κ records written by code, each box holding its offset: the preview shows the area as the
-// sheet's form types it and the sheet's total value, not the boxes the overview reads.
+// sheet's form types it and the sheet's total value (the first person's where the kind's block
+// is not laid out yet), not the boxes the overview reads.
 TEST_F(SavedSheetList, KapaPreviewShowsTheTypedAreaAndTheSheetsTotal) {
     struct Case {
         qint32 kind;
@@ -154,7 +155,7 @@ TEST_F(SavedSheetList, KapaPreviewShowsTheTypedAreaAndTheSheetsTotal) {
         {13, true, 428, "A683", "V1131"},  {14, false, 424, "A539", "V1035"},
         {14, true, 424, "A619", "V1035"},  {15, false, 423, "Κλ.:A539 Αν.:A571", "V907"},
         {16, false, 420, "A571", "V1035"}, {17, false, 414, "A539", "V891"},
-        {18, false, 419, "A539", "P1818"}, {19, false, 421, "A539", "P1818"},
+        {18, false, 419, "A539", "V875"},  {19, false, 421, "A539", "V875"},
     };
     for (const Case& c : cases) {
         AddKapa(c.kind, u"Κ"_s, [&c](RecordImage& image) {
@@ -162,7 +163,7 @@ TEST_F(SavedSheetList, KapaPreviewShowsTheTypedAreaAndTheSheetsTotal) {
                 image.Set(NumberTextField{offset}, u"A%1"_s.arg(offset));
             if (c.firstAreaEmpty)
                 image.Set(NumberTextField{539}, QString());
-            for (int offset : {891, 907, 1003, 1035, 1131})
+            for (int offset : {875, 891, 907, 1003, 1035, 1131})
                 image.Set(NumberTextField{offset}, u"V%1"_s.arg(offset));
             image.Set(At(KapaLayout::Persons, SheetPerson::Axia), u"P1818"_s);
             image.Set(BoolField{c.expropriation}, true);

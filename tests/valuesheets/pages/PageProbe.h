@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "core/records/EntypaRecords.h"
