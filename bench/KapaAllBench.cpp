@@ -1,4 +1,4 @@
-// The act's recalculation of 90 saved building sheets, ten of each kind, beside reading each row,
+// The act's recalculation of 90 saved building sheets, ten of each kind Κ1–Κ9, beside reading each row,
 // checking its value against the one its form gave and writing it back. Target: under 150 ms.
 
 #include <benchmark/benchmark.h>
@@ -11,6 +11,8 @@
 #include "buildingsheets/k3/K3.h"
 #include "buildingsheets/k4/K4.h"
 #include "buildingsheets/k5/K5.h"
+#include "buildingsheets/k6/K6.h"
+#include "buildingsheets/k7/K7.h"
 #include "buildingsheets/k8/K8.h"
 #include "buildingsheets/k9/K9.h"
 #include "core/office/Files.h"
@@ -26,7 +28,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kKinds[] = {1, 2, 3, 4, 5, 8, 9};
+constexpr int kKinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 constexpr int kEach = 10;
 constexpr int kSheets = kEach * int(std::size(kKinds));
 
@@ -51,6 +53,8 @@ struct AllKindsOffice : BenchAct {
         TfiK3::Register();
         TfiK4::Register();
         TfiK5::Register();
+        TfiK6::Register();
+        TfiK7::Register();
         TfiK8::Register();
         TfiK9::Register();
         if (!ready)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <array>
 #include <memory>
@@ -51,6 +52,12 @@ protected:
     static int Save(QWidget* form) {
         test::Find<QAction>(form, u"miSave"_s)->trigger();
         return test::Find<TEditInt>(form, u"edKCode"_s)->Value;
+    }
+    // Saved, then loaded as the list loads the row it shows: the preview's lines.
+    static SheetPreview Previewed(QWidget* form, int kind) {
+        const int aa = Save(form);
+        EXPECT_TRUE(LoadSavedSheet(kind, aa));
+        return PreviewOf(kind);
     }
     static std::vector<SavedSheetRow> SavedRows() {
         std::vector<SavedSheetRow> rows;

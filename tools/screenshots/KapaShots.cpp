@@ -11,6 +11,8 @@
 #include "buildingsheets/k3/K3Print.h"
 #include "buildingsheets/k4/K4Print.h"
 #include "buildingsheets/k5/K5Print.h"
+#include "buildingsheets/k6/K6Print.h"
+#include "buildingsheets/k7/K7Print.h"
 #include "buildingsheets/k8/K8Print.h"
 #include "buildingsheets/k9/K9Print.h"
 #include "core/records/EntypaRecords.h"
@@ -125,6 +127,41 @@ void FillWarehouse() {
     image.Set(F::AdeiaDate, u"10/10/1998"_s);
 }
 
+// A category Β' hotel of 40 bungalows' 1.200 m² and 3.000 m² of main areas, with a pool and a
+// court, air-conditioned, from a public auction, of 1995.
+void FillHotel() {
+    namespace F = KapaLayout;
+    FillKapaPlace(u"ΞΕΝΟΔΟΧΕΙΟ ΑΚΡΟΓΙΑΛΙ"_s);
+    RecordImage& image = Core().CurKapa.image;
+    image.Set(F::Ekkinisi, u"850,00"_s);
+    image.Set(F::K6::ed603, u"1.200,00"_s);
+    image.Set(F::K6::ed605, u"3.000,00"_s);
+    image.Set(F::K6::ed607, u"400,00"_s);
+    image.Set(F::K6::ed609, u"250,00"_s);
+    image.Set(F::K6::ed611, u"600,00"_s);
+    image.Set(F::K6::cb603, true);
+    image.Set(F::K6::cb606, true);
+    image.Set(F::K6::cb609, true);
+    image.Set(F::K6::cbPleist, true);
+    image.Set(F::AdeiaDate, u"15/05/1995"_s);
+}
+
+// A school of 1.500 m² with 300 m² of accessory spaces, a pool and courts, without central
+// heating, of 2004.
+void FillSchool() {
+    namespace F = KapaLayout;
+    FillKapaPlace(u"ΙΔΙΩΤΙΚΟ ΣΧΟΛΕΙΟ ΛΟΦΟΥ"_s);
+    RecordImage& image = Core().CurKapa.image;
+    image.Set(F::Ekkinisi, u"570,00"_s);
+    image.Set(F::K7::ed703, u"1.500,00"_s);
+    image.Set(F::K7::ed704, u"300,00"_s);
+    image.Set(F::K7::ed706, u"200,00"_s);
+    image.Set(F::K7::ed708, u"800,00"_s);
+    image.Set(F::K7::cb702, true);
+    image.Set(F::K7::cb703, true);
+    image.Set(F::AdeiaDate, u"10/09/2004"_s);
+}
+
 // A finished tennis club: 100 m² of buildings, a 50 m² pool and 200 m² of courts, of 2013,
 // air-conditioned.
 void FillSportsClub() {
@@ -231,6 +268,15 @@ void KapaShots(Camera& camera) {
     ShootKapa(camera,
               {"ΠΩΛΗΣΗ ΑΠΟΘΗΚΗΣ", "acK5", &FillWarehouse, k5, "e0b-k5-usufructuary.png", &K5Pages,
                "e7-k5-print.pdf", "e8-k5-print-a3.pdf", 2, "e2b-k5-page1-auction.png"});
+    // The hotel is filled with the option; its second shot of the size bands' tab is without it.
+    static const char* const k6[] = {"f0-k6-persons.png", "f1-k6-property.png", "f2-k6-page1.png",
+                                     "f3-k6-page2-auction.png", "f4-k6-page3.png"};
+    ShootKapa(camera, {"ΠΩΛΗΣΗ ΞΕΝΟΔΟΧΕΙΟΥ", "acK6", &FillHotel, k6, "f0b-k6-usufructuary.png",
+                       &K6Pages, "f7-k6-print.pdf", "f8-k6-print-a3.pdf", 3, "f5-k6-page2.png"});
+    static const char* const k7[] = {"g0-k7-persons.png", "g1-k7-property.png", "g2-k7-page1.png",
+                                     "g3-k7-page2.png", "g4-k7-page3.png"};
+    ShootKapa(camera, {"ΠΩΛΗΣΗ ΣΧΟΛΕΙΟΥ", "acK7", &FillSchool, k7, "g0b-k7-usufructuary.png",
+                       &K7Pages, "g7-k7-print.pdf", "g8-k7-print-a3.pdf"});
     static const char* const k8[] = {"h0-k8-persons.png", "h1-k8-property.png", "h2-k8-page1.png",
                                      "h3-k8-page2.png", "h4-k8-page3.png"};
     ShootKapa(camera,

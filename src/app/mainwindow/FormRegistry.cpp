@@ -5,6 +5,8 @@
 #include "buildingsheets/k3/K3.h"
 #include "buildingsheets/k4/K4.h"
 #include "buildingsheets/k5/K5.h"
+#include "buildingsheets/k6/K6.h"
+#include "buildingsheets/k7/K7.h"
 #include "buildingsheets/k8/K8.h"
 #include "buildingsheets/k9/K9.h"
 #include "core/overview/PraxiInfo.h"
@@ -29,6 +31,8 @@ void RegisterForms() {
     TfiK3::Register();
     TfiK4::Register();
     TfiK5::Register();
+    TfiK6::Register();
+    TfiK7::Register();
     TfiK8::Register();
     TfiK9::Register();
 }

@@ -4,9 +4,21 @@
 
 #include "core/common/Common.h"
 #include "platform/base/NumberFormat.h"
+#include "platform/record/Real48.h"
 #include "valuesheets/frame/FyaaLineCalc.h"
 
 namespace KapaFactors {
+
+namespace {
+
+// A number as a 6-byte real holds it.
+double AsReal48(long double v) {
+    uint8_t bytes[6];
+    WriteReal48(double(v), bytes);
+    return ReadReal48(bytes);
+}
+
+} // namespace
 
 double AgeScale::Factor(int years) const {
     if (years <= 0)
@@ -38,6 +50,15 @@ double SizeTable::Factor(int band, bool auction) const {
 double ParticularConditions(double repairCost, double areaCost) {
     const double cost = RoundTo(areaCost, 2);
     return cost > 0 ? RoundTo(1 - RoundTo(repairCost, 2) / cost, 2) : 0.0;
+}
+
+double Value(std::span<const double> lines) {
+    double p = 1;
+    for (const double v : lines) {
+        if (v > 0)
+            p = AsReal48(static_cast<long double>(p) * v);
+    }
+    return p == 1.0 ? 0.0 : RoundTo(p, 2); // exact, as the sheet compares
 }
 
 } // namespace KapaFactors

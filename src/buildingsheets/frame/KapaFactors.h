@@ -73,4 +73,8 @@ struct SizeTable {
 // cost above the area's gives a negative factor, which the value skips.
 double ParticularConditions(double repairCost, double areaCost);
 
+// The value: the product of the lines above 0, held as a 6-byte real after each product as the
+// sheet holds it, rounded as its box shows it; nothing entered (a product of exactly 1) is 0.
+double Value(std::span<const double> lines);
+
 } // namespace KapaFactors

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <memory>
 
 #include "buildingsheets/frame/KapaLocation.h"
 #include "core/office/Files.h"
@@ -11,6 +12,7 @@
 #include "core/records/KapaLayout.h"
 #include "core/sheets/PersonSlot.h"
 #include "core/sheets/SheetBoxes.h"
+#include "core/sheets/SheetPart.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEditsRules.h"
@@ -45,6 +47,18 @@ SheetFrameSetup KapaSetup(const KapaKind& kind) {
     return s;
 }
 
+// The sheet's last writing, saved after every other part; nothing to show.
+class FinishPart : public SheetPart {
+public:
+    explicit FinishPart(void (*finish)(RecordImage&)) : finish_(finish) {}
+    void ToRecord(RecordImage& image) const override { finish_(image); }
+    void FromRecord(const RecordImage&) override {}
+    void Clear() override {}
+
+private:
+    void (*finish_)(RecordImage&);
+};
+
 bool IsEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -66,7 +80,7 @@ KapaFrame::KapaFrame(const KapaKind& kind, QWidget* parent)
     connect(Persons()->Tabs(), &QTabWidget::currentChanged, this, &KapaFrame::ChangeDilosi);
 }
 
-void KapaFrame::AddKapaTabs(SheetBoxes* boxes, const char* valueBox) {
+void KapaFrame::AddSheetTabs(SheetBoxes* boxes, const char* valueBox) {
     const int first = Tabs()->count();
     AddBoxTabs(boxes);
     for (int i = 0; i < kind_.tabNames.size() && first + i < Tabs()->count(); ++i)
@@ -79,9 +93,16 @@ void KapaFrame::AddKapaTabs(SheetBoxes* boxes, const char* valueBox) {
     }
     SetValueBox(boxes->Box(QLatin1String(valueBox)));
     boxes->WatchCheckFocus();
+    if (auctionBoxes_)
+        ShowAuctionBands();
     connect(boxes, &SheetBoxes::Clicked, this, [this] { Calculate(); });
     connect(boxes, &SheetBoxes::Exited, this, [this] { Calculate(); });
     FinishFrame();
+}
+
+void KapaFrame::AddFinish(void (*finish)(RecordImage&)) {
+    finish_ = std::make_unique<FinishPart>(finish);
+    AddPart(finish_.get());
 }
 
 void KapaFrame::FollowAuction(SheetBoxes* boxes, const char* option) {
@@ -95,7 +116,7 @@ void KapaFrame::FollowAuction(SheetBoxes* boxes, const char* option) {
 }
 
 void KapaFrame::ShowAuctionBands() {
-    auctionBoxes_->SetAltCaptions(auctionBoxes_->Checked(auctionOption_));
+    auctionBoxes_->SetOption(auctionBoxes_->Checked(auctionOption_));
 }
 
 void KapaFrame::Loaded() {

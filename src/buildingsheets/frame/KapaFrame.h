@@ -1,15 +1,23 @@
 #pragma once
 
 #include <QStringList>
+#include <memory>
 
 #include "buildingsheets/frame/KapaSheetCalc.h"
 #include "core/records/EntypaRecords.h"
 #include "core/sheets/RecordBoxes.h"
 #include "core/sheets/SheetFrame.h"
+#include "core/sheets/SheetPart.h"
 #include "core/sheets/SheetPrint.h"
 
 class KapaLocationTab;
 class SheetBoxes;
+
+// A sheet description with its own last writing over the record.
+template <class Sheet>
+concept KapaFinished = requires(RecordImage& image) {
+    Sheet::Finish(image);
+};
 
 // What tells one building sheet kind from another to the frame.
 struct KapaKind {
@@ -40,9 +48,16 @@ public:
 protected:
     KapaFrame(const KapaKind& kind, QWidget* parent);
 
-    // The sheet's box tabs (named as the kind says) and its value box; the valuation date's
-    // label goes on the tab that holds edAdeiaDate. Then the frame is finished.
-    void AddKapaTabs(SheetBoxes* boxes, const char* valueBox);
+    // The sheet's box tabs (named as the kind says) and its value box (Sheet::ValueBox); the
+    // valuation date's label goes on the tab that holds edAdeiaDate. Then the frame is finished.
+    // A sheet with a Finish (what it writes over the whole record once its value and the
+    // persons' parts are in) runs it last on every save, as the act's recalculation does
+    // (RecalcKapaRecord).
+    template <class Sheet> void AddKapaTabs(SheetBoxes* boxes) {
+        AddSheetTabs(boxes, Sheet::ValueBox);
+        if constexpr (KapaFinished<Sheet>)
+            AddFinish(&Sheet::Finish);
+    }
 
     // A building sheet's Calculate: its calculation between its boxes with the starting price
     // and the valuation date (RunSheet, as the act's recalculation runs it), the value shown,
@@ -54,9 +69,10 @@ protected:
         ShowValueNotice(notice);
     }
 
-    // For a sheet whose size bands switch with the public auction's option (a check box of its
-    // table): the bands show the option's captions on each click of it, before the computation
-    // the click brings, and after every load, which computes nothing. Call before AddKapaTabs.
+    // For a sheet whose boxes switch with the public auction's option (a check box of its
+    // table): the option's captions, factors and the boxes only it enables (SheetBoxes::SetOption)
+    // follow it once the tabs are built, on each click of it, before the computation the click
+    // brings, and after every load, which computes nothing. Call before AddKapaTabs.
     void FollowAuction(SheetBoxes* boxes, const char* option);
     void Loaded() override;
 
@@ -64,10 +80,13 @@ protected:
 
 private:
     KapaCommon Common() const;
+    void AddSheetTabs(SheetBoxes* boxes, const char* valueBox);
+    void AddFinish(void (*finish)(RecordImage&));
     void ShowAuctionBands();
 
     const KapaKind kind_;
     KapaLocationTab* location_;
+    std::unique_ptr<SheetPart> finish_;
     SheetBoxes* auctionBoxes_ = nullptr;
     QString auctionOption_;
 };
@@ -83,5 +102,8 @@ template <class Sheet> QString RecalcKapaRecord(SheetRecord& record, const QStri
     const KapaCommon common = KapaRecordCommon(record.image, date);
     RecordBoxes boxes(Sheet::Boxes(), record.image);
     const double value = RunSheet<Sheet>(boxes, common);
-    return RecalcKapaValue(boxes, Sheet::ValueBox, value, date);
+    const QString reason = RecalcKapaValue(boxes, Sheet::ValueBox, value, date);
+    if constexpr (KapaFinished<Sheet>)
+        Sheet::Finish(record.image);
+    return reason;
 }

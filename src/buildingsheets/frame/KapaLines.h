@@ -112,6 +112,10 @@ constexpr Rows<PlainBandCount> PlainBands(std::array<const char*, PlainBandCount
 inline constexpr const char16_t* kAgeScale =
     u"Συντελεστές ανάλογα με τα χρόνια παλαιότητας:   1 - 5 χρόνια: 0,90    6 - 10 χρόνια: 0,80    "
     u"11 - 20 χρόνια: 0,70    21 - 30 χρόνια: 0,60    31 χρόνια και άνω: 0,50";
+// The scale of the sheets whose age stops at 41 years and over.
+inline constexpr const char16_t* kAgeScaleTo40 =
+    u"Συντελεστές ανάλογα με τα χρόνια παλαιότητας:   1 - 5 χρόνια: 0,90    6 - 10: 0,80    "
+    u"11 - 20: 0,70    21 - 30: 0,60    31 - 40: 0,50    41 και άνω: 0,40";
 struct AgeBoxes {
     const char* years;
     NumberTextField yearsField;
@@ -190,5 +194,54 @@ template <size_t... N> constexpr auto Join(const Rows<N>&... blocks) {
     ((std::copy(blocks.begin(), blocks.end(), out.begin() + at), at += N), ...);
     return out;
 }
+
+// The first tab's start on the sheets that raise the starting cost by 1,40.
+constexpr Rows<4> StartCost(const char* cost, NumberTextField costField, const char* raised,
+                            NumberTextField raisedField) {
+    return {{
+        {.caption = u"Υ&πολογισμός (Σελ.1)", .kind = BoxKind::Tab},
+        {.caption = u"ΚΟΣΤΟΣ ΕΚΚΙΝΗΣΗΣ ΑΝΑ Μ2 ΚΤΙΣΜΑΤΟΣ", .kind = BoxKind::Heading},
+        {.name = cost,
+         .caption = u"Τίθεται η ισχύουσα τιμή εκκίνησης (ΕΚ) ελάχιστου κόστους οικοδομής της "
+                    u"σχετικής Υπουργικής Απόφασης",
+         .kind = BoxKind::Result,
+         .decimals = 2,
+         .field = costField},
+        {.name = raised,
+         .caption = u"× 1,40 =",
+         .kind = BoxKind::Result,
+         .decimals = 2,
+         .field = raisedField},
+    }};
+}
+
+// The sheet's value, the frame's total box.
+constexpr Rows<1> TotalValue(const char* value, NumberTextField valueField) {
+    return {{{.name = value,
+              .caption = u"ΣΥΝΟΛΙΚΗ ΑΞΙΑ ΚΤΙΣΜΑΤΟΣ",
+              .kind = BoxKind::Result,
+              .decimals = 2,
+              .field = valueField}}};
+}
+
+// Captions the sheets for hotels and schools share.
+inline constexpr const char16_t* kPools =
+    u"Αναγράψτε τη συνολική επιφάνεια των κολυμβητικών δεξαμενών (*)";
+inline constexpr const char16_t* kCourts =
+    u"Αναγράψτε τη συνολική επιφάνεια των γηπέδων τέννις, καλαθοσφαίρισης και πετοσφαίρισης";
+inline constexpr const char16_t* kTotalArea = u"Σύνολο ισοδύναμης (ανηγμένης) επιφάνειας";
+inline constexpr const char16_t* kPoolsNote =
+    u"(*) για τις κολυμβητικές δεξαμενές που βρίσκονται σε κλειστό χώρο πέραν της επιφάνειάς "
+    u"τους υπολογίζεται χωριστά και η αξία του κτίσματος";
+inline constexpr const char16_t* kEquipmentHeading =
+    u"ΣΥΝΤΕΛΕΣΤΕΣ ΤΡΟΠΟΥ ΚΑΤΑΣΚΕΥΗΣ ΚΑΙ ΕΞΟΠΛΙΣΜΟΥ (ΣΚΕ)";
+inline constexpr const char16_t* kEquipmentIntro =
+    u"Αν το κτίσμα έχει ένα ή περισσότερα από τα επόμενα χαρακτηριστικά μεταφέρετε τους "
+    u"αντίστοιχους συντελεστές:";
+inline constexpr const char16_t* kAirConditioning =
+    u"α. Διαθέτει εγκατάσταση κεντρικού κλιματισμού";
+inline constexpr const char16_t* kNoCentralHeating =
+    u"γ. Δεν έχει εγκατάσταση κεντρικής θέρμανσης (καλοριφέρ, θερμοσυσσωρευτές, ενδοδαπέδιο "
+    u"σύστημα)";
 
 } // namespace KapaLines

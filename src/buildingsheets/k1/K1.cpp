@@ -18,7 +18,7 @@ const KapaKind& TfiK1::Kind() {
 
 TfiK1::TfiK1(QWidget* parent)
     : KapaFrame(Kind(), parent), boxes_(new SheetBoxes(K1Sheet::Boxes(), this)) {
-    AddKapaTabs(boxes_, K1Sheet::ValueBox);
+    AddKapaTabs<K1Sheet>(boxes_);
 }
 
 void TfiK1::Register() {

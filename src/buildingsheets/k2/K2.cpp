@@ -15,7 +15,7 @@ const KapaKind& TfiK2::Kind() {
 
 TfiK2::TfiK2(QWidget* parent)
     : KapaFrame(Kind(), parent), boxes_(new SheetBoxes(K2Sheet::Boxes(), this)) {
-    AddKapaTabs(boxes_, K2Sheet::ValueBox);
+    AddKapaTabs<K2Sheet>(boxes_);
 }
 
 void TfiK2::Register() {

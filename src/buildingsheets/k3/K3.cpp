@@ -15,7 +15,7 @@ const KapaKind& TfiK3::Kind() {
 
 TfiK3::TfiK3(QWidget* parent)
     : KapaFrame(Kind(), parent), boxes_(new SheetBoxes(K3Sheet::Boxes(), this)) {
-    AddKapaTabs(boxes_, K3Sheet::ValueBox);
+    AddKapaTabs<K3Sheet>(boxes_);
 }
 
 void TfiK3::Register() {

@@ -18,7 +18,7 @@ const KapaKind& TfiK4::Kind() {
 TfiK4::TfiK4(QWidget* parent)
     : KapaFrame(Kind(), parent), boxes_(new SheetBoxes(K4Sheet::Boxes(), this)) {
     FollowAuction(boxes_, K4Sheet::AuctionBox);
-    AddKapaTabs(boxes_, K4Sheet::ValueBox);
+    AddKapaTabs<K4Sheet>(boxes_);
     Calculate();
 }
 

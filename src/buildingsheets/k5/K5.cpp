@@ -21,7 +21,7 @@ const KapaKind& TfiK5::Kind() {
 TfiK5::TfiK5(QWidget* parent)
     : KapaFrame(Kind(), parent), boxes_(new SheetBoxes(K5Sheet::Boxes(), this)) {
     FollowAuction(boxes_, K5Sheet::AuctionBox);
-    AddKapaTabs(boxes_, K5Sheet::ValueBox);
+    AddKapaTabs<K5Sheet>(boxes_);
     Calculate();
 }
 

@@ -20,7 +20,7 @@ const KapaKind& TfiK8::Kind() {
 
 TfiK8::TfiK8(QWidget* parent)
     : KapaFrame(Kind(), parent), boxes_(new SheetBoxes(K8Sheet::Boxes(), this)) {
-    AddKapaTabs(boxes_, K8Sheet::ValueBox);
+    AddKapaTabs<K8Sheet>(boxes_);
 }
 
 void TfiK8::Register() {

@@ -21,7 +21,7 @@ const KapaKind& TfiK9::Kind() {
 
 TfiK9::TfiK9(QWidget* parent)
     : KapaFrame(Kind(), parent), boxes_(new SheetBoxes(K9Sheet::Boxes(), this)) {
-    AddKapaTabs(boxes_, K9Sheet::ValueBox);
+    AddKapaTabs<K9Sheet>(boxes_);
 }
 
 void TfiK9::Register() {

@@ -351,15 +351,124 @@ inline constexpr NumberTextField ed525{891}; // particular conditions
 inline constexpr NumberTextField ed526{907}; // the value
 } // namespace K5
 
-// The other sheets' area box and the check byte that the act overview reads as "to be
-// expropriated".
+// Hotels, hospitals and charitable institutions: cb6nn at 407 + (nn - 601), then the auction
+// option and the six size bands it brings in; ed6nn at 507 + 16 (nn - 601). The coefficient boxes
+// and the size factor ed622a are not kept.
 namespace K6 {
-inline constexpr NumberTextField ed614{715};
-inline constexpr BoolField Expropriated{420};
+inline constexpr BoolField cb601{407}; // categories: luxury, Α', Β', Γ', Δ' and lower
+inline constexpr BoolField cb602{408};
+inline constexpr BoolField cb603{409};
+inline constexpr BoolField cb604{410};
+inline constexpr BoolField cb605{411};
+inline constexpr BoolField cb606{412}; // central air conditioning, no lift, no central heating
+inline constexpr BoolField cb607{413};
+inline constexpr BoolField cb608{414};
+inline constexpr BoolField cb609{415}; // completion: finished, then frame, infill, plaster, floors
+inline constexpr BoolField cb610{416};
+inline constexpr BoolField cb611{417};
+inline constexpr BoolField cb612{418};
+inline constexpr BoolField cb613{419};
+inline constexpr BoolField cb614{420}; // to be expropriated
+inline constexpr BoolField Expropriated = cb614;
+inline constexpr BoolField cbPleist{421}; // from a public forced auction
+inline constexpr BoolField cb608a{422};   // size bands, set by the area while the option holds
+inline constexpr BoolField cb608b{423};
+inline constexpr BoolField cb608c{424};
+inline constexpr BoolField cb608d{425};
+inline constexpr BoolField cb608e{426};
+inline constexpr BoolField cb608f{427};
+
+inline constexpr NumberTextField ed601{507}; // starting cost
+inline constexpr NumberTextField ed602{523}; // × 1,40
+inline constexpr NumberTextField ed603{539}; // bungalows, then × 1,10
+inline constexpr NumberTextField ed604{555};
+inline constexpr NumberTextField ed605{571}; // main areas, then × 1,00
+inline constexpr NumberTextField ed606{587};
+inline constexpr NumberTextField ed607{603}; // accessory spaces and pilotis, then × 0,40
+inline constexpr NumberTextField ed608{619};
+inline constexpr NumberTextField ed609{635}; // swimming pools, then × 0,40
+inline constexpr NumberTextField ed610{651};
+inline constexpr NumberTextField ed611{667}; // courts, then × 0,10
+inline constexpr NumberTextField ed612{683};
+inline constexpr NumberTextField ed613{699}; // the equivalent area
+inline constexpr NumberTextField ed614{715}; // the same, in the right-hand column
+inline constexpr NumberTextField ed615{731}; // the categories' factors
+inline constexpr NumberTextField ed616{747};
+inline constexpr NumberTextField ed617{763};
+inline constexpr NumberTextField ed618{779};
+inline constexpr NumberTextField ed619{795};
+inline constexpr NumberTextField ed620{811}; // equipment
+inline constexpr NumberTextField ed621{827};
+inline constexpr NumberTextField ed622{843};
+inline constexpr NumberTextField ed623{859}; // completion
+inline constexpr NumberTextField ed624{875};
+inline constexpr NumberTextField ed625{891};
+inline constexpr NumberTextField ed626{907};
+inline constexpr NumberTextField ed627{923};
+inline constexpr NumberTextField ed628{939};  // age in years
+inline constexpr NumberTextField ed629{955};  // age factor
+inline constexpr NumberTextField ed630{971};  // to be expropriated
+inline constexpr NumberTextField ed631{987};  // repair cost
+inline constexpr NumberTextField ed632{1003}; // area × starting cost
+inline constexpr NumberTextField ed633{1019}; // particular conditions
+inline constexpr NumberTextField ed634{1035}; // the value
 } // namespace K6
+
+// School buildings: cb7nn at 407 + (nn - 701), ed7nn at 507 + 16 (nn - 701). The coefficient
+// boxes are not kept. After the boxes, the persons' figures once more: written on every save
+// and by the act's recalculation, never read.
 namespace K7 {
-inline constexpr NumberTextField ed711{667};
-inline constexpr BoolField Expropriated{414};
+inline constexpr BoolField cb701{407}; // central air conditioning, no central heating
+inline constexpr BoolField cb702{408};
+inline constexpr BoolField cb703{409}; // completion: finished, then frame, infill, plaster, floors
+inline constexpr BoolField cb704{410};
+inline constexpr BoolField cb705{411};
+inline constexpr BoolField cb706{412};
+inline constexpr BoolField cb707{413};
+inline constexpr BoolField cb708{414}; // to be expropriated
+inline constexpr BoolField Expropriated = cb708;
+
+inline constexpr NumberTextField ed701{507}; // starting cost
+inline constexpr NumberTextField ed702{523}; // × 1,40
+inline constexpr NumberTextField ed703{539}; // main areas, at their full area
+inline constexpr NumberTextField ed704{555}; // accessory spaces and pilotis, then × 0,40
+inline constexpr NumberTextField ed705{571};
+inline constexpr NumberTextField ed706{587}; // swimming pools, then × 0,60
+inline constexpr NumberTextField ed707{603};
+inline constexpr NumberTextField ed708{619}; // courts, then × 0,16
+inline constexpr NumberTextField ed709{635};
+inline constexpr NumberTextField ed710{651}; // the equivalent area
+inline constexpr NumberTextField ed711{667}; // the same, in the right-hand column
+inline constexpr NumberTextField ed712{683}; // equipment
+inline constexpr NumberTextField ed713{699};
+inline constexpr NumberTextField ed714{715}; // completion
+inline constexpr NumberTextField ed715{731};
+inline constexpr NumberTextField ed716{747};
+inline constexpr NumberTextField ed717{763};
+inline constexpr NumberTextField ed718{779};
+inline constexpr NumberTextField ed719{795}; // age in years
+inline constexpr NumberTextField ed720{811}; // age factor
+inline constexpr NumberTextField ed721{827}; // to be expropriated
+inline constexpr NumberTextField ed722{843}; // repair cost
+inline constexpr NumberTextField ed723{859}; // area × starting cost
+inline constexpr NumberTextField ed724{875}; // particular conditions
+inline constexpr NumberTextField ed725{891}; // the value
+
+// Person p's (1 to PersonCount) ownership kind as the list's index ("0" to "4") and the
+// usufructuary's age at KindAge(p); the share, the value and the share's value at Shares(p).
+constexpr int KindAge(int p) {
+    return 1147 + 32 * (p - 1);
+}
+constexpr int Shares(int p) {
+    return 1307 + 48 * (p - 1);
+}
+inline constexpr TextField CopyKyriotita{0, 15};
+inline constexpr NumberTextField CopyAge{16};
+inline constexpr NumberTextField CopyPososto{0};
+inline constexpr NumberTextField CopyAxia{16};
+inline constexpr NumberTextField CopyAxiaMeridioy{32};
+// From the first copy to the end of the last.
+inline constexpr BytesField PersonCopies{1147, 1499 - 1147};
 } // namespace K7
 
 // The sports facility: cb8nn at 407 + (nn - 1), ed8nn at 507 + 16 (nn - 1).

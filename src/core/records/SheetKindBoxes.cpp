@@ -27,18 +27,15 @@ std::optional<NumberTextField> FyaaValueBox(qint32 kind) {
 const KapaKindBoxes* KapaBoxesOfKind(qint32 kind) {
     using namespace KapaLayout;
     constexpr std::optional<NumberTextField> none;
-    // The area boxes of the kinds whose block is not laid out yet, by offset until it is.
-    constexpr NumberTextField area539{539}, area571{571};
-    // Expropriation, area, whole building's area, open area, value. The rows marked "not laid
-    // out yet" have no value box until their kind's block reaches KapaLayout.h.
+    // Expropriation, area, whole building's area, open area, value.
     static const KapaKindBoxes boxes[] = {
         {K1::Expropriated, K1::ed103, K1::ed112, none, K1::ed140},
         {K2::Expropriated, K2::ed203, none, none, K2::ed232},
         {K3::Expropriated, K3::ed303, K3::ed312, none, K3::ed340},
         {K4::Expropriated, K4::ed403, K4::ed408, none, K4::ed434},
         {K5::Expropriated, K5::ed503, none, K5::ed505, K5::ed526},
-        {K6::Expropriated, area571, none, none, none}, // Κ6: not laid out yet
-        {K7::Expropriated, area539, none, none, none}, // Κ7: not laid out yet
+        {K6::Expropriated, K6::ed605, none, none, K6::ed634},
+        {K7::Expropriated, K7::ed703, none, none, K7::ed725},
         {K8::Expropriated, K8::ed803, none, none, K8::ed824},
         {K9::Expropriated, K9::ed903, none, none, K9::ed924},
     };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -84,9 +86,10 @@ struct SheetBox {
     const char16_t* altCaption = nullptr;
     BoxKind kind = BoxKind::Heading;
     int decimals = 0;
-    double constant = 0; // what a coefficient box shows: the calculation's named constant
-    int group = 0;       // exclusive group of check boxes; 0 none
-    BoxField field{};    // where the box is stored; read back when load is set (or a check)
+    double constant = 0;    // what a coefficient box shows: the calculation's named constant
+    double altConstant = 0; // a coefficient's factor while the sheet's option holds; 0 the same
+    int group = 0;          // exclusive group of check boxes; 0 none
+    BoxField field{};       // where the box is stored; read back when load is set (or a check)
     std::array<BoxField, 2> copies{}; // written with it, never read: the printed pages' copies
     bool load = false;                // RecordToForm fills it (inputs); computed boxes are rebuilt
     // Stays on the line of the box before it: a coefficient or result without a caption in its
@@ -94,7 +97,18 @@ struct SheetBox {
     // caption, after the boxes joined before it.
     bool join = false;
     bool focus = false; // takes the keyboard when its tab is entered, in place of the first box
+    // A band box enabled only while the sheet's option holds, unticked when it goes.
+    bool optionOnly = false;
 };
+
+// Every row of several parts in one array, as the kit reads a table: a table written in pieces
+// (the same lines under each building's or each kind's names) joined in order.
+template <std::size_t... N> constexpr auto JoinRows(const std::array<SheetBox, N>&... parts) {
+    std::array<SheetBox, (N + ...)> all{};
+    std::size_t i = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + std::ptrdiff_t(i)), i += N), ...);
+    return all;
+}
 
 // One member of a calculation's input or result struct S bound to a box by name:
 //   {"cb103", &Fyaa1::Input::cb103}, Bound<Input>::At<&Input::floors>("cbB", Fyaa1::Second)

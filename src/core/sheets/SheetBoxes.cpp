@@ -357,6 +357,22 @@ void SheetBoxes::SetAltCaptions(bool on) {
     }
 }
 
+void SheetBoxes::SetOption(bool on) {
+    SetAltCaptions(on);
+    for (const SheetBox& box : Table()) {
+        QWidget* w = Widget(box);
+        if (!w)
+            continue;
+        if (box.kind == BoxKind::Coefficient && box.altConstant != 0)
+            WriteNumber(box, on ? box.altConstant : box.constant);
+        if (box.optionOnly) {
+            w->setEnabled(on);
+            if (!on)
+                WriteFlag(box, false);
+        }
+    }
+}
+
 QWidget* SheetBoxes::Box(const QString& name) const {
     QWidget* w = boxes_.value(name.toLower());
     Q_ASSERT_X(w, "SheetBoxes", "no box of that name");

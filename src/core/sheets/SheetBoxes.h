@@ -61,6 +61,10 @@ public:
     // caption is there only while it shows: hidden (with its caption) and unticked otherwise, as
     // it is built.
     void SetAltCaptions(bool on);
+    // The sheet's option on or off: the alternative captions as above, every coefficient with an
+    // alternative factor (SheetBox::altConstant) showing it or its own, every box enabled only
+    // with the option (SheetBox::optionOnly) enabled, or disabled and unticked without its click.
+    void SetOption(bool on);
 
     // Every check byte and box of the table into the image (computed ones too, with their
     // copies); loading fills the input boxes and every check box.

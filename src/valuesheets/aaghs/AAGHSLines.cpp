@@ -432,14 +432,6 @@ constexpr SheetBox kAfter[] = {
     },
 };
 
-// Every row in one array, as the kit reads a table.
-template <std::size_t... N> constexpr auto JoinRows(const std::array<SheetBox, N>&... parts) {
-    std::array<SheetBox, (N + ...)> all{};
-    std::size_t i = 0;
-    ((std::copy(parts.begin(), parts.end(), all.begin() + i), i += N), ...);
-    return all;
-}
-
 constexpr auto kLines =
     JoinRows(std::to_array(kBefore), AaghsBuildings::Tab(AaghsBuildings::kBuildings[0], 0),
              AaghsBuildings::Tab(AaghsBuildings::kBuildings[1], 1),

@@ -6,6 +6,8 @@
 #include "buildingsheets/k3/K3.h"
 #include "buildingsheets/k4/K4.h"
 #include "buildingsheets/k5/K5.h"
+#include "buildingsheets/k6/K6.h"
+#include "buildingsheets/k7/K7.h"
 #include "buildingsheets/k8/K8.h"
 #include "buildingsheets/k9/K9.h"
 #include "core/office/Files.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-constexpr int kKinds[] = {1, 2, 3, 4, 5, 8, 9};
+constexpr int kKinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 class KapaAllKinds : public KapaFixture<TfiK1> {
 protected:
@@ -29,6 +31,8 @@ protected:
         TfiK3::Register();
         TfiK4::Register();
         TfiK5::Register();
+        TfiK6::Register();
+        TfiK7::Register();
         TfiK8::Register();
         TfiK9::Register();
     }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "buildingsheets/frame/KapaFactors.h"
@@ -140,6 +141,15 @@ template <class Sheet> double RecalculateRecord(RecordImage& image, const KapaCo
     const double value = RunSheet<Sheet>(boxes, common);
     boxes.ShowValue(Sheet::ValueBox, value);
     return value;
+}
+
+// A row of a sheet's box table by its box's name.
+template <class Sheet> const SheetBox& TableRow(const char* name) {
+    for (const SheetBox& box : Sheet::Boxes()) {
+        if (qstrcmp(box.name, name) == 0)
+            return box;
+    }
+    throw std::runtime_error(name);
 }
 
 // The captions of a table that keep a misspelling the official sheet's screen had; the printed

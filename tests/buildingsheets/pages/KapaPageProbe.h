@@ -56,16 +56,50 @@ inline void ExpectLabelsAt(const PageDef& page, std::span<const KapaLabelPlace> 
     }
 }
 
-// The coefficients of the rows without a line code, top to bottom.
+// The coefficients of the rows without a line code or a value's label (bands, categories,
+// stages, scales), top to bottom.
 inline QStringList UncodedCoefficients(const Page& page) {
     const PageTable& lines = page.Table(u"lines"_s);
     QStringList found;
     for (int row = 2; row <= lines.cells.size(); ++row) {
         const QString coefficient = page.Printed(lines, 3, row);
-        if (page.Printed(lines, 1, row).isEmpty() && !coefficient.isEmpty())
+        const PageCell* value = lines.Cell(4, row);
+        if (page.Printed(lines, 1, row).isEmpty() && !coefficient.isEmpty() &&
+            (!value || value->kind != PageCell::Label))
             found << coefficient;
     }
     return found;
+}
+
+// A line of a calculation page as printed: its code (empty for none), its value's label and the
+// factor in its coefficient column (0 for none).
+struct PrintedLine {
+    QString code;
+    QString label;
+    double coefficient = 0;
+};
+
+// The lines of a page's table that carry a label, top to bottom, against the calculation's.
+inline void ExpectPrintedLines(const Page& page, const QList<PrintedLine>& expected) {
+    const PageTable& lines = page.Table(u"lines"_s);
+    QList<PrintedLine> found;
+    for (int row = 2; row <= lines.cells.size(); ++row) {
+        const PageCell* value = lines.Cell(4, row);
+        if (!value || value->kind != PageCell::Label)
+            continue;
+        found.push_back({page.Printed(lines, 1, row), value->name, 0});
+        const QString coefficient = page.Printed(lines, 3, row);
+        SCOPED_TRACE(value->name.toStdString());
+        if (!coefficient.isEmpty())
+            found.back().coefficient = Number(coefficient);
+    }
+    ASSERT_EQ(found.size(), expected.size());
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        SCOPED_TRACE(expected[i].label.toStdString());
+        EXPECT_EQ(found[i].code, expected[i].code);
+        EXPECT_TRUE(SameName(found[i].label, expected[i].label)) << found[i].label.toStdString();
+        EXPECT_EQ(Coefficient(found[i].coefficient), Coefficient(expected[i].coefficient));
+    }
 }
 
 // The descriptions of the rows without a line code that read as a band.

@@ -17,27 +17,18 @@ TEST(SheetKindBoxes, FyaaValueBoxesByKind) {
     EXPECT_FALSE(FyaaValueBox(11));
 }
 
-// Each Κ kind's expropriation byte and area; its total wherever its block is laid out. The
-// kinds listed as missing wait for their blocks: when one arrives, its value box is named and
-// it leaves this list.
-TEST(SheetKindBoxes, KapaBoxesByKindAndTheKindsStillMissing) {
+// Each Κ kind's expropriation byte, area and total.
+TEST(SheetKindBoxes, KapaBoxesByKind) {
     struct Case {
         qint32 kind;
         int expropriated;
         int area = 0, areaElse = 0, openArea = 0, value = 0; // 0: none
     };
     const Case cases[] = {
-        {11, 428, 539, 683, 0, 1131},
-        {12, 426, 539, 0, 0, 1003},
-        {13, 428, 539, 683, 0, 1131},
-        {14, 424, 539, 619, 0, 1035},
-        {15, 423, 539, 0, 571, 907},
-        {16, 420, 571},
-        {17, 414, 539},
-        {18, 419, 539, 0, 0, 875},
-        {19, 421, 539, 0, 0, 875},
+        {11, 428, 539, 683, 0, 1131}, {12, 426, 539, 0, 0, 1003},  {13, 428, 539, 683, 0, 1131},
+        {14, 424, 539, 619, 0, 1035}, {15, 423, 539, 0, 571, 907}, {16, 420, 571, 0, 0, 1035},
+        {17, 414, 539, 0, 0, 891},    {18, 419, 539, 0, 0, 875},   {19, 421, 539, 0, 0, 875},
     };
-    const QList<qint32> missing = {16, 17};
     const auto offset = [](const std::optional<NumberTextField>& box) {
         return box ? box->offset : 0;
     };
@@ -50,7 +41,6 @@ TEST(SheetKindBoxes, KapaBoxesByKindAndTheKindsStillMissing) {
         EXPECT_EQ(offset(boxes->areaElse), c.areaElse);
         EXPECT_EQ(offset(boxes->openArea), c.openArea);
         EXPECT_EQ(offset(boxes->value), c.value);
-        EXPECT_EQ(!boxes->value, missing.contains(c.kind));
     }
     EXPECT_EQ(KapaBoxesOfKind(10), nullptr);
     EXPECT_EQ(KapaBoxesOfKind(20), nullptr);

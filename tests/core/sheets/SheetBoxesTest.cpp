@@ -288,6 +288,43 @@ TEST(BoxAltCaptions, BandsSwitchTheirCaptionsAndTheExtraBandComesAndGoes) {
     EXPECT_FALSE(boxes.Checked(u"cbExtra"_s)) << "a band that goes is unticked";
 }
 
+// A sheet's option switches, besides the captions, a coefficient's factor and the boxes it
+// alone enables; without it those boxes are disabled and unticked, and no click reports it.
+TEST(BoxOption, SwitchesFactorsAndEnablesItsBands) {
+    constexpr SheetBox table[] = {
+        {.caption = u"Σελ. 1", .kind = BoxKind::Tab},
+        {.name = "edCatS",
+         .kind = BoxKind::Coefficient,
+         .decimals = 2,
+         .constant = 0.80,
+         .altConstant = 0.70},
+        {.name = "edLuxS", .kind = BoxKind::Coefficient, .decimals = 2, .constant = 1.10},
+        {.name = "cbBand",
+         .caption = u"μέχρι 500 τ.μ.",
+         .kind = BoxKind::Check,
+         .optionOnly = true},
+        {.name = "cbOther", .caption = u"άλλο", .kind = BoxKind::Check},
+    };
+    QWidget owner;
+    SheetBoxes boxes(table, &owner);
+    boxes.BuildTabs(&owner);
+    int clicks = 0;
+    QObject::connect(&boxes, &SheetBoxes::Clicked, [&clicks] { ++clicks; });
+    boxes.SetOption(true);
+    EXPECT_EQ(boxes.Text(u"edCatS"_s), u"0,70"_s);
+    EXPECT_EQ(boxes.Text(u"edLuxS"_s), u"1,10"_s) << "no alternative: its own";
+    EXPECT_TRUE(boxes.Box(u"cbBand"_s)->isEnabled());
+    boxes.SetChecked(u"cbBand"_s, true);
+    boxes.SetChecked(u"cbOther"_s, true);
+    boxes.SetOption(false);
+    EXPECT_EQ(boxes.Text(u"edCatS"_s), u"0,80"_s);
+    EXPECT_FALSE(boxes.Box(u"cbBand"_s)->isEnabled());
+    EXPECT_FALSE(boxes.Checked(u"cbBand"_s));
+    EXPECT_TRUE(boxes.Checked(u"cbOther"_s));
+    EXPECT_TRUE(boxes.Box(u"cbOther"_s)->isEnabled());
+    EXPECT_EQ(clicks, 0);
+}
+
 // Boxes whose values are kept as numbers of their own: a 6-byte real and an int16, loaded and
 // saved by the window and by the record alike, as the box shows the value.
 TEST(BoxValueFields, LoadAndSaveTheValueAsTheBoxShowsIt) {

@@ -154,7 +154,7 @@ TEST_F(SavedSheetList, KapaPreviewShowsTheTypedAreaAndTheSheetsTotal) {
         {12, false, 426, "A539", "V1003"}, {13, false, 428, "A539", "V1131"},
         {13, true, 428, "A683", "V1131"},  {14, false, 424, "A539", "V1035"},
         {14, true, 424, "A619", "V1035"},  {15, false, 423, "Κλ.:A539 Αν.:A571", "V907"},
-        {16, false, 420, "A571", "P1818"}, {17, false, 414, "A539", "P1818"},
+        {16, false, 420, "A571", "V1035"}, {17, false, 414, "A539", "V891"},
         {18, false, 419, "A539", "V875"},  {19, false, 421, "A539", "V875"},
     };
     for (const Case& c : cases) {
@@ -163,7 +163,7 @@ TEST_F(SavedSheetList, KapaPreviewShowsTheTypedAreaAndTheSheetsTotal) {
                 image.Set(NumberTextField{offset}, u"A%1"_s.arg(offset));
             if (c.firstAreaEmpty)
                 image.Set(NumberTextField{539}, QString());
-            for (int offset : {875, 907, 1003, 1035, 1131})
+            for (int offset : {875, 891, 907, 1003, 1035, 1131})
                 image.Set(NumberTextField{offset}, u"V%1"_s.arg(offset));
             image.Set(At(KapaLayout::Persons, SheetPerson::Axia), u"P1818"_s);
             image.Set(BoolField{c.expropriation}, true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
