@@ -1,5 +1,5 @@
-// The act's recalculation of 90 saved building sheets, ten of each kind Κ1–Κ9, beside reading each row,
-// checking its value against the one its form gave and writing it back. Target: under 150 ms.
+// The act's recalculation of 90 saved building sheets, ten of each kind Κ1–Κ9, beside reading each
+// row, checking its value against the one its form gave and writing it back. Target: under 150 ms.
 
 #include <benchmark/benchmark.h>
 #include <memory>
