@@ -35,6 +35,17 @@ enum class BoxKind {
     Real,        // typed, in the plain real box (TEditReal): always two decimals
 };
 
+// A box that holds a value typed or computed (an edit), or a value or a tick (what a tab's first
+// field may be).
+constexpr bool IsBoxEdit(BoxKind k) {
+    return k == BoxKind::Coefficient || k == BoxKind::Result || k == BoxKind::WholeResult ||
+           k == BoxKind::Number || k == BoxKind::Real || k == BoxKind::Integer ||
+           k == BoxKind::Date || k == BoxKind::Text;
+}
+constexpr bool IsBoxField(BoxKind k) {
+    return IsBoxEdit(k) || k == BoxKind::Check;
+}
+
 // Where a box keeps its value in the record image: a check byte, a shown number (a string of
 // 15), a text, or the box's value as a number of its own (a 6-byte real, an int16); none for a
 // box that is not stored.
