@@ -41,6 +41,16 @@ QGroupBox* BoxGroup(QWidget* parent, const QString& caption,
     return group;
 }
 
+// A group whose long caption wraps inside its frame instead of widening the tab.
+QGroupBox* WrappedGroup(QWidget* parent, const QString& caption, QGridLayout*& grid) {
+    auto* group = new QGroupBox(parent);
+    grid = new QGridLayout(group);
+    auto* title = new QLabel(caption, group);
+    title->setWordWrap(true);
+    grid->addWidget(title, 0, 0, 1, -1);
+    return group;
+}
+
 // A representative's (or the notary's) group: "edStoixeia" + k + field.
 QGroupBox* ContactGroup(QWidget* parent, int k, const QString& caption, bool fname) {
     const auto name = [k](const char* field) {
@@ -95,39 +105,47 @@ void TfiFMA::BuildFirstTab() {
 
 QWidget* TfiFMA::BuildDetailsTab() {
     auto* tab = new QWidget(Tabs());
-    auto* objective = BoxGroup(
-        tab,
-        u"ΑΞΙΑ (για ακίνητα που βρίσκονται σε περιοχές που ισχύει το αντικειμενικό σύστημα "
-        u"προσδιορισμού)"_s,
-        {{u"Αντικειμενική ολόκληρου του ακινήτου :"_s, Named<TEditReal>(tab, u"edFullAxia"_s)},
-         {u"Μεταβιβαζόμενου ποσοστού :"_s, Named<TEditReal>(tab, u"edAxiaPosost"_s)},
-         {u"Καταβληθέν Τίμημα :"_s, Named<TEditReal>(tab, u"edTimima"_s)},
-         {u"Κόστος Προϋπολογιστικό :"_s, Named<TEditReal>(tab, u"edKostosProipol"_s)},
-         {u"Κόστος Απολογιστικό :"_s, Named<TEditReal>(tab, u"edKostosApolog"_s)},
-         {u"Χρόνος και Τρόπος απόκτησης :"_s, Named(tab, u"edTropos"_s)}});
+    QGridLayout* objectiveGrid = nullptr;
+    auto* objective = WrappedGroup(tab,
+                                   u"ΑΞΙΑ (για ακίνητα που βρίσκονται σε περιοχές που ισχύει το "
+                                   u"αντικειμενικό σύστημα προσδιορισμού)"_s,
+                                   objectiveGrid);
+    const std::pair<QString, QWidget*> values[] = {
+        {u"Αντικειμενική ολόκληρου του ακινήτου :"_s, Named<TEditReal>(objective, u"edFullAxia"_s)},
+        {u"Μεταβιβαζόμενου ποσοστού :"_s, Named<TEditReal>(objective, u"edAxiaPosost"_s)},
+        {u"Καταβληθέν Τίμημα :"_s, Named<TEditReal>(objective, u"edTimima"_s)},
+        {u"Κόστος Προϋπολογιστικό :"_s, Named<TEditReal>(objective, u"edKostosProipol"_s)},
+        {u"Κόστος Απολογιστικό :"_s, Named<TEditReal>(objective, u"edKostosApolog"_s)},
+        {u"Χρόνος και Τρόπος απόκτησης :"_s, Named(objective, u"edTropos"_s)}};
+    int row = 1;
+    for (const auto& [label, box] : values) {
+        objectiveGrid->addWidget(new QLabel(label, objective), row, 0);
+        objectiveGrid->addWidget(box, row++, 1);
+    }
 
-    auto* mixed = new QGroupBox(u"ΑΞΙΑ (για ακίνητα που βρίσκονται σε περιοχές που ισχύει το "
-                                u"μικτό σύστημα προσδιορισμού)"_s,
-                                tab);
-    auto* mixedGrid = new QGridLayout(mixed);
+    QGridLayout* mixedGrid = nullptr;
+    auto* mixed = WrappedGroup(tab,
+                               u"ΑΞΙΑ (για ακίνητα που βρίσκονται σε περιοχές που ισχύει το "
+                               u"μικτό σύστημα προσδιορισμού)"_s,
+                               mixedGrid);
     const char* columns[] = {"AntikAxia", "DilAxia", "TotalAxiaAB", "TempAxia", "TotalAxiaAC"};
     const char16_t* titles[] = {u"Αντικειμενική (α)", u"Δηλωθείσα (β)", u"Συνολική αξία (α) + (β)",
                                 u"Προσωρινή (γ)", u"Συνολική αξία (α) + (γ)"};
     for (int c = 0; c < 5; ++c)
-        mixedGrid->addWidget(new QLabel(QString::fromUtf16(titles[c]), mixed), 0, c);
+        mixedGrid->addWidget(new QLabel(QString::fromUtf16(titles[c]), mixed), 1, c);
     for (int r = 1; r <= 5; ++r) {
         for (int c = 0; c < 5; ++c) {
             auto* box = Named<TEditReal>(mixed, u"ed%1%2"_s.arg(QLatin1String(columns[c])).arg(r));
             if (c == 2 || c == 4)
                 SetReadOnlyLook(box); // the row's totals, computed
             connect(box, &KVEditBase::Exited, this, &TfiFMA::CalcAxiesExit);
-            mixedGrid->addWidget(box, r, c);
+            mixedGrid->addWidget(box, r + 1, c);
         }
     }
     auto* apodoxi = Named(mixed, u"edApodoxiTempAxias"_s);
     connect(apodoxi, &KVEditBase::Exited, this, &TfiFMA::CalcAxiesExit);
-    mixedGrid->addWidget(new QLabel(u"Αποδοχή προσωρινής αξίας"_s, mixed), 6, 0, 1, 2);
-    mixedGrid->addWidget(apodoxi, 6, 2, 1, 3);
+    mixedGrid->addWidget(new QLabel(u"Αποδοχή προσωρινής αξίας"_s, mixed), 7, 0, 1, 2);
+    mixedGrid->addWidget(apodoxi, 7, 2, 1, 3);
 
     auto* epik =
         BoxGroup(tab, u"Στοιχεία Εμπράγματου Δικαιώματος"_s,
@@ -136,6 +154,7 @@ QWidget* TfiFMA::BuildDetailsTab() {
                   {u"Ημερομηνία Γέννησης Επικαρπωτή :"_s, Named(tab, u"edEpikHmerominia"_s)},
                   {u"Α.Φ.Μ. :"_s, Named<TEditAFM>(tab, u"edEpikAFM"_s)},
                   {u"Ονοματεπώνυμο :"_s, Named(tab, u"edEpikBigName"_s)}});
+    static_cast<QFormLayout*>(epik->layout())->setRowWrapPolicy(QFormLayout::WrapLongRows);
 
     auto* first = new QGroupBox(u"Απαλλαγή πρώτης κατοικίας"_s, tab);
     auto* firstForm = new QFormLayout(first);
@@ -170,6 +189,7 @@ QWidget* TfiFMA::BuildDetailsTab() {
     otherForm->addRow(u"Στρέμματα :"_s, Named<TEditInt>(other, u"edPrevStremata"_s));
     otherForm->addRow(u"Αξία :"_s, Named<TEditInt>(other, u"edPrevStremataAxia"_s));
 
+    // Placed so that the tab fits a screen 1366 pixels wide.
     auto* grid = new QGridLayout(tab);
     grid->addWidget(objective, 0, 0);
     grid->addWidget(mixed, 0, 1, 1, 2);
@@ -241,7 +261,13 @@ QWidget* TfiFMA::BuildForosTab() {
     }
     for (int r = 1; r <= FmaTax::RowCount; ++r)
         grFMA->item(r, 0)->setText(FmaTax::kRowTitles[size_t(r - 1)]);
-    grFMA->setMinimumHeight(20 * (FmaTax::RowCount + 1) + 4);
+    int width = 0;
+    for (int c = 0; c <= FmaTax::ColumnCount; ++c)
+        width += grFMA->columnWidth(c);
+    grFMA->setFixedSize(width + 2 * grFMA->frameWidth(),
+                        20 * (FmaTax::RowCount + 1) + 2 * grFMA->frameWidth());
+    grFMA->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grFMA->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* more = new QGroupBox(u"Επιπλέον Πληροφοριακά Στοιχεία"_s, tab);
     auto* moreLayout = new QVBoxLayout(more);

@@ -92,7 +92,10 @@ QWidget* DeclPartyTabs::BuildSlot(int n) {
         ud->setObjectName(u"udAge%1"_s.arg(k));
         ud->setRange(0, 150);
         ud->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-        ud->setFixedWidth(22); // the arrows only: the age box beside it shows the number
+        // The arrows only: the age box beside it shows the number.
+        if (auto* text = ud->findChild<QLineEdit*>())
+            text->hide();
+        ud->setFixedWidth(18);
         ud->setFocusPolicy(Qt::NoFocus);
         connect(ud, &QSpinBox::valueChanged, age, [age](int v) {
             if (age->text() != QString::number(v))
