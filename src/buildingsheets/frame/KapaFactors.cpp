@@ -9,17 +9,6 @@
 
 namespace KapaFactors {
 
-namespace {
-
-// A number as a 6-byte real holds it.
-double AsReal48(long double v) {
-    uint8_t bytes[6];
-    WriteReal48(double(v), bytes);
-    return ReadReal48(bytes);
-}
-
-} // namespace
-
 double AgeScale::Factor(int years) const {
     if (years <= 0)
         return 0.0;
@@ -56,7 +45,7 @@ double Value(std::span<const double> lines) {
     double p = 1;
     for (const double v : lines) {
         if (v > 0)
-            p = AsReal48(static_cast<long double>(p) * v);
+            p = AsReal48(double(static_cast<long double>(p) * v));
     }
     return p == 1.0 ? 0.0 : RoundTo(p, 2); // exact, as the sheet compares
 }

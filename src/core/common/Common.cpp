@@ -150,9 +150,7 @@ double Interpolate(double x1, double y1, double x2, double y2, double x, qint32&
     if (flag != 0)
         return 0.0;
     // The result is a 6-byte real: its rounding decides the ties of the callers' rounding.
-    uint8_t real48[6];
-    WriteReal48(double(y), real48);
-    return ReadReal48(real48);
+    return AsReal48(double(y));
 }
 
 bool CheckAFM(const QString& s) {

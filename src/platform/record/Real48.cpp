@@ -49,3 +49,8 @@ bool WriteReal48(double value, uint8_t* b) {
     }
     return true;
 }
+
+double AsReal48(double value) {
+    uint8_t bytes[6];
+    return WriteReal48(value, bytes) ? ReadReal48(bytes) : value;
+}

@@ -83,9 +83,7 @@ qint32 TOKFile::ReadTOCell(int column, int row, double& value) const {
     const qint32 err = ReadCell(beginTO_, endTO_, row, (column - 1) * 8, 8, value);
     if (err == 0) {
         // The cell is held as a 6-byte real.
-        uint8_t real48[6];
-        WriteReal48(value, real48);
-        value = ReadReal48(real48);
+        value = AsReal48(value);
     }
     return err;
 }

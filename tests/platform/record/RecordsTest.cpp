@@ -65,6 +65,8 @@ TEST(Real48, NonFiniteValuesAreRefusedHugeOnesSaturate) {
         RecordImage r(8);
         EXPECT_FALSE(r.Set(Real48Field{1}, v)) << v;
         EXPECT_EQ(r.bytes(), QByteArray(8, '\0')) << v;
+        const double kept = AsReal48(v); // no 6-byte form: the value as it is
+        EXPECT_TRUE(std::isnan(v) ? std::isnan(kept) : kept == v) << v;
     }
     for (const double v : {DBL_MAX, -DBL_MAX}) {
         uint8_t b[6];
@@ -91,6 +93,7 @@ TEST(Real48, DecimalValuesTakeTheirNearestReal48) {
         EXPECT_EQ(0, std::memcmp(out, c.bytes.data(), 6)) << c.value;
         const double back = ReadReal48(c.bytes.data());
         EXPECT_NEAR(back, c.value, c.value * std::ldexp(1.0, -39));
+        EXPECT_EQ(AsReal48(c.value), back) << c.value;
         WriteReal48(back, out);
         EXPECT_EQ(0, std::memcmp(out, c.bytes.data(), 6)) << c.value;
     }
