@@ -55,7 +55,7 @@ void RefreshFmaParty(RecordImage& image, int slot, const Table& parties) {
                {Dimos, "HDimos"},
                {DimDiam, "HDimDiam"},
                {Phone, "HPhone"},
-               {BirthDate, "BirthDate"},
+               {Birth, "BirthDate"},
                {Job, "Job"},
                {DOY, "DOY"},
                {AFM, "AFM"}});

@@ -39,6 +39,13 @@ struct NumberTextField {
     static constexpr int capacity = 15;
 };
 
+// A text of code page 1253 that fills its bytes from the first, without a length byte: it ends
+// at the first zero byte or at the field's end.
+struct ZeroTextField {
+    int offset;
+    int size;
+};
+
 // A run of bytes kept as found: a block copied whole, reserved bytes, an area cleared at once.
 struct BytesField {
     int offset;

@@ -1,6 +1,7 @@
 #include "RecordImage.h"
 
 #include <QtEndian>
+#include <algorithm>
 
 #include "platform/record/Cp1253.h"
 #include "platform/record/Real48.h"
@@ -74,4 +75,20 @@ void RecordImage::Set(BytesField f, const QByteArray& bytes) {
 void RecordImage::Clear(BytesField f) {
     if (Fits(f.offset, f.size))
         std::fill_n(bytes_.data() + f.offset, f.size, '\0');
+}
+
+QString RecordImage::Get(ZeroTextField f) const {
+    if (!Fits(f.offset, f.size))
+        return {};
+    const char* at = bytes_.constData() + f.offset;
+    const int len = int(std::find(at, at + f.size, '\0') - at);
+    return FromCp1253(at, len);
+}
+
+void RecordImage::Set(ZeroTextField f, const QString& text) {
+    if (!Fits(f.offset, f.size))
+        return;
+    char* at = bytes_.data() + f.offset;
+    std::fill(at, at + f.size, '\0');
+    ToCp1253(text, at, f.size);
 }

@@ -31,6 +31,7 @@ public:
     QString Get(TextField f) const { return Text(f.offset, f.capacity); }
     QString Get(NumberTextField f) const { return Text(f.offset, f.capacity); }
     QByteArray Get(BytesField f) const;
+    QString Get(ZeroTextField f) const;
 
     void Set(ByteField f, quint8 value);
     void Set(BoolField f, bool value) { Set(ByteField{f.offset}, value ? 1 : 0); }
@@ -47,6 +48,8 @@ public:
     // Writes at most the field's size; a shorter run leaves the rest of the field as it was.
     void Set(BytesField f, const QByteArray& bytes);
     void Clear(BytesField f);
+    // The whole field is zeroed, then the text written cut to the field's size.
+    void Set(ZeroTextField f, const QString& text);
 
 private:
     // Inline: every field access of a record asks it.
