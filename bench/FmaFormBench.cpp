@@ -13,7 +13,6 @@
 #include "Floor.h"
 #include "core/state/CoreState.h"
 #include "declarations/fma/FMA.h"
-#include "declarations/fma/FMAInput.h"
 #include "declarations/fma/FMATax.h"
 #include "platform/base/ObjectNames.h"
 
@@ -61,11 +60,7 @@ FmaRecord SampleTransfer() {
 // its shares stored.
 QByteArray FloorCycle(const FmaRecord& sample) {
     FmaRecord rec = sample;
-    const FmaTax::Result r = FmaTax::CalcTax(FmaTaxInputOf(rec));
-    for (int i = 1; i <= FmaTax::PartyCount; ++i) {
-        rec.image.Set(L::BuyerShare(i), r.shares.Buyer(i));
-        rec.image.Set(L::SellerShare(i), r.shares.Seller(i));
-    }
+    FmaTax::WriteShares(rec.image, FmaTax::CalcTax(FmaTax::FromRecord(rec)).shares);
     return rec.image.bytes();
 }
 
@@ -101,7 +96,7 @@ BENCHMARK(BM_FmaFormCycle)->UseManualTime()->Unit(benchmark::kMillisecond);
 // The grid's texts of the record, as the tax tab shows them.
 QStringList FloorGrid(const FmaRecord& rec) {
     QStringList texts;
-    for (const auto& row : FmaTax::ShowGrid(FmaTax::CalcTax(FmaTaxInputOf(rec))))
+    for (const auto& row : FmaTax::ShowGrid(FmaTax::CalcTax(FmaTax::FromRecord(rec))))
         for (const QString& cell : row)
             texts << cell;
     return texts;

@@ -19,7 +19,6 @@
 #include "declarations/descriptions/PropertyDescription.h"
 #include "declarations/descriptions/SavedSheetItems.h"
 #include "declarations/fma/FMADetails.h"
-#include "declarations/fma/FMAInput.h"
 #include "declarations/fma/FMALines.h"
 #include "declarations/fma/FMAPrint.h"
 #include "declarations/fma/FMATax.h"
@@ -87,12 +86,8 @@ void TfiFMA::Register() {
 
 void TfiFMA::CalcTax() {
     FormToRecord();
-    RecordImage& image = Core().CurFma.image;
-    const FmaTax::Result r = FmaTax::CalcTax(FmaTaxInputOf(Core().CurFma));
-    for (int i = 1; i <= FmaTax::PartyCount; ++i) {
-        image.Set(L::BuyerShare(i), r.shares.Buyer(i));
-        image.Set(L::SellerShare(i), r.shares.Seller(i));
-    }
+    const FmaTax::Result r = FmaTax::CalcTax(FmaTax::FromRecord(Core().CurFma));
+    FmaTax::WriteShares(Core().CurFma.image, r.shares);
     for (const bool above : r.shares.aboveOne) {
         if (above)
             ShowMessage(FmaTax::kShareAboveOne, PromptKind::Warning);
