@@ -4,7 +4,7 @@
 
 #include "core/records/FmaLayout.h"
 #include "declarations/frame/DeclFields.h"
-#include "declarations/frame/DeclParties.h"
+#include "declarations/frame/DeclPartyTable.h"
 
 // The transfer declaration's boxes and where the record keeps them: the parties' boxes (the
 // same on every buyer's and seller's tab), the two sides, and the declaration's own boxes.
