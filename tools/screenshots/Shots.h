@@ -136,6 +136,9 @@ void MapPrintShots(Camera& camera, QWidget* sheet, TMap_AS* map); // from MapSho
 // The block and frontage dialog.
 void SqrShots(Camera& camera);
 
+// The asset dialog of the gift and inheritance declarations, over an act with saved sheets.
+void AssetShots(Camera& camera);
+
 // Qt's own edit menu on a line edit, in Greek.
 void QtTextsShots(Camera& camera);
 
