@@ -24,15 +24,6 @@ namespace shots {
 
 namespace {
 
-bool AddRow(OfficeTable& t, const std::function<void(Table&)>& save) {
-    if (!t.Open() || !t.Insert())
-        return false;
-    save(t);
-    const bool posted = t.Post();
-    t.Close();
-    return posted;
-}
-
 void Owner(RecordImage& image, int persons, const QString& value) {
     image.Set(At(persons, SheetPerson::AxiaMeridioy), value);
 }
