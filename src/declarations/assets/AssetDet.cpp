@@ -171,7 +171,13 @@ TfiAssetDet::TfiAssetDet(AssetKind kind, QWidget* parent)
 
     connect(btSelectedFYAA, &QPushButton::clicked, this, &TfiAssetDet::btSelectedFYAAClick);
     connect(btSave, &QPushButton::clicked, this, &TfiAssetDet::btSaveClick);
-    connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btClose, &QPushButton::clicked, this, &TfiAssetDet::reject);
+    const auto touched = [this] { modified_ = true; };
+    connect(cbEidos, &QCheckBox::toggled, this, touched);
+    connect(cbKategory, &QComboBox::currentIndexChanged, this, touched);
+    for (TEditReal* edit : valueEdits_)
+        connect(edit, &QLineEdit::textChanged, this, touched);
+    connect(mmDetails, &QPlainTextEdit::textChanged, this, touched);
     resize(875, 573);
     FillSheetList();
     cbEidos->setFocus();
@@ -181,6 +187,7 @@ void TfiAssetDet::StartInsert(qint32 inCode) {
     mode_ = Mode::Insert;
     row_ = AssetRow{};
     row_.InCode = inCode;
+    modified_ = false;
 }
 
 void TfiAssetDet::StartChange(const AssetRow& row) {
@@ -193,6 +200,7 @@ void TfiAssetDet::StartChange(const AssetRow& row) {
     for (size_t i = 0; i < fields.size(); ++i)
         valueEdits_[i]->SetValue(row.*fields[i].member);
     mmDetails->setPlainText(row.Details);
+    modified_ = false;
 }
 
 void TfiAssetDet::FillSheetList() {
@@ -257,10 +265,26 @@ AssetRow TfiAssetDet::FormToRow() const {
 }
 
 void TfiAssetDet::btSaveClick() {
-    if (mode_ == Mode::None) {
+    if (mode_ == Mode::None || Write())
         accept();
-        return;
+}
+
+void TfiAssetDet::reject() {
+    if (modified_ && mode_ != Mode::None) {
+        bool written = false;
+        if (!SaveBeforeDiscard(u"Να γίνει καταχώριση του περιουσιακού στοιχείου πριν την "
+                               u"έξοδο ;"_s,
+                               [this, &written] { return written = Write(); }))
+            return;
+        if (written) {
+            accept();
+            return;
+        }
     }
+    QDialog::reject();
+}
+
+bool TfiAssetDet::Write() {
     // Saved from the keyboard without leaving a box, its value is still read as shown.
     for (TEditReal* edit : valueEdits_)
         edit->Leave();
@@ -270,10 +294,14 @@ void TfiAssetDet::btSaveClick() {
         mode_ == Mode::Insert ? InsertAsset(kind_, &row, &error) : ChangeAsset(kind_, row, &error);
     if (!written) {
         ShowMessage(u"Το περιουσιακό στοιχείο δεν καταχωρίστηκε.\n"_s + error, PromptKind::Error);
-        return;
+        return false;
     }
     written_ = row;
-    accept();
+    // A row inserted is changed by a second write, not inserted again.
+    row_ = row;
+    mode_ = Mode::Change;
+    modified_ = false;
+    return true;
 }
 
 TfiGonikesDet::TfiGonikesDet(QWidget* parent) : TfiAssetDet(AssetKind::Gift, parent) {

@@ -18,7 +18,8 @@ class TEditReal;
 // παρατηρήσεις") or one dragged onto mmDetails append their description paragraphs to the text
 // and put their objective value (the ticked ones' sum) into edAntAxia. btSave writes the row at
 // once and closes with OK; a write that fails says why and keeps the dialog open as typed.
-// btClose and Esc close without writing.
+// btClose and Esc close; after a change they first ask whether to write the row (Ναι, Όχι,
+// Άκυρο).
 //
 // The gift's and the inheritance's dialogs are the two kinds below; they differ only in their
 // value boxes (AssetValueFields).
@@ -31,6 +32,8 @@ public:
     void StartChange(const AssetRow& row);
     // The row the last save wrote.
     const AssetRow& Written() const { return written_; }
+
+    void reject() override;
 
 protected:
     TfiAssetDet(AssetKind kind, QWidget* parent);
@@ -45,12 +48,15 @@ private:
     // whose sheet could not be read are named to the user.
     bool AppendDescriptions(const QStringList& items, double* total);
     void btSaveClick();
+    // Writes the row; a failure is told and false returned, the boxes untouched.
+    bool Write();
     AssetRow FormToRow() const;
 
     const AssetKind kind_;
     Mode mode_ = Mode::None;
     AssetRow row_; // the key of the row changed; InCode of a new one
     AssetRow written_;
+    bool modified_ = false; // typed or chosen since the dialog was started
 
     QCheckBox* const cbEidos;
     QComboBox* const cbKategory;

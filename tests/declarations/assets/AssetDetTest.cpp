@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "core/acts/ActFixture.h"
 #include "core/records/AaghsLayout.h"
@@ -233,6 +234,39 @@ TEST_F(AssetDetTest, AFailedWriteKeepsTheDialogAsTyped) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Details, u"ΟΙΚΟΠΕΔΟ"_s);
     EXPECT_EQ(rows[0].AntAxia, 12500.0);
+}
+
+TEST_F(AssetDetTest, ClosingAfterAChangeAsksWhetherToWrite) {
+    constexpr int kOpen = -1;
+    const struct Case {
+        const char* what;
+        bool typed;
+        std::optional<PromptResult> answer;
+        int finished;
+        size_t rows;
+    } cases[] = {
+        {"nothing typed: no question", false, {}, QDialog::Rejected, 0},
+        {"Άκυρο keeps it open", true, PromptResult::Cancel, kOpen, 0},
+        {"Όχι lets the text go", true, PromptResult::No, QDialog::Rejected, 0},
+        {"Ναι writes the row", true, PromptResult::Yes, QDialog::Accepted, 1},
+    };
+    qint32 inCode = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TfiGonikesDet d;
+        d.StartInsert(++inCode);
+        int finished = kOpen;
+        QObject::connect(&d, &QDialog::finished, [&finished](int r) { finished = r; });
+        if (c.typed)
+            Memo(d)->setPlainText(u"ΟΙΚΟΠΕΔΟ"_s);
+        if (c.answer)
+            prompts.Answer(*c.answer);
+        const size_t asked = prompts.asked().size();
+        test::Click(&d, u"btClose"_s);
+        EXPECT_EQ(prompts.asked().size() - asked, c.answer ? 1u : 0u);
+        EXPECT_EQ(finished, c.finished);
+        EXPECT_EQ(Rows(AssetKind::Gift, inCode).size(), c.rows);
+    }
 }
 
 TEST_F(AssetDetTest, CommandsOnADeclarationNeverSavedAndDeleteAsked) {
