@@ -2,9 +2,8 @@
 
 // Placeholder until the pages land.
 const SheetPages<FmaRecord>& FmaPages() {
-    static const SheetPages<FmaRecord> pages{.pdfName = QStringLiteral("Metavivaseis.Pdf"),
-                                             .pdfInUse = {},
-                                             .pages = {}};
+    static const SheetPages<FmaRecord> pages{
+        .pdfName = QStringLiteral("Metavivaseis.Pdf"), .pdfInUse = {}, .pages = {}};
     return pages;
 }
 

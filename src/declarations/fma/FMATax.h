@@ -3,6 +3,9 @@
 #include <QString>
 #include <array>
 
+struct FmaRecord;
+class RecordImage;
+
 // The transfer declaration's tax: the ownership shares of its parties turned into fractions,
 // and the grid of the value, the exemptions, the taxable value and each buyer's tax. Pure
 // functions: the form gathers the texts and choices it shows, and the assessment note computes
@@ -80,6 +83,12 @@ struct Result {
 
 Shares CalcShares(const Input& in);
 Result CalcTax(const Input& in);
+
+// The inputs as the form shows a saved declaration once it is reopened: the exemptions' boxes
+// empty when not asked, a number edit empty for 0, an age "0" when none was stored.
+Input FromRecord(const FmaRecord& rec);
+// The computed shares into their places in the image.
+void WriteShares(RecordImage& image, const Shares& shares);
 
 // The sum of the mixed-system rows' totals: (a) + (b), or (a) + (c) once the provisional value
 // is accepted (a non-empty acceptance text).
