@@ -46,10 +46,11 @@ std::pair<int, int> SheetHalves(int sheet, int pageCount) {
 
 void ReportPrintFailures(const QList<SheetPrintFailure>& failures, const QString& headline) {
     for (const SheetPrintFailure& failure : failures) {
-        ShowMessage(headline.isEmpty()
-                        ? u"Η εκτύπωση «%1» δεν ολοκληρώθηκε.\n%2"_s.arg(failure.what, failure.cause)
-                        : u"%1\n«%2»: %3"_s.arg(headline, failure.what, failure.cause),
-                    PromptKind::Error);
+        ShowMessage(
+            headline.isEmpty()
+                ? u"Η εκτύπωση «%1» δεν ολοκληρώθηκε.\n%2"_s.arg(failure.what, failure.cause)
+                : u"%1\n«%2»: %3"_s.arg(headline, failure.what, failure.cause),
+            PromptKind::Error);
     }
 }
 

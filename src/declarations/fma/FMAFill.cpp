@@ -54,8 +54,8 @@ PageFill FillFmaPage1(const FmaRecord& fma) {
     fill.SetText(u"qrStoixeia1Address"_s, ContactText(fma, 1, C::Address));
     fill.SetText(u"qrStoixeia1Phone"_s, ContactText(fma, 1, C::Phone));
     const std::pair<const char16_t*, TextField> texts[] = {
-        {u"qrYpot", L::Ypotikof},         {u"qrAdeia", L::Adeia},
-        {u"qrPoleodomia", L::Poleodomia}, {u"qrYpoxreos", L::Ypoxreos},
+        {u"qrYpot", L::Ypotikof},           {u"qrAdeia", L::Adeia},
+        {u"qrPoleodomia", L::Poleodomia},   {u"qrYpoxreos", L::Ypoxreos},
         {u"qrAFMYpoxreoy", L::AFMYpoxreoy}, {u"qrDOYEdras", L::DOYEdras},
         {u"qrAAYpokat", L::AAYpokat},
     };
@@ -103,8 +103,8 @@ PageFill FillFmaPage2(const FmaRecord& fma) {
     fill.SetText(u"qrTimima"_s, image.Get(L::Timima));
     fill.SetText(u"qrTropos"_s, image.Get(L::Tropos));
     // A cost of 0 is an empty box on the form and prints empty, on A4 and on A3 alike.
-    for (const auto& [label, field] :
-         {std::pair{u"qrKostosProipol"_s, L::KostosProipol}, {u"qrKostosApolog"_s, L::KostosApolog}}) {
+    for (const auto& [label, field] : {std::pair{u"qrKostosProipol"_s, L::KostosProipol},
+                                       {u"qrKostosApolog"_s, L::KostosApolog}}) {
         const double cost = image.Get(field);
         fill.SetText(label, cost != 0 ? FormatNumber(cost, 2) : QString());
     }
@@ -122,11 +122,10 @@ PageFill FillFmaPage3(const FmaRecord& fma) {
     PageFill fill;
     for (int row = 1; row <= 2 * L::PartyCount; ++row) {
         // The four parts with their three blanks always, so an empty address is three blanks.
-        fill.SetText(Row(row, 3), QStringList{PartyText(fma, row, P::Odos),
-                                              PartyText(fma, row, P::Num),
-                                              PartyText(fma, row, P::TK),
-                                              PartyText(fma, row, P::Dimos)}
-                                      .join(u' '));
+        fill.SetText(Row(row, 3),
+                     QStringList{PartyText(fma, row, P::Odos), PartyText(fma, row, P::Num),
+                                 PartyText(fma, row, P::TK), PartyText(fma, row, P::Dimos)}
+                         .join(u' '));
         fill.SetText(Row(row, 4), PartyText(fma, row, P::Phone));
         fill.SetText(Row(row, 5), PartyText(fma, row, P::Birth));
         fill.SetText(Row(row, 6), PartyText(fma, row, P::Job));
