@@ -408,21 +408,29 @@ private:
 namespace {
 
 // The page is named in the message by its own name, else by where it came from.
-std::optional<PageDef> Parse(const QByteArray& json, const QString& origin, QString* error) {
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+std::optional<PageDef> ReadObject(const QJsonObject& page, const QString& folder,
+                                  const QString& origin, QString* error) {
     try {
-        if (!doc.isObject())
-            throw Bad(parseError.errorString());
-        return Reader(doc.object(), origin.isEmpty() ? QString() : QFileInfo(origin).path(), 0)
-            .Read();
+        return Reader(page, folder, 0).Read();
     } catch (const Bad& bad) {
-        const QString name = doc.object()["name"_L1].toString();
+        const QString name = page["name"_L1].toString();
         if (error)
             *error = u"Η σελίδα %1 δεν διαβάζεται: %2."_s.arg(name.isEmpty() ? origin : name,
                                                               QString::fromStdString(bad.what()));
         return std::nullopt;
     }
+}
+
+std::optional<PageDef> Parse(const QByteArray& json, const QString& origin, QString* error) {
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (!doc.isObject()) {
+        if (error)
+            *error = u"Η σελίδα %1 δεν διαβάζεται: %2."_s.arg(origin, parseError.errorString());
+        return std::nullopt;
+    }
+    return ReadObject(doc.object(), origin.isEmpty() ? QString() : QFileInfo(origin).path(), origin,
+                      error);
 }
 
 std::optional<PageDef> ReadPage(const QString& path, QString* error) {
@@ -436,6 +444,11 @@ std::optional<PageDef> ReadPage(const QString& path, QString* error) {
 }
 
 } // namespace
+
+std::optional<PageDef> ParsePageObject(const QJsonObject& page, const QString& folder,
+                                       QString* error) {
+    return ReadObject(page, folder, folder, error);
+}
 
 std::optional<PageDef> ParsePage(const QByteArray& json, QString* error) {
     return Parse(json, QString(), error);
