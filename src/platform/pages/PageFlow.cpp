@@ -1,12 +1,11 @@
 #include "PageFlow.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "platform/base/FileSafety.h"
+#include "platform/pages/PageFiles.h"
 #include "platform/pages/PageJson.h"
 
 using namespace Qt::StringLiterals;
@@ -127,16 +126,6 @@ std::optional<FlowDef> Parse(const QByteArray& json, const QString& origin, QStr
     }
 }
 
-std::optional<FlowDef> ReadFlow(const QString& path, QString* error) {
-    const FileBytes file = ReadRegularFile(path);
-    if (!file.Read()) {
-        if (error)
-            *error = file.missing ? u"Η σελίδα %1 δεν βρέθηκε."_s.arg(path) : file.error;
-        return std::nullopt;
-    }
-    return Parse(file.bytes, path, error);
-}
-
 } // namespace
 
 std::optional<FlowDef> ParseFlow(const QByteArray& json, QString* error) {
@@ -144,17 +133,7 @@ std::optional<FlowDef> ParseFlow(const QByteArray& json, QString* error) {
 }
 
 std::optional<FlowDef> LoadFlow(const QString& path, QString* error) {
-    // As with pages: a resource never changes during a run, so it is read once.
-    static QHash<QString, FlowDef> resourceFlows;
-    const bool resource = path.startsWith(u':');
-    if (resource) {
-        if (const auto it = resourceFlows.constFind(path); it != resourceFlows.cend())
-            return *it;
-    }
-    std::optional<FlowDef> def = ReadFlow(path, error);
-    if (resource && def)
-        resourceFlows.insert(path, *def);
-    return def;
+    return LoadPageFile<FlowDef>(path, error, Parse);
 }
 
 QList<DrawnPage> LayoutFlow(const FlowDef& def, const QList<FlowRow>& rows,

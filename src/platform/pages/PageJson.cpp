@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/base/FileSafety.h"
+#include "platform/pages/PageFiles.h"
 #include "platform/pages/PageTable.h"
 
 using namespace Qt::StringLiterals;
@@ -433,16 +434,6 @@ std::optional<PageDef> Parse(const QByteArray& json, const QString& origin, QStr
                       error);
 }
 
-std::optional<PageDef> ReadPage(const QString& path, QString* error) {
-    const FileBytes file = ReadRegularFile(path);
-    if (!file.Read()) {
-        if (error)
-            *error = file.missing ? u"Η σελίδα %1 δεν βρέθηκε."_s.arg(path) : file.error;
-        return std::nullopt;
-    }
-    return Parse(file.bytes, path, error);
-}
-
 } // namespace
 
 std::optional<PageDef> ParsePageObject(const QJsonObject& page, const QString& folder,
@@ -455,17 +446,5 @@ std::optional<PageDef> ParsePage(const QByteArray& json, QString* error) {
 }
 
 std::optional<PageDef> LoadPage(const QString& path, QString* error) {
-    // A resource page never changes during a run, so it is parsed once; a file on disk (with
-    // the files it includes) may be edited, so it is read each time. Only the GUI thread
-    // prints, so the cache has no lock.
-    static QHash<QString, PageDef> resourcePages;
-    const bool resource = path.startsWith(u':');
-    if (resource) {
-        if (const auto it = resourcePages.constFind(path); it != resourcePages.cend())
-            return *it;
-    }
-    std::optional<PageDef> page = ReadPage(path, error);
-    if (resource && page)
-        resourcePages.insert(path, *page);
-    return page;
+    return LoadPageFile<PageDef>(path, error, Parse);
 }

@@ -98,6 +98,7 @@ TEST(AssetLines, SheetCountsLongListsAndTheStatementsSwitch) {
         {GiftAssetLines(), 13, 26, true, 2, M::Statement, 1},
         {GiftAssetLines(), 14, 26, true, 2, M::InsideDeclaration, 2},
         {GiftAssetLines(), 20, 27, true, 3, M::InsideDeclaration, 3},
+        {GiftAssetLines(), 60, 75, true, 6, M::InsideDeclaration, 6},
         {KlirAssetLines(), 5, 19, false, 1, M::Statement, 1},
         {KlirAssetLines(), 5, 20, true, 2, M::Statement, 1},
         {KlirAssetLines(), 20, 20, true, 2, M::InsideDeclaration, 2},
