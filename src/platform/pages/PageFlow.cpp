@@ -97,6 +97,19 @@ struct Slot {
     double top = 0;
 };
 
+// Whether a band laid out with its fill shows any caption or label text.
+bool PrintsText(const PageDef& band, const PageFill& fill) {
+    for (const BackgroundItem& item : band.background) {
+        if (item.kind == BackgroundItem::Caption && !item.text.isEmpty())
+            return true;
+    }
+    for (const LabelDef& label : band.labels) {
+        if (label.visible && !fill.FindText(label.name).value_or(label.text).isEmpty())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 const FlowBand* FlowDef::Detail(const QString& bandName) const {
@@ -165,7 +178,12 @@ QList<DrawnPage> LayoutFlow(const FlowDef& def, const QList<FlowRow>& rows,
         for (; i < end; ++i)
             take(heightOf(rows[i]));
     }
-    if (def.summary)
+    // A summary that prints no text (only its rules and shade) closes the list where it fits,
+    // but never takes a page of its own.
+    const bool summaryPrints = def.summary && PrintsText(def.summary->content, summary);
+    const bool withSummary =
+        def.summary && (summaryPrints || at.top + def.summary->height <= bottom);
+    if (withSummary)
         take(def.summary->height);
 
     QList<DrawnPage> pages(at.page + 1);
@@ -185,7 +203,7 @@ QList<DrawnPage> LayoutFlow(const FlowDef& def, const QList<FlowRow>& rows,
         else
             page.faults << u"no band %1"_s.arg(rows[i].band);
     }
-    if (def.summary)
+    if (withSummary)
         Place(LayoutPage(def.summary->content, summary), {left, slots.last().top},
               pages[slots.last().page]);
     return pages;

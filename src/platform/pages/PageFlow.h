@@ -15,7 +15,8 @@
 // repeats at the top of every page; the rows follow, each in the band it names and as high as
 // that band; the summary band closes the list after its last row. A row that no longer fits
 // starts a new page, and a row joined to the row before moves with it as long as the run of
-// joined rows fits on one page (a longer run is split where the page ends).
+// joined rows fits on one page (a longer run is split where the page ends). A summary that
+// prints no text (only rules and shades) is left out where it would start a page alone.
 
 // A band: its height and what it draws, positioned inside the band (0, 0 is its top-left).
 struct FlowBand {

@@ -127,6 +127,15 @@ TEST(PageFlow, FlowsRowsOverPagesWithTheHeaderOnEachAndTheSummaryLast) {
     }
     EXPECT_EQ(asked.size(), 4);
 
+    // Five rows fill the page; a total moves to a page of its own, a summary without text is
+    // left out rather than printing a page with nothing on it.
+    const QList<FlowRow> five = rows.mid(0, 3) + rows.mid(6, 2);
+    EXPECT_EQ(LayoutFlow(def, five, {}, summary).size(), 2);
+    const QList<DrawnPage> blank = LayoutFlow(def, five);
+    ASSERT_EQ(blank.size(), 1);
+    EXPECT_FALSE(blank[0].Label(u"qrTotal"_s));
+    EXPECT_TRUE(LayoutFlow(def, rows.mid(0, 1))[0].Label(u"qrTotal"_s)) << "where it fits";
+
     const QList<DrawnPage> lacking = LayoutFlow(def, {Row(u"Nope"_s, u"1"_s)});
     ASSERT_EQ(lacking.size(), 1);
     EXPECT_EQ(lacking[0].faults, QStringList{u"no band Nope"_s});
