@@ -19,8 +19,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Fifty assets, each a text of 700 characters in words and a line break, with values.
+// Fifty assets, each a text of 700 characters (a heading, a line break, then words of a
+// description's vocabulary in varying order with numbers among them), with values.
 std::vector<AssetRow> FiftyAssets() {
+    const QStringList vocabulary =
+        u"ΔΙΑΜΕΡΙΣΜΑ ΟΡΟΦΟΥ ΠΟΛΥΚΑΤΟΙΚΙΑΣ ΕΠΙ ΤΗΣ ΟΔΟΥ ΑΘΗΝΩΝ ΣΤΟ ΔΗΜΟ ΔΟΚΙΜΗΣ ΕΜΒΑΔΟΥ Τ.Μ. "
+        u"ΜΕ ΠΟΣΟΣΤΟ ΣΥΝΙΔΙΟΚΤΗΣΙΑΣ ΕΠΙ ΤΟΥ ΟΙΚΟΠΕΔΟΥ ΧΙΛΙΟΣΤΑ ΑΠΟΤΕΛΕΙΤΑΙ ΑΠΟ ΔΥΟ ΥΠΝΟΔΩΜΑΤΙΑ "
+        u"ΚΟΥΖΙΝΑ ΛΟΥΤΡΟ ΚΑΙ ΧΩΛ ΣΥΝΟΡΕΥΕΙ ΒΟΡΕΙΑ ΝΟΤΙΑ ΑΝΑΤΟΛΙΚΑ ΔΥΤΙΚΑ ΙΔΙΟΚΤΗΣΙΑ ΚΛΗΡΟΝΟΜΩΝ "
+        u"ΑΠΟΘΗΚΗ ΥΠΟΓΕΙΟΥ ΘΕΣΗ ΣΤΑΘΜΕΥΣΗΣ ΠΙΛΟΤΗΣ ΑΔΕΙΑ ΔΟΜΗΣΗΣ ΚΤΗΜΑΤΟΛΟΓΙΟΥ ΚΑΕΚ"_s.split(u' ');
+    quint32 seed = 7;
     std::vector<AssetRow> rows;
     for (int aa = 1; aa <= 50; ++aa) {
         AssetRow row;
@@ -31,9 +38,15 @@ std::vector<AssetRow> FiftyAssets() {
         row.DilAxia = aa * 15000;
         row.AgorAxia = aa * 16000.5;
         row.TotalAxia = aa * 16000.5;
-        const QString words = u"ΔΙΑΜΕΡΙΣΜΑ %1 ΤΟΥ ΠΡΩΤΟΥ ΟΡΟΦΟΥ ΠΟΛΥΚΑΤΟΙΚΙΑΣ ΕΠΙ ΤΗΣ ΟΔΟΥ "
-                              u"ΑΘΗΝΩΝ ΣΤΟ ΔΗΜΟ ΔΟΚΙΜΗΣ, ΕΜΒΑΔΟΥ 85 Τ.Μ. "_s.arg(aa);
-        row.Details = (u"ΠΕΡΙΓΡΑΦΗ:\r\n"_s + words.repeated(8)).left(700);
+        QString text = u"ΠΕΡΙΓΡΑΦΗ ΑΚΙΝΗΤΟΥ %1:\r\n"_s.arg(aa);
+        while (text.size() < 699) {
+            seed = seed * 1103515245 + 12345;
+            const quint32 pick = (seed >> 16) % quint32(vocabulary.size() + 6);
+            text += (pick < quint32(vocabulary.size()) ? vocabulary[pick]
+                                                       : QString::number(seed % 100000)) +
+                    u' ';
+        }
+        row.Details = text.left(699) + u'.';
         rows.push_back(row);
     }
     return rows;

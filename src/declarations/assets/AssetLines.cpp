@@ -18,59 +18,9 @@ TextStyle MemoFont() {
     return style;
 }
 
-// The longest start of word that fits width (one character at least, so the cut moves on).
-qsizetype FittingPrefix(const QString& word, const QFontMetricsF& metrics, double width) {
-    qsizetype low = 1, high = word.size();
-    while (low < high) {
-        const qsizetype mid = (low + high + 1) / 2;
-        if (metrics.horizontalAdvance(word.left(mid)) <= width)
-            low = mid;
-        else
-            high = mid - 1;
-    }
-    return low;
-}
-
-// One paragraph, greedily: words are measured one by one, and each finished line is measured
-// whole once, so that a line never exceeds width, whatever the font's spacing between words.
-void WrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, double width,
-                   QStringList& out) {
-    const QStringList words = paragraph.split(u' ');
-    const double space = metrics.horizontalAdvance(u' ');
-    QString line;
-    double lineWidth = 0;
-    bool started = false; // the line holds a word (perhaps an empty one, of a double blank)
-    const auto finish = [&] {
-        out << line;
-        line.clear();
-        lineWidth = 0;
-        started = false;
-    };
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        QString word = words[i];
-        double wordWidth = metrics.horizontalAdvance(word);
-        if (started && lineWidth + space + wordWidth <= width) {
-            const QString longer = line + u' ' + word;
-            if (metrics.horizontalAdvance(longer) <= width) {
-                line = longer;
-                lineWidth += space + wordWidth;
-                continue;
-            }
-        }
-        if (started)
-            finish();
-        while (wordWidth > width) {
-            const qsizetype cut = FittingPrefix(word, metrics, width);
-            out << word.left(cut);
-            word = word.mid(cut);
-            wordWidth = metrics.horizontalAdvance(word);
-        }
-        line = word;
-        lineWidth = wordWidth;
-        started = true;
-    }
-    finish();
-}
+// How far inside the width a line built from its words' widths is taken as it is; nearer the
+// edge the line is measured whole, since the spacing between words may differ from their sum.
+constexpr double kEdge = 2;
 
 } // namespace
 
@@ -84,7 +34,60 @@ const AssetLineLayout& KlirAssetLines() {
     return layout;
 }
 
-QStringList WrapAssetText(const QString& text, const QFontMetricsF& metrics, double width) {
+AssetTextWrap::AssetTextWrap(const QFont& font, double width)
+    : metrics_(font), width_(width), space_(metrics_.horizontalAdvance(u' ')) {}
+
+double AssetTextWrap::Width(const QString& word) {
+    const auto it = widths_.constFind(word);
+    if (it != widths_.cend())
+        return *it;
+    const double w = metrics_.horizontalAdvance(word);
+    widths_.insert(word, w);
+    return w;
+}
+
+qsizetype AssetTextWrap::FittingPrefix(const QString& word) const {
+    qsizetype low = 1, high = word.size(); // one character at least, so the cut moves on
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (metrics_.horizontalAdvance(word.left(mid)) <= width_)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
+}
+
+void AssetTextWrap::Paragraph(const QString& paragraph, QStringList& out) {
+    QString line;
+    double lineWidth = 0;
+    bool started = false; // the line holds a word (perhaps the empty one of a double blank)
+    for (QString word : paragraph.split(u' ')) {
+        double wordWidth = Width(word);
+        if (started) {
+            const double longer = lineWidth + space_ + wordWidth;
+            if (longer <= width_ - kEdge ||
+                (longer <= width_ && metrics_.horizontalAdvance(line + u' ' + word) <= width_)) {
+                line += u' ' + word;
+                lineWidth = longer;
+                continue;
+            }
+            out << line;
+        }
+        while (wordWidth > width_) {
+            const qsizetype cut = FittingPrefix(word);
+            out << word.left(cut);
+            word = word.mid(cut);
+            wordWidth = metrics_.horizontalAdvance(word);
+        }
+        line = word;
+        lineWidth = wordWidth;
+        started = true;
+    }
+    out << line;
+}
+
+QStringList AssetTextWrap::Wrap(const QString& text) {
     QString plain = text;
     plain.replace(u"\r\n"_s, u"\n"_s);
     plain.replace(u'\r', u'\n');
@@ -92,7 +95,7 @@ QStringList WrapAssetText(const QString& text, const QFontMetricsF& metrics, dou
         plain.chop(1);
     QStringList lines;
     for (const QString& paragraph : plain.split(u'\n'))
-        WrapParagraph(paragraph, metrics, width, lines);
+        Paragraph(paragraph, lines);
     return lines;
 }
 
@@ -109,7 +112,7 @@ QString StatementRowText(int k) {
 
 AssetLines::AssetLines(const AssetLineLayout& layout, std::span<const AssetRow> rows)
     : layout_(layout) {
-    const QFontMetricsF metrics(PageFont(layout.font));
+    AssetTextWrap wrap(PageFont(layout.font), layout.width);
     entries_.reserve(qsizetype(rows.size()));
     for (const AssetRow& row : rows) {
         AssetEntry entry;
@@ -119,7 +122,7 @@ AssetLines::AssetLines(const AssetLineLayout& layout, std::span<const AssetRow> 
         entry.kategory = row.Kategory > 0 ? QString::number(row.Kategory) : QString();
         entry.values = AssetAmounts(row, layout.kind);
         entries_ << entry;
-        lines_ << WrapAssetText(row.Details, metrics, layout.width);
+        lines_ << wrap.Wrap(row.Details);
         entryOfLine_.resize(lines_.size(), -1);
         entryOfLine_[entry.firstLine] = int(entries_.size()) - 1;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,7 +11,6 @@
 #include "declarations/assets/AssetTable.h"
 #include "platform/pages/PageDef.h"
 
-class QFontMetricsF;
 class RecordImage;
 
 // How a declaration prints its assets: not chosen yet, on a separate statement (page 2 then
@@ -29,10 +30,26 @@ const AssetLineLayout& GiftAssetLines();
 // 275 pixels, 19 rows a sheet.
 const AssetLineLayout& KlirAssetLines();
 
-// A text broken into the lines that fit width in the font's metrics: at its own line breaks,
-// then between words; a word wider than the width is cut at it. Blanks and line breaks at
-// its end print nothing; an empty text is one empty line.
-QStringList WrapAssetText(const QString& text, const QFontMetricsF& metrics, double width);
+// Breaks texts into the lines that fit a width in a font's metrics: at their own line breaks,
+// then between words; a word wider than the width is cut at it. Blanks and line breaks at a
+// text's end print nothing; an empty text is one empty line. Words measured are remembered,
+// since the texts of one declaration repeat theirs.
+class AssetTextWrap {
+public:
+    AssetTextWrap(const QFont& font, double width);
+    QStringList Wrap(const QString& text);
+
+private:
+    double Width(const QString& word);
+    // The longest start of word that fits the width.
+    qsizetype FittingPrefix(const QString& word) const;
+    void Paragraph(const QString& paragraph, QStringList& out);
+
+    QFontMetricsF metrics_;
+    double width_;
+    double space_;
+    QHash<QString, double> widths_;
+};
 
 // The row's values as page 2 and the statement show them, in the kind's field order (the gift's
 // AntAxia, DilAxia; the inheritance's AntAxia, AgorAxia, TotalAxia): two decimals with thousands

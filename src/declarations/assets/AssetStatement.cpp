@@ -1,6 +1,5 @@
 #include "AssetStatement.h"
 
-#include <QFontMetricsF>
 #include <mutex>
 
 #include "declarations/assets/AssetLines.h"
@@ -29,13 +28,12 @@ QList<FlowRow> StatementRows(const FlowDef& def, AssetKind kind, std::span<const
                              double* total) {
     // The text is wrapped to its own label, in the label's font, so every line fits its box.
     const LabelDef* descr = def.Detail(kDetail)->content.Label(u"qrDescr"_s);
-    const QFontMetricsF metrics(PageFont(descr->style));
-    const double width = descr->rect.width();
+    AssetTextWrap wrap(PageFont(descr->style), descr->rect.width());
 
     QList<FlowRow> out;
     *total = 0;
     for (const AssetRow& row : rows) {
-        const QStringList lines = WrapAssetText(row.Details, metrics, width);
+        const QStringList lines = wrap.Wrap(row.Details);
         FlowRow entry{kDetail, {}, false};
         entry.fill.SetText(u"qrAA"_s, QString::number(row.AA));
         entry.fill.SetText(u"qrDescr"_s, lines.first());

@@ -55,7 +55,7 @@ TEST(AssetLines, WrapsAtBreaksAndWordsCuttingOnlyAWordTooLongForTheWidth) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        const QStringList lines = WrapAssetText(c.text, metrics, 420);
+        const QStringList lines = AssetTextWrap(PageFont(GiftAssetLines().font), 420).Wrap(c.text);
         if (!c.lines.isEmpty()) {
             EXPECT_EQ(lines, c.lines);
         }
@@ -65,7 +65,7 @@ TEST(AssetLines, WrapsAtBreaksAndWordsCuttingOnlyAWordTooLongForTheWidth) {
 
     // Words stay whole where they fit, and nothing is lost but the blanks at the breaks.
     const QString text = QString(u"ΔΙΑΜΕΡΙΣΜΑ ΤΟΥ ΠΡΩΤΟΥ ΟΡΟΦΟΥ "_s).repeated(12).trimmed();
-    const QStringList lines = WrapAssetText(text, metrics, 420);
+    const QStringList lines = AssetTextWrap(PageFont(GiftAssetLines().font), 420).Wrap(text);
     EXPECT_GT(lines.size(), 2);
     EXPECT_EQ(lines.join(u' '), text);
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
@@ -74,7 +74,8 @@ TEST(AssetLines, WrapsAtBreaksAndWordsCuttingOnlyAWordTooLongForTheWidth) {
             << "the next word would have fitted: " << i;
     }
     // A word too long for any line is cut at the width, its pieces in order.
-    const QStringList cut = WrapAssetText(u"ΑΡΧΗ "_s + longWord + u" ΤΕΛΟΣ"_s, metrics, 420);
+    const QStringList cut = AssetTextWrap(PageFont(GiftAssetLines().font), 420)
+                                .Wrap(u"ΑΡΧΗ "_s + longWord + u" ΤΕΛΟΣ"_s);
     ASSERT_GE(cut.size(), 3);
     EXPECT_EQ(cut.first(), u"ΑΡΧΗ"_s);
     EXPECT_EQ(cut.mid(1).join(QString()).remove(u' '), longWord + u"ΤΕΛΟΣ"_s);
