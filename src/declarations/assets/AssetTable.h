@@ -59,6 +59,9 @@ const QStringList& AssetCategories();
 // What the grid and the printed lines show of a Kategory: its number, empty for 0.
 QString AssetCategoryText(qint32 kategory);
 
+// What a declaration never saved answers when an asset is to be entered.
+QString SaveDeclarationFirstText();
+
 // The start of a text as the grid shows it: its first 97 characters followed by "...",
 // also when the text is shorter.
 QString AssetDetailsStart(const QString& details);
