@@ -1,8 +1,11 @@
 #include "AssetLines.h"
 
 #include <QFontMetricsF>
+#include <array>
+#include <initializer_list>
 
 #include "core/records/GonikesLayout.h"
+#include "core/records/KlirLayout.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/pages/PageDrawing.h"
 #include "platform/record/RecordImage.h"
@@ -21,6 +24,25 @@ TextStyle MemoFont() {
 // How far inside the width a line built from its words' widths is taken as it is; nearer the
 // edge the line is measured whole, since the spacing between words may differ from their sum.
 constexpr double kEdge = 2;
+
+// A record's printed asset rows: the block is zeroed, then each row written at its start. texts
+// are the fields of a row's serial, text, kind and category, values those of its amounts.
+void FillPrintRows(RecordImage& record, const QList<AssetPrintRow>& rows, BytesField block,
+                   int count, int (*start)(int), const std::array<TextField, 4>& texts,
+                   std::initializer_list<TextField> values) {
+    record.Clear(block);
+    for (int n = 1; n <= qMin(int(rows.size()), count); ++n) {
+        const AssetPrintRow& row = rows[n - 1];
+        const int at = start(n);
+        record.Set(At(at, texts[0]), row.aa);
+        record.Set(At(at, texts[1]), row.text);
+        record.Set(At(at, texts[2]), row.eidos);
+        record.Set(At(at, texts[3]), row.kategory);
+        int v = 0;
+        for (const TextField& value : values)
+            record.Set(At(at, value), row.values.value(v++));
+    }
+}
 
 } // namespace
 
@@ -100,10 +122,12 @@ QStringList AssetTextWrap::Wrap(const QString& text) {
 }
 
 QStringList AssetAmounts(const AssetRow& row, AssetKind kind) {
-    const auto amount = [](double value) { return value > 0 ? FormatNumber(value, 2) : QString(); };
-    if (kind == AssetKind::Gift)
-        return {amount(row.AntAxia), amount(row.DilAxia)};
-    return {amount(row.AntAxia), amount(row.AgorAxia), amount(row.TotalAxia)};
+    QStringList amounts;
+    for (const AssetValueField& field : AssetValueFields(kind)) {
+        const double value = row.*field.member;
+        amounts << (value > 0 ? FormatNumber(value, 2) : QString());
+    }
+    return amounts;
 }
 
 QString StatementRowText(int k) {
@@ -119,7 +143,7 @@ AssetLines::AssetLines(const AssetLineLayout& layout, std::span<const AssetRow> 
         entry.firstLine = LineCount();
         entry.serial = int(entries_.size()) + 1;
         entry.eidos = row.Eidos;
-        entry.kategory = row.Kategory > 0 ? QString::number(row.Kategory) : QString();
+        entry.kategory = AssetCategoryText(row.Kategory);
         entry.values = AssetAmounts(row, layout.kind);
         entries_ << entry;
         lines_ << wrap.Wrap(row.Details);
@@ -174,17 +198,14 @@ QList<AssetPrintRow> AssetLines::SheetRows(AssetPrintMode chosen, int sheet) con
 }
 
 void FillGonikesAssetRows(RecordImage& record, const QList<AssetPrintRow>& rows) {
-    namespace L = GonikesLayout;
     namespace R = GonikesAssetRow;
-    record.Clear(L::AssetBlock);
-    for (int n = 1; n <= qMin(int(rows.size()), L::AssetRows); ++n) {
-        const AssetPrintRow& row = rows[n - 1];
-        const int at = L::AssetRow(n);
-        record.Set(At(at, R::AA), row.aa);
-        record.Set(At(at, R::Text), row.text);
-        record.Set(At(at, R::Eidos), row.eidos);
-        record.Set(At(at, R::Kategory), row.kategory);
-        record.Set(At(at, R::AntAxia), row.values.value(0));
-        record.Set(At(at, R::DilAxia), row.values.value(1));
-    }
+    FillPrintRows(record, rows, GonikesLayout::AssetBlock, GonikesLayout::AssetRows,
+                  GonikesLayout::AssetRow, {R::AA, R::Text, R::Eidos, R::Kategory},
+                  {R::AntAxia, R::DilAxia});
+}
+
+void FillKlirAssetRows(RecordImage& record, const QList<AssetPrintRow>& rows) {
+    namespace R = KlirEnergRow;
+    FillPrintRows(record, rows, KlirLayout::EnergBlock, KlirLayout::EnergRows, KlirLayout::Energ,
+                  {R::AA, R::Line, R::Eidos, R::Kategory}, {R::AntAxia, R::AgorAxia, R::TotalAxia});
 }

@@ -116,5 +116,9 @@ private:
     QList<int> entryOfLine_; // per line: the entry it starts, or -1
 };
 
-// Writes the rows into the gift record's asset print rows, all of them zeroed first.
+// Writes the rows of one page-2 sheet into the record's printed asset rows (the gift's 13, the
+// inheritance's 20), all of them zeroed first, so nothing of another sheet or declaration stays.
+// Page 3 prints the values of these rows: fill them for the sheet before laying out both the
+// sheet's page 2 and its facing page 3.
 void FillGonikesAssetRows(RecordImage& record, const QList<AssetPrintRow>& rows);
+void FillKlirAssetRows(RecordImage& record, const QList<AssetPrintRow>& rows);

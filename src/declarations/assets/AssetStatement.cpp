@@ -38,8 +38,7 @@ QList<FlowRow> StatementRows(const FlowDef& def, AssetKind kind, std::span<const
         entry.fill.SetText(u"qrAA"_s, QString::number(row.AA));
         entry.fill.SetText(u"qrDescr"_s, lines.first());
         entry.fill.SetText(u"qrEidos"_s, row.Eidos);
-        entry.fill.SetText(u"qrKategory"_s,
-                           row.Kategory >= 1 ? QString::number(row.Kategory) : QString());
+        entry.fill.SetText(u"qrKategory"_s, AssetCategoryText(row.Kategory));
         const QStringList amounts = AssetAmounts(row, kind);
         for (qsizetype v = 0; v < amounts.size(); ++v)
             entry.fill.SetText(kValueLabels[v], amounts[v]);

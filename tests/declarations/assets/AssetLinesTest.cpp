@@ -154,47 +154,71 @@ TEST(AssetLines, TheStatementChosenPrintsOneRowPerAssetOnPage2) {
     EXPECT_TRUE(lines.SheetRows(AssetPrintMode::Statement, 2).isEmpty());
 }
 
-TEST(AssetLines, FillsTheGiftRecordsRowsOfSheet2) {
-    // Lines 1-10 are the first asset's, 11-15 the second's, 16-17 the third's: sheet 2 holds
-    // lines 14 to 17, the third asset's serial and values on its first line only.
-    std::vector<AssetRow> rows = {Asset(10, 100), Asset(5, 200), Asset(2, 1234567.891)};
-    rows[2].Eidos = u"Α"_s;
-    rows[2].Kategory = 12;
-    rows[2].DilAxia = -5; // not above 0: empty
-    const AssetLines lines(GiftAssetLines(), rows);
-    ASSERT_EQ(lines.LineCount(), 17);
-
-    GonikesRecord record;
-    record.image.Set(GonikesLayout::AssetBlock, QByteArray(2249, '\x7f'));
-    FillGonikesAssetRows(record.image, lines.SheetRows(AssetPrintMode::InsideDeclaration, 1));
-    FillGonikesAssetRows(record.image, lines.SheetRows(AssetPrintMode::InsideDeclaration, 2));
-
-    // Offsets typed in apart: the block starts at 1585, a row is 173 bytes; within a row AA at
-    // 0 (3), Text at 4 (100), Eidos 105 (2), Kategory 108 (2), AntAxia 111 (30), DilAxia 142.
-    const RecordImage& image = record.image;
-    const auto text = [&](int row, int offset, int capacity) {
-        return image.Get(TextField{1585 + 173 * (row - 1) + offset, capacity});
+TEST(AssetLines, FillsTheRecordsRowsOfSheet2) {
+    // Offsets typed in apart: where the block starts, a row's size, and within a row the serial,
+    // text, kind, category and values as {offset, capacity}.
+    struct Kind {
+        const AssetLineLayout& layout;
+        RecordImage image;
+        void (*fill)(RecordImage&, const QList<AssetPrintRow>&);
+        int block, rowSize, rows;
+        QList<TextField> fields;
     };
-    const struct {
-        int row;
-        QString aa, text, eidos, kategory, antAxia, dilAxia;
-    } expected[] = {
-        {1, {}, u"γραμμή 4"_s, {}, {}, {}, {}},
-        {2, {}, u"γραμμή 5"_s, {}, {}, {}, {}},
-        {3, u"3"_s, u"γραμμή 1"_s, u"Α"_s, u"12"_s, u"1.234.567,89"_s, {}},
-        {4, {}, u"γραμμή 2"_s, {}, {}, {}, {}},
+    Kind kinds[] = {
+        {GiftAssetLines(),
+         GonikesRecord().image,
+         FillGonikesAssetRows,
+         1585,
+         173,
+         13,
+         {{0, 3}, {4, 100}, {105, 2}, {108, 2}, {111, 30}, {142, 30}}},
+        {KlirAssetLines(),
+         KlirRecord().image,
+         FillKlirAssetRows,
+         2994,
+         140,
+         20,
+         {{0, 5}, {6, 80}, {87, 1}, {89, 2}, {92, 15}, {108, 15}, {124, 15}}},
     };
-    for (const auto& e : expected) {
-        SCOPED_TRACE(e.row);
-        EXPECT_EQ(text(e.row, 0, 3), e.aa);
-        EXPECT_EQ(text(e.row, 4, 100), e.text);
-        EXPECT_EQ(text(e.row, 105, 2), e.eidos);
-        EXPECT_EQ(text(e.row, 108, 2), e.kategory);
-        EXPECT_EQ(text(e.row, 111, 30), e.antAxia);
-        EXPECT_EQ(text(e.row, 142, 30), e.dilAxia);
+    for (Kind& kind : kinds) {
+        const int perSheet = kind.layout.rowsPerSheet;
+        SCOPED_TRACE(perSheet);
+        // The first asset's lines fill the first sheet but 3; sheet 2 starts with the second
+        // asset's 4th line and holds the third asset's serial and values on its first line.
+        std::vector<AssetRow> rows = {Asset(perSheet - 3, 100), Asset(5, 200),
+                                      Asset(2, 1234567.891)};
+        rows[2].Eidos = u"Α"_s;
+        rows[2].Kategory = 12;
+        rows[2].DilAxia = rows[2].AgorAxia = -5; // not above 0: empty
+        rows[2].TotalAxia = 7;
+        const AssetLines lines(kind.layout, rows);
+        ASSERT_EQ(lines.LineCount(), perSheet + 4);
+
+        const int blockSize = kind.rowSize * kind.rows;
+        RecordImage& image = kind.image;
+        image.Set(BytesField{kind.block, blockSize}, QByteArray(blockSize, '\x7f'));
+        kind.fill(image, lines.SheetRows(AssetPrintMode::InsideDeclaration, 1));
+        kind.fill(image, lines.SheetRows(AssetPrintMode::InsideDeclaration, 2));
+
+        const QStringList third = {u"3"_s,    u"γραμμή 1"_s, u"Α"_s, u"12"_s, u"1.234.567,89"_s,
+                                   QString(), u"7,00"_s};
+        const QList<QStringList> expected = {{{}, u"γραμμή 4"_s},
+                                             {{}, u"γραμμή 5"_s},
+                                             third.mid(0, kind.fields.size()),
+                                             {{}, u"γραμμή 2"_s}};
+        for (int r = 1; r <= 4; ++r) {
+            for (qsizetype f = 0; f < kind.fields.size(); ++f) {
+                const TextField field = kind.fields[f];
+                EXPECT_EQ(image.Get(TextField{kind.block + kind.rowSize * (r - 1) + field.offset,
+                                              field.capacity}),
+                          expected[r - 1].value(f))
+                    << "row " << r << ", field " << f;
+            }
+        }
+        EXPECT_EQ(image.bytes().mid(kind.block + kind.rowSize * 4, kind.rowSize * (kind.rows - 4)),
+                  QByteArray(kind.rowSize * (kind.rows - 4), '\0'))
+            << "the other rows hold nothing of sheet 1 or of what was there before";
+        EXPECT_EQ(image.bytes().at(kind.block - 1), '\0');
+        EXPECT_EQ(image.bytes().at(kind.block + blockSize), '\0');
     }
-    EXPECT_EQ(image.bytes().mid(1585 + 173 * 4, 173 * 9), QByteArray(173 * 9, '\0'))
-        << "rows 5 to 13 hold nothing of sheet 1 or of what was there before";
-    EXPECT_EQ(image.bytes().at(1584), '\0');
-    EXPECT_EQ(image.bytes().at(1585 + 2249), '\0');
 }
