@@ -27,6 +27,30 @@ std::optional<double> RealValue(const QString& text) {
     return v;
 }
 
+std::optional<QString> StoredRealText(const QString& shown, int capacity) {
+    if (shown.size() <= capacity)
+        return shown;
+    if (!RealValue(shown))
+        return std::nullopt; // only a number may lose its dots and zeros
+    QString s = QString(shown).remove(QLatin1Char('.'));
+    if (s.size() > capacity && s.contains(QLatin1Char(','))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char(',')))
+            s.chop(1);
+    }
+    if (s.size() > capacity)
+        return std::nullopt;
+    return s;
+}
+
+QString ShownStoredReal(const QString& stored, int decimals) {
+    double v = 0;
+    if (stored.isEmpty() || !ParseNumber(QString(stored).remove(QLatin1Char('.')), &v))
+        return stored;
+    return RealShown(v, decimals);
+}
+
 QString IntText(int value) {
     return value == 0 ? QString() : QString::number(value);
 }

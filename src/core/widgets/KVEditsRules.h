@@ -17,6 +17,14 @@ QString RealText(double value, int decimals);
 // The value a real box holds for a text: 0 for an empty text or a lone "-"; none for a text
 // that is no number (the box keeps its last value).
 std::optional<double> RealValue(const QString& text);
+// What a real box's field of that capacity stores for the shown text: the text itself when it
+// fits; else without its thousands dots; else also without the decimals' trailing zeros (and
+// the comma, when none are left). None when even that does not fit: the box must refuse it, as
+// a text cut short would read back as another amount.
+std::optional<QString> StoredRealText(const QString& shown, int capacity);
+// What the box shows again for a stored text: a number written the way the box writes it, so
+// that "2345678,9" reopens as "2.345.678,90"; any other text as stored.
+QString ShownStoredReal(const QString& stored, int decimals);
 
 // A whole-number box: plain digits, empty for 0.
 QString IntText(int value);

@@ -1,20 +1,12 @@
 #include "AssetStatement.h"
 
-#include <mutex>
-
 #include "declarations/assets/AssetLines.h"
+#include "declarations/pages/DeclarationPages.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/pages/PageFlow.h"
 #include "platform/pages/PageJob.h"
 
 using namespace Qt::StringLiterals;
-
-// The pages live in a static library, whose resources the linker drops unless something
-// refers to them. Q_INIT_RESOURCE must be used outside any namespace.
-static void InitAssetStatementPages() {
-    static std::once_flag once;
-    std::call_once(once, [] { Q_INIT_RESOURCE(AssetStatementPages); });
-}
 
 namespace {
 
@@ -56,9 +48,8 @@ QList<FlowRow> StatementRows(const FlowDef& def, AssetKind kind, std::span<const
 } // namespace
 
 QString AssetStatementPath(AssetKind kind) {
-    InitAssetStatementPages();
-    return kind == AssetKind::Gift ? u":/pages/AssetStatementGift.json"_s
-                                   : u":/pages/AssetStatement.json"_s;
+    return DeclarationPagePath(kind == AssetKind::Gift ? u"AssetStatementGift"_s
+                                                       : u"AssetStatement"_s);
 }
 
 QList<DrawnPage> LayoutAssetStatement(AssetKind kind, std::span<const AssetRow> rows,

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "common/TestSupport.h"
+#include "core/widgets/KVEditsRules.h"
+
+// A real box's amount in a text field too narrow for its shown form, and read back.
+
+using namespace Qt::StringLiterals;
+
+TEST(KVEditsRules, AmountStoredInANarrowFieldReadsBackAsShown) {
+    const struct {
+        const char* shown;
+        int capacity;
+        const char* stored; // nullptr: does not fit
+    } cases[] = {
+        {"150.000,00", 10, "150.000,00"},
+        {"2.345.678,90", 10, "2345678,90"},
+        {"12.345.678,90", 10, "12345678,9"},
+        {"12.345.678,00", 10, "12345678"},
+        {"-1.234.567,00", 10, "-1234567"},
+        {"123.456.789,50", 10, nullptr},
+        {"12.345.678.901", 10, nullptr},
+        {"1.234.567,80", 9, "1234567,8"},
+        {"1.234.567,89", 9, nullptr},
+        {"12.345.678,00", 9, "12345678"},
+        {"", 10, ""},
+        {"12,3.4,5.67,8", 10, nullptr}, // no number: never rewritten
+    };
+    for (const auto& c : cases) {
+        const QString shown = QString::fromUtf8(c.shown);
+        const std::optional<QString> stored = KVEditsRules::StoredRealText(shown, c.capacity);
+        if (!c.stored) {
+            EXPECT_FALSE(stored) << c.shown << " in " << c.capacity;
+            continue;
+        }
+        ASSERT_TRUE(stored) << c.shown << " in " << c.capacity;
+        EXPECT_EQ(*stored, QString::fromUtf8(c.stored)) << c.shown << " in " << c.capacity;
+        EXPECT_EQ(KVEditsRules::ShownStoredReal(*stored, 2), shown) << c.shown;
+        EXPECT_EQ(KVEditsRules::RealValue(*stored), KVEditsRules::RealValue(shown)) << c.shown;
+    }
+}
+
+TEST(KVEditsRules, StoredTextThatIsNoNumberShowsAsStored) {
+    for (const char* text : {"-", "abc", "1/2"})
+        EXPECT_EQ(KVEditsRules::ShownStoredReal(QString::fromUtf8(text), 2),
+                  QString::fromUtf8(text));
+    EXPECT_EQ(KVEditsRules::ShownStoredReal(u"0,00"_s, 2), u"0,00"_s);
+}
