@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
         shots::KapaShots(camera);
         return camera.AllWritten() ? 0 : 1;
     }
+    if (qgetenv("ILVARO_SHOTS") == "assets") {
+        shots::AssetShots(camera);
+        return camera.AllWritten() ? 0 : 1;
+    }
     shots::MainWindowShots(camera);
     shots::OverviewShots(camera);
     shots::PartiesShots(camera);
@@ -58,5 +62,6 @@ int main(int argc, char** argv) {
     shots::LocationShots(camera);
     shots::SqrShots(camera);
     shots::QtTextsShots(camera);
+    shots::AssetShots(camera);
     return camera.AllWritten() ? 0 : 1;
 }
