@@ -123,6 +123,9 @@ void ShootSheetTabs(Camera& camera, QWidget* window, WorkForm* form,
 void Fyaa3Shots(Camera& camera);
 void AaghsShots(Camera& camera);
 void KapaShots(Camera& camera);
+// The transfer declaration's tabs, docked with two buyers, two sellers and a description from
+// a saved ΦΥΑΑ 1.
+void FmaShots(Camera& camera);
 // The ΦΥΑΑ 2 sheet's tabs, docked with a shop on that block.
 void Fyaa2Shots(Camera& camera);
 // The ΦΥΑΑ 4 sheet's tabs, docked with a basement storage room on that block.

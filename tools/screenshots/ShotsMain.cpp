@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
         shots::KapaShots(camera);
         return camera.AllWritten() ? 0 : 1;
     }
+    if (qgetenv("ILVARO_SHOTS") == "fma") {
+        shots::FmaShots(camera);
+        return camera.AllWritten() ? 0 : 1;
+    }
     if (qgetenv("ILVARO_SHOTS") == "assets") {
         shots::AssetShots(camera);
         return camera.AllWritten() ? 0 : 1;
@@ -57,6 +61,7 @@ int main(int argc, char** argv) {
     shots::Fyaa5Shots(camera);
     shots::AaghsShots(camera);
     shots::KapaShots(camera);
+    shots::FmaShots(camera);
     shots::PickersShots(camera);
     shots::MapShots(camera);
     shots::LocationShots(camera);

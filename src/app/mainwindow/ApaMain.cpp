@@ -299,6 +299,8 @@ void TfiAAMain::NewWorkForm(const QString& action) {
     if (kind && !qobject_cast<WorkForm*>(Core().DockedSheet.data())) {
         if (const std::optional<SheetFamily> family = SheetFamilyOf(kind->EntType))
             CurSheet(*family).Clear();
+        else if (DeclarationRecord* record = DeclarationOf(kind->Action))
+            record->Clear(); // a new declaration starts from a zeroed record
     }
     OpenWorkForm(action);
 }

@@ -11,6 +11,7 @@
 #include "buildingsheets/k9/K9.h"
 #include "core/overview/PraxiInfo.h"
 #include "core/workforms/WorkForms.h"
+#include "declarations/fma/FMA.h"
 #include "valuesheets/aaghs/AAGHS.h"
 #include "valuesheets/fyaa1/FYAA1.h"
 #include "valuesheets/fyaa2/FYAA2.h"
@@ -35,4 +36,5 @@ void RegisterForms() {
     TfiK7::Register();
     TfiK8::Register();
     TfiK9::Register();
+    TfiFMA::Register();
 }

@@ -59,10 +59,6 @@ private:
     void (*finish_)(RecordImage&);
 };
 
-bool IsEnter(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 } // namespace
 
 KapaFrame::KapaFrame(const KapaKind& kind, QWidget* parent)
@@ -135,27 +131,12 @@ bool KapaFrame::eventFilter(QObject* watched, QEvent* event) {
     const Qt::KeyboardModifiers mods =
         key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int k = key->key();
-    const bool ours = IsEnter(k) || k == Qt::Key_Down || k == Qt::Key_Up || k == Qt::Key_PageUp ||
-                      k == Qt::Key_PageDown || k == Qt::Key_Escape;
-    if (!ours)
+    if (!IsMoveKey(k))
         return SheetFrame::eventFilter(watched, event);
     if (mods == Qt::AltModifier)
         return true; // Alt alone: the sheet's keys do nothing
-    auto* widget = qobject_cast<QWidget*>(watched);
-    switch (k) {
-    case Qt::Key_PageDown:
-    case Qt::Key_PageUp:
-        NextTab(k == Qt::Key_PageDown ? 1 : -1);
-        return true;
-    case Qt::Key_Escape:
-        miClose->trigger();
-        return true;
-    default:
-        // A button takes Enter as its press (the application's filter, before this one).
-        if (widget)
-            MoveToNextField(widget, k != Qt::Key_Up);
-        return true;
-    }
+    MoveKeys(watched, k);
+    return true;
 }
 
 KapaCommon KapaRecordCommon(RecordImage& image, const QString& date) {

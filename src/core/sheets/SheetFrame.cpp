@@ -5,11 +5,12 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/parties/CustPictures.h"
 #include "core/records/EntypaRecords.h"
 #include "core/sheets/PersonSlot.h"
 #include "core/sheets/SheetBoxes.h"
@@ -18,6 +19,7 @@
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/LHelp.h"
+#include "core/workforms/MainHost.h"
 #include "core/workforms/NewDescr.h"
 #include "platform/services/Prompts.h"
 
@@ -40,7 +42,7 @@ SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
     PageControl->setObjectName(u"PageControl"_s);
 
     auto* tab1 = new QWidget(PageControl);
-    tab1->setObjectName(u"TabSheet1"_s);
+    tab1->setObjectName(setup_.firstTab);
     auto* header = new QFormLayout;
     edEntypoDescr = HeaderEdit(tab1, "edEntypoDescr", EntypoDescrSize);
     edDOY = HeaderEdit(tab1, "edDOY", setup_.doy.capacity);
@@ -49,21 +51,36 @@ SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
     edCode = new TEditInt(tab1);
     edCode->setObjectName(setup_.codeEdit);
     edCode->hide();
-    header->addRow(u"Περιγραφή Εντύπου :"_s, edEntypoDescr);
-    header->addRow(u"Αρμόδια ΔΟΥ :"_s, edDOY);
-    header->addRow(u"Έτος Φορολογίας :"_s, edEtos);
+    header->addRow(setup_.descrCaption, edEntypoDescr);
+    if (setup_.doyPicker.isEmpty()) {
+        header->addRow(setup_.doyCaption, edDOY);
+    } else {
+        auto* row = new QHBoxLayout;
+        row->addWidget(edDOY, 1);
+        auto* picker = new QToolButton(tab1);
+        picker->setObjectName(setup_.doyPicker);
+        picker->setIcon(ListPicture());
+        picker->setToolTip(u"Αναζήτηση"_s);
+        picker->setFocusPolicy(Qt::TabFocus);
+        connect(picker, &QToolButton::clicked, this, &SheetFrame::imNDOYClick);
+        row->addWidget(picker);
+        header->addRow(setup_.doyCaption, row);
+    }
+    header->addRow(setup_.etosCaption, edEtos);
     if (setup_.ektimisi.capacity > 0) {
         edEktimisi = HeaderEdit(tab1, "edEktimisi", setup_.ektimisi.capacity);
         edEktimisi->setMaximumWidth(120);
         header->addRow(u"Χρόνος Εκτίμησης :"_s, edEktimisi);
     }
-    persons_ = new PersonTabs(setup_.personCount, setup_.persons, this, tab1);
-    auto* tab1Layout = new QVBoxLayout(tab1);
-    tab1Layout->addLayout(header);
-    tab1Layout->addWidget(persons_, 1);
-    PageControl->addTab(tab1, u"&Υπόχρεοι"_s);
+    firstTabLayout_ = new QVBoxLayout(tab1);
+    firstTabLayout_->addLayout(header);
+    if (setup_.personCount > 0) {
+        persons_ = new PersonTabs(setup_.personCount, setup_.persons, this, tab1);
+        firstTabLayout_->addWidget(persons_, 1);
+        parts_ << persons_;
+    }
+    PageControl->addTab(tab1, setup_.firstCaption);
     firstFields_ << edEntypoDescr;
-    parts_ << persons_;
 
     gbAxia = new QGroupBox(this);
     gbAxia->setObjectName(u"gbAxia"_s);
@@ -95,7 +112,7 @@ SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
     miPrint->setText(u"Εκτύπωση"_s);
     miPDF->setText(u"Εξαγωγή αρχείου σε μορφή PDF"_s);
     miClose->setText(u"Κλείσιμο"_s);
-    miDispAxia->setCheckable(true);
+    miDispAxia->setCheckable(!setup_.declaration);
     if (setup_.summary) {
         connect(miSumm, &QAction::triggered, this, &SheetFrame::miSummClick);
     } else {
@@ -111,10 +128,15 @@ SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
     }
 
     connect(PageControl, &QTabWidget::currentChanged, this, &SheetFrame::PageControlChange);
-    connect(persons_, &PersonTabs::Changed, this, &SheetFrame::ChangeDilosi);
-    connect(persons_, &PersonTabs::CalculateNeeded, this, [this] { Calculate(); });
+    if (persons_) {
+        connect(persons_, &PersonTabs::Changed, this, &SheetFrame::ChangeDilosi);
+        connect(persons_, &PersonTabs::CalculateNeeded, this, [this] { Calculate(); });
+    }
+    // A declaration counts every change (a pick, a copy's description); a sheet the typed ones.
     for (QLineEdit* e : {edEntypoDescr, edDOY, edEtos, edEktimisi}) {
-        if (e)
+        if (e && setup_.declaration)
+            connect(e, &QLineEdit::textChanged, this, &SheetFrame::ChangeDilosi);
+        else if (e)
             connect(e, &QLineEdit::textEdited, this, &SheetFrame::ChangeDilosi);
     }
 }
@@ -146,8 +168,12 @@ void SheetFrame::AddBoxTabs(SheetBoxes* boxes) {
     connect(boxes, &SheetBoxes::HelpClicked, this, &SheetFrame::LabelHelpClick);
 }
 
+QVBoxLayout* SheetFrame::FirstTabLayout() const {
+    return firstTabLayout_;
+}
+
 void SheetFrame::FinishFrame() {
-    Q_ASSERT_X(valueBox_, "SheetFrame", "a sheet names its value box");
+    Q_ASSERT_X(valueBox_ || setup_.declaration, "SheetFrame", "a sheet names its value box");
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -180,7 +206,8 @@ void SheetFrame::ShowValue(double value, const QString& familyReason) {
     valueBox_->SetValue(value);
     valueBox_->setToolTip(reason);
     lbAxia->setText(valueBox_->text());
-    persons_->ApplyValue(value);
+    if (persons_)
+        persons_->ApplyValue(value);
     // Told once while it lasts, and only on screen: the act's recalculation and the list's
     // PDF name the sheet themselves.
     if (!tooLong)
@@ -229,20 +256,30 @@ QString SheetFrame::SaveQuestion() const {
     return setup_.saveQuestion;
 }
 
+QString& SheetFrame::Descr() const {
+    return setup_.declaration ? setup_.declaration().EntypoDescr : setup_.record().EntypoDescr;
+}
+
+RecordImage& SheetFrame::Image() const {
+    return setup_.declaration ? setup_.declaration().image : setup_.record().image;
+}
+
 void SheetFrame::FormToRecord() {
-    SheetRecord& rec = setup_.record();
-    RecordImage& image = rec.image;
-    // Whatever another kind of sheet left in the shared record goes, but for the blocks that
-    // other procedures keep there.
-    QList<QByteArray> kept;
-    for (const BytesField& f : setup_.keptOnSave)
-        kept << image.Get(f);
-    image.Clear();
-    for (int i = 0; i < kept.size(); ++i)
-        image.Set(setup_.keptOnSave[i], kept[i]);
-    rec.EntType = setup_.kind;
-    rec.EntypoDescr = edEntypoDescr->text().left(EntypoDescrSize);
-    image.Set(setup_.calcDate, Core().CurPraxi.AxiesCalcDate());
+    RecordImage& image = Image();
+    if (!setup_.declaration) {
+        // Whatever another kind of sheet left in the shared record goes, but for the blocks
+        // that other procedures keep there. A declaration writes its own fields only: the rest
+        // passes through.
+        QList<QByteArray> kept;
+        for (const BytesField& f : setup_.keptOnSave)
+            kept << image.Get(f);
+        image.Clear();
+        for (int i = 0; i < kept.size(); ++i)
+            image.Set(setup_.keptOnSave[i], kept[i]);
+        setup_.record().EntType = setup_.kind;
+        image.Set(setup_.calcDate, Core().CurPraxi.AxiesCalcDate());
+    }
+    Descr() = edEntypoDescr->text().left(EntypoDescrSize);
     image.Set(setup_.doy, edDOY->text());
     image.Set(setup_.etos, edEtos->text());
     if (edEktimisi)
@@ -252,22 +289,24 @@ void SheetFrame::FormToRecord() {
 }
 
 void SheetFrame::RecordToForm() {
-    const SheetRecord& rec = setup_.record();
+    const RecordImage& image = Image();
     CanCalculate = false;
-    edEntypoDescr->setText(rec.EntypoDescr);
-    edDOY->setText(rec.image.Get(setup_.doy));
-    edEtos->setText(rec.image.Get(setup_.etos));
+    edEntypoDescr->setText(Descr());
+    edDOY->setText(image.Get(setup_.doy));
+    edEtos->setText(image.Get(setup_.etos));
     if (edEktimisi)
-        edEktimisi->setText(rec.image.Get(setup_.ektimisi));
+        edEktimisi->setText(image.Get(setup_.ektimisi));
     for (SheetPart* part : parts_) {
         part->Clear();
-        part->FromRecord(rec.image);
+        part->FromRecord(image);
     }
     Loaded();
     CanCalculate = true;
 }
 
 void SheetFrame::miSaveClick() {
+    if (setup_.declaration && !Modified())
+        return; // nothing to write
     if (!CheckDates(this))
         return;
     Calculate();
@@ -276,7 +315,9 @@ void SheetFrame::miSaveClick() {
     FormToRecord();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const SheetSaveOutcome out =
-        SaveSheetRow(setup_.table, setup_.record(), setup_.kind, edCode->Value);
+        setup_.declaration
+            ? SaveDeclarationRow(setup_.table, setup_.declaration(), edCode->Value)
+            : SaveSheetRow(setup_.table, setup_.record(), setup_.kind, edCode->Value);
     QApplication::restoreOverrideCursor();
     if (!out.Saved) { // the changes stay unsaved, and the user knows why
         ShowMessage(out.Error, PromptKind::Error);
@@ -287,7 +328,7 @@ void SheetFrame::miSaveClick() {
     edCode->SetValue(out.AA);
     CanCalculate = loading;
     if (out.RowGone)
-        ShowMessage(SheetRowGoneText(), PromptKind::Warning);
+        ShowMessage(SheetRowGoneText(setup_.declaration != nullptr), PromptKind::Warning);
     SetModified(false);
     Q_EMIT Saved();
 }
@@ -297,8 +338,17 @@ void SheetFrame::miSaveAsClick() {
     if (descr.isEmpty())
         return;
     edEntypoDescr->setText(descr);
+    ChangeDilosi();
     edCode->SetValue(0);
     miSaveClick();
+}
+
+void SheetFrame::imNDOYClick() {
+    QString name;
+    if (MainHost() && MainHost()->SelectDOY(name) && !name.isEmpty()) {
+        edDOY->setText(name.left(edDOY->maxLength()));
+        ChangeDilosi();
+    }
 }
 
 void SheetFrame::miDispAxiaClick() {
@@ -340,55 +390,4 @@ void SheetFrame::PageControlChange(int index) {
         Calculate();
     if (index >= 0 && index < firstFields_.size() && firstFields_[index])
         firstFields_[index]->setFocus();
-}
-
-void SheetFrame::NextTab(int step) {
-    const int count = PageControl->count();
-    int i = PageControl->currentIndex();
-    for (int tried = 0; tried < count; ++tried) {
-        i = (i + step + count) % count;
-        if (PageControl->isTabVisible(i)) {
-            PageControl->setCurrentIndex(i);
-            return;
-        }
-    }
-}
-
-bool SheetFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return WorkForm::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
-                                                           Qt::AltModifier | Qt::MetaModifier);
-    if (mods == Qt::ControlModifier) {
-        // Ctrl alone moves nowhere; its editing keys (copy, paste) still work.
-        switch (key->key()) {
-        case Qt::Key_Down:
-        case Qt::Key_Up:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Tab:
-        case Qt::Key_Escape:
-            return true;
-        default:
-            return false;
-        }
-    }
-    if (mods != Qt::NoModifier)
-        return false;
-    switch (key->key()) {
-    case Qt::Key_PageDown:
-        NextTab(1);
-        return true;
-    case Qt::Key_PageUp:
-        NextTab(-1);
-        return true;
-    case Qt::Key_Escape:
-        miClose->trigger();
-        return true;
-    default:
-        return false;
-    }
 }

@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+class QVBoxLayout;
 class RecordImage;
 class SheetBoxes;
 class SheetPart;
@@ -27,12 +28,24 @@ struct SheetFrameSetup {
     QString helpFile;     // "Param\LhFYAA.TXT"
     QString (*helpKey)(int kind, const QString& caption) = nullptr; // a help label's section
     SheetRecord& (*record)() = nullptr; // the family's record: Core().CurFyaa
-    SheetTable table;                   // where its sheets are saved
-    QString codeEdit;                   // the hidden box of the row's AA: "edfyaaCode"
-    TextField doy, etos, calcDate;      // the header's fields
-    TextField ektimisi{0, 0};           // the estimate's time (edEktimisi), where kept
-    int persons = 0;                    // the first person slot
-    int personCount = 0;
+    // Or a declaration's (Core().CurFma): keyed by InCode in its table (table.declaration),
+    // without persons or value; a save writes only the fields the form holds and does nothing
+    // while the form is unchanged.
+    DeclarationRecord& (*declaration)() = nullptr;
+    SheetTable table;              // where its sheets are saved
+    QString codeEdit;              // the hidden box of the row's AA: "edfyaaCode"
+    TextField doy, etos, calcDate; // the header's fields
+    TextField ektimisi{0, 0};      // the estimate's time (edEktimisi), where kept
+    int persons = 0;               // the first person slot
+    int personCount = 0;           // none: the first tab holds the header alone
+    // The first tab and the header's captions, where a family names them otherwise.
+    QString firstTab = QStringLiteral("TabSheet1");
+    QString firstCaption = QStringLiteral("&Υπόχρεοι");
+    QString descrCaption = QStringLiteral("Περιγραφή Εντύπου :");
+    QString doyCaption = QStringLiteral("Αρμόδια ΔΟΥ :");
+    QString etosCaption = QStringLiteral("Έτος Φορολογίας :");
+    // The picture beside edDOY that opens the tax-office list ("imNDOY"); none when empty.
+    QString doyPicker;
     QList<BytesField> keptOnSave; // what a save leaves as it was (another procedure's block)
     // The pages, bound to the record, and whether the route may print them on A3.
     std::function<SheetPrintout()> printout;
@@ -65,7 +78,7 @@ public:
     void FormToRecord() final;
     QString NoValueReason() const override { return noValueReason_; }
 
-    PersonTabs* Persons() const { return persons_; }
+    PersonTabs* Persons() const { return persons_; } // null for a declaration
 
 protected:
     SheetFrame(SheetFrameSetup setup, QWidget* parent);
@@ -78,6 +91,10 @@ protected:
     // The box table's calculation tabs, and the table as a part; entering the first of them
     // computes. Its changes mark the sheet changed, its help labels open their sections.
     void AddBoxTabs(SheetBoxes* boxes);
+    // The first tab's layout, below the header: a family without persons fills it.
+    QVBoxLayout* FirstTabLayout() const;
+    // Entering the tab (its index) computes, as the box table's first tab does.
+    void SetCalcTab(int tab) { calcTab_ = tab; }
     // Once every tab is built: keys and change events on every box.
     void FinishFrame();
     // After a load: what a family shows of the loaded record (the location's groups).
@@ -105,9 +122,19 @@ protected:
     QString SaveQuestion() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The family frames' keys, whatever modifiers the caller let through: PgUp and PgDn change
+    // the tab (round the ends), Esc closes, Enter and Down move to the next field and Up to the
+    // one before (a multi-line box or a list keeps them, a button takes Enter as its press).
+    // False for any other key, or one left to the widget.
+    bool MoveKeys(QObject* watched, int key);
+    static bool IsMoveKey(int key);
+
     QTabWidget* Tabs() const { return PageControl; }
     // The next visible tab (step 1) or the one before (-1), round the ends.
     void NextTab(int step);
+
+    // miDispAxia: the value display shown or hidden; a family may show something else.
+    virtual void miDispAxiaClick();
 
     bool CanCalculate = true;
 
@@ -116,7 +143,9 @@ private:
     bool GoOnWithoutValue(const QString& question) const;
     void miSaveClick();
     void miSaveAsClick();
-    void miDispAxiaClick();
+    void imNDOYClick();
+    QString& Descr() const;
+    RecordImage& Image() const;
     // miPrint (the print settings first) or miPDF, on the record as the boxes hold it.
     void PrintRoute(bool pdf);
     void miSummClick();
@@ -129,7 +158,8 @@ private:
     QLineEdit* edEtos;
     QLineEdit* edEktimisi = nullptr;
     TEditInt* edCode;
-    PersonTabs* persons_;
+    PersonTabs* persons_ = nullptr;
+    QVBoxLayout* firstTabLayout_;
     QGroupBox* gbAxia;
     QLabel* lbAxia;
     QLabel* lbValueNotice = nullptr; // beside the value box

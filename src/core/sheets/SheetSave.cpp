@@ -19,12 +19,12 @@ SheetSaveOutcome Failed(OfficeTable& t, const QString& what) {
     return out;
 }
 
-} // namespace
-
-SheetSaveOutcome SaveSheetRow(const SheetTable& where, SheetRecord& record, qint32 kind,
-                              qint32 code) {
+// The row written: a new one for code 0 or a row that has gone, else the row of that key.
+SheetSaveOutcome SaveRow(const SheetTable& where, qint32 kind, qint32 code) {
     OfficeTable& t = where.table();
-    const QString cannot = u"Δεν ήταν δυνατή η αποθήκευση του φύλλου στο αρχείο της πράξης."_s;
+    const QString cannot =
+        where.declaration ? u"Δεν ήταν δυνατή η αποθήκευση της δήλωσης στο αρχείο της πράξης."_s
+                          : u"Δεν ήταν δυνατή η αποθήκευση του φύλλου στο αρχείο της πράξης."_s;
     if (!t.Open())
         return Failed(t, cannot);
     SheetSaveOutcome out;
@@ -36,14 +36,35 @@ SheetSaveOutcome SaveSheetRow(const SheetTable& where, SheetRecord& record, qint
     where.write(t, kind);
     if (!t.Post())
         return Failed(t, cannot);
-    out.AA = t.FieldByName(u"AA"_s).AsInteger();
+    out.AA = t.FieldByName(where.declaration ? u"InCode"_s : u"AA"_s).AsInteger();
     out.Saved = true;
-    record.AA = out.AA;
-    record.EntType = kind;
     t.Close();
     return out;
 }
 
-QString SheetRowGoneText() {
-    return u"Το φύλλο δεν υπήρχε πια στο αρχείο της πράξης και αποθηκεύτηκε ως νέο."_s;
+} // namespace
+
+SheetSaveOutcome SaveSheetRow(const SheetTable& where, SheetRecord& record, qint32 kind,
+                              qint32 code) {
+    const SheetSaveOutcome out = SaveRow(where, kind, code);
+    if (out.Saved) {
+        record.AA = out.AA;
+        record.EntType = kind;
+    }
+    return out;
+}
+
+SheetSaveOutcome SaveDeclarationRow(const SheetTable& where, DeclarationRecord& record,
+                                    qint32 code) {
+    const SheetSaveOutcome out = SaveRow(where, 0, code);
+    if (out.Saved)
+        record.InCode = out.AA;
+    return out;
+}
+
+QString SheetRowGoneText(bool declaration) {
+    return declaration ? u"Η δήλωση δεν υπήρχε πια στο αρχείο της πράξης και αποθηκεύτηκε ως "
+                         u"νέα."_s
+                       : u"Το φύλλο δεν υπήρχε πια στο αρχείο της πράξης και αποθηκεύτηκε ως "
+                         u"νέο."_s;
 }

@@ -5,6 +5,7 @@
 
 class OfficeTable;
 class Table;
+struct DeclarationRecord;
 struct SheetRecord;
 
 // Where a family keeps its sheets: the act's table, how a record is written into its row (the
@@ -12,7 +13,8 @@ struct SheetRecord;
 struct SheetTable {
     OfficeTable& (*table)();
     std::function<void(Table&, qint32 kind)> write;
-    bool keyedByKind = true; // (EntType, AA); else (AA)
+    bool keyedByKind = true;  // (EntType, AA); else (AA)
+    bool declaration = false; // a declaration's table: keyed by InCode, the kind unused
 };
 
 // Writes the record into its family's table of the open act: a new row when code is 0, else
@@ -29,5 +31,10 @@ struct SheetSaveOutcome {
 SheetSaveOutcome SaveSheetRow(const SheetTable& where, SheetRecord& record, qint32 kind,
                               qint32 code);
 
-// What the user is told when the sheet's row had gone.
-QString SheetRowGoneText();
+// The same for a declaration (where.declaration set): the row with the key InCode = code; on
+// success the record takes the row's InCode.
+SheetSaveOutcome SaveDeclarationRow(const SheetTable& where, DeclarationRecord& record,
+                                    qint32 code);
+
+// What the user is told when the sheet's (or declaration's) row had gone.
+QString SheetRowGoneText(bool declaration = false);

@@ -71,6 +71,19 @@ SheetRecord& CurSheet(SheetFamily family) {
     return Core().CurAaghs;
 }
 
+DeclarationRecord* DeclarationOf(const QString& action) {
+    const auto is = [&action](const char* name) {
+        return action.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
+    if (is("acFMA"))
+        return &Core().CurFma;
+    if (is("acDorees"))
+        return &Core().CurGonikes;
+    if (is("acKlir"))
+        return &Core().CurKlir;
+    return nullptr;
+}
+
 bool CoreIsReset() {
     const CoreState& s = Core();
     const CoreState fresh;

@@ -42,6 +42,9 @@ CoreState& Core();
 void ResetCore();
 // The open record of the family: CurFyaa, CurKapa or CurAaghs.
 SheetRecord& CurSheet(SheetFamily family);
+// The open record of the declaration a main-window action opens ("acFMA": CurFma, "acDorees":
+// CurGonikes, "acKlir": CurKlir); null for any other action.
+DeclarationRecord* DeclarationOf(const QString& action);
 // True while the owner is as ResetCore leaves it (tests check that they leave nothing behind);
 // a new member is compared there too.
 bool CoreIsReset();

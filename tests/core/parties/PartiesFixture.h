@@ -24,24 +24,26 @@ struct Party {
     int type = 1;
 };
 
+// Writes rows straight into the open office's register, made first when missing.
+inline void AddRegisterParties(const std::vector<Party>& parties) {
+    ASSERT_TRUE(EnsureCustsTable());
+    OfficeTable reg(CustsDef(), Files().tblCust.TableName());
+    ASSERT_TRUE(reg.Open()) << reg.LastError().toStdString();
+    for (const Party& p : parties) {
+        ASSERT_TRUE(reg.Append());
+        reg.FieldByName(u"Code"_s).SetInteger(p.code);
+        reg.FieldByName(u"IsActive"_s).SetInteger(p.active);
+        reg.FieldByName(u"CustType"_s).SetInteger(p.type);
+        reg.FieldByName(u"NomikiMorfi"_s).SetInteger(0);
+        for (const auto& [field, value] : p.fields)
+            reg.FieldByName(field).SetString(value);
+        ASSERT_TRUE(reg.Post()) << reg.LastError().toStdString();
+    }
+}
+
 class PartiesFixture : public OfficeFixture {
 protected:
-    // Writes rows straight into the register, made first when missing.
-    void AddParties(const std::vector<Party>& parties) {
-        ASSERT_TRUE(EnsureCustsTable());
-        OfficeTable reg(CustsDef(), Files().tblCust.TableName());
-        ASSERT_TRUE(reg.Open()) << reg.LastError().toStdString();
-        for (const Party& p : parties) {
-            ASSERT_TRUE(reg.Append());
-            reg.FieldByName(u"Code"_s).SetInteger(p.code);
-            reg.FieldByName(u"IsActive"_s).SetInteger(p.active);
-            reg.FieldByName(u"CustType"_s).SetInteger(p.type);
-            reg.FieldByName(u"NomikiMorfi"_s).SetInteger(0);
-            for (const auto& [field, value] : p.fields)
-                reg.FieldByName(field).SetString(value);
-            ASSERT_TRUE(reg.Post()) << reg.LastError().toStdString();
-        }
-    }
+    void AddParties(const std::vector<Party>& parties) { AddRegisterParties(parties); }
 
     // A field of the register's row with that code; "?" when there is no such row.
     QString Stored(qint32 code, const QString& field) {

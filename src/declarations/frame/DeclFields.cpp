@@ -1,0 +1,137 @@
+#include "DeclFields.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+
+#include "core/pickers/PickerWidgets.h"
+#include "core/widgets/KVEdits.h"
+#include "platform/base/ObjectNames.h"
+#include "platform/record/RecordImage.h"
+
+using namespace Qt::StringLiterals;
+
+DeclFields::DeclFields(std::span<const DeclField> table, QWidget* form) : table_(table) {
+    for (const DeclField& row : table_) {
+        QWidget* box = FindByName<QWidget>(form, QLatin1String(row.name));
+        Q_ASSERT_X(box, "DeclFields", row.name);
+        boxes_.push_back(box);
+        // A box takes no more than its field keeps.
+        if (const auto* text = std::get_if<TextField>(&row.field))
+            if (auto* edit = qobject_cast<QLineEdit*>(box))
+                edit->setMaxLength(text->capacity);
+        if (auto* check = qobject_cast<QCheckBox*>(box))
+            connect(check, &QCheckBox::toggled, this, &DeclFields::Changed);
+        else if (auto* group = qobject_cast<RadioGroup*>(box))
+            connect(group, &RadioGroup::Clicked, this, &DeclFields::Changed);
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(box))
+            connect(memo, &QPlainTextEdit::textChanged, this, &DeclFields::Changed);
+        else if (auto* edit = qobject_cast<QLineEdit*>(box))
+            connect(edit, &QLineEdit::textChanged, this, &DeclFields::Changed);
+    }
+}
+
+QString DeclFields::JoinedParagraphs(const QString& text, int size) {
+    QStringList lines = text.split(u'\n');
+    lines.removeAll(QString());
+    return lines.join(u' ').left(size);
+}
+
+void DeclFields::ToRecord(RecordImage& image) const {
+    for (size_t i = 0; i < table_.size(); ++i) {
+        const DeclField& row = table_[i];
+        QWidget* box = boxes_[i];
+        switch (row.kind) {
+        case DeclFieldKind::Text:
+        case DeclFieldKind::Shown:
+            image.Set(std::get<TextField>(row.field), static_cast<QLineEdit*>(box)->text());
+            break;
+        case DeclFieldKind::Real:
+            image.Set(std::get<Real48Field>(row.field), static_cast<TEditReal*>(box)->Value);
+            break;
+        case DeclFieldKind::Whole:
+            image.Set(std::get<Int32Field>(row.field), static_cast<TEditInt*>(box)->Value);
+            break;
+        case DeclFieldKind::Flag:
+            image.Set(std::get<BoolField>(row.field), static_cast<QCheckBox*>(box)->isChecked());
+            break;
+        case DeclFieldKind::FlagText:
+            image.Set(std::get<TextField>(row.field),
+                      static_cast<QCheckBox*>(box)->isChecked() ? u"1"_s : u"0"_s);
+            break;
+        case DeclFieldKind::Radio:
+            image.Set(std::get<Int32Field>(row.field), static_cast<RadioGroup*>(box)->ItemIndex());
+            break;
+        case DeclFieldKind::Memo: {
+            const ZeroTextField f = std::get<ZeroTextField>(row.field);
+            image.Set(f,
+                      JoinedParagraphs(static_cast<QPlainTextEdit*>(box)->toPlainText(), f.size));
+            break;
+        }
+        }
+    }
+}
+
+void DeclFields::FromRecord(const RecordImage& image) {
+    for (size_t i = 0; i < table_.size(); ++i) {
+        const DeclField& row = table_[i];
+        QWidget* box = boxes_[i];
+        switch (row.kind) {
+        case DeclFieldKind::Text:
+        case DeclFieldKind::Shown:
+            static_cast<QLineEdit*>(box)->setText(image.Get(std::get<TextField>(row.field)));
+            break;
+        case DeclFieldKind::Real:
+            static_cast<TEditReal*>(box)->SetValue(image.Get(std::get<Real48Field>(row.field)));
+            break;
+        case DeclFieldKind::Whole:
+            static_cast<TEditInt*>(box)->SetValue(
+                std::max(0, image.Get(std::get<Int32Field>(row.field))));
+            break;
+        case DeclFieldKind::Flag:
+            static_cast<QCheckBox*>(box)->setChecked(image.Get(std::get<BoolField>(row.field)));
+            break;
+        case DeclFieldKind::FlagText:
+            static_cast<QCheckBox*>(box)->setChecked(image.Get(std::get<TextField>(row.field)) ==
+                                                     u"1"_s);
+            break;
+        case DeclFieldKind::Radio: {
+            auto* group = static_cast<RadioGroup*>(box);
+            const int index = image.Get(std::get<Int32Field>(row.field));
+            group->SetItemIndex(index >= 0 && index < group->Count() ? index : -1);
+            break;
+        }
+        case DeclFieldKind::Memo:
+            static_cast<QPlainTextEdit*>(box)->setPlainText(
+                image.Get(std::get<ZeroTextField>(row.field)));
+            break;
+        }
+    }
+}
+
+void DeclFields::Clear() {
+    for (size_t i = 0; i < table_.size(); ++i) {
+        QWidget* box = boxes_[i];
+        switch (table_[i].kind) {
+        case DeclFieldKind::Text:
+        case DeclFieldKind::Shown:
+            static_cast<QLineEdit*>(box)->clear();
+            break;
+        case DeclFieldKind::Real:
+            static_cast<TEditReal*>(box)->SetValue(0);
+            break;
+        case DeclFieldKind::Whole:
+            static_cast<TEditInt*>(box)->SetValue(0);
+            break;
+        case DeclFieldKind::Flag:
+        case DeclFieldKind::FlagText:
+            static_cast<QCheckBox*>(box)->setChecked(false);
+            break;
+        case DeclFieldKind::Radio:
+            static_cast<RadioGroup*>(box)->SetItemIndex(-1);
+            break;
+        case DeclFieldKind::Memo:
+            static_cast<QPlainTextEdit*>(box)->clear();
+            break;
+        }
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <span>
+#include <variant>
+#include <vector>
+
+#include "core/sheets/SheetPart.h"
+#include "platform/record/RecordFields.h"
+
+class QWidget;
+
+// How a declaration's box keeps its value in the record image.
+enum class DeclFieldKind {
+    Text,     // a line box's text, cut to the field
+    Shown,    // a number box's text as shown ("400.000,00"), cut to the field
+    Real,     // a number box's value, as a 6-byte real
+    Whole,    // a whole-number box's value as an int32; an empty box stores 0, 0 shows empty
+    Flag,     // a check box as a boolean byte
+    FlagText, // a check box as the text "1" or "0"
+    Radio,    // a radio group's item index as an int32, -1 for none
+    Memo,     // a multi-line box's paragraphs joined by one blank, ending at a zero byte
+};
+
+// One box of a declaration bound to its field: the table that loads and saves the
+// declaration's own boxes (the parties aside) is a list of these.
+struct DeclField {
+    const char* name; // the box's objectName
+    DeclFieldKind kind;
+    std::variant<TextField, Real48Field, Int32Field, BoolField, ZeroTextField> field;
+};
+
+// The boxes of a declaration's table, found by name in the form once it is built: loaded,
+// saved and cleared as loops over the table. Every change of one of them, typed or chosen,
+// is announced, so that whatever the record keeps marks the declaration changed.
+class DeclFields : public QObject, public SheetPart {
+    Q_OBJECT
+public:
+    DeclFields(std::span<const DeclField> table, QWidget* form);
+
+    void ToRecord(RecordImage& image) const override;
+    void FromRecord(const RecordImage& image) override;
+    void Clear() override;
+
+    // The paragraphs of a memo as stored: joined by one blank, cut to size characters.
+    static QString JoinedParagraphs(const QString& text, int size);
+
+Q_SIGNALS:
+    void Changed();
+
+private:
+    std::span<const DeclField> table_;
+    std::vector<QWidget*> boxes_; // by table row
+};

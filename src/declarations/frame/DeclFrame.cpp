@@ -1,0 +1,113 @@
+#include "DeclFrame.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "core/office/NotaryRecord.h"
+#include "platform/base/ObjectNames.h"
+
+using namespace Qt::StringLiterals;
+
+DeclFrame::DeclFrame(SheetFrameSetup setup, QWidget* parent)
+    : SheetFrame(std::move(setup), parent) {
+    connect(Tabs(), &QTabWidget::currentChanged, this, &DeclFrame::TabChanged);
+}
+
+SheetFrameSetup DeclFrame::Setup() {
+    SheetFrameSetup s;
+    s.calcDate = {0, 0};
+    s.firstTab = u"tbFirstPage"_s;
+    s.firstCaption = u"Αρχικά Στοιχεία"_s;
+    s.descrCaption = u"Περιγραφή :"_s;
+    s.etosCaption = u"Έτος Φορολογίας :"_s;
+    s.doyPicker = u"imNDOY"_s;
+    s.table.keyedByKind = false;
+    s.table.declaration = true;
+    return s;
+}
+
+DeclPartyTabs* DeclFrame::AddPartyTab(const DeclPartySide& side, const QString& tabName,
+                                      const QString& caption) {
+    auto* page = new QWidget(Tabs());
+    auto* tabs = new DeclPartyTabs(side, this, page);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(tabs);
+    const int index = Tabs()->count();
+    AddTab(page, caption, tabs->Edit(side.fields.front().stem, 1));
+    page->setObjectName(tabName);
+    AddPart(tabs);
+    sides_.insert(index, tabs);
+    sideList_ << tabs;
+    connect(tabs, &DeclPartyTabs::Changed, this, &DeclFrame::ChangeDilosi);
+    connect(tabs, &DeclPartyTabs::PartiesChanged, this, &DeclFrame::UpdatePartyCaptions);
+    return tabs;
+}
+
+void DeclFrame::FinishDeclaration(std::span<const DeclField> fields) {
+    fields_ = new DeclFields(fields, this);
+    fields_->setParent(this);
+    AddPart(fields_);
+    connect(fields_, &DeclFields::Changed, this, &DeclFrame::ChangeDilosi);
+    FinishFrame();
+}
+
+void DeclFrame::PrefillNotary(const NotaryBoxes& boxes) {
+    const TNotaryRec& notary = NotaryRecord();
+    if (!notary.AutoUpdateSymb())
+        return;
+    const auto set = [this](const char* name, const QString& text) {
+        if (auto* box = FindByName<QLineEdit>(this, QLatin1String(name)))
+            box->setText(text.left(box->maxLength()));
+    };
+    set(boxes.bigName, notary.BigName());
+    set(boxes.name, notary.Name());
+    set(boxes.afm, notary.AFM());
+    set(boxes.address, notary.Adress() + u" - "_s + notary.Edra());
+    set(boxes.phone, notary.Phone());
+}
+
+void DeclFrame::UpdatePartyCaptions() {
+    for (DeclPartyTabs* side : sideList_)
+        side->UpdateCaptions();
+}
+
+void DeclFrame::Loaded() {
+    UpdatePartyCaptions();
+}
+
+void DeclFrame::TabChanged(int index) {
+    // A side of parties opens on its first slot.
+    if (DeclPartyTabs* side = sides_.value(index)) {
+        side->setCurrentIndex(0);
+        if (QLineEdit* edit = side->Edit(side->Side().fields.front().stem, 1))
+            edit->setFocus();
+    }
+}
+
+bool DeclFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return SheetFrame::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods =
+        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const int k = key->key();
+    if (mods == Qt::ControlModifier) {
+        int step = 0;
+        if (k == Qt::Key_PageUp || k == Qt::Key_Left)
+            step = -1;
+        else if (k == Qt::Key_PageDown || k == Qt::Key_Right)
+            step = 1;
+        DeclPartyTabs* side = sides_.value(Tabs()->currentIndex());
+        if (step == 0 || !side)
+            return SheetFrame::eventFilter(watched, event);
+        side->setCurrentIndex((side->currentIndex() + step + side->count()) % side->count());
+        return true;
+    }
+    if (mods == Qt::AltModifier && IsMoveKey(k))
+        return true; // Alt alone: the declaration's keys do nothing
+    if (mods == Qt::NoModifier && MoveKeys(watched, k))
+        return true;
+    return SheetFrame::eventFilter(watched, event);
+}

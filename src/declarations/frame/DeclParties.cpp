@@ -1,0 +1,224 @@
+#include "DeclParties.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+#include "core/common/Common.h"
+#include "core/parties/CustPictures.h"
+#include "core/parties/CustProcs.h"
+#include "core/widgets/KVEdits.h"
+#include "core/widgets/ReadOnlyLook.h"
+#include "platform/base/ObjectNames.h"
+#include "platform/record/RecordImage.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Ordinal(int n, const char16_t* role) {
+    return u"%1ος %2"_s.arg(n).arg(QString::fromUtf16(role));
+}
+
+} // namespace
+
+DeclPartyTabs::DeclPartyTabs(const DeclPartySide& side, QWidget* form, QWidget* parent)
+    : QTabWidget(parent), side_(side), form_(form) {
+    setObjectName(QLatin1String(side_.tabs));
+    for (int n = 1; n <= side_.count; ++n)
+        addTab(BuildSlot(n), SlotCaption(n));
+}
+
+QString DeclPartyTabs::SlotCaption(int n) const {
+    return Ordinal(n, side_.role);
+}
+
+QLineEdit* DeclPartyTabs::Edit(const char* stem, int n) const {
+    return FindByName<QLineEdit>(
+        widget(n - 1), u"ed%1%2%3"_s.arg(QLatin1String(side_.side), QLatin1String(stem)).arg(n));
+}
+
+QString DeclPartyTabs::BigName(int n) const {
+    return Edit("BigName", n)->text();
+}
+
+QWidget* DeclPartyTabs::BuildSlot(int n) {
+    auto* page = new QWidget(this);
+    page->setObjectName(QLatin1String(side_.page) + QString::number(n));
+    auto* grid = new QGridLayout(page);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    const QString side = QLatin1String(side_.side);
+
+    auto* code = new TEditInt(page);
+    code->setObjectName(u"ed%1Code%2"_s.arg(side).arg(n));
+    code->hide();
+    connect(code, &QLineEdit::textChanged, this, &DeclPartyTabs::Changed);
+    codes_ << code;
+
+    int i = 0;
+    for (const DeclPartyField& f : side_.fields) {
+        auto* e = new KVEditBase(page);
+        e->setObjectName(u"ed%1%2%3"_s.arg(side, QLatin1String(f.stem)).arg(n));
+        // A share box takes what its field keeps; the register's boxes their fields.
+        e->setMaxLength(f.field.capacity);
+        if (!f.typed)
+            SetReadOnlyLook(e);
+        connect(e, &QLineEdit::textChanged, this, &DeclPartyTabs::Changed);
+        if (f.share)
+            connect(e, &KVEditBase::Exited, this, [this, e] { ShareExit(e); });
+        const int r = i / 2, c = (i % 2) * 2;
+        auto* label = new QLabel(QString::fromUtf16(f.caption), page);
+        label->setBuddy(e);
+        grid->addWidget(label, r, c);
+        grid->addWidget(e, r, c + 1);
+        ++i;
+    }
+    int row = (i + 1) / 2;
+
+    auto* tools = new QHBoxLayout;
+    if (side_.age) {
+        const int k = n + side_.ageBase;
+        auto* age = new KVEditBase(page);
+        age->setObjectName(u"edAge%1"_s.arg(k));
+        age->setMaxLength(side_.age(k).capacity);
+        age->setText(u"0"_s);
+        age->setMaximumWidth(60);
+        auto* ud = new QSpinBox(page);
+        ud->setObjectName(u"udAge%1"_s.arg(k));
+        ud->setRange(0, 150);
+        ud->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        // The arrows only: the age box beside it shows the number.
+        if (auto* text = ud->findChild<QLineEdit*>())
+            text->hide();
+        ud->setFixedWidth(18);
+        ud->setFocusPolicy(Qt::NoFocus);
+        connect(ud, &QSpinBox::valueChanged, age, [age](int v) {
+            if (age->text() != QString::number(v))
+                age->setText(QString::number(v));
+        });
+        connect(age, &QLineEdit::textChanged, this, [this, ud](const QString& text) {
+            bool ok = false;
+            const int v = text.toInt(&ok);
+            if (ok) {
+                const QSignalBlocker block(ud);
+                ud->setValue(v);
+            }
+            Q_EMIT Changed();
+        });
+        auto* label = new QLabel(u"Ηλικία Επικαρπωτή"_s, page);
+        label->setBuddy(age);
+        tools->addWidget(label);
+        tools->addWidget(age);
+        tools->addWidget(ud);
+        ages_ << age;
+    }
+    tools->addStretch(1);
+
+    const int tag = n + side_.tagBase;
+    const struct {
+        const char* name;
+        QIcon icon;
+        QString hint;
+    } pictures[] = {
+        {"imFindAFMFDr", FindPicture(), u"Αναζήτηση πελάτη και συμπλήρωση των στοιχείων"_s},
+        {"imAdd", QIcon(PartyPicture(false, 24)),
+         n == 1 && side_.firstAddHint ? QString::fromUtf16(side_.firstAddHint)
+                                      : u"Προσθήκη νέου συναλλασσόμενου"_s},
+        {"imEdit", style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+         u"Επεξεργασία συναλλασσόμενου"_s},
+        {"imClear", style()->standardIcon(QStyle::SP_DialogResetButton),
+         u"Καθάρισμα στοιχείων συναλλασσόμενου"_s},
+    };
+    QList<QToolButton*> buttons;
+    for (const auto& p : pictures) {
+        auto* b = new QToolButton(page);
+        b->setObjectName(u"%1%2"_s.arg(QLatin1String(p.name)).arg(tag));
+        b->setProperty("Tag", tag);
+        b->setIcon(p.icon);
+        b->setIconSize(QSize(24, 24));
+        b->setToolTip(p.hint);
+        b->setFocusPolicy(Qt::TabFocus);
+        tools->addWidget(b);
+        buttons << b;
+    }
+    connect(buttons[0], &QToolButton::clicked, this, [this, tag] {
+        PickCust(form_, 41, tag);
+        Q_EMIT PartiesChanged();
+    });
+    connect(buttons[1], &QToolButton::clicked, this, [this, tag] {
+        AddCust(form_, 41, tag);
+        Q_EMIT PartiesChanged();
+    });
+    connect(buttons[2], &QToolButton::clicked, this, [this, tag, code] {
+        if (code->Value > 0)
+            EditCust(form_, 41, tag, code->Value);
+        Q_EMIT PartiesChanged();
+    });
+    connect(buttons[3], &QToolButton::clicked, this, [this, n] {
+        ClearSlot(n);
+        Q_EMIT PartiesChanged();
+    });
+    grid->addLayout(tools, row, 0, 1, 4);
+    grid->setRowStretch(row + 1, 1);
+    return page;
+}
+
+void DeclPartyTabs::ShareExit(QLineEdit* edit) {
+    // Checked on a copy: a refused share stays in its box for the user to mend.
+    QString share = edit->text().left(8);
+    if (!CheckShare(share))
+        QTimer::singleShot(0, edit, [edit] { edit->setFocus(Qt::OtherFocusReason); });
+}
+
+void DeclPartyTabs::UpdateCaptions() {
+    for (int n = 1; n <= side_.count; ++n) {
+        const QString name = BigName(n);
+        setTabText(n - 1, name.isEmpty() ? SlotCaption(n) : name);
+    }
+}
+
+void DeclPartyTabs::ClearSlot(int n) {
+    codes_[n - 1]->SetValue(0);
+    for (const DeclPartyField& f : side_.fields)
+        Edit(f.stem, n)->clear();
+}
+
+void DeclPartyTabs::ToRecord(RecordImage& image) const {
+    for (int n = 1; n <= side_.count; ++n) {
+        const int start = side_.start(n);
+        image.Set(At(start, side_.code), codes_[n - 1]->Value);
+        for (const DeclPartyField& f : side_.fields)
+            image.Set(At(start, f.field), Edit(f.stem, n)->text());
+        if (side_.age)
+            image.Set(side_.age(n + side_.ageBase), ages_[n - 1]->text());
+    }
+}
+
+void DeclPartyTabs::FromRecord(const RecordImage& image) {
+    for (int n = 1; n <= side_.count; ++n) {
+        const int start = side_.start(n);
+        codes_[n - 1]->SetValue(std::max(0, image.Get(At(start, side_.code))));
+        for (const DeclPartyField& f : side_.fields)
+            Edit(f.stem, n)->setText(image.Get(At(start, f.field)));
+        // An empty age leaves the box as it was.
+        if (side_.age) {
+            const QString age = image.Get(side_.age(n + side_.ageBase));
+            if (!age.isEmpty())
+                ages_[n - 1]->setText(age);
+        }
+    }
+}
+
+void DeclPartyTabs::Clear() {
+    for (int n = 1; n <= side_.count; ++n) {
+        ClearSlot(n);
+        if (side_.age)
+            ages_[n - 1]->setText(u"0"_s);
+    }
+    setCurrentIndex(0);
+}

@@ -1,0 +1,121 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "core/pickers/PickerWidgets.h"
+#include "declarations/descriptions/PropertyDescription.h"
+#include "declarations/fma/FMADetails.h"
+#include "declarations/fma/FmaFixture.h"
+
+// The description from the act's saved sheets, and the tax grid as the tax tab shows it.
+
+namespace {
+
+class FmaDescription : public FmaFixture {
+protected:
+    static SheetItemList* List(QWidget* form) {
+        return test::Find<SheetItemList>(form, u"clsFromFYAA"_s);
+    }
+    static QPlainTextEdit* Memo(QWidget* form) {
+        return test::Find<QPlainTextEdit>(form, u"mmDetails"_s);
+    }
+    // The paragraph the description routine writes for a saved sheet's item.
+    static QString Paragraph(const QString& item) {
+        QStringList lines;
+        double value = 0;
+        EXPECT_TRUE(WritePropertyDescription(lines, item, value)) << item.toStdString();
+        return lines.value(0);
+    }
+};
+
+TEST_F(FmaDescription, WithoutSavedSheetsTheListStaysHidden) {
+    auto form = NewFma();
+    EXPECT_TRUE(Box(form.get(), u"gbLoadFromFYAA"_s)->isHidden());
+    EXPECT_EQ(List(form.get())->count(), 0);
+}
+
+TEST_F(FmaDescription, SavedSheetsShowTheirDescriptionAndAppendParagraphs) {
+    AddFyaa(1, u"ΔΙΑΜΕΡΙΣΜΑ Α.1"_s, [](RecordImage& image) { PlaceProperty(image); });
+    AddAaghs(u"ΑΓΡΟΣ ΣΤΗ ΒΡΥΣΗ"_s);
+    auto form = NewFma();
+    EXPECT_FALSE(Box(form.get(), u"gbLoadFromFYAA"_s)->isHidden());
+    SheetItemList* list = List(form.get());
+    ASSERT_EQ(list->count(), 2);
+    // Kind and number stay hidden, the description's own dots shown.
+    EXPECT_EQ(list->item(0)->text(), u"ΔΙΑΜΕΡΙΣΜΑ Α.1"_s);
+    EXPECT_EQ(SheetItemList::ItemText(list->item(0)), u"1.1.ΔΙΑΜΕΡΙΣΜΑ Α.1"_s);
+    EXPECT_EQ(list->item(1)->text(), u"ΑΓΡΟΣ ΣΤΗ ΒΡΥΣΗ"_s);
+    EXPECT_EQ(SheetItemList::ItemText(list->item(1)), u"21.1.ΑΓΡΟΣ ΣΤΗ ΒΡΥΣΗ"_s);
+    const QString flat = Paragraph(u"1.1.ΔΙΑΜΕΡΙΣΜΑ Α.1"_s);
+    const QString land = Paragraph(u"21.1.ΑΓΡΟΣ ΣΤΗ ΒΡΥΣΗ"_s);
+    ASSERT_FALSE(flat.isEmpty());
+
+    auto* memo = static_cast<DescriptionMemo*>(Memo(form.get()));
+    memo->setPlainText(u"ΓΡΑΜΜΕΝΟ"_s);
+    list->setCurrentRow(1);
+    EXPECT_FALSE(memo->DropFrom(memo)) << "only the list's items drop here";
+    EXPECT_TRUE(memo->DropFrom(list));
+    EXPECT_EQ(memo->toPlainText(), u"ΓΡΑΜΜΕΝΟ\n"_s + land);
+
+    list->item(0)->setCheckState(Qt::Checked);
+    list->item(1)->setCheckState(Qt::Checked);
+    test::Click(form.get(), u"btSelectedFYAA"_s);
+    const QStringList paragraphs{u"ΓΡΑΜΜΕΝΟ"_s, land, flat, land};
+    EXPECT_EQ(memo->toPlainText(), paragraphs.join(u'\n'));
+    EXPECT_TRUE(form->Modified());
+    // Stored joined by one blank, so that two sheets' sentences do not run together.
+    form->FormToRecord();
+    EXPECT_EQ(Core().CurFma.image.Get(ZeroTextField{4588, 3000}), paragraphs.join(u' ').left(3000));
+}
+
+// One buyer and one seller at "100", 400.000,00 against a price of 350.000,00, married with two
+// children asking the first-residence exemption on a dwelling.
+TEST_F(FmaDescription, TheTaxTabShowsTheGridOfTheDeclaration) {
+    auto form = NewFma();
+    Party(form.get(), "Ag", 1, 1, u"ΑΓΟΡΑΣΤΗΣ"_s, u"ΑΝΝΑ"_s, u"100"_s);
+    Party(form.get(), "P", 1, 2, u"ΠΩΛΗΤΗΣ"_s, u"ΓΙΩΡΓΟΣ"_s, u"100"_s);
+    form->UpdatePartyCaptions(); // as after a pick
+    Type(form.get(), u"edFullAxia"_s, u"400000"_s);
+    Type(form.get(), u"edTimima"_s, u"350000"_s);
+    Tick(form.get(), u"cbApalFirst"_s);
+    Box<RadioGroup>(form.get(), u"rgKatast"_s)->Item(0)->click();
+    Type(form.get(), u"edTekna"_s, u"2"_s);
+    Box<QTabWidget>(form.get(), u"pgFMA"_s)->setCurrentIndex(5);
+    auto* grid = Box<QTableWidget>(form.get(), u"grFMA"_s);
+    const auto cell = [grid](int row, int column) { return grid->item(row, column)->text(); };
+    EXPECT_EQ(cell(0, 2), u"ΑΓΟΡΑΣΤΗΣ ΑΝ."_s);
+    EXPECT_EQ(cell(11, 0), u"Σύνολο Φόρου"_s);
+    EXPECT_EQ(cell(1, 1), u"400.000,00"_s);
+    EXPECT_EQ(cell(2, 1), u"300.000,00"_s);
+    EXPECT_EQ(cell(3, 1), u"100.000,00"_s);
+    for (int column : {1, 2}) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(cell(4, column), u"3.000,00"_s);
+        EXPECT_EQ(cell(7, column), u"90,00"_s);
+        EXPECT_EQ(cell(9, column), u"3.090,00"_s);
+        EXPECT_EQ(cell(11, column), u"3.090,00"_s);
+    }
+    EXPECT_EQ(cell(4, 3), QString());
+    EXPECT_EQ(Core().CurFma.image.Get(Real48Field{4464}), 1.0);
+    EXPECT_EQ(Core().CurFma.image.Get(Real48Field{4494}), 1.0);
+    EXPECT_TRUE(Box(form.get(), u"lbErrorMessage1"_s)->isHidden());
+
+    // The agricultural exemption asked beside it: the notices, no agricultural amount.
+    Box<QTabWidget>(form.get(), u"pgFMA"_s)->setCurrentIndex(3);
+    Tick(form.get(), u"cbApalAgrot"_s);
+    Box<QTabWidget>(form.get(), u"pgFMA"_s)->setCurrentIndex(5);
+    EXPECT_FALSE(Box(form.get(), u"lbErrorMessage1"_s)->isHidden());
+    EXPECT_FALSE(Box(form.get(), u"lbErrormessage2"_s)->isHidden());
+    EXPECT_EQ(cell(2, 1), u"300.000,00"_s);
+
+    // Without a first buyer nothing is computed and the grid holds no amount.
+    test::Click(form.get(), u"imClear1"_s);
+    Tick(form.get(), u"cbOikopedo"_s);
+    for (int row = 1; row <= 11; ++row)
+        EXPECT_EQ(cell(row, 1), QString()) << row;
+}
+
+} // namespace

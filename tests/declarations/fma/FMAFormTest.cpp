@@ -1,0 +1,323 @@
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "core/acts/Praxi.h"
+#include "core/office/NotaryRecord.h"
+#include "core/overview/OverviewDetails.h"
+#include "core/pickers/PickerWidgets.h"
+#include "core/sheets/SheetSave.h"
+#include "declarations/fma/FmaFixture.h"
+#include "platform/base/Paths.h"
+
+// The transfer declaration as a window: its boxes into the record's bytes, save, save-as,
+// reopen and close, and when it counts as changed.
+
+namespace {
+
+class FmaForm : public FmaFixture {
+protected:
+    static void Choose(QWidget* form, const char* group, int item) {
+        Box<RadioGroup>(form, QLatin1String(group))->Item(item)->click();
+    }
+    // A declaration with something in every kind of box.
+    static void TypeExample(QWidget* form) {
+        TwoAndTwo(form);
+        Set(form, u"edEntypoDescr"_s, u"ΜΕΤΑΒΙΒΑΣΗ ΔΟΚΙΜΗΣ"_s);
+        Set(form, u"edDOY"_s, u"Α ΑΘΗΝΩΝ"_s);
+        Set(form, u"edEtos"_s, u"2024"_s);
+        Set(form, u"edStoixeia1BigName"_s, u"ΣΥΜΒΟΛΑΙΟΓΡΑΦΟΣ"_s);
+        Set(form, u"edStoixeia3AFM"_s, u"123456789"_s);
+        Set(form, u"edStoixeia4Phone"_s, u"2101234567"_s);
+        Set(form, u"edStoixeia4FName"_s, u"ΝΙΚΟΛΑΟΣ"_s);
+        Set(form, u"edYpotikof"_s, u"ΑΘΗΝΩΝ"_s);
+        Set(form, u"edAAYpokat"_s, u"7"_s);
+        Choose(form, "rgDilType", 1);
+        Type(form, u"edFullAxia"_s, u"400000"_s);
+        Type(form, u"edTimima"_s, u"350000"_s);
+        Type(form, u"edKostosApolog"_s, u"1234,5"_s);
+        Type(form, u"edAntikAxia1"_s, u"1000"_s);
+        Type(form, u"edDilAxia1"_s, u"500"_s);
+        Set(form, u"edTropos"_s, u"ΑΓΟΡΑ"_s);
+        Tick(form, u"cbApalFirst"_s);
+        Choose(form, "rgKatast", 0);
+        Type(form, u"edTekna"_s, u"2"_s);
+        Set(form, u"edAge6"_s, u"45"_s);
+        Tick(form, u"cbAgor2"_s);
+        Box<QPlainTextEdit>(form, u"mmDetails"_s)->setPlainText(u"ΠΡΩΤΗ\nΔΕΥΤΕΡΗ"_s);
+    }
+};
+
+TEST_F(FmaForm, TypedBoxesGiveTheRecordBytes) {
+    auto form = NewFma();
+    TypeExample(form.get());
+    form->FormToRecord();
+    const FmaRecord& rec = Core().CurFma;
+    const RecordImage& image = rec.image;
+    EXPECT_EQ(rec.EntypoDescr, u"ΜΕΤΑΒΙΒΑΣΗ ΔΟΚΙΜΗΣ"_s);
+    // Offsets typed in from the record's layout, apart from the descriptors.
+    const struct {
+        int offset, capacity;
+        QString stored;
+    } texts[] = {
+        {4, 40, u"ΑΓΟΡΑΣΤΗΣ"_s},
+        {45, 15, u"ΑΝΝΑ"_s},
+        {311, 8, u"50"_s},
+        {351 + 4, 40, u"ΔΕΥΤΕΡΟΣ"_s},
+        {351 + 311, 8, u"1/2"_s},
+        {1755 + 4, 40, u"ΠΩΛΗΤΗΣ"_s},
+        {2106 + 311, 8, u"50"_s},
+        {3510, 30, u"Α ΑΘΗΝΩΝ"_s},
+        {3541, 4, u"2024"_s},
+        {3546, 40, u"ΣΥΜΒΟΛΑΙΟΓΡΑΦΟΣ"_s},
+        {3800 + 57, 12, u"123456789"_s},
+        {3927 + 111, 15, u"2101234567"_s},
+        {7982, 40, u"ΝΙΚΟΛΑΟΣ"_s},
+        {4054, 100, u"ΑΘΗΝΩΝ"_s},
+        {7930, 10, u"7"_s},
+        {4308, 20, u"400.000,00"_s},
+        {4350, 20, u"350.000,00"_s},
+        {4392, 40, u"ΑΓΟΡΑ"_s},
+        {7588, 10, u"0"_s},
+        {7643, 10, u"45"_s},
+        {7698, 10, u"0"_s},
+        {7720, 10, u"1"_s},
+        {7764, 10, u"0"_s},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(image.Get(TextField{t.offset, t.capacity}), t.stored) << t.offset;
+    const struct {
+        int offset;
+        qint32 value;
+    } numbers[] = {{0, 11},   {351, 12},  {1755, 21}, {2106, 22}, {4434, 0}, {4438, 2},
+                   {4443, 0}, {4451, -1}, {7775, 1},  {7779, 1},  {2457, 0}};
+    for (const auto& n : numbers)
+        EXPECT_EQ(image.Get(Int32Field{n.offset}), n.value) << n.offset;
+    EXPECT_TRUE(image.Get(BoolField{4433}));
+    EXPECT_FALSE(image.Get(BoolField{4442}));
+    EXPECT_EQ(image.Get(Real48Field{8023}), 1000.0);
+    EXPECT_EQ(image.Get(Real48Field{8029}), 500.0);
+    EXPECT_EQ(image.Get(Real48Field{8035}), 1500.0) << "the row's total, computed on leaving";
+    EXPECT_EQ(image.Get(Real48Field{8047}), 1000.0);
+    EXPECT_EQ(image.Get(Real48Field{8231}), 1234.5);
+    EXPECT_EQ(image.Get(Real48Field{8225}), 0.0);
+    // The description's lines joined by one blank, zero bytes after it, no length byte.
+    EXPECT_EQ(image.Get(ZeroTextField{4588, 3000}), u"ΠΡΩΤΗ ΔΕΥΤΕΡΗ"_s);
+    EXPECT_EQ(image.Get(BytesField{4588 + 13, 3000 - 13}), QByteArray(3000 - 13, '\0'));
+}
+
+// A box takes no more than its field keeps.
+TEST_F(FmaForm, BoxesTakeWhatTheirFieldsKeep) {
+    auto form = NewFma();
+    const std::pair<const char*, int> boxes[] = {
+        {"edAgPK1", 8},       {"edPEP5", 8},
+        {"edAgBigName3", 40}, {"edPTK2", 6},
+        {"edDOY", 30},        {"edEtos", 4},
+        {"edYpotikof", 100},  {"edAdeia", 30},
+        {"edTropos", 40},     {"edApodoxiTempAxias", 51},
+        {"edFullAxia", 20},   {"edEntypoDescr", 50},
+        {"edAge7", 10},       {"edStoixeia3FName", 40},
+        {"edEpikAFM", 12},
+    };
+    for (const auto& [name, capacity] : boxes)
+        EXPECT_EQ(Box<QLineEdit>(form.get(), QLatin1String(name))->maxLength(), capacity) << name;
+    // Children are whole numbers.
+    Box(form.get(), u"edTekna"_s)->setFocus();
+    test::TypeText(Box(form.get(), u"edTekna"_s), u"2,5α"_s);
+    EXPECT_EQ(Shown(form.get(), u"edTekna"_s), u"25"_s);
+}
+
+TEST_F(FmaForm, BytesNothingWritesPassThroughALoadAndASave) {
+    const struct {
+        int offset, size;
+    } spans[] = {{3673, 127}, {4281, 27}, {4371, 21}, {4524, 64}, {8237, 451}};
+    const int code = AddFma(u"ΠΑΛΙΑ"_s, [&](RecordImage& image) {
+        for (const auto& s : spans)
+            image.Set(BytesField{s.offset, s.size}, QByteArray(s.size, '\x5A'));
+    });
+    TfiFMA* form = Reopen(code);
+    ASSERT_TRUE(form);
+    Set(form, u"edEtos"_s, u"2025"_s);
+    EXPECT_EQ(Save(form), code);
+    const QByteArray saved = Details(code);
+    ASSERT_EQ(saved.size(), 8688);
+    for (const auto& s : spans)
+        EXPECT_EQ(saved.mid(s.offset, s.size), QByteArray(s.size, '\x5A')) << s.offset;
+}
+
+TEST_F(FmaForm, SavedReopenedAndSavedAgainKeepsTheSameBytes) {
+    auto form = NewFma();
+    TypeExample(form.get());
+    const int code = Save(form.get());
+    ASSERT_GT(code, 0);
+    EXPECT_FALSE(form->Modified());
+    const QByteArray saved = Details(code);
+    ASSERT_EQ(FmaRows().size(), 1u);
+
+    TfiFMA* reopened = Reopen(code);
+    ASSERT_TRUE(reopened);
+    EXPECT_FALSE(reopened->Modified()) << "a reopened declaration starts unchanged";
+    EXPECT_FALSE(host.notice);
+    EXPECT_EQ(Box<TEditInt>(reopened, u"edFMACode"_s)->Value, code);
+    EXPECT_EQ(Shown(reopened, u"edDOY"_s), u"Α ΑΘΗΝΩΝ"_s);
+    EXPECT_EQ(Box<QTabWidget>(reopened, u"pgAgorastes"_s)->tabText(1), u"ΔΕΥΤΕΡΟΣ"_s);
+    EXPECT_EQ(Box<QPlainTextEdit>(reopened, u"mmDetails"_s)->toPlainText(), u"ΠΡΩΤΗ ΔΕΥΤΕΡΗ"_s);
+    reopened->FormToRecord();
+    EXPECT_EQ(Core().CurFma.image.bytes(), saved);
+    Tick(reopened, u"cbOikopedo"_s);
+    Tick(reopened, u"cbOikopedo"_s);
+    EXPECT_EQ(Save(reopened), code) << "later saves write the same row";
+    EXPECT_EQ(Details(code), saved);
+    EXPECT_EQ(FmaRows().size(), 1u);
+}
+
+TEST_F(FmaForm, SaveAsWritesANewRowUnlessCancelled) {
+    auto form = NewFma();
+    TypeExample(form.get());
+    const int first = Save(form.get());
+    prompts.OnDialog([](QDialog& d) {
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    Item(form.get(), "miSaveAs")->trigger();
+    EXPECT_EQ(FmaRows().size(), 1u);
+    EXPECT_EQ(Shown(form.get(), u"edEntypoDescr"_s), u"ΜΕΤΑΒΙΒΑΣΗ ΔΟΚΙΜΗΣ"_s);
+    prompts.OnDialog([](QDialog& d) {
+        EXPECT_EQ(test::Find<QLineEdit>(&d, u"edNewDescr"_s)->text(),
+                  u"ΜΕΤΑΒΙΒΑΣΗ ΔΟΚΙΜΗΣ (Αντίγραφο)"_s);
+        d.accept();
+        return int(QDialog::Accepted);
+    });
+    Item(form.get(), "miSaveAs")->trigger();
+    const std::vector<Row> rows = FmaRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].descr, u"ΜΕΤΑΒΙΒΑΣΗ ΔΟΚΙΜΗΣ (Αντίγραφο)"_s);
+    EXPECT_EQ(rows[0].details.mid(0, 3510), rows[1].details.mid(0, 3510));
+    EXPECT_GT(Box<TEditInt>(form.get(), u"edFMACode"_s)->Value, first);
+    EXPECT_FALSE(form->Modified());
+}
+
+TEST_F(FmaForm, ASaveWhoseRowHasGoneSavesANewOneAndSaysSo) {
+    auto form = NewFma();
+    TypeExample(form.get());
+    const int code = Save(form.get());
+    OfficeTable& t = Files().tblFMA;
+    ASSERT_TRUE(t.Open());
+    ASSERT_TRUE(t.FindKey({code}));
+    ASSERT_TRUE(t.Delete());
+    t.Close();
+    Set(form.get(), u"edEtos"_s, u"2025"_s);
+    EXPECT_GT(Save(form.get()), code);
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    EXPECT_EQ(prompts.texts().last(), SheetRowGoneText(true));
+    EXPECT_EQ(FmaRows().size(), 1u);
+    EXPECT_FALSE(form->Modified());
+}
+
+TEST_F(FmaForm, AFailedSaveKeepsTheChangesAndSaysWhy) {
+    auto form = NewFma();
+    TypeExample(form.get());
+    office.WriteFile(ActFolder(Core().CurPraxi.IlvaroID()).replace(u'\\', u'/') +
+                         u"TABLES/fma.DB"_s,
+                     "not a table");
+    Save(form.get());
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts()[0].startsWith(
+        u"Δεν ήταν δυνατή η αποθήκευση της δήλωσης στο αρχείο της πράξης."_s));
+    EXPECT_TRUE(form->Modified());
+    EXPECT_EQ(Box<TEditInt>(form.get(), u"edFMACode"_s)->Value, 0);
+}
+
+TEST_F(FmaForm, ANewDeclarationIsUnchangedAndEverySavedControlChangesIt) {
+    auto form = NewFma();
+    EXPECT_FALSE(form->Modified());
+    Save(form.get());
+    EXPECT_TRUE(FmaRows().empty()) << "an unchanged declaration writes nothing";
+    const std::pair<const char*, std::function<void(QWidget*)>> changes[] = {
+        {"the description",
+         [](QWidget* f) { Box<QPlainTextEdit>(f, u"mmDetails"_s)->setPlainText(u"Α"_s); }},
+        {"a check box", [](QWidget* f) { Tick(f, u"cbApalAgrot"_s); }},
+        {"a radio group", [](QWidget* f) { Choose(f, "rgYpoboli", 0); }},
+        {"an age", [](QWidget* f) { Set(f, u"edAge3"_s, u"60"_s); }},
+        {"a share", [](QWidget* f) { Type(f, u"edPCK2"_s, u"20"_s); }},
+        {"a value", [](QWidget* f) { Type(f, u"edTimima"_s, u"10"_s); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        auto fresh = NewFma();
+        change(fresh.get());
+        EXPECT_TRUE(fresh->Modified());
+    }
+}
+
+TEST_F(FmaForm, TheNotarysDetailsFillANewDeclarationWhenAsked) {
+    TNotaryRec& notary = Core().NotaryRecord;
+    notary.SetBigName(u"ΣΥΜΒΟΛΑΙΟΓΡΑΦΟΥ"_s);
+    notary.SetName(u"ΕΛΕΝΗ"_s);
+    notary.SetAFM(u"012345678"_s);
+    notary.SetAdress(u"ΣΤΑΔΙΟΥ 5"_s);
+    notary.SetEdra(u"ΑΘΗΝΑ"_s);
+    notary.SetPhone(u"2100000000"_s);
+    EXPECT_EQ(Shown(NewFma().get(), u"edStoixeia1BigName"_s), QString()) << "not asked";
+    notary.SetAutoUpdateSymb(true);
+    auto form = NewFma();
+    EXPECT_EQ(Shown(form.get(), u"edStoixeia1BigName"_s), u"ΣΥΜΒΟΛΑΙΟΓΡΑΦΟΥ"_s);
+    EXPECT_EQ(Shown(form.get(), u"edStoixeia1Address"_s), u"ΣΤΑΔΙΟΥ 5 - ΑΘΗΝΑ"_s);
+    EXPECT_EQ(Shown(form.get(), u"edStoixeia1AFM"_s), u"012345678"_s);
+    EXPECT_TRUE(form->Modified());
+}
+
+TEST_F(FmaForm, TheCloseQuestionSavesClosesOrStays) {
+    const struct {
+        PromptResult answer;
+        bool closed;
+        size_t rows;
+    } cases[] = {{PromptResult::Yes, true, 1},
+                 {PromptResult::No, true, 0},
+                 {PromptResult::Cancel, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        auto form = NewFma();
+        TypeExample(form.get());
+        bool closed = false;
+        QObject::connect(form.get(), &WorkForm::Closed, [&closed] { closed = true; });
+        prompts.Answer(c.answer);
+        QTest::keyClick(Box(form.get(), u"edEtos"_s), Qt::Key_Escape);
+        ASSERT_FALSE(prompts.texts().isEmpty());
+        EXPECT_EQ(prompts.texts().last(),
+                  u"Να γίνει αποθήκευση της δήλωσης Φ.Μ.Α. στο αρχείο πριν την έξοδο ;"_s);
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(form->Modified(), c.answer != PromptResult::Yes);
+        EXPECT_EQ(FmaRows().size(), c.rows);
+        if (c.rows) { // this row is the next case's
+            OfficeTable& t = Files().tblFMA;
+            ASSERT_TRUE(t.Open());
+            t.First();
+            ASSERT_TRUE(t.Delete());
+            t.Close();
+        }
+    }
+}
+
+// The act overview reads what the form saved.
+TEST_F(FmaForm, TheActOverviewReadsTheSavedDeclaration) {
+    auto form = NewFma();
+    TypeExample(form.get());
+    Type(form.get(), u"edAxiaPosost"_s, u"200000"_s);
+    const int code = Save(form.get());
+    OfficeTable& t = Files().tblFMA;
+    ASSERT_TRUE(t.Open());
+    ASSERT_TRUE(t.FindKey({code}));
+    ASSERT_TRUE(LoadFmaEntypo(t));
+    t.Close();
+    const TaxFormDetails d = FmaDetails(Core().CurFma);
+    EXPECT_EQ(d.Axia, u"200.000,00"_s);
+    ASSERT_EQ(d.First.size(), 2u);
+    ASSERT_EQ(d.Second.size(), 2u);
+    EXPECT_EQ(d.First[1].BigName, u"ΠΩΛΗΤΡΙΑ"_s);
+    EXPECT_EQ(d.Second[0].BigName, u"ΑΓΟΡΑΣΤΗΣ"_s);
+    EXPECT_EQ(d.Second[1].Name, u"ΒΑΣΙΛΗΣ"_s);
+}
+
+} // namespace
