@@ -25,15 +25,6 @@ namespace shots {
 
 namespace {
 
-bool AddRow(OfficeTable& t, const std::function<void(Table&)>& save) {
-    if (!t.Open() || !t.Insert())
-        return false;
-    save(t);
-    const bool posted = t.Post();
-    t.Close();
-    return posted;
-}
-
 // One work form of each kind in the open act, with a few boxes filled, and its notes.
 bool AddSampleForms() {
     bool ok = true;

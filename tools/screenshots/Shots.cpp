@@ -95,6 +95,15 @@ std::unique_ptr<TfiAAMain> OpenMainWindow() {
     return window;
 }
 
+bool AddRow(OfficeTable& t, const std::function<void(Table&)>& save) {
+    if (!t.Open() || !t.Insert())
+        return false;
+    save(t);
+    const bool posted = t.Post();
+    t.Close();
+    return posted;
+}
+
 std::unique_ptr<TfiAAMain> OpenSampleAct(const QString& descr) {
     EnsureCustsTable(); // the act's pages look their parties up in the register
     RegisterForms();

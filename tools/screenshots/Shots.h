@@ -18,7 +18,9 @@
 #include "platform/services/Clock.h"
 #include "platform/services/Prompts.h"
 
+class OfficeTable;
 class QWidget;
+class Table;
 class TfiAAMain;
 class TfiFiles;
 class TMap_AS;
@@ -73,6 +75,9 @@ std::unique_ptr<TfiAAMain> OpenMainWindow();
 // The main window on a new act of that description, valued at the end of 2018, with the parties
 // register and the work forms in place; nullptr (logged) when the act could not be made.
 std::unique_ptr<TfiAAMain> OpenSampleAct(const QString& descr);
+
+// A row of the open act's table written by save (a Save…Entypo of the record store) and posted.
+bool AddRow(OfficeTable& t, const std::function<void(Table&)>& save);
 
 // The widget of that objectName inside root, or nullptr (logged).
 QWidget* Find(QWidget* root, const char* name);
@@ -138,6 +143,9 @@ void MapPrintShots(Camera& camera, QWidget* sheet, TMap_AS* map); // from MapSho
 
 // The block and frontage dialog.
 void SqrShots(Camera& camera);
+
+// The asset dialog of the gift and inheritance declarations, over an act with saved sheets.
+void AssetShots(Camera& camera);
 
 // Qt's own edit menu on a line edit, in Greek.
 void QtTextsShots(Camera& camera);

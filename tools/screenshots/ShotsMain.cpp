@@ -44,6 +44,10 @@ int main(int argc, char** argv) {
         shots::FmaShots(camera);
         return camera.AllWritten() ? 0 : 1;
     }
+    if (qgetenv("ILVARO_SHOTS") == "assets") {
+        shots::AssetShots(camera);
+        return camera.AllWritten() ? 0 : 1;
+    }
     shots::MainWindowShots(camera);
     shots::OverviewShots(camera);
     shots::PartiesShots(camera);
@@ -63,5 +67,6 @@ int main(int argc, char** argv) {
     shots::LocationShots(camera);
     shots::SqrShots(camera);
     shots::QtTextsShots(camera);
+    shots::AssetShots(camera);
     return camera.AllWritten() ? 0 : 1;
 }

@@ -44,10 +44,13 @@ std::pair<int, int> SheetHalves(int sheet, int pageCount) {
     return {page(2), page(3)};
 }
 
-void ReportPrintFailures(const QList<SheetPrintFailure>& failures) {
+void ReportPrintFailures(const QList<SheetPrintFailure>& failures, const QString& headline) {
     for (const SheetPrintFailure& failure : failures) {
-        ShowMessage(u"Η εκτύπωση «%1» δεν ολοκληρώθηκε.\n%2"_s.arg(failure.what, failure.cause),
-                    PromptKind::Error);
+        ShowMessage(
+            headline.isEmpty()
+                ? u"Η εκτύπωση «%1» δεν ολοκληρώθηκε.\n%2"_s.arg(failure.what, failure.cause)
+                : u"%1\n«%2»: %3"_s.arg(headline, failure.what, failure.cause),
+            PromptKind::Error);
     }
 }
 

@@ -38,6 +38,8 @@ template <class Record> struct SheetPages {
     void (*pageSetting)(PageDef&) = nullptr;
     // The A3 sheets' job titles, first sheet first; none titles a sheet after its right half.
     QStringList sheetTitles = {};
+    // What a failed page is told under, above its title and cause; none: the kit's wording.
+    QString failureText = {};
 };
 
 enum class SheetPaper { A4, A3 };
@@ -52,6 +54,7 @@ struct SheetPrintout {
     QString pdfInUse;
     void (*pageSetting)(PageDef&) = nullptr;
     QStringList sheetTitles = {};
+    QString failureText = {};
 
     int PageCount() const { return int(paths.size()); }
 };
@@ -73,6 +76,7 @@ SheetPrintout Printout(const SheetPages<Record>& sheet, const Record& record) {
     out.pdfInUse = sheet.pdfInUse;
     out.pageSetting = sheet.pageSetting;
     out.sheetTitles = sheet.sheetTitles;
+    out.failureText = sheet.failureText;
     return out;
 }
 
@@ -99,8 +103,9 @@ struct SheetPrintFailure {
     QString what;
     QString cause;
 };
-// Tells each failure, one message apiece.
-void ReportPrintFailures(const QList<SheetPrintFailure>& failures);
+// Tells each failure, one message apiece: under headline when one is given ("Η εκτύπωση
+// απέτυχε."), the page and its cause.
+void ReportPrintFailures(const QList<SheetPrintFailure>& failures, const QString& headline = {});
 
 // Lays the jobs' pages out from the record and sends them. A page that cannot be laid out is
 // left out of its job and the job's other pages still go; a job the sink refuses fails alone

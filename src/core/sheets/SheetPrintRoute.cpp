@@ -50,7 +50,8 @@ void SheetPrintPages(const SheetPrintout& sheet, bool twoSided, bool reverse, Sh
             chosen << n;
     }
     const QList<SheetJob> jobs = PlanSheetJobs(sheet, chosen, twoSided, reverse, paper);
-    ReportPrintFailures(SendUnderWaitForm(sheet, jobs, dialog.Copies, PrintOutput(), paper));
+    ReportPrintFailures(SendUnderWaitForm(sheet, jobs, dialog.Copies, PrintOutput(), paper),
+                        sheet.failureText);
 }
 
 void SheetPrintEveryPage(const SheetPrintout& sheet) {
@@ -61,7 +62,8 @@ void SheetPrintEveryPage(const SheetPrintout& sheet) {
     const QList<SheetJob> jobs =
         PlanSheetJobs(sheet, AllUnits(sheet, SheetPaper::A4), false, false);
     ReportPrintFailures(
-        SendUnderWaitForm(sheet, jobs, dialog.Copies, PrintOutput(), SheetPaper::A4));
+        SendUnderWaitForm(sheet, jobs, dialog.Copies, PrintOutput(), SheetPaper::A4),
+        sheet.failureText);
 }
 
 QString SheetExportPdf(const SheetPrintout& sheet, SheetPaper paper) {
@@ -100,7 +102,7 @@ QString SheetExportPdf(const SheetPrintout& sheet, SheetPaper paper) {
     }
     if (!written)
         failures << SheetPrintFailure{sheet.pdfName, error};
-    ReportPrintFailures(failures);
+    ReportPrintFailures(failures, sheet.failureText);
     if (!written)
         return {};
     OpenWrittenPdf(path);

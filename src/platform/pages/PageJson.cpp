@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/base/FileSafety.h"
+#include "platform/pages/PageFiles.h"
 #include "platform/pages/PageTable.h"
 
 using namespace Qt::StringLiterals;
@@ -408,16 +409,12 @@ private:
 namespace {
 
 // The page is named in the message by its own name, else by where it came from.
-std::optional<PageDef> Parse(const QByteArray& json, const QString& origin, QString* error) {
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+std::optional<PageDef> ReadObject(const QJsonObject& page, const QString& folder,
+                                  const QString& origin, QString* error) {
     try {
-        if (!doc.isObject())
-            throw Bad(parseError.errorString());
-        return Reader(doc.object(), origin.isEmpty() ? QString() : QFileInfo(origin).path(), 0)
-            .Read();
+        return Reader(page, folder, 0).Read();
     } catch (const Bad& bad) {
-        const QString name = doc.object()["name"_L1].toString();
+        const QString name = page["name"_L1].toString();
         if (error)
             *error = u"Η σελίδα %1 δεν διαβάζεται: %2."_s.arg(name.isEmpty() ? origin : name,
                                                               QString::fromStdString(bad.what()));
@@ -425,34 +422,29 @@ std::optional<PageDef> Parse(const QByteArray& json, const QString& origin, QStr
     }
 }
 
-std::optional<PageDef> ReadPage(const QString& path, QString* error) {
-    const FileBytes file = ReadRegularFile(path);
-    if (!file.Read()) {
+std::optional<PageDef> Parse(const QByteArray& json, const QString& origin, QString* error) {
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (!doc.isObject()) {
         if (error)
-            *error = file.missing ? u"Η σελίδα %1 δεν βρέθηκε."_s.arg(path) : file.error;
+            *error = u"Η σελίδα %1 δεν διαβάζεται: %2."_s.arg(origin, parseError.errorString());
         return std::nullopt;
     }
-    return Parse(file.bytes, path, error);
+    return ReadObject(doc.object(), origin.isEmpty() ? QString() : QFileInfo(origin).path(), origin,
+                      error);
 }
 
 } // namespace
+
+std::optional<PageDef> ParsePageObject(const QJsonObject& page, const QString& folder,
+                                       QString* error) {
+    return ReadObject(page, folder, folder, error);
+}
 
 std::optional<PageDef> ParsePage(const QByteArray& json, QString* error) {
     return Parse(json, QString(), error);
 }
 
 std::optional<PageDef> LoadPage(const QString& path, QString* error) {
-    // A resource page never changes during a run, so it is parsed once; a file on disk (with
-    // the files it includes) may be edited, so it is read each time. Only the GUI thread
-    // prints, so the cache has no lock.
-    static QHash<QString, PageDef> resourcePages;
-    const bool resource = path.startsWith(u':');
-    if (resource) {
-        if (const auto it = resourcePages.constFind(path); it != resourcePages.cend())
-            return *it;
-    }
-    std::optional<PageDef> page = ReadPage(path, error);
-    if (resource && page)
-        resourcePages.insert(path, *page);
-    return page;
+    return LoadPageFile<PageDef>(path, error, Parse);
 }

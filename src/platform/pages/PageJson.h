@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <optional>
 
@@ -52,4 +53,8 @@
 // mark on a grid the page lacks, an item drawn with a label the page lacks, an include that fails,
 // a table whose rows do not cover its columns or that has no width or height.
 std::optional<PageDef> ParsePage(const QByteArray& json, QString* error = nullptr);
+// A page already read as a JSON object (a band of a flowing list); folder: where its includes
+// start from.
+std::optional<PageDef> ParsePageObject(const QJsonObject& page, const QString& folder,
+                                       QString* error = nullptr);
 std::optional<PageDef> LoadPage(const QString& path, QString* error = nullptr);

@@ -143,4 +143,5 @@ void PrintDialogWindow::Store(PrintSettings& state) const {
     state.FromPage = rbAllPages->isChecked() ? state.MinPage : edFromPage->value();
     state.ToPage = rbAllPages->isChecked() ? state.MaxPage : edToPage->value();
     state.Copies = edCopies->value();
+    state.ChosenRange = state.PrintRange;
 }

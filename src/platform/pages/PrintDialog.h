@@ -22,6 +22,9 @@ public:
     int ToPage = 4;
     int Copies = 1;
     QString PrinterName; // empty: the system's default printer
+    // The range the last Εκτύπωση chose, which the close handler leaves as it was: for a
+    // caller that prints only when the whole document is chosen.
+    Range ChosenRange = AllPages;
 
     // Shows the dialog (through the prompts service, so tests script it). False on Άκυρο,
     // the printer and copies staying as they were; on Εκτύπωση the choice is kept: "all

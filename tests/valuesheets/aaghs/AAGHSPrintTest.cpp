@@ -1,6 +1,6 @@
 #include <QApplication>
-#include <QProcess>
 
+#include "common/HeldFile.h"
 #include "common/PdfTools.h"
 #include "common/TestSupport.h"
 #include "core/acts/ActFixture.h"
@@ -397,14 +397,10 @@ TEST_F(AaghsRoute, PdfIsA4OrA3ByTheSettingsAndThePdfCommandWritesA4) {
 }
 
 TEST_F(AaghsRoute, AFileHeldOpenIsToldAndAPaperPrintWorksAfter) {
-    // A running program's file cannot be opened for writing, even by root.
     const QString path =
         OfficePathForWrite(ActFolder(Core().CurPraxi.IlvaroID()) + u"PRINTS\\AAGHS.Pdf"_s);
-    ASSERT_TRUE(QFile::copy(u"/bin/sleep"_s, path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcess holder;
-    holder.start(path, {u"30"_s});
-    ASSERT_TRUE(holder.waitForStarted());
+    auto holder = std::make_unique<test::HeldFile>(path);
+    ASSERT_TRUE(holder->held());
     const QByteArray before = [&] {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -414,8 +410,7 @@ TEST_F(AaghsRoute, AFileHeldOpenIsToldAndAPaperPrintWorksAfter) {
     EXPECT_EQ(ExportAaghsPdf(sheet), QString());
     Settings(true, true);
     PrintAaghs(sheet);
-    holder.kill();
-    holder.waitForFinished();
+    holder.reset();
     EXPECT_EQ(prompts.texts(), (QStringList{u"Υπάρχει ανοιχτό έντυπο υπολογισμού αξίας γης."_s,
                                             u"Υπάρχει ανοιχτό έντυπο υπολογισμού αξίας γης."_s}));
     QFile f(path);

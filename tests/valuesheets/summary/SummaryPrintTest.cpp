@@ -1,10 +1,10 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/HeldFile.h"
 #include "common/PdfTools.h"
 #include "core/acts/Praxi.h"
 #include "core/pickers/PickerForm.h"
@@ -51,17 +51,13 @@ TEST_F(SummaryOfFyaa5, WritesTheBoxesAsTypedAndLeavesAFileHeldOpen) {
     EXPECT_FALSE(text.contains(u"Ονοματεπώνυμο"_s)) << "no owner, no captions";
     EXPECT_TRUE(prompts.texts().isEmpty());
 
-    // A running program's file cannot be opened for writing, even by root.
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(QFile::copy(u"/bin/sleep"_s, path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcess holder;
-    holder.start(path, {u"30"_s});
-    ASSERT_TRUE(holder.waitForStarted());
-    const qint64 size = QFileInfo(path).size();
-    summ->trigger();
-    holder.kill();
-    holder.waitForFinished();
+    qint64 size = 0;
+    {
+        const test::HeldFile holder(path);
+        ASSERT_TRUE(holder.held());
+        size = QFileInfo(path).size();
+        summ->trigger();
+    }
     ASSERT_EQ(prompts.texts().size(), 1);
     EXPECT_TRUE(prompts.texts()[0].contains(u"Report_K.Pdf"_s)) << prompts.texts()[0].toStdString();
     EXPECT_TRUE(prompts.texts()[0].startsWith(u"Το αρχείο της περίληψης"_s));

@@ -1,0 +1,211 @@
+#include "AssetLines.h"
+
+#include <QFontMetricsF>
+#include <array>
+#include <initializer_list>
+
+#include "core/records/GonikesLayout.h"
+#include "core/records/KlirLayout.h"
+#include "platform/base/NumberFormat.h"
+#include "platform/pages/PageDrawing.h"
+#include "platform/record/RecordImage.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TextStyle MemoFont() {
+    TextStyle style;
+    style.family = u"Arial"_s;
+    style.pointSize = 9 * 72.0 / 96.0; // 9 pixels high
+    return style;
+}
+
+// How far inside the width a line built from its words' widths is taken as it is; nearer the
+// edge the line is measured whole, since the spacing between words may differ from their sum.
+constexpr double kEdge = 2;
+
+// A record's printed asset rows: the block is zeroed, then each row written at its start. texts
+// are the fields of a row's serial, text, kind and category, values those of its amounts.
+void FillPrintRows(RecordImage& record, const QList<AssetPrintRow>& rows, BytesField block,
+                   int count, int (*start)(int), const std::array<TextField, 4>& texts,
+                   std::initializer_list<TextField> values) {
+    record.Clear(block);
+    for (int n = 1; n <= qMin(int(rows.size()), count); ++n) {
+        const AssetPrintRow& row = rows[n - 1];
+        const int at = start(n);
+        record.Set(At(at, texts[0]), row.aa);
+        record.Set(At(at, texts[1]), row.text);
+        record.Set(At(at, texts[2]), row.eidos);
+        record.Set(At(at, texts[3]), row.kategory);
+        int v = 0;
+        for (const TextField& value : values)
+            record.Set(At(at, value), row.values.value(v++));
+    }
+}
+
+} // namespace
+
+const AssetLineLayout& GiftAssetLines() {
+    static const AssetLineLayout layout{AssetKind::Gift, MemoFont(), 420, 13};
+    return layout;
+}
+
+const AssetLineLayout& KlirAssetLines() {
+    static const AssetLineLayout layout{AssetKind::Inheritance, MemoFont(), 275, 19};
+    return layout;
+}
+
+AssetTextWrap::AssetTextWrap(const QFont& font, double width)
+    : metrics_(font), width_(width), space_(metrics_.horizontalAdvance(u' ')) {}
+
+double AssetTextWrap::Width(const QString& word) {
+    const auto it = widths_.constFind(word);
+    if (it != widths_.cend())
+        return *it;
+    const double w = metrics_.horizontalAdvance(word);
+    widths_.insert(word, w);
+    return w;
+}
+
+qsizetype AssetTextWrap::FittingPrefix(const QString& word) const {
+    qsizetype low = 1, high = word.size(); // one character at least, so the cut moves on
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (metrics_.horizontalAdvance(word.left(mid)) <= width_)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
+}
+
+void AssetTextWrap::Paragraph(const QString& paragraph, QStringList& out) {
+    QString line;
+    double lineWidth = 0;
+    bool started = false; // the line holds a word (perhaps the empty one of a double blank)
+    for (QString word : paragraph.split(u' ')) {
+        double wordWidth = Width(word);
+        if (started) {
+            const double longer = lineWidth + space_ + wordWidth;
+            if (longer <= width_ - kEdge ||
+                (longer <= width_ && metrics_.horizontalAdvance(line + u' ' + word) <= width_)) {
+                line += u' ' + word;
+                lineWidth = longer;
+                continue;
+            }
+            out << line;
+        }
+        while (wordWidth > width_) {
+            const qsizetype cut = FittingPrefix(word);
+            out << word.left(cut);
+            word = word.mid(cut);
+            wordWidth = metrics_.horizontalAdvance(word);
+        }
+        line = word;
+        lineWidth = wordWidth;
+        started = true;
+    }
+    out << line;
+}
+
+QStringList AssetTextWrap::Wrap(const QString& text) {
+    QString plain = text;
+    plain.replace(u"\r\n"_s, u"\n"_s);
+    plain.replace(u'\r', u'\n');
+    while (!plain.isEmpty() && plain.back().isSpace())
+        plain.chop(1);
+    QStringList lines;
+    for (const QString& paragraph : plain.split(u'\n'))
+        Paragraph(paragraph, lines);
+    return lines;
+}
+
+QStringList AssetAmounts(const AssetRow& row, AssetKind kind) {
+    QStringList amounts;
+    for (const AssetValueField& field : AssetValueFields(kind)) {
+        const double value = row.*field.member;
+        amounts << (value > 0 ? FormatNumber(value, 2) : QString());
+    }
+    return amounts;
+}
+
+QString StatementRowText(int k) {
+    return QString::number(k) + u"ο περιουσιακό στοιχείο ( ως συνημμένη κατάσταση ...)"_s;
+}
+
+AssetLines::AssetLines(const AssetLineLayout& layout, std::span<const AssetRow> rows)
+    : layout_(layout) {
+    AssetTextWrap wrap(PageFont(layout.font), layout.width);
+    entries_.reserve(qsizetype(rows.size()));
+    for (const AssetRow& row : rows) {
+        AssetEntry entry;
+        entry.firstLine = LineCount();
+        entry.serial = int(entries_.size()) + 1;
+        entry.eidos = row.Eidos;
+        entry.kategory = AssetCategoryText(row.Kategory);
+        entry.values = AssetAmounts(row, layout.kind);
+        entries_ << entry;
+        lines_ << wrap.Wrap(row.Details);
+        entryOfLine_.resize(lines_.size(), -1);
+        entryOfLine_[entry.firstLine] = int(entries_.size()) - 1;
+    }
+}
+
+AssetPrintMode AssetLines::Mode(AssetPrintMode chosen) const {
+    if (!Long())
+        return chosen;
+    if (chosen == AssetPrintMode::Statement && AssetCount() <= layout_.rowsPerSheet)
+        return AssetPrintMode::Statement;
+    return AssetPrintMode::InsideDeclaration;
+}
+
+int AssetLines::Page2SheetCount(AssetPrintMode chosen) const {
+    if (!Long() || Mode(chosen) == AssetPrintMode::Statement)
+        return 1;
+    return (LineCount() + layout_.rowsPerSheet - 1) / layout_.rowsPerSheet;
+}
+
+AssetPrintRow AssetLines::LineRow(int line) const {
+    AssetPrintRow row;
+    row.text = lines_[line];
+    if (const int e = entryOfLine_[line]; e >= 0) {
+        const AssetEntry& entry = entries_[e];
+        row.aa = QString::number(entry.serial);
+        row.eidos = entry.eidos;
+        row.kategory = entry.kategory;
+        row.values = entry.values;
+    }
+    return row;
+}
+
+QList<AssetPrintRow> AssetLines::SheetRows(AssetPrintMode chosen, int sheet) const {
+    QList<AssetPrintRow> rows;
+    if (sheet < 1 || sheet > Page2SheetCount(chosen))
+        return rows;
+    if (Long() && Mode(chosen) == AssetPrintMode::Statement) {
+        for (const AssetEntry& entry : entries_) {
+            rows << AssetPrintRow{QString::number(entry.serial), StatementRowText(entry.serial),
+                                  entry.eidos, entry.kategory, entry.values};
+        }
+        return rows;
+    }
+    const int from = (sheet - 1) * layout_.rowsPerSheet;
+    const int to = qMin(from + layout_.rowsPerSheet, LineCount());
+    for (int line = from; line < to; ++line)
+        rows << LineRow(line);
+    return rows;
+}
+
+void FillGonikesAssetRows(RecordImage& record, const QList<AssetPrintRow>& rows) {
+    namespace R = GonikesAssetRow;
+    FillPrintRows(record, rows, GonikesLayout::AssetBlock, GonikesLayout::AssetRows,
+                  GonikesLayout::AssetRow, {R::AA, R::Text, R::Eidos, R::Kategory},
+                  {R::AntAxia, R::DilAxia});
+}
+
+void FillKlirAssetRows(RecordImage& record, const QList<AssetPrintRow>& rows) {
+    namespace R = KlirEnergRow;
+    FillPrintRows(record, rows, KlirLayout::EnergBlock, KlirLayout::EnergRows, KlirLayout::Energ,
+                  {R::AA, R::Line, R::Eidos, R::Kategory}, {R::AntAxia, R::AgorAxia, R::TotalAxia});
+}

@@ -1,0 +1,79 @@
+#include "SheetCheckList.h"
+
+#include <QMimeData>
+#include <algorithm>
+
+#include "declarations/descriptions/SavedSheetItems.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kItemRole = Qt::UserRole;
+
+} // namespace
+
+SheetCheckList::SheetCheckList(QWidget* parent) : QListWidget(parent) {
+    setUniformItemSizes(true);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
+}
+
+void SheetCheckList::SetItems(QStringList items) {
+    clear();
+    // As text, code unit by code unit: the kinds and serials group as the list always had them.
+    std::sort(items.begin(), items.end());
+    for (const QString& text : items) {
+        auto* item = new QListWidgetItem(ItemDescription(text), this);
+        item->setData(kItemRole, text);
+        item->setToolTip(ItemDescription(text));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
+                       Qt::ItemIsDragEnabled);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+QStringList SheetCheckList::Items() const {
+    QStringList texts;
+    for (int i = 0; i < count(); ++i)
+        texts << item(i)->data(kItemRole).toString();
+    return texts;
+}
+
+QStringList SheetCheckList::CheckedItems() const {
+    QStringList texts;
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->checkState() == Qt::Checked)
+            texts << item(i)->data(kItemRole).toString();
+    return texts;
+}
+
+QString SheetCheckList::CurrentItemText() const {
+    const QListWidgetItem* current = currentItem();
+    return current ? current->data(kItemRole).toString() : QString();
+}
+
+QString SheetCheckList::MimeType() {
+    return u"application/x-ilvaro-saved-sheet"_s;
+}
+
+QString SheetCheckList::ItemOf(const QMimeData* data) {
+    return data && data->hasFormat(MimeType()) ? QString::fromUtf8(data->data(MimeType()))
+                                               : QString();
+}
+
+QMimeData* SheetCheckList::mimeData(const QList<QListWidgetItem*>& items) const {
+    if (items.isEmpty())
+        return nullptr;
+    auto* mime = new QMimeData;
+    mime->setData(MimeType(), items.front()->data(kItemRole).toString().toUtf8());
+    return mime;
+}
+
+QStringList SheetCheckList::mimeTypes() const {
+    return {MimeType()};
+}

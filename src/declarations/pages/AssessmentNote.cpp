@@ -1,0 +1,63 @@
+#include "AssessmentNote.h"
+
+#include "core/common/Common.h"
+#include "core/sheets/SheetPrint.h"
+#include "platform/base/WaitCursor.h"
+#include "platform/pages/PageJson.h"
+#include "platform/pages/PrintDialog.h"
+#include "platform/services/Prompts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// How wide the note's names and titles are padded.
+constexpr int kPadWidth = 30;
+
+const QString kFailed = u"Η εκτύπωση απέτυχε."_s;
+
+} // namespace
+
+PageFill FillEkaFma(const FmaNoteGrid& grid) {
+    PageFill fill;
+    // The fifth name's label is spelled with a capital N, as the note has it.
+    const QString names[] = {u"qrn1"_s, u"qrn2"_s, u"qrn3"_s, u"qrn4"_s, u"qrN5"_s};
+    for (size_t i = 0; i < grid.names.size(); ++i)
+        fill.SetText(names[i], PadRight(grid.names[i], kPadWidth));
+    for (size_t r = 0; r < grid.titles.size(); ++r) {
+        fill.SetText(u"qreka%1"_s.arg(r + 1), PadRight(grid.titles[r], kPadWidth));
+        for (size_t c = 0; c < grid.cells[r].size(); ++c)
+            fill.SetText(u"qrN%1%2"_s.arg(c).arg(r + 1), grid.cells[r][c]);
+    }
+    return fill;
+}
+
+QString FmaBuyerHeading(const QString& bigName, const QString& name) {
+    if (bigName.isEmpty() && name.isEmpty())
+        return {};
+    return bigName + u' ' + name.left(2) + u'.';
+}
+
+void PrintAssessmentNote(const QString& page, const QString& title, const PageFill& fill) {
+    PrintSettings& dialog = PrintDialog();
+    dialog.MaxPage = 1;
+    dialog.ToPage = 1;
+    if (!dialog.Execute() || dialog.ChosenRange != PrintSettings::AllPages)
+        return;
+    QList<SheetPrintFailure> failures;
+    {
+        WaitCursor hourglass;
+        QString error;
+        std::optional<PageDef> def = LoadPage(page, &error);
+        if (!def) {
+            failures << SheetPrintFailure{title, error};
+        } else {
+            const PageJob job{title, 1, Duplex::None, {LayoutPage(*def, fill)}};
+            for (int copy = 0; copy < dialog.Copies; ++copy) {
+                if (!PrintOutput().Send(job, &error))
+                    failures << SheetPrintFailure{title, error};
+            }
+        }
+    }
+    ReportPrintFailures(failures, kFailed);
+}

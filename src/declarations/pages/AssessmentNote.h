@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "platform/pages/PageFill.h"
+
+// The assessment notes of the declarations: a page that shows a declaration's tax grid as the
+// user sees it on the tax tab, printed on the current printer.
+
+// The transfer's note (qrEKAFMA) from the grid's texts.
+struct FmaNoteGrid {
+    std::array<QString, 5> names;                 // row 0, columns 2 to 6: buyers 1 to 5
+    std::array<QString, 11> titles;               // column 0, rows 1 to 11
+    std::array<std::array<QString, 6>, 11> cells; // [row - 1][column - 1], as shown
+};
+
+// qrn1 .. qrn4, qrN5 the names and qreka1 .. qreka11 the titles, each padded with blanks to 30
+// characters; qrN0r .. qrN5r the cells of row r, columns 1 to 6, as shown, empty ones included.
+PageFill FillEkaFma(const FmaNoteGrid& grid);
+
+// A buyer's column heading: the surname, a blank, the first two letters of the name and a
+// full stop; an empty slot heads nothing.
+QString FmaBuyerHeading(const QString& bigName, const QString& name);
+
+// The note's page (DeclarationPages.h) filled, through the page dialog, its last and highest
+// page 1: nothing on Άκυρο or when the range chosen is not the whole; otherwise the note is
+// sent as many times as the dialog's copies, each a job of its own titled title, to the
+// current printer. A job that fails is told with its cause and the others still go.
+void PrintAssessmentNote(const QString& page, const QString& title, const PageFill& fill);
