@@ -232,8 +232,10 @@ QWidget* TfiGonikes::BuildAssetsTab() {
     dbgPerDetails->setHorizontalHeaderLabels({u"A/A"_s, u"Περιγραφή"_s, u"Είδος"_s, u"Κατηγορία"_s,
                                               u"Αντικειμενική Αξία"_s, u"Δηλωθείσα Αξία"_s});
     const int widths[] = {34, 347, 42, 61, 106, 91};
+    // No narrower than its title, which would show cut.
     for (int c = 0; c < 6; ++c)
-        dbgPerDetails->setColumnWidth(c, widths[c]);
+        dbgPerDetails->setColumnWidth(
+            c, std::max(widths[c], dbgPerDetails->horizontalHeader()->sectionSizeHint(c)));
     dbgPerDetails->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     dbgPerDetails->verticalHeader()->hide();
     dbgPerDetails->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -276,12 +278,16 @@ QWidget* TfiGonikes::BuildEarlierTab() {
         u"Τ.Κ. :",   u"Δήμος :",   u"Δημ. Διαμ :", u"Τηλέφωνο :", u"Πληρεξούσιο έγγραφο"};
     for (int p = 1; p <= GonikesLayout::PlirexRows; ++p) {
         auto* g = new QGroupBox(u"%1ος πληρεξούσιος"_s.arg(p), proxies);
-        auto* form = new QFormLayout(g);
-        for (int c = 1; c <= 10; ++c) {
+        auto* grid = new QGridLayout(g);
+        for (int c = 1; c <= 10; ++c) { // two boxes a row, so that the tab fits the screen
             const QString name = u"edPlirex%1_%2"_s.arg(p).arg(c);
-            form->addRow(QString::fromUtf16(proxyCaptions[c - 1]),
-                         c == 1 ? Named<TEditAFM>(g, name) : Named(g, name));
+            const int r = c == 10 ? 5 : (c - 1) / 2, col = c == 10 ? 0 : (c - 1) % 2 * 2;
+            grid->addWidget(new QLabel(QString::fromUtf16(proxyCaptions[c - 1]), g), r, col);
+            grid->addWidget(c == 1 ? Named<TEditAFM>(g, name) : Named(g, name), r, col + 1, 1,
+                            c == 10 ? 3 : 1); // the document takes the row
         }
+        grid->setColumnStretch(1, 1);
+        grid->setColumnStretch(3, 1);
         proxiesLayout->addWidget(g);
     }
     auto* docs = new QGroupBox(u"Δικαιολογητικά"_s, content);
@@ -372,7 +378,11 @@ QWidget* TfiGonikes::BuildTaxTab() {
     }
     for (int r = 1; r <= GonikesTax::RowCount; ++r)
         grDorea->item(r, 0)->setText(GonikesTax::kRowTitles[size_t(r - 1)]);
-    grDorea->setFixedSize(2 * 180 + 2 * grDorea->frameWidth(), 12 * 20 + 2 * grDorea->frameWidth());
+    // The titles whole: the first column no narrower than the longest.
+    grDorea->resizeColumnToContents(0);
+    grDorea->setColumnWidth(0, std::max(180, grDorea->columnWidth(0)));
+    grDorea->setFixedSize(grDorea->columnWidth(0) + 180 + 2 * grDorea->frameWidth(),
+                          12 * 20 + 2 * grDorea->frameWidth());
     grDorea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grDorea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
