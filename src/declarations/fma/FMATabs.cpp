@@ -228,10 +228,9 @@ QWidget* TfiFMA::BuildForosTab() {
     grFMA->horizontalHeader()->hide();
     grFMA->verticalHeader()->hide();
     grFMA->verticalHeader()->setDefaultSectionSize(20);
-    grFMA->horizontalHeader()->setDefaultSectionSize(100);
-    grFMA->setColumnWidth(0, 220);
-    for (int c = 1; c <= 4; ++c)
-        grFMA->setColumnWidth(c, 110);
+    // Wide enough for the longest row title and a buyer's surname on a 1366-pixel screen.
+    grFMA->horizontalHeader()->setDefaultSectionSize(150);
+    grFMA->setColumnWidth(0, 300);
     for (int r = 0; r <= FmaTax::RowCount; ++r) {
         for (int c = 0; c <= FmaTax::ColumnCount; ++c) {
             auto* cell = new QTableWidgetItem;

@@ -25,7 +25,7 @@ const std::array<QString, RowCount> kRowTitles = {
     u"Σύνολο Φόρου"_s,
 };
 
-const QString kShareAboveOne = u"Εχετε δηλώσει σύνολο ποσοστών μεγαλύτερο από 100 %"_s;
+const QString kShareAboveOne = u"Έχετε δηλώσει σύνολο ποσοστών μεγαλύτερο από 100 %"_s;
 
 namespace {
 

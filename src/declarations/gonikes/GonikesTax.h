@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "declarations/scales/KinshipGrid.h"
+
 struct GonikesRecord;
 
 // The gift declaration's tax: the declared value less the first-residence exemption of a
@@ -13,10 +15,11 @@ struct GonikesRecord;
 
 namespace GonikesTax {
 
-inline constexpr int RowCount = 7; // rows 1 to 7 of the grid; the grid's rows 8 to 11 stay empty
-
-// The grid's row titles, rows 1 to 7 (row 3 has none).
-extern const std::array<QString, RowCount> kRowTitles;
+using KinshipScales::kRowTitles;
+using KinshipScales::RowCount;
+using KinshipScales::ShowGrid;
+using KinshipScales::ShownCell;
+using enum KinshipScales::Row;
 
 // The kinds of gift, as the items of the kind's radio group.
 enum Type { ParentalGift = 0, Donation = 1 };
@@ -34,24 +37,14 @@ struct Input {
     bool apalFirstYes = false; // the first-residence exemption is asked
 };
 
-enum Row { Value = 1, Earlier, Row3, Taxable, Tax, EarlierTax, Due };
-
-struct Result {
+struct Result : KinshipScales::Grid {
     // False when no taxable value is given: the grid then shows no amount.
     bool computed = false;
-    std::array<double, RowCount> rows{}; // rows[row - 1]
-
-    double Cell(int row) const { return rows[row - 1]; }
 };
 
 Result CalcTax(const Input& in);
 
 // The inputs as the tax tab shows a saved declaration once it is reopened.
 Input FromRecord(const GonikesRecord& rec);
-
-// An amount as the grid shows it: two decimals with thousand dots; empty when not above 0.
-QString ShownCell(double value);
-// The grid's amounts, rows 1 to 7.
-std::array<QString, RowCount> ShowGrid(const Result& r);
 
 } // namespace GonikesTax

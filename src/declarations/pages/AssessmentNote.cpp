@@ -32,11 +32,47 @@ PageFill FillEkaFma(const FmaNoteGrid& grid) {
     return fill;
 }
 
+PageFill FillEkaDr(const DrNoteGrid& grid) {
+    PageFill fill;
+    if (!grid.title.isEmpty())
+        fill.SetText(u"qrTitle"_s, grid.title);
+    fill.SetText(u"qrDN1"_s, grid.surname);
+    fill.SetText(u"qrDN2"_s, grid.name);
+    fill.SetText(u"qrDN3"_s, grid.afm);
+    for (size_t r = 0; r < grid.titles.size(); ++r) {
+        fill.SetText(u"qrT%1"_s.arg(r + 1), PadRight(grid.titles[r], kPadWidth));
+        fill.SetText(u"qrP%1"_s.arg(r + 1), grid.amounts[r]);
+    }
+    return fill;
+}
+
 QString FmaBuyerHeading(const QString& bigName, const QString& name) {
     if (bigName.isEmpty() && name.isEmpty())
         return {};
     return bigName + u' ' + name.left(2) + u'.';
 }
+
+namespace {
+
+// The note laid out and sent copies times, each a job of its own; the failures, to be told once
+// the hourglass is gone.
+QList<SheetPrintFailure> SendNote(const QString& page, const QString& title, const PageFill& fill,
+                                  int copies) {
+    QList<SheetPrintFailure> failures;
+    WaitCursor hourglass;
+    QString error;
+    std::optional<PageDef> def = LoadPage(page, &error);
+    if (!def)
+        return {SheetPrintFailure{title, error}};
+    const PageJob job{title, 1, Duplex::None, {LayoutPage(*def, fill)}};
+    for (int copy = 0; copy < copies; ++copy) {
+        if (!PrintOutput().Send(job, &error))
+            failures << SheetPrintFailure{title, error};
+    }
+    return failures;
+}
+
+} // namespace
 
 void PrintAssessmentNote(const QString& page, const QString& title, const PageFill& fill) {
     PrintSettings& dialog = PrintDialog();
@@ -44,20 +80,9 @@ void PrintAssessmentNote(const QString& page, const QString& title, const PageFi
     dialog.ToPage = 1;
     if (!dialog.Execute() || dialog.ChosenRange != PrintSettings::AllPages)
         return;
-    QList<SheetPrintFailure> failures;
-    {
-        WaitCursor hourglass;
-        QString error;
-        std::optional<PageDef> def = LoadPage(page, &error);
-        if (!def) {
-            failures << SheetPrintFailure{title, error};
-        } else {
-            const PageJob job{title, 1, Duplex::None, {LayoutPage(*def, fill)}};
-            for (int copy = 0; copy < dialog.Copies; ++copy) {
-                if (!PrintOutput().Send(job, &error))
-                    failures << SheetPrintFailure{title, error};
-            }
-        }
-    }
-    ReportPrintFailures(failures, kFailed);
+    ReportPrintFailures(SendNote(page, title, fill, dialog.Copies), kFailed);
+}
+
+void SendAssessmentNote(const QString& page, const QString& title, const PageFill& fill) {
+    ReportPrintFailures(SendNote(page, title, fill, 1), kFailed);
 }

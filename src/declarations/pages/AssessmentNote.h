@@ -19,6 +19,18 @@ struct FmaNoteGrid {
 // characters; qrN0r .. qrN5r the cells of row r, columns 1 to 6, as shown, empty ones included.
 PageFill FillEkaFma(const FmaNoteGrid& grid);
 
+// The note of a gift or an inheritance (qrEKADr) from the grid's texts as the tax tab shows them.
+struct DrNoteGrid {
+    QString title;                  // the heading; empty keeps the page's own (the gift's)
+    QString surname, name, afm;     // the beneficiary's
+    std::array<QString, 7> titles;  // rows 1 to 7
+    std::array<QString, 7> amounts; // as shown, empty ones included
+};
+
+// qrDN1 .. qrDN3 the surname, name and tax number, qrT1 .. qrT7 the titles padded with blanks to
+// 30 characters, qrP1 .. qrP7 the amounts; qrTitle only when the grid names a heading.
+PageFill FillEkaDr(const DrNoteGrid& grid);
+
 // A buyer's column heading: the surname, a blank, the first two letters of the name and a
 // full stop; an empty slot heads nothing.
 QString FmaBuyerHeading(const QString& bigName, const QString& name);
@@ -28,3 +40,7 @@ QString FmaBuyerHeading(const QString& bigName, const QString& name);
 // sent as many times as the dialog's copies, each a job of its own titled title, to the
 // current printer. A job that fails is told with its cause and the others still go.
 void PrintAssessmentNote(const QString& page, const QString& title, const PageFill& fill);
+
+// The note's page filled, sent once to the current printer at once, without a dialog, under
+// the hourglass; a failure is told with its cause.
+void SendAssessmentNote(const QString& page, const QString& title, const PageFill& fill);

@@ -18,9 +18,14 @@ double BandTax(const Scale& scale, double amount) {
 double TaxScale(int category, double amount, ScaleOptions options) {
     if (category < 1 || category > int(kTable.categories.size()))
         return 0;
-    double tax = AsReal48(BandTax(kTable.categories[category - 1], amount));
+    const bool minorChild = category == 1 && options.minorChild;
+    const Scale& scale = minorChild ? kTable.minorChild : kTable.categories[category - 1];
+    double tax = AsReal48(BandTax(scale, amount));
     if (category == 1 && options.nisia)
         tax = AsReal48(tax - tax * kTable.islandReductionPercent / 100);
+    // a tenth taken off as tax x 0.1, one rounding
+    if (options.disabled)
+        tax = AsReal48(tax - tax * (kTable.disabledReductionPercent / 100));
     return tax;
 }
 

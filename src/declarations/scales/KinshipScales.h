@@ -28,8 +28,12 @@ struct FirstResidenceAmounts {
 
 struct Table {
     std::array<Scale, 3> categories; // Α, Β, Γ
+    // In place of category Α's scale for an heir who is a minor child of the deceased.
+    Scale minorChild;
     // Off the tax of category Α for a gift's beneficiary living on a small island.
     double islandReductionPercent;
+    // Off the tax of every category for a disabled heir.
+    double disabledReductionPercent;
     FirstResidenceAmounts firstResidence;
 };
 
@@ -39,7 +43,9 @@ inline constexpr Table kTable{
         {{{30000, 0, 5}, {100000, 3500, 10}, {300000, 23500, 20}}}, // Β
         {{{6000, 0, 20}, {72000, 13200, 30}, {267000, 71700, 40}}}, // Γ
     }},
+    .minorChild = {{{400000, 0, 1}, {550000, 1500, 5}, {850000, 16500, 10}}},
     .islandReductionPercent = 40,
+    .disabledReductionPercent = 10,
     .firstResidence = {.single = 90000,
                        .married = 138000,
                        .perChild = 28000,
@@ -49,7 +55,9 @@ inline constexpr Table kTable{
 
 // What changes a scale's tax besides the category.
 struct ScaleOptions {
-    bool nisia = false; // the gift's beneficiary lives on a small island (category Α only)
+    bool nisia = false;      // the gift's beneficiary lives on a small island (category Α only)
+    bool minorChild = false; // the heir is a minor child of the deceased (category Α only)
+    bool disabled = false;   // the heir is disabled at least 67 %
 };
 
 // The tax on amount for category 1 (Α), 2 (Β) or 3 (Γ), as a 6-byte real holds it; nothing for

@@ -53,10 +53,15 @@ DrawnText LayLabel(const LabelDef& label, const QString& text,
     font.setPointSizeF(style.pointSize);
     font.setBold(style.bold);
     font.setItalic(style.italic);
-    const QRLabelFit fit = FitQRLabel(font, text, label.rect, false);
+    // A turned label is fitted along its line, the box's height, and keeps its box: its text
+    // starts at the box's edge, as it was designed to.
+    const bool quarterTurn = ((style.rotation % 180) + 180) % 180 == 90;
+    const QRectF along =
+        quarterTurn ? QRectF(label.rect.topLeft(), label.rect.size().transposed()) : label.rect;
+    const QRLabelFit fit = FitQRLabel(font, text, along, false);
     style.pointSize = fit.PointSize;
     style.wrap = fit.TwoLines;
-    if (!fit.TwoLines)
+    if (!fit.TwoLines && !quarterTurn)
         drawn.rect =
             QRectF(label.rect.left(), fit.Top, label.rect.width(), PixelHeight(fit.PointSize));
     return drawn;

@@ -9,6 +9,7 @@
 #include "buildingsheets/frame/KapaFactors.h"
 #include "buildingsheets/pages/KapaPages.h"
 #include "common/PdfTools.h"
+#include "common/SheetPdf.h"
 #include "core/office/Params.h"
 #include "core/state/CoreState.h"
 #include "platform/pages/PdfDocument.h"
@@ -159,18 +160,7 @@ inline void ExpectPageCodeOnA4Only(const SheetPages<KapaRecord>& pages, KapaReco
 // Every unit of the paper, one-sided, into a PDF at path; its pages' texts.
 inline QStringList WrittenPages(const SheetPages<KapaRecord>& pages, const KapaRecord& sheet,
                                 SheetPaper paper, const QString& path) {
-    const SheetPrintout printout = Printout(pages, sheet);
-    QList<int> all;
-    for (int n = 1; n <= SheetPrintUnits(printout, paper); ++n)
-        all << n;
-    PdfDocument pdf(path);
-    const QList<SheetPrintFailure> failures = SendSheetJobs(
-        printout, PlanSheetJobs(printout, all, false, false, paper), 1, pdf, {}, paper);
-    EXPECT_TRUE(failures.isEmpty());
-    QString error;
-    EXPECT_TRUE(pdf.Finish(&error)) << error.toStdString();
-    EXPECT_EQ(test::PdfPageCount(path), SheetPrintUnits(printout, paper));
-    return test::PdfPageTexts(path);
+    return test::WrittenSheetPages(pages, sheet, paper, path);
 }
 
 // The captions of a page's table that end in a coefficient ("μέχρι 500 τ.μ. τότε: 1,00"), row by

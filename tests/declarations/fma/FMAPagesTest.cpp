@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "common/PdfTools.h"
+#include "common/SheetPdf.h"
 #include "declarations/fma/FMAFill.h"
 #include "declarations/fma/FMAPagesFixture.h"
 #include "declarations/fma/FMAPrint.h"
@@ -202,22 +202,12 @@ TEST(FMAPages, LabelsSitInTheirBoxesAndFitThem) {
 
 TEST(FMAPages, ThePdfHoldsTheFourPagesOrTheTwoSheetsInOrder) {
     const FmaRecord fma = FilledFma();
-    const SheetPrintout printout = Printout(FmaPages(), fma);
     QTemporaryDir dir;
     // ILVARO_PAGES_OUT keeps the two files for looking them over.
     const QString kept = qEnvironmentVariable("ILVARO_PAGES_OUT");
     const QString folder = kept.isEmpty() ? dir.path() : kept;
     const auto write = [&](SheetPaper paper, const QString& name) {
-        const QString path = folder + u'/' + name;
-        PdfDocument pdf(path);
-        const QList<int> all = paper == SheetPaper::A4 ? QList<int>{1, 2, 3, 4} : QList<int>{1, 2};
-        EXPECT_TRUE(SendSheetJobs(printout, PlanSheetJobs(printout, all, false, false, paper), 1,
-                                  pdf, {}, paper)
-                        .isEmpty());
-        QString error;
-        EXPECT_TRUE(pdf.Finish(&error)) << error.toStdString();
-        EXPECT_EQ(test::PdfPageCount(path), int(all.size()));
-        return test::PdfPageTexts(path);
+        return test::WrittenSheetPages(FmaPages(), fma, paper, folder + u'/' + name);
     };
     const QString one = u"ΔΗΛΩΣΗ ΜΕΤΑΒΙΒΑΣΗΣ ΑΚΙΝΗΤΟΥ"_s, two = u"ΕΠΩΝΥΜΟ6"_s,
                   three = u"ΠΕΡΙΓΡΑΦΗ ΑΚΙΝΗΤΟΥ"_s, four = u"ΠΙΝΑΚΑΣ ΥΠΟΛΟΓΙΣΜΟΥ ΦΠΑ"_s;

@@ -415,7 +415,7 @@ TEST(FmaTax, ShareAboveOneOfAStoredDeclarationIsNotTaxed) {
     Buyers(in, {"150", "50"});
     const Result r = FmaTax::CalcTax(in);
     EXPECT_TRUE(r.shares.aboveOne[0]);
-    EXPECT_EQ(FmaTax::kShareAboveOne, u"Εχετε δηλώσει σύνολο ποσοστών μεγαλύτερο από 100 %"_s);
+    EXPECT_EQ(FmaTax::kShareAboveOne, u"Έχετε δηλώσει σύνολο ποσοστών μεγαλύτερο από 100 %"_s);
     const auto shown = FmaTax::ShowGrid(r);
     EXPECT_EQ(shown[3][1], QString());
     EXPECT_EQ(shown[3][2], u"1.500,00"_s);

@@ -3,10 +3,12 @@
 
 #include "common/TestSupport.h"
 #include "declarations/gonikes/GonikesTax.h"
+#include "declarations/scales/TaxGridRows.h"
 
 // The gift declaration's tax, without a window: the grid's amounts as the user reads them.
 
 using namespace Qt::StringLiterals;
+using namespace TaxGridRows;
 using GonikesTax::Input;
 
 namespace {
@@ -16,32 +18,6 @@ Input Gift(const char* axia) {
     Input in;
     in.axia = QString::fromUtf8(axia);
     return in;
-}
-
-// The exemption asked for a parental gift.
-void Exemption(Input& in, bool married, const char* children) {
-    in.apalFirstYes = true;
-    in.eggamos = married;
-    in.tekna = QString::fromUtf8(children);
-}
-
-void EarlierGifts(Input& in, const char* value, const char* tax) {
-    in.proAxia = QString::fromUtf8(value);
-    in.proForos = QString::fromUtf8(tax);
-}
-
-// Rows 1 to 7 as shown; row 3 is always empty.
-using Rows = std::array<const char*, GonikesTax::RowCount>;
-
-// No earlier gifts: the value in rows 1 and 4, its tax in rows 5 and 7.
-Rows Alone(const char* value, const char* tax) {
-    return {value, "", "", value, tax, "", tax};
-}
-
-void ExpectRows(const GonikesTax::Result& r, const Rows& rows, const char* what) {
-    const auto shown = GonikesTax::ShowGrid(r);
-    for (int row = 1; row <= GonikesTax::RowCount; ++row)
-        EXPECT_EQ(shown[row - 1], QString::fromUtf8(rows[row - 1])) << what << ": row " << row;
 }
 
 struct Case {

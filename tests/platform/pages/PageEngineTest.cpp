@@ -1,4 +1,5 @@
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -261,4 +262,47 @@ TEST(PagePaint, ALabelWithABackgroundCoversWhatIsDrawnBelowIt) {
     painter.end();
     EXPECT_EQ(image.pixelColor(25, 20), QColor(Qt::white)) << "even without a text";
     EXPECT_EQ(image.pixelColor(75, 20), QColor(0x80, 0x80, 0x80)) << "transparent";
+}
+
+// A quarter-turned label is fitted along its line (the box's height), keeps its box, and paints
+// transparently, reading upwards from the box's lower edge.
+TEST(PagePaint, ATurnedLabelFitsAlongItsLineAndReadsUpwards) {
+    const std::optional<PageDef> def = ParsePage(R"({"name": "P",
+      "background": [{"shade": [0, 0, 40, 200], "colour": "#808080"}],
+      "labels": [{"name": "t", "rect": [10, 10, 17, 180], "rotation": 90, "fit": true,
+                  "size": 9, "bold": true}]})");
+    ASSERT_TRUE(def);
+    const auto laid = [&](const QString& text) {
+        PageFill fill;
+        fill.SetText(u"t"_s, text);
+        return LayoutPage(*def, fill);
+    };
+    const DrawnPage longText = laid(QString(24, u'Ψ'));
+    const DrawnText* turned = longText.Label(u"t"_s);
+    EXPECT_LT(turned->style.pointSize, 9) << "shrunk to the box's height, not its width";
+    EXPECT_LT(QFontMetricsF(PageFont(turned->style)).horizontalAdvance(turned->text), 180);
+    EXPECT_EQ(turned->rect, QRectF(10, 10, 17, 180));
+    EXPECT_EQ(laid(u"ΑΒ"_s).Label(u"t"_s)->style.pointSize, 9) << "a short text keeps its size";
+
+    QImage image(40, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintPage(painter, laid(u"ΜΜΜ"_s));
+    painter.end();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            EXPECT_NE(c, QColor(Qt::white)) << "nothing white is drawn at " << x << "," << y;
+            if (c.lightness() < 0x60)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_GE(ink.left(), 10);
+    EXPECT_LE(ink.right(), 27);
+    EXPECT_GT(ink.height(), ink.width()) << "the line runs up the page";
+    EXPECT_GT(ink.top(), 100) << "it starts at the lower edge";
+    EXPECT_GE(ink.bottom(), 180);
+    EXPECT_LE(ink.bottom(), 190);
 }
