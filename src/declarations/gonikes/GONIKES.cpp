@@ -15,6 +15,7 @@
 #include "declarations/assets/AssetCommands.h"
 #include "declarations/assets/AssetLines.h"
 #include "declarations/gonikes/GonikesLines.h"
+#include "declarations/gonikes/GonikesPrint.h"
 #include "declarations/gonikes/GonikesTax.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/services/Prompts.h"
@@ -24,7 +25,7 @@ namespace L = GonikesLayout;
 
 namespace {
 
-SheetFrameSetup GonikesSetup() {
+SheetFrameSetup GonikesSetup(TfiGonikes* form) {
     SheetFrameSetup s = DeclFrame::Setup();
     s.caption = u"Δήλωση Φόρου Δωρεάς - Γονικής Παροχής ή Προίκας"_s;
     s.saveQuestion =
@@ -38,6 +39,13 @@ SheetFrameSetup GonikesSetup() {
     s.firstTab = u"tbAgorastes"_s;
     s.firstCaption = u"Συμβαλλόμενοι"_s;
     s.doyCaption = u"Προς τη ΔΟΥ :"_s;
+    // Page 2 prints the asset rows of its first sheet, filled from the declaration's assets.
+    s.printout = [form] {
+        form->FillAssetRows();
+        return Printout(GonikesPages(), Core().CurGonikes);
+    };
+    s.a3 = true;
+    s.summary = [] { PrintGonikesAssessment(Core().CurGonikes); };
     return s;
 }
 
@@ -47,7 +55,7 @@ template <class T = QWidget> T* Box(const QWidget* form, const QString& name) {
 
 } // namespace
 
-TfiGonikes::TfiGonikes(QWidget* parent) : DeclFrame(GonikesSetup(), parent) {
+TfiGonikes::TfiGonikes(QWidget* parent) : DeclFrame(GonikesSetup(this), parent) {
     setObjectName(u"fiGonikes"_s);
     Tabs()->setObjectName(u"pgGonikes"_s);
     BuildFirstTab();
@@ -173,6 +181,11 @@ void TfiGonikes::ShowAssets(qint32 code) {
     }
     if (!assets_.empty())
         dbgPerDetails->selectRow(0);
+}
+
+void TfiGonikes::FillAssetRows() {
+    const AssetLines lines(GiftAssetLines(), assets_);
+    FillGonikesAssetRows(Core().CurGonikes.image, lines.SheetRows(AssetPrintMode::NotChosen, 1));
 }
 
 const AssetRow* TfiGonikes::CurrentAsset() const {

@@ -34,6 +34,9 @@ public:
 
     // The key whose assets the grid shows; 0 for none.
     qint32 AssetsCode() const { return assetsCode_; }
+    // The record's printed asset rows from the grid's assets: the lines of page 2's first
+    // sheet, every row zeroed first (a declaration without assets prints none).
+    void FillAssetRows();
 
 protected:
     void miDispAxiaClick() override;

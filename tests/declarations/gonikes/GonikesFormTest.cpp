@@ -8,6 +8,7 @@
 #include <QTest>
 #include <functional>
 
+#include "common/PdfTools.h"
 #include "core/office/Files.h"
 #include "core/office/NotaryRecord.h"
 #include "core/overview/OverviewDetails.h"
@@ -130,6 +131,7 @@ protected:
     }
 
     HostStub host;
+    test::RecordingShell shell;
 };
 
 TEST_F(GonikesForm, TypedBoxesGiveTheRecordBytes) {
@@ -437,6 +439,41 @@ TEST_F(GonikesForm, TheNamedComponentsAreThere) {
     EXPECT_EQ(Box(form.get(), u"edEtos"_s)->isVisibleTo(form.get()), false) << "no tax year";
     Item(form.get(), "miDispAxia")->trigger();
     EXPECT_EQ(Box<QTabWidget>(form.get(), u"pgGonikes"_s)->currentIndex(), 4);
+}
+
+// The PDF prints page 2's asset lines from the declaration's own assets; a declaration without
+// assets prints none, whatever the one before printed.
+TEST_F(GonikesForm, ThePdfPrintsTheDeclarationsOwnAssetLines) {
+    auto form = NewGonikes();
+    Set(form.get(), u"edEntypoDescr"_s, u"ΜΕ ΑΚΙΝΗΤΑ"_s);
+    const int code = Save(form.get());
+    AddAsset(code, u"ΔΙΑΜΕΡΙΣΜΑ ΑΝΘΕΩΝ 12"_s);
+    AddAsset(code, u"ΑΓΡΟΤΕΜΑΧΙΟ ΒΡΥΣΗ"_s);
+    TfiGonikes* reopened = Reopen(code);
+    ASSERT_TRUE(reopened);
+    Item(reopened, "miPDF")->trigger();
+    ASSERT_EQ(shell.opened.size(), 1);
+    const QString pdf = shell.opened[0].toLocalFile();
+    EXPECT_TRUE(pdf.endsWith(u"/PRINTS/Dorees-Gonikes.Pdf"_s)) << pdf.toStdString();
+    EXPECT_EQ(test::PdfPageCount(pdf), 4);
+    const RecordImage& image = Core().CurGonikes.image;
+    const struct {
+        int row;
+        QString aa, text, antAxia;
+    } rows[] = {{1, u"1"_s, u"ΔΙΑΜΕΡΙΣΜΑ ΑΝΘΕΩΝ 12"_s, u"1.000,00"_s},
+                {2, u"2"_s, u"ΑΓΡΟΤΕΜΑΧΙΟ ΒΡΥΣΗ"_s, u"1.000,00"_s},
+                {3, u""_s, u""_s, u""_s}};
+    for (const auto& r : rows) {
+        const int start = 1585 + 173 * (r.row - 1);
+        EXPECT_EQ(image.Get(TextField{start, 3}), r.aa) << r.row;
+        EXPECT_EQ(image.Get(TextField{start + 4, 100}), r.text) << r.row;
+        EXPECT_EQ(image.Get(TextField{start + 111, 30}), r.antAxia) << r.row;
+    }
+
+    auto fresh = NewGonikes();
+    Core().CurGonikes.image.Set(TextField{1585 + 4, 100}, u"ΑΛΛΗΣ ΔΗΛΩΣΗΣ"_s);
+    Item(fresh.get(), "miPDF")->trigger();
+    EXPECT_EQ(Core().CurGonikes.image.Get(BytesField{1585, 2249}), QByteArray(2249, '\0'));
 }
 
 // The act overview reads what the form saved.
