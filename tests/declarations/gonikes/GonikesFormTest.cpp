@@ -373,6 +373,32 @@ TEST_F(GonikesForm, PartiesEarlierTotalsAndTheNotarysDetails) {
     EXPECT_EQ(Shown(NewGonikes().get(), u"edSymbEdra"_s), u"ΣΤΑΔΙΟΥ 5 - ΑΘΗΝΑ"_s);
 }
 
+// A new declaration is unchanged; every control the record keeps changes it, the tax tab's,
+// the burdens' and the earlier gifts' values included, so that closing asks.
+TEST_F(GonikesForm, ANewDeclarationIsUnchangedAndEverySavedControlChangesIt) {
+    auto form = NewGonikes();
+    EXPECT_FALSE(form->Modified());
+    Save(form.get());
+    EXPECT_TRUE(GonikRows().empty()) << "an unchanged declaration writes nothing";
+    const std::pair<const char*, std::function<void(QWidget*)>> changes[] = {
+        {"the taxable value", [](QWidget* f) { Type(f, u"edAxia"_s, u"1000"_s); }},
+        {"a burden's value", [](QWidget* f) { Type(f, u"edBari1_4"_s, u"10"_s); }},
+        {"an earlier value", [](QWidget* f) { Type(f, u"edProg4_8"_s, u"10"_s); }},
+        {"the kind of gift", [](QWidget* f) { Choose(f, "rgType", 1); }},
+        {"a check box", [](QWidget* f) { Tick(f, u"cbNisia"_s); }},
+        {"a yes/no box", [](QWidget* f) { Tick(f, u"cbForolPsiliYes"_s); }},
+        {"the declaration's kind",
+         [](QWidget* f) { Box<QComboBox>(f, u"cbDilType"_s)->setCurrentIndex(1); }},
+        {"a kinship", [](QWidget* f) { Set(f, u"edDor2D8"_s, u"ΓΙΟΣ"_s); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        auto fresh = NewGonikes();
+        change(fresh.get());
+        EXPECT_TRUE(fresh->Modified());
+    }
+}
+
 TEST_F(GonikesForm, TheNamedComponentsAreThere) {
     auto form = NewGonikes();
     const char* names[] = {
