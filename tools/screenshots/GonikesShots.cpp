@@ -11,6 +11,7 @@
 #include "core/state/CoreState.h"
 #include "declarations/assets/AssetTable.h"
 #include "declarations/gonikes/GONIKES.h"
+#include "declarations/gonikes/GonikesPrint.h"
 #include "platform/base/ObjectNames.h"
 
 using namespace Qt::StringLiterals;
@@ -142,6 +143,10 @@ void GonikesShots(Camera& camera) {
         tabs->setCurrentIndex(i);
         camera.Shoot(window.get(), names[i]);
     }
+    // Its pages as the PDF export writes them, page 2 with the two assets' lines.
+    form->FormToRecord();
+    form->FillAssetRows();
+    KeepSheetPdf(camera, Printout(GonikesPages(), Core().CurGonikes), "gon-pages.pdf");
     tabs->setCurrentIndex(2);
     {
         ShootDialog shoot(office, camera, "gon2b-asset-dialog.png");
