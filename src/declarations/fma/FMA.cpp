@@ -186,20 +186,6 @@ void TfiFMA::btSelectedFYAAClick() {
 }
 
 TfiFMA* ReopenFmaDeclaration(const Table& table) {
-    IMainHost* host = MainHost();
-    auto* form = host ? qobject_cast<TfiFMA*>(host->OpenWorkForm(u"acFMA"_s)) : nullptr;
-    if (!form)
-        return nullptr;
-    if (!LoadFmaEntypo(table)) { // told why; the empty form goes unasked
-        form->SetModified(false);
-        FindByName<QAction>(form, u"miClose"_s)->trigger();
-        return nullptr;
-    }
-    form->RecordToForm();
-    FindByName<TEditInt>(form, u"edFMACode"_s)->SetValue(Core().CurFma.InCode);
-    form->CalcTax();
-    FindByName<QWidget>(form, u"edEntypoDescr"_s)->setFocus();
-    form->SetModified(false);
-    host->ShowSaveNotice(false);
-    return form;
+    return qobject_cast<TfiFMA*>(
+        ReopenDeclaration(u"acFMA"_s, LoadFmaEntypo, table, u"edFMACode"_s, Core().CurFma));
 }

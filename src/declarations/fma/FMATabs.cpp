@@ -18,28 +18,11 @@
 #include "declarations/fma/FMA.h"
 #include "declarations/fma/FMADetails.h"
 #include "declarations/fma/FMATax.h"
+#include "declarations/frame/DeclBoxes.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <class Box = KVEditBase> Box* Named(QWidget* parent, const QString& name) {
-    auto* box = new Box(parent);
-    box->setObjectName(name);
-    return box;
-}
-
-// A group of captioned boxes, one under the other.
-QGroupBox* BoxGroup(QWidget* parent, const QString& caption,
-                    std::initializer_list<std::pair<QString, QWidget*>> rows) {
-    auto* group = new QGroupBox(caption, parent);
-    auto* form = new QFormLayout(group);
-    for (const auto& [label, box] : rows) {
-        box->setParent(group);
-        form->addRow(label, box);
-    }
-    return group;
-}
 
 // A group whose long caption wraps inside its frame instead of widening the tab.
 QGroupBox* WrappedGroup(QWidget* parent, const QString& caption, QGridLayout*& grid) {
