@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -15,8 +14,8 @@
 #include "core/pickers/PickerWidgets.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
+#include "declarations/descriptions/SheetCheckList.h"
 #include "declarations/fma/FMA.h"
-#include "declarations/fma/FMADetails.h"
 #include "declarations/fma/FMATax.h"
 #include "declarations/frame/DeclBoxes.h"
 
@@ -187,7 +186,7 @@ QWidget* TfiFMA::BuildPerigrafiTab() {
     auto* tab = new QWidget(Tabs());
     auto* gbLoadFromFYAA = new QGroupBox(u"Κατάλογος φύλλων υπολογισμού"_s, tab);
     gbLoadFromFYAA->setObjectName(u"gbLoadFromFYAA"_s);
-    clsFromFYAA = new SheetItemList(gbLoadFromFYAA);
+    clsFromFYAA = new SheetCheckList(SheetCheckList::Order::AsGiven, gbLoadFromFYAA);
     clsFromFYAA->setObjectName(u"clsFromFYAA"_s);
     auto* btSelectedFYAA = new QPushButton(u"Μεταφορά στις παρατηρήσεις"_s, gbLoadFromFYAA);
     btSelectedFYAA->setObjectName(u"btSelectedFYAA"_s);
@@ -198,9 +197,9 @@ QWidget* TfiFMA::BuildPerigrafiTab() {
     gbLoadFromFYAA->hide();
 
     auto* notes = new QGroupBox(u"Παρατηρήσεις"_s, tab);
-    auto* memo = new DescriptionMemo(clsFromFYAA, notes);
+    auto* memo = new SheetDropMemo(notes);
     memo->setObjectName(u"mmDetails"_s);
-    connect(memo, &DescriptionMemo::Dropped, this, &TfiFMA::AppendDescription);
+    connect(memo, &SheetDropMemo::Dropped, this, &TfiFMA::AppendDescription);
     mmDetails = memo;
     auto* notesLayout = new QVBoxLayout(notes);
     notesLayout->addWidget(memo);
