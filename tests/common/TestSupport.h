@@ -15,6 +15,8 @@
 #include "platform/services/Prompts.h"
 #include "platform/services/Shell.h"
 
+class QMimeData;
+
 // Readable QString values in test failures.
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -96,6 +98,10 @@ template <typename T = QWidget> T* Find(const QObject* root, const QString& name
 
 // Presses the button of that name as the user does: a disabled button does nothing.
 void Click(const QObject* root, const QString& name);
+
+// Drags data into target and drops it there, as a drag from elsewhere does; true when both the
+// entry and the drop were taken.
+bool Drop(QWidget* target, const QMimeData& data);
 
 // Shows the window and makes it the active one, as keys need; false when it never became so.
 [[nodiscard]] bool ShowActive(QWidget* window);

@@ -146,6 +146,8 @@ void SqrShots(Camera& camera);
 
 // The asset dialog of the gift and inheritance declarations, over an act with saved sheets.
 void AssetShots(Camera& camera);
+// The gift declaration's tabs, reopened with two assets, and the asset dialog over it.
+void GonikesShots(Camera& camera);
 
 // Qt's own edit menu on a line edit, in Greek.
 void QtTextsShots(Camera& camera);

@@ -44,6 +44,10 @@ int main(int argc, char** argv) {
         shots::FmaShots(camera);
         return camera.AllWritten() ? 0 : 1;
     }
+    if (qgetenv("ILVARO_SHOTS") == "gonikes") {
+        shots::GonikesShots(camera);
+        return camera.AllWritten() ? 0 : 1;
+    }
     if (qgetenv("ILVARO_SHOTS") == "assets") {
         shots::AssetShots(camera);
         return camera.AllWritten() ? 0 : 1;

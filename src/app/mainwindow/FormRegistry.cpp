@@ -12,6 +12,7 @@
 #include "core/overview/PraxiInfo.h"
 #include "core/workforms/WorkForms.h"
 #include "declarations/fma/FMA.h"
+#include "declarations/gonikes/GONIKES.h"
 #include "valuesheets/aaghs/AAGHS.h"
 #include "valuesheets/fyaa1/FYAA1.h"
 #include "valuesheets/fyaa2/FYAA2.h"
@@ -37,4 +38,5 @@ void RegisterForms() {
     TfiK8::Register();
     TfiK9::Register();
     TfiFMA::Register();
+    TfiGonikes::Register();
 }

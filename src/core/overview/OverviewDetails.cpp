@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/widgets/KVEditsRules.h"
 #include "platform/base/NumberFormat.h"
 
 using namespace Qt::StringLiterals;
@@ -241,7 +242,8 @@ TaxFormDetails GonikesDetails(const GonikesRecord& rec) {
     const RecordImage& image = rec.image;
     TaxFormDetails d;
     d.AxiaCaption = u"Συνολική αξία δήλωσης :"_s;
-    d.Axia = image.Get(GonikesLayout::Axia);
+    // Stored without its dots when it did not fit; shown with them.
+    d.Axia = KVEditsRules::ShownStoredReal(image.Get(GonikesLayout::Axia), 2);
     d.FirstGroup = u"Δωρητής"_s;
     d.SecondGroup = u"Δωρεοδόχος"_s;
     if (image.Get(At(GonikesLayout::Donor, GonikesParty::Code)) > 0)

@@ -66,7 +66,11 @@ SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
         row->addWidget(picker);
         header->addRow(setup_.doyCaption, row);
     }
-    header->addRow(setup_.etosCaption, edEtos);
+    // A family that keeps no tax year shows no box for it.
+    if (setup_.etos.capacity > 0)
+        header->addRow(setup_.etosCaption, edEtos);
+    else
+        edEtos->hide();
     if (setup_.ektimisi.capacity > 0) {
         edEktimisi = HeaderEdit(tab1, "edEktimisi", setup_.ektimisi.capacity);
         edEktimisi->setMaximumWidth(120);
@@ -281,7 +285,8 @@ void SheetFrame::FormToRecord() {
     }
     Descr() = edEntypoDescr->text().left(EntypoDescrSize);
     image.Set(setup_.doy, edDOY->text());
-    image.Set(setup_.etos, edEtos->text());
+    if (setup_.etos.capacity > 0)
+        image.Set(setup_.etos, edEtos->text());
     if (edEktimisi)
         image.Set(setup_.ektimisi, edEktimisi->text());
     for (const SheetPart* part : parts_)

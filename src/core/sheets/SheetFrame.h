@@ -34,7 +34,7 @@ struct SheetFrameSetup {
     DeclarationRecord& (*declaration)() = nullptr;
     SheetTable table;              // where its sheets are saved
     QString codeEdit;              // the hidden box of the row's AA: "edfyaaCode"
-    TextField doy, etos, calcDate; // the header's fields
+    TextField doy, etos, calcDate; // the header's fields; a tax year of capacity 0 is none
     TextField ektimisi{0, 0};      // the estimate's time (edEktimisi), where kept
     int persons = 0;               // the first person slot
     int personCount = 0;           // none: the first tab holds the header alone

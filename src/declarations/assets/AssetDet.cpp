@@ -2,8 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,13 +10,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <functional>
 
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
-#include "declarations/assets/SheetCheckList.h"
 #include "declarations/descriptions/PropertyDescription.h"
 #include "declarations/descriptions/SavedSheetItems.h"
+#include "declarations/descriptions/SheetCheckList.h"
 #include "platform/base/Fonts.h"
 #include "platform/base/WaitCursor.h"
 #include "platform/services/Prompts.h"
@@ -26,36 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The asset's text: takes drops of the sheet list only, each appending the dropped sheet's
-// paragraph (never the dragged text at the pointer).
-class DetailsMemo : public QPlainTextEdit {
-public:
-    explicit DetailsMemo(std::function<void(const QString&)> dropped)
-        : dropped_(std::move(dropped)) {}
-
-protected:
-    void dragEnterEvent(QDragEnterEvent* e) override { Take(e); }
-    void dragMoveEvent(QDragMoveEvent* e) override { Take(e); }
-    void dropEvent(QDropEvent* e) override {
-        const QString item = SheetCheckList::ItemOf(e->mimeData());
-        if (item.isEmpty()) {
-            e->ignore();
-            return;
-        }
-        e->acceptProposedAction();
-        dropped_(item);
-    }
-
-private:
-    static void Take(QDropEvent* e) {
-        if (SheetCheckList::ItemOf(e->mimeData()).isEmpty())
-            e->ignore();
-        else
-            e->acceptProposedAction();
-    }
-    std::function<void(const QString&)> dropped_;
-};
 
 // The category is chosen from the list only: typed characters do not pick an item by its
 // first letters. Space, F4 and the arrows still open and move the list.
@@ -101,9 +68,9 @@ TfiAssetDet::TfiAssetDet(AssetKind kind, QWidget* parent)
       cbEidos(new QCheckBox(u"Το περιουσιακό στοιχείο είναι &ακίνητο"_s)),
       cbKategory(new QComboBox),
       gbLoadFromFYAA(Group(u"gbLoadFromFYAA"_s, u"Κατάλογος φύλλων υπολογισμού"_s)),
-      clsFromFYAA(new SheetCheckList),
+      clsFromFYAA(new SheetCheckList(SheetCheckList::Order::AsText)),
       btSelectedFYAA(Button(u"btSelectedFYAA"_s, u"&Μεταφορά στις παρατηρήσεις"_s)),
-      mmDetails(new DetailsMemo([this](const QString& item) { DropSheet(item); })),
+      mmDetails(new SheetDropMemo),
       btSave(Button(u"btSave"_s, u"&Καταχώριση Περιουσιακού Στοιχείου"_s)),
       btClose(Button(u"btClose"_s, u"Έ&ξοδος"_s)) {
     setWindowTitle(u"Λεπτομέρειες περιουσιακών στοιχείων"_s);
@@ -170,6 +137,7 @@ TfiAssetDet::TfiAssetDet(AssetKind kind, QWidget* parent)
     InstallFieldKeysOn(keyed);
 
     connect(btSelectedFYAA, &QPushButton::clicked, this, &TfiAssetDet::btSelectedFYAAClick);
+    connect(mmDetails, &SheetDropMemo::Dropped, this, &TfiAssetDet::DropSheet);
     connect(btSave, &QPushButton::clicked, this, &TfiAssetDet::btSaveClick);
     connect(btClose, &QPushButton::clicked, this, &TfiAssetDet::reject);
     const auto touched = [this] { modified_ = true; };

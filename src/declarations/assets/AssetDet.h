@@ -8,9 +8,9 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QPlainTextEdit;
 class QPushButton;
 class SheetCheckList;
+class SheetDropMemo;
 class TEditReal;
 
 // "Λεπτομέρειες περιουσιακών στοιχείων": one asset row of a declaration, entered or changed.
@@ -64,7 +64,7 @@ private:
     QGroupBox* const gbLoadFromFYAA;
     SheetCheckList* const clsFromFYAA;
     QPushButton* const btSelectedFYAA;
-    QPlainTextEdit* const mmDetails;
+    SheetDropMemo* const mmDetails;
     QPushButton* const btSave;
     QPushButton* const btClose;
 };

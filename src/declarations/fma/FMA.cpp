@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
@@ -18,7 +17,7 @@
 #include "core/workforms/WorkForms.h"
 #include "declarations/descriptions/PropertyDescription.h"
 #include "declarations/descriptions/SavedSheetItems.h"
-#include "declarations/fma/FMADetails.h"
+#include "declarations/descriptions/SheetCheckList.h"
 #include "declarations/fma/FMALines.h"
 #include "declarations/fma/FMAPrint.h"
 #include "declarations/fma/FMATax.h"
@@ -117,11 +116,8 @@ void TfiFMA::UpdatePartyCaptions() {
 
 void TfiFMA::FillSheetList() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    clsFromFYAA->clear();
     QString error;
-    const QStringList items = SavedSheetItems(&error);
-    for (const QString& item : items)
-        clsFromFYAA->AddSheet(item);
+    clsFromFYAA->SetItems(SavedSheetItems(&error));
     Box<QGroupBox>(this, u"gbLoadFromFYAA"_s)->setVisible(clsFromFYAA->count() > 0);
     QApplication::restoreOverrideCursor();
     if (!error.isEmpty())
@@ -178,28 +174,11 @@ void TfiFMA::AppendDescription(const QString& item) {
 }
 
 void TfiFMA::btSelectedFYAAClick() {
-    for (int i = 0; i < clsFromFYAA->count(); ++i) {
-        const QListWidgetItem* item = clsFromFYAA->item(i);
-        if (item->checkState() == Qt::Checked)
-            AppendDescription(SheetItemList::ItemText(item));
-    }
+    for (const QString& item : clsFromFYAA->CheckedItems())
+        AppendDescription(item);
 }
 
 TfiFMA* ReopenFmaDeclaration(const Table& table) {
-    IMainHost* host = MainHost();
-    auto* form = host ? qobject_cast<TfiFMA*>(host->OpenWorkForm(u"acFMA"_s)) : nullptr;
-    if (!form)
-        return nullptr;
-    if (!LoadFmaEntypo(table)) { // told why; the empty form goes unasked
-        form->SetModified(false);
-        FindByName<QAction>(form, u"miClose"_s)->trigger();
-        return nullptr;
-    }
-    form->RecordToForm();
-    FindByName<TEditInt>(form, u"edFMACode"_s)->SetValue(Core().CurFma.InCode);
-    form->CalcTax();
-    FindByName<QWidget>(form, u"edEntypoDescr"_s)->setFocus();
-    form->SetModified(false);
-    host->ShowSaveNotice(false);
-    return form;
+    return qobject_cast<TfiFMA*>(
+        ReopenDeclaration(u"acFMA"_s, LoadFmaEntypo, table, u"edFMACode"_s, Core().CurFma));
 }

@@ -5,7 +5,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QTableWidget;
-class SheetItemList;
+class SheetCheckList;
 class Table;
 
 // The transfer tax declaration (fiFMA): the declaration's heading on its first tab, up to five
@@ -46,7 +46,7 @@ private:
     void btSelectedFYAAClick();
 
     QPlainTextEdit* mmDetails = nullptr;
-    SheetItemList* clsFromFYAA = nullptr;
+    SheetCheckList* clsFromFYAA = nullptr;
     QTableWidget* grFMA = nullptr;
     QLabel* lbErrorMessage1 = nullptr;
     QLabel* lbErrormessage2 = nullptr;

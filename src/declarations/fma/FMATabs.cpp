@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -15,31 +14,14 @@
 #include "core/pickers/PickerWidgets.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
+#include "declarations/descriptions/SheetCheckList.h"
 #include "declarations/fma/FMA.h"
-#include "declarations/fma/FMADetails.h"
 #include "declarations/fma/FMATax.h"
+#include "declarations/frame/DeclBoxes.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <class Box = KVEditBase> Box* Named(QWidget* parent, const QString& name) {
-    auto* box = new Box(parent);
-    box->setObjectName(name);
-    return box;
-}
-
-// A group of captioned boxes, one under the other.
-QGroupBox* BoxGroup(QWidget* parent, const QString& caption,
-                    std::initializer_list<std::pair<QString, QWidget*>> rows) {
-    auto* group = new QGroupBox(caption, parent);
-    auto* form = new QFormLayout(group);
-    for (const auto& [label, box] : rows) {
-        box->setParent(group);
-        form->addRow(label, box);
-    }
-    return group;
-}
 
 // A group whose long caption wraps inside its frame instead of widening the tab.
 QGroupBox* WrappedGroup(QWidget* parent, const QString& caption, QGridLayout*& grid) {
@@ -204,7 +186,7 @@ QWidget* TfiFMA::BuildPerigrafiTab() {
     auto* tab = new QWidget(Tabs());
     auto* gbLoadFromFYAA = new QGroupBox(u"Κατάλογος φύλλων υπολογισμού"_s, tab);
     gbLoadFromFYAA->setObjectName(u"gbLoadFromFYAA"_s);
-    clsFromFYAA = new SheetItemList(gbLoadFromFYAA);
+    clsFromFYAA = new SheetCheckList(SheetCheckList::Order::AsGiven, gbLoadFromFYAA);
     clsFromFYAA->setObjectName(u"clsFromFYAA"_s);
     auto* btSelectedFYAA = new QPushButton(u"Μεταφορά στις παρατηρήσεις"_s, gbLoadFromFYAA);
     btSelectedFYAA->setObjectName(u"btSelectedFYAA"_s);
@@ -215,9 +197,9 @@ QWidget* TfiFMA::BuildPerigrafiTab() {
     gbLoadFromFYAA->hide();
 
     auto* notes = new QGroupBox(u"Παρατηρήσεις"_s, tab);
-    auto* memo = new DescriptionMemo(clsFromFYAA, notes);
+    auto* memo = new SheetDropMemo(notes);
     memo->setObjectName(u"mmDetails"_s);
-    connect(memo, &DescriptionMemo::Dropped, this, &TfiFMA::AppendDescription);
+    connect(memo, &SheetDropMemo::Dropped, this, &TfiFMA::AppendDescription);
     mmDetails = memo;
     auto* notesLayout = new QVBoxLayout(notes);
     notesLayout->addWidget(memo);

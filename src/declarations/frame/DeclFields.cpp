@@ -1,10 +1,12 @@
 #include "DeclFields.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPlainTextEdit>
 
 #include "core/pickers/PickerWidgets.h"
 #include "core/widgets/KVEdits.h"
+#include "core/widgets/KVEditsRules.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/record/RecordImage.h"
 
@@ -15,11 +17,14 @@ DeclFields::DeclFields(std::span<const DeclField> table, QWidget* form) : table_
         QWidget* box = FindByName<QWidget>(form, QLatin1String(row.name));
         Q_ASSERT_X(box, "DeclFields", row.name);
         boxes_.push_back(box);
-        // A box takes no more than its field keeps.
+        // A box takes no more than its field keeps; an amount its dots besides.
         if (const auto* text = std::get_if<TextField>(&row.field))
             if (auto* edit = qobject_cast<QLineEdit*>(box))
-                edit->setMaxLength(text->capacity);
-        if (auto* check = qobject_cast<QCheckBox*>(box))
+                edit->setMaxLength(row.kind == DeclFieldKind::Amount ? AmountShownLength(*text)
+                                                                     : text->capacity);
+        if (auto* combo = qobject_cast<QComboBox*>(box))
+            connect(combo, &QComboBox::currentTextChanged, this, &DeclFields::Changed);
+        else if (auto* check = qobject_cast<QCheckBox*>(box))
             connect(check, &QCheckBox::toggled, this, &DeclFields::Changed);
         else if (auto* group = qobject_cast<RadioGroup*>(box))
             connect(group, &RadioGroup::Clicked, this, &DeclFields::Changed);
@@ -28,6 +33,11 @@ DeclFields::DeclFields(std::span<const DeclField> table, QWidget* form) : table_
         else if (auto* edit = qobject_cast<QLineEdit*>(box))
             connect(edit, &QLineEdit::textChanged, this, &DeclFields::Changed);
     }
+}
+
+int DeclFields::AmountShownLength(TextField field) {
+    // A whole number filling the field, shown with two decimals and its thousand dots.
+    return field.capacity + 3 + (field.capacity - 1) / 3;
 }
 
 QString DeclFields::JoinedParagraphs(const QString& text, int size) {
@@ -67,6 +77,20 @@ void DeclFields::ToRecord(RecordImage& image) const {
                       JoinedParagraphs(static_cast<QPlainTextEdit*>(box)->toPlainText(), f.size));
             break;
         }
+        case DeclFieldKind::Choice:
+            image.Set(std::get<TextField>(row.field),
+                      QString::number(static_cast<RadioGroup*>(box)->ItemIndex()));
+            break;
+        case DeclFieldKind::Amount: {
+            const TextField f = std::get<TextField>(row.field);
+            const QString shown = static_cast<QLineEdit*>(box)->text();
+            // The box refuses an amount with no stored form; one still there goes cut.
+            image.Set(f, KVEditsRules::StoredRealText(shown, f.capacity).value_or(shown));
+            break;
+        }
+        case DeclFieldKind::Combo:
+            image.Set(std::get<TextField>(row.field), static_cast<QComboBox*>(box)->currentText());
+            break;
         }
     }
 }
@@ -104,6 +128,33 @@ void DeclFields::FromRecord(const RecordImage& image) {
             static_cast<QPlainTextEdit*>(box)->setPlainText(
                 image.Get(std::get<ZeroTextField>(row.field)));
             break;
+        case DeclFieldKind::Choice: {
+            const QString stored = image.Get(std::get<TextField>(row.field));
+            if (stored.isEmpty())
+                break;
+            auto* group = static_cast<RadioGroup*>(box);
+            bool ok = false;
+            const int index = stored.toInt(&ok);
+            group->SetItemIndex(ok && index >= 0 && index < group->Count() ? index : -1);
+            break;
+        }
+        case DeclFieldKind::Amount: {
+            static_cast<QLineEdit*>(box)->setText(
+                KVEditsRules::ShownStoredReal(image.Get(std::get<TextField>(row.field)), 2));
+            break;
+        }
+        case DeclFieldKind::Combo: {
+            auto* combo = static_cast<QComboBox*>(box);
+            const QString stored = image.Get(std::get<TextField>(row.field));
+            const int index = combo->findText(stored);
+            if (index >= 0)
+                combo->setCurrentIndex(index);
+            else if (combo->isEditable())
+                combo->setCurrentText(stored);
+            else
+                combo->setCurrentIndex(0);
+            break;
+        }
         }
     }
 }
@@ -114,6 +165,7 @@ void DeclFields::Clear() {
         switch (table_[i].kind) {
         case DeclFieldKind::Text:
         case DeclFieldKind::Shown:
+        case DeclFieldKind::Amount:
             static_cast<QLineEdit*>(box)->clear();
             break;
         case DeclFieldKind::Real:
@@ -131,6 +183,12 @@ void DeclFields::Clear() {
             break;
         case DeclFieldKind::Memo:
             static_cast<QPlainTextEdit*>(box)->clear();
+            break;
+        case DeclFieldKind::Choice:
+            static_cast<RadioGroup*>(box)->SetItemIndex(0);
+            break;
+        case DeclFieldKind::Combo:
+            static_cast<QComboBox*>(box)->setCurrentIndex(0);
             break;
         }
     }

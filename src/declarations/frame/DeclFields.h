@@ -20,6 +20,11 @@ enum class DeclFieldKind {
     FlagText, // a check box as the text "1" or "0"
     Radio,    // a radio group's item index as an int32, -1 for none
     Memo,     // a multi-line box's paragraphs joined by one blank, ending at a zero byte
+    Choice,   // a radio group's item index as a decimal text; an empty text leaves the group
+              // as it was, a cleared group shows its first item
+    Amount,   // an amount box's text as shown, or, when that does not fit the field, its
+              // shorter stored form (KVEditsRules::StoredRealText); shown again with its dots
+    Combo,    // a drop-down list's text
 };
 
 // One box of a declaration bound to its field: the table that loads and saves the
@@ -42,6 +47,8 @@ public:
     void FromRecord(const RecordImage& image) override;
     void Clear() override;
 
+    // The longest text an amount box of the field may show: its stored form, dots added.
+    static int AmountShownLength(TextField field);
     // The paragraphs of a memo as stored: joined by one blank, cut to size characters.
     static QString JoinedParagraphs(const QString& text, int size);
 

@@ -6,6 +6,9 @@
 #include <QVBoxLayout>
 
 #include "core/office/NotaryRecord.h"
+#include "core/records/EntypaRecords.h"
+#include "core/widgets/KVEdits.h"
+#include "core/workforms/MainHost.h"
 #include "platform/base/ObjectNames.h"
 
 using namespace Qt::StringLiterals;
@@ -110,4 +113,24 @@ bool DeclFrame::eventFilter(QObject* watched, QEvent* event) {
     if (mods == Qt::NoModifier && MoveKeys(watched, k))
         return true;
     return SheetFrame::eventFilter(watched, event);
+}
+
+DeclFrame* ReopenDeclaration(const QString& action, bool (*load)(const Table&), const Table& table,
+                             const QString& codeEdit, const DeclarationRecord& record) {
+    IMainHost* host = MainHost();
+    auto* form = host ? qobject_cast<DeclFrame*>(host->OpenWorkForm(action)) : nullptr;
+    if (!form)
+        return nullptr;
+    if (!load(table)) { // told why; the empty form goes unasked
+        form->SetModified(false);
+        FindByName<QAction>(form, u"miClose"_s)->trigger();
+        return nullptr;
+    }
+    form->RecordToForm();
+    FindByName<TEditInt>(form, codeEdit)->SetValue(record.InCode);
+    form->Calculate();
+    FindByName<QWidget>(form, u"edEntypoDescr"_s)->setFocus();
+    form->SetModified(false);
+    host->ShowSaveNotice(false);
+    return form;
 }

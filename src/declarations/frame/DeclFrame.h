@@ -27,6 +27,8 @@ struct NotaryBoxes {
 // one (round the ends) while a side of parties is shown; Enter and Down move to the next field,
 // Up to the one before (a multi-line box keeps them); PgUp and PgDn change the tab, round the
 // ends; Esc closes. With Alt alone these keys do nothing.
+class Table;
+
 class DeclFrame : public SheetFrame {
     Q_OBJECT
 public:
@@ -60,3 +62,11 @@ private:
     QList<DeclPartyTabs*> sideList_;
     DeclFields* fields_ = nullptr;
 };
+
+// The main window's reopen of a saved declaration, the current row of table: the kind's form
+// docked by its command (action), the row loaded (load: its record refreshed from the parties
+// register), the form filled, the row's key in its code box (codeEdit), the tax computed, the
+// focus in edEntypoDescr and the declaration unchanged. Null when it cannot be opened (the
+// reason told).
+DeclFrame* ReopenDeclaration(const QString& action, bool (*load)(const Table&), const Table& table,
+                             const QString& codeEdit, const DeclarationRecord& record);

@@ -120,49 +120,15 @@ QWidget* DeclPartyTabs::BuildSlot(int n) {
     tools->addStretch(1);
 
     const int tag = n + side_.tagBase;
-    const struct {
-        const char* name;
-        QIcon icon;
-        QString hint;
-    } pictures[] = {
-        {"imFindAFMFDr", FindPicture(), u"Αναζήτηση πελάτη και συμπλήρωση των στοιχείων"_s},
-        {"imAdd", QIcon(PartyPicture(false, 24)),
-         n == 1 && side_.firstAddHint ? QString::fromUtf16(side_.firstAddHint)
-                                      : u"Προσθήκη νέου συναλλασσόμενου"_s},
-        {"imEdit", style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-         u"Επεξεργασία συναλλασσόμενου"_s},
-        {"imClear", style()->standardIcon(QStyle::SP_DialogResetButton),
-         u"Καθάρισμα στοιχείων συναλλασσόμενου"_s},
+    const auto name = [tag](const char* stem) {
+        return u"%1%2"_s.arg(QLatin1String(stem)).arg(tag);
     };
-    QList<QToolButton*> buttons;
-    for (const auto& p : pictures) {
-        auto* b = new QToolButton(page);
-        b->setObjectName(u"%1%2"_s.arg(QLatin1String(p.name)).arg(tag));
-        b->setProperty("Tag", tag);
-        b->setIcon(p.icon);
-        b->setIconSize(QSize(24, 24));
-        b->setToolTip(p.hint);
-        b->setFocusPolicy(Qt::TabFocus);
+    const QList<QToolButton*> pictures = PartyPictures(
+        form_, page, tag, {name("imFindAFMFDr"), name("imAdd"), name("imEdit"), name("imClear")},
+        n == 1 && side_.firstAddHint ? QString::fromUtf16(side_.firstAddHint) : QString(), code,
+        [this, n] { ClearSlot(n); }, [this] { Q_EMIT PartiesChanged(); });
+    for (QToolButton* b : pictures)
         tools->addWidget(b);
-        buttons << b;
-    }
-    connect(buttons[0], &QToolButton::clicked, this, [this, tag] {
-        PickCust(form_, 41, tag);
-        Q_EMIT PartiesChanged();
-    });
-    connect(buttons[1], &QToolButton::clicked, this, [this, tag] {
-        AddCust(form_, 41, tag);
-        Q_EMIT PartiesChanged();
-    });
-    connect(buttons[2], &QToolButton::clicked, this, [this, tag, code] {
-        if (code->Value > 0)
-            EditCust(form_, 41, tag, code->Value);
-        Q_EMIT PartiesChanged();
-    });
-    connect(buttons[3], &QToolButton::clicked, this, [this, n] {
-        ClearSlot(n);
-        Q_EMIT PartiesChanged();
-    });
     grid->addLayout(tools, row, 0, 1, 4);
     grid->setRowStretch(row + 1, 1);
     return page;
@@ -221,4 +187,51 @@ void DeclPartyTabs::Clear() {
             ages_[n - 1]->setText(u"0"_s);
     }
     setCurrentIndex(0);
+}
+
+QList<QToolButton*> PartyPictures(QWidget* form, QWidget* parent, int tag,
+                                  const std::array<QString, 4>& names, const QString& addHint,
+                                  TEditInt* code, const std::function<void()>& clear,
+                                  const std::function<void()>& done) {
+    const struct {
+        QIcon icon;
+        QString hint;
+    } pictures[] = {
+        {FindPicture(), u"Αναζήτηση πελάτη και συμπλήρωση των στοιχείων"_s},
+        {QIcon(PartyPicture(false, 24)),
+         addHint.isEmpty() ? u"Προσθήκη νέου συναλλασσόμενου"_s : addHint},
+        {parent->style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+         u"Επεξεργασία συναλλασσόμενου"_s},
+        {parent->style()->standardIcon(QStyle::SP_DialogResetButton),
+         u"Καθάρισμα στοιχείων συναλλασσόμενου"_s},
+    };
+    QList<QToolButton*> buttons;
+    for (size_t i = 0; i < names.size(); ++i) {
+        auto* b = new QToolButton(parent);
+        b->setObjectName(names[i]);
+        b->setProperty("Tag", tag);
+        b->setIcon(pictures[i].icon);
+        b->setIconSize(QSize(24, 24));
+        b->setToolTip(pictures[i].hint);
+        b->setFocusPolicy(Qt::TabFocus);
+        buttons << b;
+    }
+    QObject::connect(buttons[0], &QToolButton::clicked, parent, [form, tag, done] {
+        PickCust(form, 41, tag);
+        done();
+    });
+    QObject::connect(buttons[1], &QToolButton::clicked, parent, [form, tag, done] {
+        AddCust(form, 41, tag);
+        done();
+    });
+    QObject::connect(buttons[2], &QToolButton::clicked, parent, [form, tag, code, done] {
+        if (code->Value > 0)
+            EditCust(form, 41, tag, code->Value);
+        done();
+    });
+    QObject::connect(buttons[3], &QToolButton::clicked, parent, [clear, done] {
+        clear();
+        done();
+    });
+    return buttons;
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QTabWidget>
+#include <array>
+#include <functional>
 
 #include "core/sheets/SheetPart.h"
 #include "declarations/frame/DeclPartyTable.h"
 
 class QLineEdit;
 class QSpinBox;
+class QToolButton;
 class TEditInt;
 
 // The page control of one side of a declaration's parties, the part of the declaration that
@@ -45,3 +48,12 @@ private:
     QList<TEditInt*> codes_;
     QList<QLineEdit*> ages_;
 };
+
+// The four pictures of a party slot, Tag = tag, under the names given: find and fill
+// (PickCust), add (AddCust; addHint, or the usual hint when empty) and edit (EditCust, only
+// while code holds a customer) act on form with mode 41 and the tag; clear runs clear. Each
+// ends with done.
+QList<QToolButton*> PartyPictures(QWidget* form, QWidget* parent, int tag,
+                                  const std::array<QString, 4>& names, const QString& addHint,
+                                  TEditInt* code, const std::function<void()>& clear,
+                                  const std::function<void()>& done);

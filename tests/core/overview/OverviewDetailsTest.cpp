@@ -235,7 +235,7 @@ TEST(OverviewDetails, GiftWithItsDonorOnly) {
     image.Set(At(GonikesLayout::Donee, GonikesParty::BigName), u"ΧΩΡΙΣ ΚΩΔΙΚΟ"_s);
 
     const TaxFormDetails d = GonikesDetails(rec);
-    EXPECT_EQ(d.Axia, u"80.000"_s);
+    EXPECT_EQ(d.Axia, u"80.000,00"_s) << "as the reopened declaration's box shows it";
     EXPECT_EQ(d.FirstGroup, u"Δωρητής"_s);
     EXPECT_EQ(d.SecondGroup, u"Δωρεοδόχος"_s);
     EXPECT_EQ(Shown(d.First), QStringList{u"1||111111111|ΓΟΝΕΑΣ|ΝΙΚΟΣ|ΓΙΩΡΓΟΣ"_s});

@@ -1,6 +1,5 @@
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDropEvent>
 #include <QGroupBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -15,8 +14,8 @@
 #include "core/widgets/KVEdits.h"
 #include "declarations/assets/AssetCommands.h"
 #include "declarations/assets/AssetDet.h"
-#include "declarations/assets/SheetCheckList.h"
 #include "declarations/descriptions/PropertyDescription.h"
+#include "declarations/descriptions/SheetCheckList.h"
 #include "platform/base/Paths.h"
 #include "platform/table/TableFixtures.h"
 
@@ -73,12 +72,7 @@ protected:
     }
     // A drop on the text of data; whether it was taken.
     static bool Drop(QDialog& d, const QMimeData& data) {
-        QWidget* target = Memo(d)->viewport();
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &enter);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &drop);
-        return enter.isAccepted() && drop.isAccepted();
+        return test::Drop(Memo(d)->viewport(), data);
     }
     static bool DropSheet(QDialog& d, const QString& item) {
         QMimeData data;
@@ -338,6 +332,13 @@ TEST_F(AssetDetTest, WorkedFromTheKeyboard) {
     EXPECT_EQ(rows[0].Eidos, RealEstateMark());
     EXPECT_EQ(rows[0].Kategory, 2);
     EXPECT_EQ(rows[0].AntAxia, 40000.0);
+}
+
+TEST_F(AssetDetTest, TheListIsSortedAsText) {
+    const QString shop = u"2.%1.ΚΑΤΑΣΤΗΜΑ"_s.arg(AddFyaa(2, u"ΚΑΤΑΣΤΗΜΑ"_s));
+    const QString store = u"15.%1.ΑΠΟΘΗΚΗ"_s.arg(AddKapa(15, u"ΑΠΟΘΗΚΗ"_s));
+    TfiKlironomiesDet d;
+    EXPECT_EQ(List(d)->Items(), (QStringList{store, shop}));
 }
 
 TEST_F(AssetDetTest, AnActWithoutSheetsShowsNoList) {

@@ -1,13 +1,15 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <memory>
 
 #include "core/pickers/PickerWidgets.h"
 #include "declarations/descriptions/PropertyDescription.h"
-#include "declarations/fma/FMADetails.h"
+#include "declarations/descriptions/SheetCheckList.h"
 #include "declarations/fma/FmaFixture.h"
 
 // The description from the act's saved sheets, and the tax grid as the tax tab shows it.
@@ -16,11 +18,19 @@ namespace {
 
 class FmaDescription : public FmaFixture {
 protected:
-    static SheetItemList* List(QWidget* form) {
-        return test::Find<SheetItemList>(form, u"clsFromFYAA"_s);
+    static SheetCheckList* List(QWidget* form) {
+        return test::Find<SheetCheckList>(form, u"clsFromFYAA"_s);
     }
     static QPlainTextEdit* Memo(QWidget* form) {
         return test::Find<QPlainTextEdit>(form, u"mmDetails"_s);
+    }
+    // A drop of data on the description; whether it was taken.
+    static bool Drop(QWidget* form, const QMimeData& data) {
+        return test::Drop(Memo(form)->viewport(), data);
+    }
+    // What dragging row of the list carries.
+    static std::unique_ptr<QMimeData> Dragged(SheetCheckList* list, int row) {
+        return std::unique_ptr<QMimeData>(list->model()->mimeData({list->model()->index(row, 0)}));
     }
     // The paragraph the description routine writes for a saved sheet's item.
     static QString Paragraph(const QString& item) {
@@ -37,27 +47,34 @@ TEST_F(FmaDescription, WithoutSavedSheetsTheListStaysHidden) {
     EXPECT_EQ(List(form.get())->count(), 0);
 }
 
+TEST_F(FmaDescription, TheListKeepsTheActsTableOrder) {
+    const QString store = u"15.%1.ΑΠΟΘΗΚΗ"_s.arg(AddKapa(15, u"ΑΠΟΘΗΚΗ"_s));
+    const QString shop = u"2.%1.ΚΑΤΑΣΤΗΜΑ"_s.arg(AddFyaa(2, u"ΚΑΤΑΣΤΗΜΑ"_s));
+    auto form = NewFma();
+    EXPECT_EQ(List(form.get())->Items(), (QStringList{shop, store})) << "ΦΥΑΑ rows before Κ rows";
+}
+
 TEST_F(FmaDescription, SavedSheetsShowTheirDescriptionAndAppendParagraphs) {
     AddFyaa(1, u"ΔΙΑΜΕΡΙΣΜΑ Α.1"_s, [](RecordImage& image) { PlaceProperty(image); });
     AddAaghs(u"ΑΓΡΟΣ ΣΤΗ ΒΡΥΣΗ"_s);
     auto form = NewFma();
     EXPECT_FALSE(Box(form.get(), u"gbLoadFromFYAA"_s)->isHidden());
-    SheetItemList* list = List(form.get());
+    SheetCheckList* list = List(form.get());
     ASSERT_EQ(list->count(), 2);
     // Kind and number stay hidden, the description's own dots shown.
     EXPECT_EQ(list->item(0)->text(), u"ΔΙΑΜΕΡΙΣΜΑ Α.1"_s);
-    EXPECT_EQ(SheetItemList::ItemText(list->item(0)), u"1.1.ΔΙΑΜΕΡΙΣΜΑ Α.1"_s);
     EXPECT_EQ(list->item(1)->text(), u"ΑΓΡΟΣ ΣΤΗ ΒΡΥΣΗ"_s);
-    EXPECT_EQ(SheetItemList::ItemText(list->item(1)), u"21.1.ΑΓΡΟΣ ΣΤΗ ΒΡΥΣΗ"_s);
+    EXPECT_EQ(list->Items(), (QStringList{u"1.1.ΔΙΑΜΕΡΙΣΜΑ Α.1"_s, u"21.1.ΑΓΡΟΣ ΣΤΗ ΒΡΥΣΗ"_s}));
     const QString flat = Paragraph(u"1.1.ΔΙΑΜΕΡΙΣΜΑ Α.1"_s);
     const QString land = Paragraph(u"21.1.ΑΓΡΟΣ ΣΤΗ ΒΡΥΣΗ"_s);
     ASSERT_FALSE(flat.isEmpty());
 
-    auto* memo = static_cast<DescriptionMemo*>(Memo(form.get()));
+    QPlainTextEdit* memo = Memo(form.get());
     memo->setPlainText(u"ΓΡΑΜΜΕΝΟ"_s);
-    list->setCurrentRow(1);
-    EXPECT_FALSE(memo->DropFrom(memo)) << "only the list's items drop here";
-    EXPECT_TRUE(memo->DropFrom(list));
+    QMimeData typed;
+    typed.setText(u"1.1.ΔΙΑΜΕΡΙΣΜΑ Α.1"_s);
+    EXPECT_FALSE(Drop(form.get(), typed)) << "only the list's items drop here";
+    EXPECT_TRUE(Drop(form.get(), *Dragged(list, 1)));
     EXPECT_EQ(memo->toPlainText(), u"ΓΡΑΜΜΕΝΟ\n"_s + land);
 
     list->item(0)->setCheckState(Qt::Checked);

@@ -1,5 +1,6 @@
 #include "SheetCheckList.h"
 
+#include <QDropEvent>
 #include <QMimeData>
 #include <algorithm>
 
@@ -13,7 +14,7 @@ constexpr int kItemRole = Qt::UserRole;
 
 } // namespace
 
-SheetCheckList::SheetCheckList(QWidget* parent) : QListWidget(parent) {
+SheetCheckList::SheetCheckList(Order order, QWidget* parent) : QListWidget(parent), order_(order) {
     setUniformItemSizes(true);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
@@ -25,8 +26,8 @@ SheetCheckList::SheetCheckList(QWidget* parent) : QListWidget(parent) {
 
 void SheetCheckList::SetItems(QStringList items) {
     clear();
-    // As text, code unit by code unit: the kinds and serials group as the list always had them.
-    std::sort(items.begin(), items.end());
+    if (order_ == Order::AsText)
+        std::sort(items.begin(), items.end());
     for (const QString& text : items) {
         auto* item = new QListWidgetItem(ItemDescription(text), this);
         item->setData(kItemRole, text);
@@ -76,4 +77,27 @@ QMimeData* SheetCheckList::mimeData(const QList<QListWidgetItem*>& items) const 
 
 QStringList SheetCheckList::mimeTypes() const {
     return {MimeType()};
+}
+
+SheetDropMemo::SheetDropMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void SheetDropMemo::dragEnterEvent(QDragEnterEvent* event) {
+    dragMoveEvent(event);
+}
+
+void SheetDropMemo::dragMoveEvent(QDragMoveEvent* event) {
+    if (SheetCheckList::ItemOf(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void SheetDropMemo::dropEvent(QDropEvent* event) {
+    const QString item = SheetCheckList::ItemOf(event->mimeData());
+    if (item.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    Q_EMIT Dropped(item);
 }

@@ -1,0 +1,228 @@
+#include "GONIKES.h"
+
+#include <QAction>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "core/office/Files.h"
+#include "core/office/NotaryRecord.h"
+#include "core/records/Entypa.h"
+#include "core/state/CoreState.h"
+#include "core/widgets/KVEdits.h"
+#include "core/widgets/KVEditsRules.h"
+#include "core/workforms/MainHost.h"
+#include "core/workforms/WorkForms.h"
+#include "declarations/assets/AssetCommands.h"
+#include "declarations/assets/AssetLines.h"
+#include "declarations/gonikes/GonikesLines.h"
+#include "declarations/gonikes/GonikesPrint.h"
+#include "declarations/gonikes/GonikesTax.h"
+#include "platform/base/ObjectNames.h"
+#include "platform/services/Prompts.h"
+
+using namespace Qt::StringLiterals;
+namespace L = GonikesLayout;
+
+namespace {
+
+SheetFrameSetup GonikesSetup(TfiGonikes* form) {
+    SheetFrameSetup s = DeclFrame::Setup();
+    s.caption = u"Δήλωση Φόρου Δωρεάς - Γονικής Παροχής ή Προίκας"_s;
+    s.saveQuestion =
+        u"Να γίνει αποθήκευση της δήλωσης Δωρεάς - Γονικής Παροχής στο αρχείο πριν την έξοδο ;"_s;
+    s.declaration = []() -> DeclarationRecord& { return Core().CurGonikes; };
+    s.table.table = []() -> OfficeTable& { return Files().tblGonikes; };
+    s.table.write = [](Table& t, qint32) { SaveGonikEntypo(t); };
+    s.codeEdit = u"edGonikesCode"_s;
+    s.doy = L::DOY;
+    s.etos = TextField{0, 0}; // the declaration keeps no tax year
+    s.firstTab = u"tbAgorastes"_s;
+    s.firstCaption = u"Συμβαλλόμενοι"_s;
+    s.doyCaption = u"Προς τη ΔΟΥ :"_s;
+    // Page 2 prints the asset rows of its first sheet, filled from the declaration's assets.
+    s.printout = [form] {
+        form->FillAssetRows();
+        return Printout(GonikesPages(), Core().CurGonikes);
+    };
+    s.a3 = true;
+    s.summary = [] { PrintGonikesAssessment(Core().CurGonikes); };
+    return s;
+}
+
+template <class T = QWidget> T* Box(const QWidget* form, const QString& name) {
+    return FindByName<T>(form, name);
+}
+
+} // namespace
+
+TfiGonikes::TfiGonikes(QWidget* parent) : DeclFrame(GonikesSetup(this), parent) {
+    setObjectName(u"fiGonikes"_s);
+    Tabs()->setObjectName(u"pgGonikes"_s);
+    BuildFirstTab();
+    const struct {
+        QWidget* page;
+        const char* name;
+        const char16_t* caption;
+        const char* focus;
+    } tabs[] = {
+        {BuildNotaryTab(), "tbPerioysia", u"Συμβολαιογράφος - Αντίκλητος", "edSymbBigName"},
+        {BuildAssetsTab(), "tbSales", u"Περιουσιακά στοιχεία", "edBari1_1"},
+        {BuildEarlierTab(), "TabSheet1", u"Προγενέστερες δωρεές - Πληρεξούσιοι - Δικαιολογητικά",
+         "edProg1_1"},
+        {BuildTaxTab(), "TabSheet2", u"Υπολογισμός Φόρου", "edAxia"},
+    };
+    for (const auto& t : tabs) {
+        AddTab(t.page, QString::fromUtf16(t.caption), Box(t.page, QLatin1String(t.focus)));
+        t.page->setObjectName(QLatin1String(t.name));
+    }
+    SetCalcTab(Tabs()->count() - 1);
+    FinishDeclaration(GonikesLines::Fields());
+    // A proxy's tax number is typed in 12 characters, though its field keeps 15.
+    for (int p = 1; p <= L::PlirexRows; ++p)
+        Box<QLineEdit>(this, u"edPlirex%1_1"_s.arg(p))->setMaxLength(12);
+    // The asset grid follows the declaration's key: a save, a copy, a reopen.
+    auto* code = Box<TEditInt>(this, u"edGonikesCode"_s);
+    connect(code, &QLineEdit::textChanged, this, [this, code] { ShowAssets(code->Value); });
+    PrefillNotary();
+}
+
+void TfiGonikes::Register() {
+    RegisterWorkForm(u"acDorees"_s, [](QWidget* parent) { return new TfiGonikes(parent); });
+}
+
+void TfiGonikes::PrefillNotary() {
+    const TNotaryRec& notary = NotaryRecord();
+    if (!notary.AutoUpdateSymb())
+        return;
+    const auto set = [this](const QString& name, const QString& text) {
+        auto* box = Box<QLineEdit>(this, name);
+        box->setText(text.left(box->maxLength()));
+    };
+    set(u"edSymbBigName"_s, notary.BigName());
+    set(u"edSymbName"_s, notary.Name());
+    set(u"edSymbAFM"_s, notary.AFM());
+    set(u"edSymbEdra"_s, ((notary.Adress() + u" - "_s).left(53) + notary.Edra()).left(103));
+}
+
+void TfiGonikes::CalcTax() {
+    // Read back from the record, as the assessment and the act's recalculation read it.
+    FormToRecord();
+    const GonikesTax::Result r = GonikesTax::CalcTax(GonikesTax::FromRecord(Core().CurGonikes));
+    const auto cells = GonikesTax::ShowGrid(r);
+    for (int row = 1; row <= GonikesTax::RowCount; ++row)
+        grDorea->item(row, 1)->setText(cells[size_t(row - 1)]);
+}
+
+void TfiGonikes::miDispAxiaClick() {
+    Tabs()->setCurrentIndex(Tabs()->indexOf(Box(this, u"TabSheet2"_s)));
+}
+
+void TfiGonikes::ClearParty(int n) {
+    for (int k = 1; k <= GonikesLines::PartyBoxes; ++k) {
+        const QString name = u"edDor%1D%2"_s.arg(n).arg(k);
+        if (auto* code = qobject_cast<TEditInt*>(Box(this, name)))
+            code->SetValue(0);
+        else
+            Box<QLineEdit>(this, name)->clear();
+    }
+}
+
+void TfiGonikes::ProgExit() {
+    const struct {
+        const char* total;
+        int column;
+    } totals[] = {
+        {"edSynolo1DRX", 6}, {"edSynolo1EURO", 7}, {"edSynolo2DRX", 8}, {"edSynolo2EURO", 9}};
+    for (const auto& t : totals) {
+        double sum = 0;
+        for (int r = 1; r <= L::ProgRows; ++r)
+            sum += Box<TEditReal>(this, u"edProg%1_%2"_s.arg(r).arg(t.column))->Value;
+        auto* total = Box<TEditReal>(this, QLatin1String(t.total));
+        if (total->Value != sum) // exact: a total that stays leaves the declaration as it was
+            total->SetValue(sum);
+    }
+}
+
+void TfiGonikes::AmountExit(TEditReal* box) {
+    const int capacity = L::Axia.capacity; // the three amounts' fields are alike
+    // A text the box itself refused (not the number it shows) was told already.
+    const bool shown = box->text().isEmpty() || box->text() == box->Shown(box->Value);
+    if (shown && !KVEditsRules::StoredRealText(box->text(), capacity)) {
+        ShowMessage(
+            u"Το ποσό «%1» δεν χωράει στο πεδίο της δήλωσης: ακόμη και χωρίς τις τελείες "
+            u"των χιλιάδων και τα μηδενικά δεκαδικά ξεπερνά τους %2 χαρακτήρες."_s.arg(box->text())
+                .arg(capacity),
+            PromptKind::Warning);
+        // Kept as typed for the user to mend.
+        QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+        return;
+    }
+    CalcTax();
+}
+
+void TfiGonikes::ShowAssets(qint32 code) {
+    assetsCode_ = std::max(0, code);
+    assets_.clear();
+    QString error;
+    if (assetsCode_ > 0 && !ReadAssets(AssetKind::Gift, assetsCode_, &assets_, &error))
+        ShowMessage(error, PromptKind::Warning);
+    dbgPerDetails->setRowCount(int(assets_.size()));
+    for (int i = 0; i < int(assets_.size()); ++i) {
+        const AssetRow& a = assets_[size_t(i)];
+        const QStringList amounts = AssetAmounts(a, AssetKind::Gift);
+        const QString cells[] = {QString::number(a.AA),         a.DetailsStart,   a.Eidos,
+                                 AssetCategoryText(a.Kategory), amounts.value(0), amounts.value(1)};
+        for (int c = 0; c < 6; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c >= 4)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            dbgPerDetails->setItem(i, c, item);
+        }
+    }
+    if (!assets_.empty())
+        dbgPerDetails->selectRow(0);
+}
+
+void TfiGonikes::FillAssetRows() {
+    const AssetLines lines(GiftAssetLines(), assets_);
+    FillGonikesAssetRows(Core().CurGonikes.image, lines.SheetRows(AssetPrintMode::NotChosen, 1));
+}
+
+const AssetRow* TfiGonikes::CurrentAsset() const {
+    const int row = dbgPerDetails->currentRow();
+    return row >= 0 && row < int(assets_.size()) ? &assets_[size_t(row)] : nullptr;
+}
+
+void TfiGonikes::btInsertPerioysiaClick() {
+    if (InsertAssetCommand(this, AssetKind::Gift, assetsCode_)) {
+        ShowAssets(assetsCode_);
+        dbgPerDetails->selectRow(dbgPerDetails->rowCount() - 1);
+    }
+}
+
+void TfiGonikes::btModifyPerioysiaClick() {
+    const AssetRow* row = CurrentAsset();
+    if (!row)
+        return;
+    const int current = dbgPerDetails->currentRow();
+    if (ChangeAssetCommand(this, AssetKind::Gift, *row)) {
+        ShowAssets(assetsCode_);
+        dbgPerDetails->selectRow(current);
+    }
+}
+
+void TfiGonikes::btDetelePerioysiaClick() {
+    const AssetRow* row = CurrentAsset();
+    if (!row)
+        return;
+    const int current = dbgPerDetails->currentRow();
+    if (DeleteAssetCommand(AssetKind::Gift, assetsCode_, row->AA)) {
+        ShowAssets(assetsCode_);
+        dbgPerDetails->selectRow(std::min(current, dbgPerDetails->rowCount() - 1));
+    }
+}
+
+TfiGonikes* ReopenGonikesDeclaration(const Table& table) {
+    return qobject_cast<TfiGonikes*>(ReopenDeclaration(u"acDorees"_s, LoadGonikEntypo, table,
+                                                       u"edGonikesCode"_s, Core().CurGonikes));
+}
