@@ -97,7 +97,7 @@ QList<SheetPrintFailure> SendSheetJobs(const SheetPrintout& sheet, const QList<S
     const auto step = [&] {
         ++done;
         if (progress && total > 0)
-            progress(100 * done / total);
+            progress((100 * done + total / 2) / total);
     };
     // A4 page n laid out, alone or as a half; a page that cannot be is told and left out.
     const auto layout = [&](int n, bool half = false) -> std::optional<DrawnPage> {

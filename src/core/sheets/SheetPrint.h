@@ -155,8 +155,8 @@ void ReportPrintFailures(const QList<SheetPrintFailure>& failures, const QString
 
 // Lays the jobs' pages out from the record and sends them. A page that cannot be laid out is
 // left out of its job and the job's other pages still go; a job the sink refuses fails alone
-// and the following jobs still go. Progress receives 0 to 100 as each page (A3: each sheet)
-// is done, so four pages step 25, 50, 75, 100 however they are paired. The failures, in
+// and the following jobs still go. Progress receives 0 to 100, rounded, as each page (A3: each
+// sheet) is done, so four pages step 25, 50, 75, 100 however they are paired. The failures, in
 // order, for the caller to tell once its wait form and cursor are gone.
 QList<SheetPrintFailure> SendSheetJobs(const SheetPrintout& sheet, const QList<SheetJob>& jobs,
                                        int copies, IPageSink& sink,

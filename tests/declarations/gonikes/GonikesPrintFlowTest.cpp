@@ -301,3 +301,24 @@ TEST_F(GonikesPrintFlow, TheStatementButtonPrintsEveryAssetWithTheDialogsCopies)
     EXPECT_EQ(prompts.texts(),
               QStringList{u"Η εκτύπωση απέτυχε.\n«Δωρεές Ενεργητικό»: Ο εκτυπωτής δεν απαντά."_s});
 }
+
+// The gauge steps once per printed page: a continuation sheet adds two steps, page 3 and page 2.
+TEST(GonikesPrintPlan, TheGaugeStepsOncePerPrintedPage) {
+    const struct {
+        int assets;
+        QList<int> gauge;
+    } cases[] = {{3, {25, 50, 75, 100}}, {10, {17, 33, 50, 67, 83, 100}}};
+    for (const auto& c : cases) {
+        std::vector<AssetRow> assets(size_t(c.assets));
+        for (AssetRow& row : assets)
+            row.Details = u"ΔΙΑΜΕΡΙΣΜΑ\nΔΕΥΤΕΡΗ ΓΡΑΜΜΗ"_s;
+        const SheetPrintout printout = GonikesPrintout(
+            FilledGonikes(), assets, AssetPrintMode::InsideDeclaration, SheetPaper::A4);
+        RecordingSink sink;
+        QList<int> gauge;
+        EXPECT_TRUE(SendSheetRun(printout, ChosenSheetUnits(printout, SheetPaper::A4, 1, 4), false,
+                                 false, 1, sink, [&](int percent) { gauge << percent; })
+                        .isEmpty());
+        EXPECT_EQ(gauge, c.gauge) << c.assets;
+    }
+}
