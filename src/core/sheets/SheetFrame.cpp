@@ -126,7 +126,7 @@ SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
     connect(miSave, &QAction::triggered, this, &SheetFrame::miSaveClick);
     connect(miSaveAs, &QAction::triggered, this, &SheetFrame::miSaveAsClick);
     connect(miDispAxia, &QAction::triggered, this, &SheetFrame::miDispAxiaClick);
-    if (setup_.printout) {
+    if (setup_.printout || setup_.print) {
         connect(miPrint, &QAction::triggered, this, [this] { PrintRoute(false); });
         connect(miPDF, &QAction::triggered, this, [this] { PrintRoute(true); });
     }
@@ -373,6 +373,10 @@ bool SheetFrame::RecordForPrint() {
 void SheetFrame::PrintRoute(bool pdf) {
     if (!GoOnPrintingWithoutValue(noValueReason_) || !RecordForPrint())
         return;
+    if (setup_.print) {
+        setup_.print(pdf);
+        return;
+    }
     const SheetPrintout pages = setup_.printout();
     if (pdf)
         SheetExportPdf(pages);

@@ -50,6 +50,9 @@ struct SheetFrameSetup {
     // The pages, bound to the record, and whether the route may print them on A3.
     std::function<SheetPrintout()> printout;
     bool a3 = false;
+    // A family's own print (false) and PDF (true) commands, where its run is more than its
+    // pages (a varying page count, pages that follow); they take the place of the route.
+    std::function<void(bool pdf)> print;
     // The summary (miSumm) of the record as the boxes hold it; none leaves the command faded.
     std::function<void()> summary;
 };

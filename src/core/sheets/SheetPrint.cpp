@@ -44,6 +44,16 @@ std::pair<int, int> SheetHalves(int sheet, int pageCount) {
     return {page(2), page(3)};
 }
 
+QList<int> ChosenSheetUnits(const SheetPrintout& sheet, SheetPaper paper, int from, int to) {
+    QList<int> chosen;
+    for (int n = 1; n <= SheetPrintUnits(sheet, paper); ++n) {
+        const int page = paper == SheetPaper::A4 ? sheet.RangePage(n) : n;
+        if (sheet.wholeRange || (from <= page && page <= to))
+            chosen << n;
+    }
+    return chosen;
+}
+
 void ReportPrintFailures(const QList<SheetPrintFailure>& failures, const QString& headline) {
     for (const SheetPrintFailure& failure : failures) {
         ShowMessage(
@@ -87,7 +97,7 @@ QList<SheetPrintFailure> SendSheetJobs(const SheetPrintout& sheet, const QList<S
     const auto step = [&] {
         ++done;
         if (progress && total > 0)
-            progress(100 * done / total);
+            progress((100 * done + total / 2) / total);
     };
     // A4 page n laid out, alone or as a half; a page that cannot be is told and left out.
     const auto layout = [&](int n, bool half = false) -> std::optional<DrawnPage> {
@@ -134,6 +144,20 @@ QList<SheetPrintFailure> SendSheetJobs(const SheetPrintout& sheet, const QList<S
         if (!job.pages.isEmpty() && !sink.Send(job, &error))
             failures << SheetPrintFailure{sent.join(u", "_s), error};
         step();
+    }
+    return failures;
+}
+
+QList<SheetPrintFailure> SendSheetRun(const SheetPrintout& sheet, const QList<int>& chosen,
+                                      bool twoSided, bool reverse, int copies, IPageSink& sink,
+                                      const std::function<void(int)>& progress, SheetPaper paper) {
+    QList<SheetPrintFailure> failures =
+        SendSheetJobs(sheet, PlanSheetJobs(sheet, chosen, twoSided, reverse, paper), copies, sink,
+                      progress, paper);
+    if (sheet.appendix && chosen.size() == SheetPrintUnits(sheet, paper)) {
+        QString error;
+        if (!sheet.appendix(sink, copies, &error))
+            failures << SheetPrintFailure{sheet.appendixTitle, error};
     }
     return failures;
 }

@@ -55,8 +55,21 @@ struct SheetPrintout {
     void (*pageSetting)(PageDef&) = nullptr;
     QStringList sheetTitles = {};
     QString failureText = {};
+    // A run that prints a page more than once (a continuation sheet of page 2 and the page 3
+    // facing it) lists every printing as a page of its own; per such page, the page of the
+    // sheet the range dialog counts it as. None: page n is page n.
+    QList<int> rangePages = {};
+    // Every page prints whatever range the dialog gives; its copies still count.
+    bool wholeRange = false;
+    // Pages of their own that follow the sheet's when all of them went to the printer or the
+    // file (a statement the pages refer to): one job to the sink, false with the cause in
+    // *error. The job's title names it in a failure.
+    std::function<bool(IPageSink& sink, int copies, QString* error)> appendix = {};
+    QString appendixTitle = {};
 
     int PageCount() const { return int(paths.size()); }
+    // The page of the sheet that the range dialog counts page n as.
+    int RangePage(int n) const { return rangePages.value(n - 1, n); }
 };
 
 template <class Record>
@@ -80,6 +93,35 @@ SheetPrintout Printout(const SheetPages<Record>& sheet, const Record& record) {
     return out;
 }
 
+// A run printing some pages more than once, each printing from a record of its own (page 2 with
+// the next rows of a list, and the page 3 facing it): per printed page in order, the sheet's
+// page (from 1) and the record it prints. Two-sided, the printed pages pair in order, 1+2,
+// 3+4 …, as on the paper.
+template <class Record>
+SheetPrintout SequencePrintout(const SheetPages<Record>& sheet, const QList<int>& sequence,
+                               std::function<Record(int printed)> recordOf) {
+    SheetPrintout out;
+    for (int page : sequence) {
+        out.paths << sheet.pages[page - 1].path;
+        out.titles << sheet.pages[page - 1].title;
+    }
+    const SheetPages<Record>* pages = &sheet;
+    out.fill = [pages, sequence, recordOf](int n) {
+        return pages->pages[sequence[n - 1] - 1].fill(recordOf(n));
+    };
+    out.half = [pages, sequence, recordOf](int n) {
+        const auto& page = pages->pages[sequence[n - 1] - 1];
+        return (page.half ? page.half : page.fill)(recordOf(n));
+    };
+    out.pdfName = sheet.pdfName;
+    out.pdfInUse = sheet.pdfInUse;
+    out.pageSetting = sheet.pageSetting;
+    out.sheetTitles = sheet.sheetTitles;
+    out.failureText = sheet.failureText;
+    out.rangePages = sequence;
+    return out;
+}
+
 // One job of the route: its pages (A4 pages, or A3 sheets, numbered from 1), its duplex and
 // its title.
 struct SheetJob {
@@ -97,6 +139,10 @@ std::pair<int, int> SheetHalves(int sheet, int pageCount);
 QList<SheetJob> PlanSheetJobs(const SheetPrintout& sheet, const QList<int>& chosen, bool twoSided,
                               bool reverse, SheetPaper paper = SheetPaper::A4);
 
+// The pages or sheets the range dialog's pages from to to take: those whose page of the sheet
+// is in the range, or all of them when the sheet prints whole.
+QList<int> ChosenSheetUnits(const SheetPrintout& sheet, SheetPaper paper, int from, int to);
+
 // A page, or a job of pages, that did not print or reach the file: what it was (the pages'
 // titles) and its real cause.
 struct SheetPrintFailure {
@@ -109,10 +155,17 @@ void ReportPrintFailures(const QList<SheetPrintFailure>& failures, const QString
 
 // Lays the jobs' pages out from the record and sends them. A page that cannot be laid out is
 // left out of its job and the job's other pages still go; a job the sink refuses fails alone
-// and the following jobs still go. Progress receives 0 to 100 as each page (A3: each sheet)
-// is done, so four pages step 25, 50, 75, 100 however they are paired. The failures, in
+// and the following jobs still go. Progress receives 0 to 100, rounded, as each page (A3: each
+// sheet) is done, so four pages step 25, 50, 75, 100 however they are paired. The failures, in
 // order, for the caller to tell once its wait form and cursor are gone.
 QList<SheetPrintFailure> SendSheetJobs(const SheetPrintout& sheet, const QList<SheetJob>& jobs,
                                        int copies, IPageSink& sink,
                                        const std::function<void(int)>& progress = {},
                                        SheetPaper paper = SheetPaper::A4);
+
+// The chosen pages or sheets planned and sent (SendSheetJobs), then the sheet's appendix when
+// every one of them was chosen. The failures in order, the appendix's last.
+QList<SheetPrintFailure> SendSheetRun(const SheetPrintout& sheet, const QList<int>& chosen,
+                                      bool twoSided, bool reverse, int copies, IPageSink& sink,
+                                      const std::function<void(int)>& progress = {},
+                                      SheetPaper paper = SheetPaper::A4);

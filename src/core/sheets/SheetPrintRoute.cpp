@@ -21,20 +21,19 @@ constexpr int kRangeMaxPage = 4;
 
 // The jobs sent under the wait form, its gauge moving page by page. The form and its hourglass
 // are gone on return, whatever happened, so the failures are told after.
-QList<SheetPrintFailure> SendUnderWaitForm(const SheetPrintout& sheet, const QList<SheetJob>& jobs,
-                                           int copies, IPageSink& sink, SheetPaper paper) {
+QList<SheetPrintFailure> SendUnderWaitForm(const SheetPrintout& sheet, const QList<int>& chosen,
+                                           bool twoSided, bool reverse, int copies, IPageSink& sink,
+                                           SheetPaper paper) {
     TfiWait wait;
     wait.show();
     wait.SetProgress(0);
-    return SendSheetJobs(
-        sheet, jobs, copies, sink, [&wait](int percent) { wait.SetProgress(percent); }, paper);
+    return SendSheetRun(
+        sheet, chosen, twoSided, reverse, copies, sink,
+        [&wait](int percent) { wait.SetProgress(percent); }, paper);
 }
 
 QList<int> AllUnits(const SheetPrintout& sheet, SheetPaper paper) {
-    QList<int> all;
-    for (int n = 1; n <= SheetPrintUnits(sheet, paper); ++n)
-        all << n;
-    return all;
+    return ChosenSheetUnits(sheet, paper, 1, SheetPrintUnits(sheet, paper));
 }
 
 } // namespace
@@ -44,14 +43,10 @@ void SheetPrintPages(const SheetPrintout& sheet, bool twoSided, bool reverse, Sh
     dialog.MaxPage = paper == SheetPaper::A4 ? kRangeMaxPage : SheetPrintUnits(sheet, paper);
     if (!dialog.Execute())
         return;
-    QList<int> chosen;
-    for (int n = 1; n <= SheetPrintUnits(sheet, paper); ++n) {
-        if (dialog.HasPage(n))
-            chosen << n;
-    }
-    const QList<SheetJob> jobs = PlanSheetJobs(sheet, chosen, twoSided, reverse, paper);
-    ReportPrintFailures(SendUnderWaitForm(sheet, jobs, dialog.Copies, PrintOutput(), paper),
-                        sheet.failureText);
+    const QList<int> chosen = ChosenSheetUnits(sheet, paper, dialog.FromPage, dialog.ToPage);
+    ReportPrintFailures(
+        SendUnderWaitForm(sheet, chosen, twoSided, reverse, dialog.Copies, PrintOutput(), paper),
+        sheet.failureText);
 }
 
 void SheetPrintEveryPage(const SheetPrintout& sheet) {
@@ -59,11 +54,9 @@ void SheetPrintEveryPage(const SheetPrintout& sheet) {
     dialog.MaxPage = kRangeMaxPage;
     if (!dialog.Execute())
         return;
-    const QList<SheetJob> jobs =
-        PlanSheetJobs(sheet, AllUnits(sheet, SheetPaper::A4), false, false);
-    ReportPrintFailures(
-        SendUnderWaitForm(sheet, jobs, dialog.Copies, PrintOutput(), SheetPaper::A4),
-        sheet.failureText);
+    ReportPrintFailures(SendUnderWaitForm(sheet, AllUnits(sheet, SheetPaper::A4), false, false,
+                                          dialog.Copies, PrintOutput(), SheetPaper::A4),
+                        sheet.failureText);
 }
 
 QString SheetExportPdf(const SheetPrintout& sheet, SheetPaper paper) {
@@ -92,8 +85,8 @@ QString SheetExportPdf(const SheetPrintout& sheet, SheetPaper paper) {
     }
     PdfDocument pdf(path);
     // A page that failed is told; the others still make the file.
-    QList<SheetPrintFailure> failures = SendUnderWaitForm(
-        sheet, PlanSheetJobs(sheet, AllUnits(sheet, paper), false, false, paper), 1, pdf, paper);
+    QList<SheetPrintFailure> failures =
+        SendUnderWaitForm(sheet, AllUnits(sheet, paper), false, false, 1, pdf, paper);
     QString error;
     bool written = false;
     {

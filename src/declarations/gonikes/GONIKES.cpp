@@ -15,7 +15,7 @@
 #include "declarations/assets/AssetCommands.h"
 #include "declarations/assets/AssetLines.h"
 #include "declarations/gonikes/GonikesLines.h"
-#include "declarations/gonikes/GonikesPrint.h"
+#include "declarations/gonikes/GonikesPrintFlow.h"
 #include "declarations/gonikes/GonikesTax.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/services/Prompts.h"
@@ -39,13 +39,16 @@ SheetFrameSetup GonikesSetup(TfiGonikes* form) {
     s.firstTab = u"tbAgorastes"_s;
     s.firstCaption = u"Συμβαλλόμενοι"_s;
     s.doyCaption = u"Προς τη ΔΟΥ :"_s;
-    // Page 2 prints the asset rows of its first sheet, filled from the declaration's assets.
-    s.printout = [form] {
+    // The record keeps the rows of page 2's first sheet, as saved with it; the print fills
+    // every sheet's own.
+    s.print = [form](bool pdf) {
         form->FillAssetRows();
-        return Printout(GonikesPages(), Core().CurGonikes);
+        if (pdf)
+            GonikesPdfClick(Core().CurGonikes, form->AssetsCode());
+        else
+            GonikesPrintClick(Core().CurGonikes, form->AssetsCode());
     };
-    s.a3 = true;
-    s.summary = [] { PrintGonikesAssessment(Core().CurGonikes); };
+    s.summary = [] { GonikesNoteClick(Core().CurGonikes); };
     return s;
 }
 

@@ -21,6 +21,7 @@
 #include "declarations/frame/DeclParties.h"
 #include "declarations/gonikes/GONIKES.h"
 #include "declarations/gonikes/GonikesLines.h"
+#include "declarations/gonikes/GonikesPrintFlow.h"
 #include "declarations/gonikes/GonikesTax.h"
 
 using namespace Qt::StringLiterals;
@@ -226,7 +227,7 @@ QWidget* TfiGonikes::BuildAssetsTab() {
     connect(pushes[0], &QPushButton::clicked, this, &TfiGonikes::btInsertPerioysiaClick);
     connect(pushes[1], &QPushButton::clicked, this, &TfiGonikes::btModifyPerioysiaClick);
     connect(pushes[2], &QPushButton::clicked, this, &TfiGonikes::btDetelePerioysiaClick);
-    pushes[3]->setEnabled(false); // the statement prints through the print commands
+    connect(pushes[3], &QPushButton::clicked, this, [this] { GonikesStatementClick(assetsCode_); });
     dbgPerDetails = Named<QTableWidget>(assets, u"dbgPerDetails"_s);
     dbgPerDetails->setColumnCount(6);
     dbgPerDetails->setHorizontalHeaderLabels({u"A/A"_s, u"Περιγραφή"_s, u"Είδος"_s, u"Κατηγορία"_s,

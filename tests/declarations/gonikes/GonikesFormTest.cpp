@@ -502,6 +502,43 @@ TEST_F(GonikesForm, ThePdfPrintsTheDeclarationsOwnAssetLines) {
     EXPECT_EQ(Core().CurGonikes.image.Get(BytesField{1585, 2249}), QByteArray(2249, '\0'));
 }
 
+// The print command runs the gift's own run over the declaration's assets: a long list, asked
+// how to print, gets every sheet of lines with the page 3 facing it; the statement button prints
+// every asset.
+TEST_F(GonikesForm, ThePrintCommandAndTheStatementButtonPrintTheDeclarationsAssets) {
+    auto form = NewGonikes();
+    Set(form.get(), u"edEntypoDescr"_s, u"ΜΕ ΑΚΙΝΗΤΑ"_s);
+    const int code = Save(form.get());
+    for (int k = 1; k <= 14; ++k)
+        AddAsset(code, u"ΑΚΙΝΗΤΟ %1"_s.arg(k));
+    TfiGonikes* reopened = Reopen(code);
+    ASSERT_TRUE(reopened);
+    RecordingSink printer;
+    SetPrintOutput(&printer);
+    bool assetGroup = false;
+    prompts.OnDialog([&](QDialog& d) {
+        assetGroup = Box(&d, u"gbEnergitikoPrnType"_s)->isEnabled();
+        test::Click(&d, u"rbPrint"_s);
+        return 1;
+    });
+    prompts.OnDialog([](QDialog&) { return int(QDialog::Accepted); });
+    Item(reopened, "miPrint")->trigger();
+    EXPECT_TRUE(assetGroup) << "offered for a long list";
+    const QString p1 = u"GONIKES_1"_s, p2 = u"GONIKES_2"_s, p3 = u"GONIKES_3"_s,
+                  p4 = u"GONIKES_4"_s;
+    EXPECT_EQ(printer.PageNames(), (QStringList{p1, p2, p3, p2, p3, p4}));
+    ASSERT_EQ(printer.jobs.size(), 6u);
+    EXPECT_EQ(printer.jobs[3].pages[0].Text(u"qlPer1_2"_s), u"ΑΚΙΝΗΤΟ 14"_s);
+
+    printer.jobs.clear();
+    prompts.OnDialog([](QDialog&) { return int(QDialog::Accepted); });
+    QTest::mouseClick(Box<QPushButton>(reopened, u"btPrintEnergitiko"_s), Qt::LeftButton);
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(printer.jobs[0].title, u"Δωρεές Ενεργητικό"_s);
+    SetPrintOutput(nullptr);
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
 // The act overview reads what the form saved.
 TEST_F(GonikesForm, TheActOverviewReadsTheSavedDeclaration) {
     auto form = NewGonikes();
