@@ -57,7 +57,7 @@ TfiPrnSettings::TfiPrnSettings(QWidget* parent)
       cbDupVer(
           Named<QCheckBox>(this, "cbDupVer", QStringLiteral("Αντιστροφή Αναδιπλούμενης Όψης"))),
       rbSinimeno(Named<QRadioButton>(this, "rbSinimeno",
-                                     QStringLiteral("Ως ανεξάρτητο φύλλο (συννημμένη κατάσταση)"))),
+                                     QStringLiteral("Ως ανεξάρτητο φύλλο (συνημμένη κατάσταση)"))),
       rbTomos(Named<QRadioButton>(this, "rbTomos",
                                   QStringLiteral("Ως εσωτερικό φύλλο μέσα στη δήλωση"))),
       rbPrint(Named<QRadioButton>(this, "rbPrint", QStringLiteral("Στον εκτυπωτή"))),
