@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "LayoutSpans.h"
+#include "common/LayoutSpans.h"
 #include "common/TestSupport.h"
 #include "core/records/FmaLayout.h"
 #include "platform/record/RecordImage.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LayoutSpans.h"
+#include "common/LayoutSpans.h"
 #include "core/records/DeclarationRows.h"
 #include "core/records/GonikesLayout.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LayoutSpans.h"
+#include "common/LayoutSpans.h"
 #include "core/records/KlirLayout.h"
 
 // Every offset below is typed in from the stored record's description, not from the layout.
