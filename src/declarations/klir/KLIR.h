@@ -1,13 +1,24 @@
 #pragma once
 
-#include <vector>
+#include <QString>
+#include <array>
+#include <memory>
 
-#include "declarations/assets/AssetTable.h"
 #include "declarations/frame/DeclFrame.h"
 
+class DeclAssets;
+class QTabWidget;
 class QTableWidget;
 class Table;
 class TEditReal;
+namespace KlirLines {
+class Unbound;
+}
+
+// The totals of the earlier gifts' values and taxes.
+inline const std::array<QString, 4> kKlirProgTotals = {
+    QStringLiteral("edProgSynolo1"), QStringLiteral("edProgSynolo2"),
+    QStringLiteral("edProgSynolo3"), QStringLiteral("edProgSynolo4")};
 
 // The inheritance tax declaration (fiklironomies): the deceased and up to five heirs from the
 // parties register, the documents, the will and the certification, the assets (rows of the
@@ -17,11 +28,13 @@ class TEditReal;
 //
 // The asset grid follows the declaration's key: it shows the rows of the saved declaration,
 // none while the declaration was never saved, and a copy saved under a new key starts with
-// none.
+// none. A change of their total marks the declaration changed, so that the stored total
+// follows the assets.
 class Tfiklironomies : public DeclFrame {
     Q_OBJECT
 public:
     explicit Tfiklironomies(QWidget* parent = nullptr);
+    ~Tfiklironomies() override;
 
     // Registers the form for the main window's inheritance command (acKlir).
     static void Register();
@@ -32,10 +45,40 @@ public:
     void Calculate() override { CalcTax(); }
 
     // The key whose assets the grid shows; 0 for none.
-    qint32 AssetsCode() const { return assetsCode_; }
+    qint32 AssetsCode() const;
+
+    // Each heir's tab shows the heir's surname, or "1ος Κληρονόμος" .. while it has none.
+    void UpdateHeirCaptions();
+    void UpdatePartyCaptions() override { UpdateHeirCaptions(); }
+
+protected:
+    void miDispAxiaClick() override;
 
 private:
-    qint32 assetsCode_ = 0;
+    void BuildFirstTab();
+    QWidget* BuildHeirsTab();
+    QWidget* BuildHeir(int n);
+    QWidget* BuildAssetsTab();
+    QWidget* BuildEarlierTab();
+    QWidget* BuildTaxTab();
+
+    // The deceased's register fields and code emptied; the date of death stays.
+    void ClearDeceased();
+    // Heir n's texts, code and caption emptied; the capacity stays.
+    void ClearHeir(int n);
+    // The assets' total into edEnergSynolo, while the declaration has a key.
+    void ShowAssetTotal();
+    // edPathSynolo, the sum of the eight liabilities' values.
+    void SumLiabilities();
+    void AmountExit(TEditReal* box);
+    void TabChanged(int index);
+    // The page previews wait for the declaration's print run.
+    void miPreviewClick(int page);
+
+    QTabWidget* pgKlironomoi = nullptr;
+    QTableWidget* grDorea = nullptr;
+    DeclAssets* assets_ = nullptr;
+    std::unique_ptr<KlirLines::Unbound> unbound_;
 };
 
 // The main window's reopen of a saved inheritance declaration, the current row of table (the
