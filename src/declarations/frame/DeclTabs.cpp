@@ -71,6 +71,26 @@ bool AmountFits(TEditReal* box, int capacity) {
     return false;
 }
 
+QFormLayout* TaxAmounts(QWidget* parent, const QString& axiaCaption, int capacity,
+                        const std::function<void()>& calc) {
+    auto* amounts = new QFormLayout;
+    const std::pair<const char*, QString> values[] = {
+        {"edAxia", axiaCaption},
+        {"edProAxia", u"Αξία Προγενέστερων Δωρεών σε ΕΥΡΩ"_s},
+        {"edProForos", u"Φόρος Προγενέστερων Δωρεών σε ΕΥΡΩ"_s},
+    };
+    for (const auto& [name, caption] : values) {
+        auto* box = Named<TEditReal>(parent, QLatin1String(name));
+        box->setMaximumWidth(140);
+        QObject::connect(box, &KVEditBase::Exited, parent, [box, capacity, calc] {
+            if (AmountFits(box, capacity))
+                calc();
+        });
+        amounts->addRow(caption, box);
+    }
+    return amounts;
+}
+
 QGroupBox* PersonGroup(QWidget* form, QWidget* parent, const QString& caption,
                        const PersonBlock& block) {
     auto* group = new QGroupBox(caption, parent);

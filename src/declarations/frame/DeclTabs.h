@@ -25,6 +25,12 @@ void ShowTaxGrid(QTableWidget* grid, const KinshipScales::Grid& result);
 // not fit.
 bool AmountFits(TEditReal* box, int capacity);
 
+// The tax tab's three amounts (edAxia, captioned axiaCaption, edProAxia, edProForos): on
+// leaving one, an amount whose stored form fits its field (capacity) computes the tax (calc).
+class QFormLayout;
+QFormLayout* TaxAmounts(QWidget* parent, const QString& axiaCaption, int capacity,
+                        const std::function<void()>& calc);
+
 // A person taken from the parties register, boxes prefix + k: a grid of own boxes, two
 // address groups (home and business; municipality, town, street, number, postcode, their boxes
 // from first to first + 4 as street, number, postcode, municipality, town), the hidden code box

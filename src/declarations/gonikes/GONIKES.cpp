@@ -130,11 +130,6 @@ void TfiGonikes::ClearParty(int n) {
     }
 }
 
-void TfiGonikes::AmountExit(TEditReal* box) {
-    if (AmountFits(box, L::Axia.capacity)) // the three amounts' fields are alike
-        CalcTax();
-}
-
 qint32 TfiGonikes::AssetsCode() const {
     return assets_->Code();
 }

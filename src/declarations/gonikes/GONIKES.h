@@ -57,8 +57,6 @@ private:
 
     void PrefillNotary();
     void ClearParty(int n);
-    // Leaving an amount of the tax tab: refused, with the reason, when it has no stored form.
-    void AmountExit(TEditReal* box);
 
     QTableWidget* grDorea = nullptr;
     DeclAssets* assets_ = nullptr;

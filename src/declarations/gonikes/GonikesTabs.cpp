@@ -212,18 +212,9 @@ QWidget* TfiGonikes::BuildTaxTab() {
                                        {u"Α"_s, u"Β"_s, u"Γ"_s}, 3, more);
     rgKatigoria->setObjectName(u"rgKatigoria"_s);
     rgKatigoria->SetItemIndex(0);
-    auto* amounts = new QFormLayout;
-    const std::pair<const char*, const char16_t*> values[] = {
-        {"edAxia", u"Φορολογητέα Αξία Δωρεάς ή Γ. Παροχής"},
-        {"edProAxia", u"Αξία Προγενέστερων Δωρεών σε ΕΥΡΩ"},
-        {"edProForos", u"Φόρος Προγενέστερων Δωρεών σε ΕΥΡΩ"},
-    };
-    for (const auto& [name, caption] : values) {
-        auto* box = Named<TEditReal>(more, QLatin1String(name));
-        box->setMaximumWidth(140);
-        connect(box, &KVEditBase::Exited, this, [this, box] { AmountExit(box); });
-        amounts->addRow(QString::fromUtf16(caption), box);
-    }
+    // The three amounts' fields are alike.
+    QFormLayout* amounts = TaxAmounts(more, u"Φορολογητέα Αξία Δωρεάς ή Γ. Παροχής"_s,
+                                      GonikesLayout::Axia.capacity, [this] { CalcTax(); });
     auto* first = new QGroupBox(u"Απαλλαγή Πρώτης Κατοικίας"_s, more);
     auto* firstLayout = new QFormLayout(first);
     auto* cbEggamos = Check(first, u"cbEggamos"_s, u"Ο δικαιούχος είναι έγγαμος"_s);

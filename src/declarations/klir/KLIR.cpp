@@ -146,11 +146,6 @@ void Tfiklironomies::SumLiabilities() {
         box->SetValue(total);
 }
 
-void Tfiklironomies::AmountExit(TEditReal* box) {
-    if (AmountFits(box, L::Axia.capacity)) // the three amounts' fields are alike
-        CalcTax();
-}
-
 void Tfiklironomies::TabChanged(int index) {
     // The heirs open on the heir shown, at the tax number.
     if (Tabs()->widget(index) == Box(this, u"tbklironomoi"_s))

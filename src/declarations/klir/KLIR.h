@@ -70,7 +70,6 @@ private:
     void ShowAssetTotal();
     // edPathSynolo, the sum of the eight liabilities' values.
     void SumLiabilities();
-    void AmountExit(TEditReal* box);
     void TabChanged(int index);
     // The page previews wait for the declaration's print run.
     void miPreviewClick(int page);

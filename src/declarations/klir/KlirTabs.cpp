@@ -336,18 +336,9 @@ QWidget* Tfiklironomies::BuildTaxTab() {
                                        {u"Α"_s, u"Β"_s, u"Γ"_s}, 3, more);
     rgKatigoria->setObjectName(u"rgKatigoria"_s);
     rgKatigoria->SetItemIndex(0);
-    auto* amounts = new QFormLayout;
-    const std::pair<const char*, const char16_t*> values[] = {
-        {"edAxia", u"Φορολογητέα Αξία Κληρονομικής Μερίδας"},
-        {"edProAxia", u"Αξία Προγενέστερων Δωρεών σε ΕΥΡΩ"},
-        {"edProForos", u"Φόρος Προγενέστερων Δωρεών σε ΕΥΡΩ"},
-    };
-    for (const auto& [name, caption] : values) {
-        auto* box = Named<TEditReal>(more, QLatin1String(name));
-        box->setMaximumWidth(140);
-        connect(box, &KVEditBase::Exited, this, [this, box] { AmountExit(box); });
-        amounts->addRow(QString::fromUtf16(caption), box);
-    }
+    // The three amounts' fields are alike.
+    QFormLayout* amounts = TaxAmounts(more, u"Φορολογητέα Αξία Κληρονομικής Μερίδας"_s,
+                                      KlirLayout::Axia.capacity, [this] { CalcTax(); });
     auto* cbAnapiros =
         Check(more, u"cbAnapiros"_s, u"Ο κληρονόμος ή κληροδόχος έχει αναπηρία τουλάχιστον 67%"_s);
     auto* cbAnilikos =
