@@ -1,5 +1,7 @@
 #include "DeclTabs.h"
 
+#include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,6 +10,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/KVEditsRules.h"
@@ -111,9 +114,9 @@ QGroupBox* PersonGroup(QWidget* form, QWidget* parent, const QString& caption,
         ++i;
     }
     // Municipality, town, street, number, postcode.
-    const auto address = [&](const QString& title, const char* name, int first) {
+    const auto address = [&](const QString& title, const QString& name, int first) {
         auto* g = new QGroupBox(title, group);
-        g->setObjectName(QLatin1String(name));
+        g->setObjectName(name);
         auto* rows = new QFormLayout(g);
         const std::pair<int, const char16_t*> labels[] = {{first + 3, u"Δήμος :"},
                                                           {first + 4, u"Πόλη / Δ.Δ. :"},
@@ -128,8 +131,10 @@ QGroupBox* PersonGroup(QWidget* form, QWidget* parent, const QString& caption,
         return g;
     };
     const int row = (i + 1) / 2;
-    grid->addWidget(address(u"Διεύθυνση Κατοικίας"_s, "gbKatoikia", block.home), row, 0, 1, 2);
-    grid->addWidget(address(u"Διεύθυνση Επαγγέλματος"_s, "gbJob", block.business), row, 2, 1, 2);
+    grid->addWidget(address(u"Διεύθυνση Κατοικίας"_s, block.addresses[0], block.home), row, 0, 1,
+                    2);
+    grid->addWidget(address(u"Διεύθυνση Επαγγέλματος"_s, block.addresses[1], block.business), row,
+                    2, 1, 2);
     auto* code = Named<TEditInt>(group, block.prefix + QString::number(block.code));
     code->hide();
     auto* tools = new QHBoxLayout;
@@ -139,6 +144,100 @@ QGroupBox* PersonGroup(QWidget* form, QWidget* parent, const QString& caption,
         tools->addWidget(b);
     grid->addLayout(tools, row + 1, 0, 1, 4);
     return group;
+}
+
+QHBoxLayout* GeneralRow(QWidget* parent, const QString& dateCaption, const QString& kindCaption) {
+    auto* general = new QHBoxLayout;
+    auto* forolDate = Named(parent, u"edForolDate"_s);
+    forolDate->setMaximumWidth(100);
+    auto* dilType = Named<QComboBox>(parent, u"cbDilType"_s);
+    dilType->addItems({QString(), u"Αρχική"_s, u"Συμπληρωματική"_s, u"Τροποποιητική"_s});
+    general->addWidget(new QLabel(dateCaption, parent));
+    general->addWidget(forolDate);
+    general->addSpacing(24);
+    general->addWidget(new QLabel(kindCaption, parent));
+    general->addWidget(dilType);
+    general->addStretch(1);
+    return general;
+}
+
+QGroupBox* DocumentsGroup(QWidget* parent, int count) {
+    auto* docs = new QGroupBox(u"Δικαιολογητικά"_s, parent);
+    auto* form = new QFormLayout(docs);
+    static const char16_t* const letters[] = {u"α) :", u"β) :",  u"γ) :", u"δ) :",
+                                              u"ε) :", u"στ) :", u"ζ) :", u"η) :"};
+    for (int k = 1; k <= count; ++k)
+        form->addRow(QString::fromUtf16(letters[k - 1]), Named(docs, u"edDik%1"_s.arg(k)));
+    return docs;
+}
+
+QGroupBox* RepresentativeGroup(QWidget* parent) {
+    return BoxGroup(parent, u"Στοιχεία Αντίκλητου"_s,
+                    {{u"Επώνυμο :"_s, Named(parent, u"edAntikBigName"_s)},
+                     {u"Όνομα :"_s, Named(parent, u"edAntikName"_s)},
+                     {u"Α.Φ.Μ. :"_s, Named<TEditAFM>(parent, u"edAntikAFM"_s)},
+                     {u"Τηλέφωνο :"_s, Named(parent, u"edAntikPhone"_s)},
+                     {u"Δήμος :"_s, Named(parent, u"edAntikDimos"_s)},
+                     {u"Δημ. Διαμ :"_s, Named(parent, u"edAntikDimDiam"_s)},
+                     {u"Οδός :"_s, Named(parent, u"edAntikOdos"_s)},
+                     {u"Αριθμός :"_s, Named(parent, u"edAntikNum"_s)},
+                     {u"Τ.Κ. :"_s, Named(parent, u"edAntikTK"_s)}});
+}
+
+QGroupBox* BurdensGroup(QWidget* parent, const QString& caption, const QString& stem, int rows,
+                        const std::function<void()>& valueLeft) {
+    auto* group = new QGroupBox(caption, parent);
+    auto* grid = new QGridLayout(group);
+    const char16_t* heads[] = {u"Α/Α", u"Βάρη", u"Αποδεικτικά στοιχεία που συνυποβάλλονται",
+                               u"Αξία"};
+    for (int c = 0; c < 4; ++c)
+        grid->addWidget(new QLabel(QString::fromUtf16(heads[c]), group), 0, c);
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            QLineEdit* e = Named(group, u"%1%2_%3"_s.arg(stem).arg(r).arg(c));
+            if (c == 1)
+                e->setMaximumWidth(40);
+            grid->addWidget(e, r, c - 1);
+        }
+        auto* value = Named<TEditReal>(group, u"%1%2_4"_s.arg(stem).arg(r));
+        if (valueLeft)
+            QObject::connect(value, &KVEditBase::Exited, group, valueLeft);
+        grid->addWidget(value, r, 3);
+    }
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 2);
+    grid->setColumnStretch(3, 1);
+    return group;
+}
+
+void TwoOverOne(QWidget* content, QWidget* left, QWidget* right, QWidget* below) {
+    auto* grid = new QGridLayout(content);
+    grid->addWidget(left, 0, 0);
+    grid->addWidget(right, 0, 1, Qt::AlignTop);
+    grid->addWidget(below, 1, 0, 1, 2);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(2, 1);
+}
+
+QGroupBox* ExemptionsGroup(QWidget* parent, const QString& fylloCaption, bool yesFirst) {
+    auto* apal = new QGroupBox(u"Απαλλαγές"_s, parent);
+    auto* layout = new QVBoxLayout(apal);
+    std::pair<QString, QString> first[] = {{u"cbApalFirstYes"_s, u"ΝΑΙ"_s},
+                                           {u"cbApalFirstNo"_s, u"ΟΧΙ"_s}};
+    if (!yesFirst)
+        std::swap(first[0], first[1]);
+    layout->addLayout(YesNo(apal, u"Ζητώ την απαλλαγή πρώτης κατοικίας από το φόρο :"_s,
+                            first[0].first, first[0].second, first[1].first, first[1].second));
+    auto* fyllo = new QHBoxLayout;
+    fyllo->addWidget(new QLabel(fylloCaption, apal), 1);
+    auto* edFyllo = Named(apal, u"edFyllo"_s);
+    edFyllo->setMaximumWidth(60);
+    fyllo->addWidget(edFyllo);
+    layout->addLayout(fyllo);
+    layout->addLayout(YesNo(apal, u"Επιθυμώ την άμεση φορολογία της ψιλής κυριότητας :"_s,
+                            u"cbForolPsiliYes"_s, u"ΝΑΙ"_s, u"cbForolPsiliNo"_s, u"ΟΧΙ"_s));
+    return apal;
 }
 
 QGroupBox* ProxiesGroup(QWidget* parent, std::span<const char16_t* const> captions) {

@@ -35,19 +35,46 @@ QFormLayout* TaxAmounts(QWidget* parent, const QString& axiaCaption, int capacit
 // address groups (home and business; municipality, town, street, number, postcode, their boxes
 // from first to first + 4 as street, number, postcode, municipality, town), the hidden code box
 // and the four pictures under the names given, acting on form with mode 41 and tag. Every box
-// but the typed one is filled from the register only.
+// but the typed one is filled from the register only. The names of the address groups are the
+// block's own, as a form finds its widgets by name.
 struct PersonBlock {
     QString prefix; // "edDor1D"
     std::span<const std::pair<int, const char16_t*>> own;
-    int home, business; // the first box of each address
-    int typed;          // the box the user types
-    int code;           // the hidden customer code
+    int home, business;               // the first box of each address
+    std::array<QString, 2> addresses; // the home and business groups' names
+    int typed;                        // the box the user types
+    int code;                         // the hidden customer code
     std::array<QString, 4> pictures;
     int tag;
     std::function<void()> clear, done;
 };
 QGroupBox* PersonGroup(QWidget* form, QWidget* parent, const QString& caption,
                        const PersonBlock& block);
+
+// The first tab's row of the date of taxation (edForolDate) and the kind of declaration
+// (cbDilType), under the captions given.
+class QHBoxLayout;
+QHBoxLayout* GeneralRow(QWidget* parent, const QString& dateCaption, const QString& kindCaption);
+
+// The documents edDik1 .. edDik<count>, lettered "α)", "β)" ..
+QGroupBox* DocumentsGroup(QWidget* parent, int count);
+
+// The representative for service ("Στοιχεία Αντίκλητου", edAntik..).
+QGroupBox* RepresentativeGroup(QWidget* parent);
+
+// Rows 1 .. rows of stem + r + "_" + 1 to 4 (serial, burden, proofs, value) under their heads;
+// leaving a value runs valueLeft.
+QGroupBox* BurdensGroup(QWidget* parent, const QString& caption, const QString& stem, int rows,
+                        const std::function<void()>& valueLeft);
+
+// A tab's content: left and right (held at the top) side by side, left three times as wide,
+// over below.
+void TwoOverOne(QWidget* content, QWidget* left, QWidget* right, QWidget* below);
+
+// The exemptions asked ("Απαλλαγές"): of the first residence, its "ΝΑΙ" and "ΟΧΙ" boxes in the
+// order given; the asset it is asked for (edFyllo, captioned fylloCaption); the immediate tax
+// of the bare ownership.
+QGroupBox* ExemptionsGroup(QWidget* parent, const QString& fylloCaption, bool yesFirst);
 
 // The two proxies "edPlirex" + p + "_" + 1 to 10, captioned in that order, two boxes a row and
 // the proxy's document on a row of its own.

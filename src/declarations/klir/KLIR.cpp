@@ -48,30 +48,15 @@ Tfiklironomies::Tfiklironomies(QWidget* parent)
     setObjectName(u"fiklironomies"_s);
     Tabs()->setObjectName(u"pgKlir"_s);
     BuildFirstTab();
-    const struct {
-        QWidget* page;
-        const char* name;
-        const char16_t* caption;
-        const char* focus;
-    } tabs[] = {
+    const DeclTab tabs[] = {
         {BuildHeirsTab(), "tbklironomoi", u"Κληρονόμοι", "edKlir1_2"},
         {BuildAssetsTab(), "TabSheet1", u"Ενεργητικό - Παθητικό", "edPath1_1"},
         {BuildEarlierTab(), "TabSheet2", u"Προγενέστερες Δωρεές κλπ", "edPlirex1_1"},
         {BuildTaxTab(), "TabSheet3", u"Υπολογισμός Φόρου", "edAxia"},
     };
-    for (const auto& t : tabs) {
-        AddTab(t.page, QString::fromUtf16(t.caption), Box(t.page, QLatin1String(t.focus)));
-        t.page->setObjectName(QLatin1String(t.name));
-    }
-    SetCalcTab(Tabs()->count() - 1);
-    FinishDeclaration(KlirLines::Fields());
+    FinishTabs(tabs, KlirLines::Fields());
     AddPart(unbound_.get());
-    // The asset grid and its total follow the declaration's key: a save, a copy, a reopen.
-    auto* code = Box<TEditInt>(this, u"edKlironomiaCode"_s);
-    connect(code, &QLineEdit::textChanged, this, [this, code] {
-        assets_->Show(code->Value);
-        ShowAssetTotal();
-    });
+    assets_->FollowKey(Box<TEditInt>(this, u"edKlironomiaCode"_s));
     connect(Tabs(), &QTabWidget::currentChanged, this, &Tfiklironomies::TabChanged);
     for (int page = 1; page <= 4; ++page) {
         auto* preview = new QAction(u"Προεπισκόπηση%1"_s.arg(page), this);

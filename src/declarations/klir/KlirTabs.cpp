@@ -60,18 +60,7 @@ void Tfiklironomies::BuildFirstTab() {
     QWidget* tab = Tabs()->widget(0);
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
-    auto* general = new QHBoxLayout;
-    auto* forolDate = Named(content, u"edForolDate"_s);
-    forolDate->setMaximumWidth(100);
-    auto* dilType = Named<QComboBox>(content, u"cbDilType"_s);
-    dilType->addItems({QString(), u"Αρχική"_s, u"Συμπληρωματική"_s, u"Τροποποιητική"_s});
-    general->addWidget(new QLabel(u"Ημ/νία φορολογίας  :"_s, content));
-    general->addWidget(forolDate);
-    general->addSpacing(24);
-    general->addWidget(new QLabel(u"Είδος Δήλωσης  :"_s, content));
-    general->addWidget(dilType);
-    general->addStretch(1);
-    layout->addLayout(general);
+    layout->addLayout(GeneralRow(content, u"Ημ/νία φορολογίας  :"_s, u"Είδος Δήλωσης  :"_s));
 
     static const std::pair<int, const char16_t*> own[] = {
         {1, u"Α.Φ.Μ. :"},         {2, u"Επώνυμο :"},         {3, u"Όνομα :"},
@@ -83,6 +72,7 @@ void Tfiklironomies::BuildFirstTab() {
         .own = own,
         .home = 8,
         .business = 13,
+        .addresses = {u"gbKatoikia"_s, u"gbJob"_s},
         .typed = KlirLines::DeathDateBox,
         .code = KlirLines::DeceasedBoxes,
         .pictures = {u"imLoadCust"_s, u"imAddCust"_s, u"imEditCust"_s, u"imClearCust"_s},
@@ -95,12 +85,7 @@ void Tfiklironomies::BuildFirstTab() {
     FindByName<QToolButton>(deceased, u"imAddCust"_s)
         ->setToolTip(u"Προσθήκη  νέου συναλλασσόμενου στο αρχείο"_s);
 
-    auto* docs = new QGroupBox(u"Δικαιολογητικά"_s, content);
-    auto* docsForm = new QFormLayout(docs);
-    const char16_t* letters[] = {u"α) :", u"β) :",  u"γ) :", u"δ) :",
-                                 u"ε) :", u"στ) :", u"ζ) :", u"η) :"};
-    for (int k = 1; k <= 8; ++k)
-        docsForm->addRow(QString::fromUtf16(letters[k - 1]), Named(docs, u"edDik%1"_s.arg(k)));
+    QGroupBox* docs = DocumentsGroup(content, 8);
 
     // The certification sentence, its five word endings typed into its gaps.
     auto* bebai = new QGroupBox(u"Βεβαίωση"_s, content);
@@ -238,48 +223,16 @@ QWidget* Tfiklironomies::BuildAssetsTab() {
     total->addWidget(energ);
     static_cast<QVBoxLayout*>(assets_->layout())->addLayout(total);
 
-    auto* path = new QGroupBox(u"Παθητικό"_s, content);
-    auto* pathGrid = new QGridLayout(path);
-    const char16_t* heads[] = {u"Α/Α", u"Βάρη", u"Αποδεικτικά στοιχεία που συνυποβάλλονται",
-                               u"Αξία"};
-    for (int c = 0; c < 4; ++c)
-        pathGrid->addWidget(new QLabel(QString::fromUtf16(heads[c]), path), 0, c);
-    for (int r = 1; r <= L::PathRowsShown; ++r) {
-        for (int c = 1; c <= 4; ++c) {
-            const QString name = u"edPath%1_%2"_s.arg(r).arg(c);
-            if (c == 4) {
-                auto* value = Named<TEditReal>(path, name);
-                connect(value, &KVEditBase::Exited, this, &Tfiklironomies::SumLiabilities);
-                pathGrid->addWidget(value, r, c - 1);
-                continue;
-            }
-            QLineEdit* e = Named(path, name);
-            if (c == 1)
-                e->setMaximumWidth(40);
-            pathGrid->addWidget(e, r, c - 1);
-        }
-    }
+    QGroupBox* path = BurdensGroup(content, u"Παθητικό"_s, u"edPath"_s, L::PathRowsShown,
+                                   [this] { SumLiabilities(); });
+    auto* pathGrid = static_cast<QGridLayout*>(path->layout());
     const int totalRow = L::PathRowsShown + 1;
     pathGrid->addWidget(new QLabel(u"Σύνολο :"_s, path), totalRow, 2, Qt::AlignRight);
     auto* pathTotal = Named<TEditReal>(path, u"edPathSynolo"_s);
     SetReadOnlyLook(pathTotal); // the sum of the values above
     pathGrid->addWidget(pathTotal, totalRow, 3);
-    pathGrid->setColumnStretch(1, 3);
-    pathGrid->setColumnStretch(2, 2);
-    pathGrid->setColumnStretch(3, 1);
 
-    auto* apal = new QGroupBox(u"Απαλλαγές"_s, content);
-    auto* apalLayout = new QVBoxLayout(apal);
-    apalLayout->addLayout(YesNo(apal, u"Ζητώ την απαλλαγή πρώτης κατοικίας από το φόρο :"_s,
-                                u"cbApalFirstYes"_s, u"ΝΑΙ"_s, u"cbApalFirstNo"_s, u"ΟΧΙ"_s));
-    auto* fyllo = new QHBoxLayout;
-    fyllo->addWidget(new QLabel(u"Για το υπ' αριθμ. περ. στοιχείο :"_s, apal), 1);
-    auto* edFyllo = Named(apal, u"edFyllo"_s);
-    edFyllo->setMaximumWidth(60);
-    fyllo->addWidget(edFyllo);
-    apalLayout->addLayout(fyllo);
-    apalLayout->addLayout(YesNo(apal, u"Επιθυμώ την άμεση φορολογία της ψιλής κυριότητας :"_s,
-                                u"cbForolPsiliYes"_s, u"ΝΑΙ"_s, u"cbForolPsiliNo"_s, u"ΟΧΙ"_s));
+    QGroupBox* apal = ExemptionsGroup(content, u"Για το υπ' αριθμ. περ. στοιχείο :"_s, true);
     auto* memo = Named<QPlainTextEdit>(content, u"MyMemo"_s);
     memo->hide();
 
@@ -301,24 +254,9 @@ QWidget* Tfiklironomies::BuildEarlierTab() {
     QGroupBox* proxies = ProxiesGroup(content, proxyCaptions);
     QGroupBox* earlier = EarlierGiftsGroup(content, KlirLines::ProgColumns, true, kKlirProgTotals,
                                            [this] { SumEarlierGifts(this, kKlirProgTotals); });
-    auto* antik = BoxGroup(content, u"Στοιχεία Αντίκλητου"_s,
-                           {{u"Επώνυμο :"_s, Named(content, u"edAntikBigName"_s)},
-                            {u"Όνομα :"_s, Named(content, u"edAntikName"_s)},
-                            {u"Α.Φ.Μ. :"_s, Named<TEditAFM>(content, u"edAntikAFM"_s)},
-                            {u"Τηλέφωνο :"_s, Named(content, u"edAntikPhone"_s)},
-                            {u"Δήμος :"_s, Named(content, u"edAntikDimos"_s)},
-                            {u"Δημ. Διαμ :"_s, Named(content, u"edAntikDimDiam"_s)},
-                            {u"Οδός :"_s, Named(content, u"edAntikOdos"_s)},
-                            {u"Αριθμός :"_s, Named(content, u"edAntikNum"_s)},
-                            {u"Τ.Κ. :"_s, Named(content, u"edAntikTK"_s)}});
+    QGroupBox* antik = RepresentativeGroup(content);
     antik->setObjectName(u"gbAntik"_s);
-    auto* grid = new QGridLayout(content);
-    grid->addWidget(proxies, 0, 0);
-    grid->addWidget(antik, 0, 1, Qt::AlignTop);
-    grid->addWidget(earlier, 1, 0, 1, 2);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(2, 1);
+    TwoOverOne(content, proxies, antik, earlier);
     return ScrolledPage(Tabs(), content, u"sbPage4"_s);
 }
 
