@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/pickers/PickerWidgets.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/KVEditsRules.h"
 #include "core/widgets/ReadOnlyLook.h"
@@ -92,6 +93,42 @@ QFormLayout* TaxAmounts(QWidget* parent, const QString& axiaCaption, int capacit
         amounts->addRow(caption, box);
     }
     return amounts;
+}
+
+RadioGroup* TaxChoice(QWidget* parent, const QString& name, const QString& caption,
+                      const QStringList& items, const std::function<void()>& calc) {
+    auto* group = new RadioGroup(caption, items, int(items.size()), parent);
+    group->setObjectName(name);
+    group->SetItemIndex(0);
+    QObject::connect(group, &RadioGroup::Clicked, parent, calc);
+    return group;
+}
+
+QCheckBox* TaxCheck(QWidget* parent, const QString& name, const QString& caption,
+                    const std::function<void()>& calc) {
+    QCheckBox* box = Check(parent, name, caption);
+    QObject::connect(box, &QCheckBox::clicked, parent, calc);
+    return box;
+}
+
+QGroupBox* FirstResidenceGroup(QWidget* parent, const std::function<void()>& calc,
+                               std::initializer_list<std::pair<QString, QString>> checks) {
+    auto* first = new QGroupBox(u"Απαλλαγή Πρώτης Κατοικίας"_s, parent);
+    auto* layout = new QFormLayout(first);
+    layout->addRow(TaxCheck(first, u"cbEggamos"_s, u"Ο δικαιούχος είναι έγγαμος"_s, calc));
+    auto* edTekna = Named<TEditInt>(first, u"edTekna"_s);
+    edTekna->setMaximumWidth(60);
+    QObject::connect(edTekna, &KVEditBase::Exited, first, calc);
+    layout->addRow(u"Αριθμός Προστατευόμενων τέκνων"_s, edTekna);
+    for (const auto& [name, caption] : checks)
+        layout->addRow(TaxCheck(first, name, caption, calc));
+    return first;
+}
+
+void TaxTabLayout(QWidget* content, QTableWidget* grid, QWidget* inputs) {
+    auto* layout = new QHBoxLayout(content);
+    layout->addWidget(grid, 0, Qt::AlignTop);
+    layout->addWidget(inputs, 1, Qt::AlignTop);
 }
 
 QGroupBox* PersonGroup(QWidget* form, QWidget* parent, const QString& caption,

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <utility>
 
@@ -30,6 +31,20 @@ bool AmountFits(TEditReal* box, int capacity);
 class QFormLayout;
 QFormLayout* TaxAmounts(QWidget* parent, const QString& axiaCaption, int capacity,
                         const std::function<void()>& calc);
+
+// The tax tab's inputs, each computing the tax (calc) when chosen, ticked or left: a choice of
+// items, the first chosen; a check box; the first-residence group (cbEggamos, edTekna, then the
+// checks given).
+class QCheckBox;
+class RadioGroup;
+RadioGroup* TaxChoice(QWidget* parent, const QString& name, const QString& caption,
+                      const QStringList& items, const std::function<void()>& calc);
+QCheckBox* TaxCheck(QWidget* parent, const QString& name, const QString& caption,
+                    const std::function<void()>& calc);
+QGroupBox* FirstResidenceGroup(QWidget* parent, const std::function<void()>& calc,
+                               std::initializer_list<std::pair<QString, QString>> checks = {});
+// The tax tab's content: the grid at the top beside the inputs' group.
+void TaxTabLayout(QWidget* content, QTableWidget* grid, QWidget* inputs);
 
 // A person taken from the parties register, boxes prefix + k: a grid of own boxes, two
 // address groups (home and business; municipality, town, street, number, postcode, their boxes

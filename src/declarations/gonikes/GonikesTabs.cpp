@@ -25,6 +25,7 @@
 #include "declarations/gonikes/GonikesLines.h"
 #include "declarations/gonikes/GonikesPrintFlow.h"
 #include "declarations/gonikes/GonikesTax.h"
+#include "platform/base/ObjectNames.h"
 
 using namespace Qt::StringLiterals;
 
@@ -149,42 +150,21 @@ QWidget* TfiGonikes::BuildTaxTab() {
 
     auto* more = new QGroupBox(u"Επιπλέον Πληροφοριακά Στοιχεία"_s, tab);
     auto* moreLayout = new QVBoxLayout(more);
-    auto* rgType = new RadioGroup(QString(), {u"Γονική Παροχή"_s, u"Δωρεά"_s}, 2, more);
-    rgType->setObjectName(u"rgType"_s);
-    rgType->SetItemIndex(0);
-    auto* rgKatigoria = new RadioGroup(u"Κατηγορία κατάταξης συγγένειας δωρητή - δωρεοδόχου"_s,
-                                       {u"Α"_s, u"Β"_s, u"Γ"_s}, 3, more);
-    rgKatigoria->setObjectName(u"rgKatigoria"_s);
-    rgKatigoria->SetItemIndex(0);
+    const auto calc = [this] { CalcTax(); };
+    moreLayout->addWidget(
+        TaxChoice(more, u"rgType"_s, QString(), {u"Γονική Παροχή"_s, u"Δωρεά"_s}, calc));
+    moreLayout->addWidget(TaxChoice(more, u"rgKatigoria"_s,
+                                    u"Κατηγορία κατάταξης συγγένειας δωρητή - δωρεοδόχου"_s,
+                                    {u"Α"_s, u"Β"_s, u"Γ"_s}, calc));
     // The three amounts' fields are alike.
-    QFormLayout* amounts = TaxAmounts(more, u"Φορολογητέα Αξία Δωρεάς ή Γ. Παροχής"_s,
-                                      GonikesLayout::Axia.capacity, [this] { CalcTax(); });
-    auto* first = new QGroupBox(u"Απαλλαγή Πρώτης Κατοικίας"_s, more);
-    auto* firstLayout = new QFormLayout(first);
-    auto* cbEggamos = Check(first, u"cbEggamos"_s, u"Ο δικαιούχος είναι έγγαμος"_s);
-    auto* edTekna = Named<TEditInt>(first, u"edTekna"_s);
-    edTekna->setMaximumWidth(60);
-    connect(edTekna, &KVEditBase::Exited, this, &TfiGonikes::CalcTax);
-    auto* cbNisia = Check(first, u"cbNisia"_s,
-                          u"Ο δικαιούχος Γ. Παροχής κατοικεί μόνιμα σε νησί κάτω των 3100 κατ."_s);
-    auto* cbAnapiros = Check(first, u"cbAnapiros"_s,
-                             u"Ο δικαιούχος γονικής παροχής παρουσιάζει αναπηρία πάνω από 67%"_s);
-    cbAnapiros->hide();
-    firstLayout->addRow(cbEggamos);
-    firstLayout->addRow(u"Αριθμός Προστατευόμενων τέκνων"_s, edTekna);
-    firstLayout->addRow(cbNisia);
-    firstLayout->addRow(cbAnapiros);
-    for (QCheckBox* cb : {cbEggamos, cbNisia, cbAnapiros})
-        connect(cb, &QCheckBox::clicked, this, &TfiGonikes::CalcTax);
-    for (RadioGroup* group : {rgType, rgKatigoria})
-        connect(group, &RadioGroup::Clicked, this, &TfiGonikes::CalcTax);
-    moreLayout->addWidget(rgType);
-    moreLayout->addWidget(rgKatigoria);
-    moreLayout->addLayout(amounts);
+    moreLayout->addLayout(TaxAmounts(more, u"Φορολογητέα Αξία Δωρεάς ή Γ. Παροχής"_s,
+                                     GonikesLayout::Axia.capacity, calc));
+    QGroupBox* first = FirstResidenceGroup(
+        more, calc,
+        {{u"cbNisia"_s, u"Ο δικαιούχος Γ. Παροχής κατοικεί μόνιμα σε νησί κάτω των 3100 κατ."_s},
+         {u"cbAnapiros"_s, u"Ο δικαιούχος γονικής παροχής παρουσιάζει αναπηρία πάνω από 67%"_s}});
+    FindByName<QCheckBox>(first, u"cbAnapiros"_s)->hide();
     moreLayout->addWidget(first);
-
-    auto* layout = new QHBoxLayout(tab);
-    layout->addWidget(grDorea, 0, Qt::AlignTop);
-    layout->addWidget(more, 1, Qt::AlignTop);
+    TaxTabLayout(tab, grDorea, more);
     return tab;
 }

@@ -266,43 +266,22 @@ QWidget* Tfiklironomies::BuildTaxTab() {
     auto* more =
         new QGroupBox(u"Ο υπολογισμός του ΦΟΡΟΥ γίνεται ξεχωριστά για κάθε κληρονόμο"_s, content);
     auto* moreLayout = new QVBoxLayout(more);
-    auto* rgKlirNum = new RadioGroup(u"Δηλώστε για ποιον κληρονόμο θέλετε να υπολογιστεί ο φόρος"_s,
-                                     {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}, 5, more);
-    rgKlirNum->setObjectName(u"rgKlirNum"_s);
-    rgKlirNum->SetItemIndex(0);
-    auto* rgKatigoria = new RadioGroup(u"Κατηγορία κατάταξης συγγένειας κληρονόμου"_s,
-                                       {u"Α"_s, u"Β"_s, u"Γ"_s}, 3, more);
-    rgKatigoria->setObjectName(u"rgKatigoria"_s);
-    rgKatigoria->SetItemIndex(0);
+    const auto calc = [this] { CalcTax(); };
+    moreLayout->addWidget(TaxChoice(more, u"rgKlirNum"_s,
+                                    u"Δηλώστε για ποιον κληρονόμο θέλετε να υπολογιστεί ο φόρος"_s,
+                                    {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}, calc));
+    moreLayout->addWidget(TaxChoice(more, u"rgKatigoria"_s,
+                                    u"Κατηγορία κατάταξης συγγένειας κληρονόμου"_s,
+                                    {u"Α"_s, u"Β"_s, u"Γ"_s}, calc));
     // The three amounts' fields are alike.
-    QFormLayout* amounts = TaxAmounts(more, u"Φορολογητέα Αξία Κληρονομικής Μερίδας"_s,
-                                      KlirLayout::Axia.capacity, [this] { CalcTax(); });
-    auto* cbAnapiros =
-        Check(more, u"cbAnapiros"_s, u"Ο κληρονόμος ή κληροδόχος έχει αναπηρία τουλάχιστον 67%"_s);
-    auto* cbAnilikos =
-        Check(more, u"cbAnilikos"_s,
-              u"Ο κληρονόμος ή κληροδόχος είναι ανήλικο τέκνο του κληρονομούμενου"_s);
-    auto* first = new QGroupBox(u"Απαλλαγή Πρώτης Κατοικίας"_s, more);
-    auto* firstLayout = new QFormLayout(first);
-    auto* cbEggamos = Check(first, u"cbEggamos"_s, u"Ο δικαιούχος είναι έγγαμος"_s);
-    auto* edTekna = Named<TEditInt>(first, u"edTekna"_s);
-    edTekna->setMaximumWidth(60);
-    connect(edTekna, &KVEditBase::Exited, this, &Tfiklironomies::CalcTax);
-    firstLayout->addRow(cbEggamos);
-    firstLayout->addRow(u"Αριθμός Προστατευόμενων τέκνων"_s, edTekna);
-    for (QCheckBox* cb : {cbAnapiros, cbAnilikos, cbEggamos})
-        connect(cb, &QCheckBox::clicked, this, &Tfiklironomies::CalcTax);
-    for (RadioGroup* group : {rgKlirNum, rgKatigoria})
-        connect(group, &RadioGroup::Clicked, this, &Tfiklironomies::CalcTax);
-    moreLayout->addWidget(rgKlirNum);
-    moreLayout->addWidget(rgKatigoria);
-    moreLayout->addLayout(amounts);
-    moreLayout->addWidget(cbAnapiros);
-    moreLayout->addWidget(cbAnilikos);
-    moreLayout->addWidget(first);
-
-    auto* layout = new QHBoxLayout(content);
-    layout->addWidget(grDorea, 0, Qt::AlignTop);
-    layout->addWidget(more, 1, Qt::AlignTop);
+    moreLayout->addLayout(TaxAmounts(more, u"Φορολογητέα Αξία Κληρονομικής Μερίδας"_s,
+                                     KlirLayout::Axia.capacity, calc));
+    moreLayout->addWidget(TaxCheck(
+        more, u"cbAnapiros"_s, u"Ο κληρονόμος ή κληροδόχος έχει αναπηρία τουλάχιστον 67%"_s, calc));
+    moreLayout->addWidget(
+        TaxCheck(more, u"cbAnilikos"_s,
+                 u"Ο κληρονόμος ή κληροδόχος είναι ανήλικο τέκνο του κληρονομούμενου"_s, calc));
+    moreLayout->addWidget(FirstResidenceGroup(more, calc));
+    TaxTabLayout(content, grDorea, more);
     return ScrolledPage(Tabs(), content, u"ScrollBox14"_s);
 }

@@ -14,55 +14,26 @@
 #include "core/overview/OverviewDetails.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/records/Entypa.h"
+#include "declarations/DeclFormFixture.h"
 #include "declarations/assets/AssetCommands.h"
 #include "declarations/assets/AssetDet.h"
 #include "declarations/gonikes/GONIKES.h"
 #include "platform/base/ObjectNames.h"
-#include "valuesheets/SheetFixture.h"
-#include "valuesheets/list/HostStub.h"
 
 // The gift declaration as a window: its boxes into the record's bytes, save, reopen, copy, the
 // asset grid on the declaration's rows, the stored form of a long amount, the tax grid.
 
+template <> struct DeclFormKind<TfiGonikes> {
+    static GonikesRecord& Record() { return Core().CurGonikes; }
+    static OfficeTable& ActTable() { return Files().tblGonikes; }
+    static constexpr const char16_t* codeEdit = u"edGonikesCode";
+    static TfiGonikes* Reopen(const Table& t) { return ReopenGonikesDeclaration(t); }
+};
+
 namespace {
 
-class GonikesForm : public SheetFixture<TfiGonikes> {
+class GonikesForm : public DeclFormFixture<TfiGonikes> {
 protected:
-    // A new declaration, as the main window builds one: the record zeroed, then the form.
-    static std::unique_ptr<TfiGonikes> NewGonikes() {
-        Core().CurGonikes.Clear();
-        return std::make_unique<TfiGonikes>();
-    }
-    static void Set(QWidget* form, const QString& name, const QString& text) {
-        Box<QLineEdit>(form, name)->setText(text);
-    }
-    static void Choose(QWidget* form, const char* group, int item) {
-        Box<RadioGroup>(form, QLatin1String(group))->Item(item)->click();
-    }
-    static QAction* Item(QWidget* form, const char* name) {
-        return test::Find<QAction>(form, QLatin1String(name));
-    }
-    static int Code(QWidget* form) { return Box<TEditInt>(form, u"edGonikesCode"_s)->Value; }
-    static int Save(QWidget* form) {
-        Item(form, "miSave")->trigger();
-        return Code(form);
-    }
-    static std::vector<Row> GonikRows() { return Rows(Files().tblGonikes); }
-    static QByteArray Details(int inCode) {
-        for (const Row& row : GonikRows()) {
-            if (row.key == inCode)
-                return row.details;
-        }
-        return {};
-    }
-    TfiGonikes* Reopen(int inCode) {
-        OfficeTable& t = Files().tblGonikes;
-        EXPECT_TRUE(t.Open());
-        EXPECT_TRUE(t.FindKey({inCode}));
-        TfiGonikes* form = ReopenGonikesDeclaration(t);
-        t.Close();
-        return form;
-    }
     // A giver and a receiver as a pick fills them (codes not in the register), with kinships.
     static void Parties(QWidget* form) {
         Box<TEditInt>(form, u"edDor1D21"_s)->SetValue(31);
@@ -106,14 +77,6 @@ protected:
         Tick(form, u"cbEggamos"_s);
         Type(form, u"edTekna"_s, u"1"_s);
     }
-    // The tax grid's amounts, rows 1 to 7.
-    static QStringList Grid(QWidget* form) {
-        auto* grid = Box<QTableWidget>(form, u"grDorea"_s);
-        QStringList cells;
-        for (int r = 1; r <= 7; ++r)
-            cells << grid->item(r, 1)->text();
-        return cells;
-    }
     static QStringList GridAAs(QWidget* form) {
         auto* grid = Box<QTableWidget>(form, u"dbgPerDetails"_s);
         QStringList aa;
@@ -129,13 +92,10 @@ protected:
         QString error;
         ASSERT_TRUE(InsertAsset(AssetKind::Gift, &row, &error)) << error.toStdString();
     }
-
-    HostStub host;
-    test::RecordingShell shell;
 };
 
 TEST_F(GonikesForm, TypedBoxesGiveTheRecordBytes) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     TypeExample(form.get());
     form->FormToRecord();
     const GonikesRecord& rec = Core().CurGonikes;
@@ -198,7 +158,7 @@ TEST_F(GonikesForm, TypedBoxesGiveTheRecordBytes) {
 }
 
 TEST_F(GonikesForm, SavedAndReopenedThroughTheMainWindowKeepsTheSameBytes) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     TypeExample(form.get());
     const int code = Save(form.get());
     ASSERT_GT(code, 0);
@@ -220,7 +180,7 @@ TEST_F(GonikesForm, SavedAndReopenedThroughTheMainWindowKeepsTheSameBytes) {
     Tick(reopened, u"cbGoneasYes"_s);
     EXPECT_EQ(Save(reopened), code) << "later saves write the same row";
     EXPECT_EQ(Details(code), saved);
-    EXPECT_EQ(GonikRows().size(), 1u);
+    EXPECT_EQ(SavedRows().size(), 1u);
 }
 
 // A stored choice text sets its group; an empty one leaves the group as a new form shows it.
@@ -252,7 +212,7 @@ TEST_F(GonikesForm, StoredChoicesAndFlagTextsReopen) {
 // An amount too long as shown is stored without its dots and reopens as it was shown, with
 // the same tax; one that does not fit even so is refused.
 TEST_F(GonikesForm, ALongAmountIsStoredShortAndReopensAsShown) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     Set(form.get(), u"edEntypoDescr"_s, u"ΜΕΓΑΛΗ"_s);
     Type(form.get(), u"edAxia"_s, u"2345678,9"_s);
     EXPECT_EQ(Shown(form.get(), u"edAxia"_s), u"2.345.678,90"_s);
@@ -282,7 +242,7 @@ TEST_F(GonikesForm, ALongAmountIsStoredShortAndReopensAsShown) {
 }
 
 TEST_F(GonikesForm, TheTaxGridShowsTheComputationAndNothingWithoutAValue) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     Tick(form.get(), u"cbApalFirstYes"_s);
     Tick(form.get(), u"cbEggamos"_s);
     Type(form.get(), u"edTekna"_s, u"1"_s);
@@ -298,12 +258,12 @@ TEST_F(GonikesForm, TheTaxGridShowsTheComputationAndNothingWithoutAValue) {
 // The asset grid shows the rows of the declaration's key only: none before the first save,
 // the declaration's own after it and on reopening, none for a copy.
 TEST_F(GonikesForm, TheAssetGridShowsTheDeclarationsOwnRows) {
-    auto other = NewGonikes();
+    auto other = NewForm();
     Set(other.get(), u"edEntypoDescr"_s, u"ΑΛΛΗ"_s);
     const int otherCode = Save(other.get());
     AddAsset(otherCode, u"ΞΕΝΟ ΑΚΙΝΗΤΟ"_s);
 
-    auto form = NewGonikes();
+    auto form = NewForm();
     Set(form.get(), u"edEntypoDescr"_s, u"ΔΙΚΗ"_s);
     test::Click(form.get(), u"btInsertPerioysia"_s);
     ASSERT_EQ(prompts.texts().size(), 1);
@@ -345,7 +305,7 @@ TEST_F(GonikesForm, TheAssetGridShowsTheDeclarationsOwnRows) {
 }
 
 TEST_F(GonikesForm, PartiesEarlierTotalsAndTheNotarysDetails) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     Parties(form.get());
     test::Click(form.get(), u"Image4"_s); // clears the receiver
     for (int k : {2, 3, 8, 18})
@@ -363,23 +323,23 @@ TEST_F(GonikesForm, PartiesEarlierTotalsAndTheNotarysDetails) {
     notary.SetAFM(u"012345678"_s);
     notary.SetAdress(QString(50, u'Α'));
     notary.SetEdra(u"ΑΘΗΝΑ"_s);
-    EXPECT_FALSE(NewGonikes()->Modified()) << "not asked";
+    EXPECT_FALSE(NewForm()->Modified()) << "not asked";
     notary.SetAutoUpdateSymb(true);
-    auto filled = NewGonikes();
+    auto filled = NewForm();
     EXPECT_TRUE(filled->Modified());
     EXPECT_EQ(Shown(filled.get(), u"edSymbBigName"_s), u"ΣΥΜΒΟΛΑΙΟΓΡΑΦΟΥ"_s);
     EXPECT_EQ(Shown(filled.get(), u"edSymbEdra"_s), QString(50, u'Α')) << "cut to its field";
     notary.SetAdress(u"ΣΤΑΔΙΟΥ 5"_s);
-    EXPECT_EQ(Shown(NewGonikes().get(), u"edSymbEdra"_s), u"ΣΤΑΔΙΟΥ 5 - ΑΘΗΝΑ"_s);
+    EXPECT_EQ(Shown(NewForm().get(), u"edSymbEdra"_s), u"ΣΤΑΔΙΟΥ 5 - ΑΘΗΝΑ"_s);
 }
 
 // A new declaration is unchanged; every control the record keeps changes it, the tax tab's,
 // the burdens' and the earlier gifts' values included, so that closing asks.
 TEST_F(GonikesForm, ANewDeclarationIsUnchangedAndEverySavedControlChangesIt) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     EXPECT_FALSE(form->Modified());
     Save(form.get());
-    EXPECT_TRUE(GonikRows().empty()) << "an unchanged declaration writes nothing";
+    EXPECT_TRUE(SavedRows().empty()) << "an unchanged declaration writes nothing";
     const std::pair<const char*, std::function<void(QWidget*)>> changes[] = {
         {"the taxable value", [](QWidget* f) { Type(f, u"edAxia"_s, u"1000"_s); }},
         {"a burden's value", [](QWidget* f) { Type(f, u"edBari1_4"_s, u"10"_s); }},
@@ -393,14 +353,14 @@ TEST_F(GonikesForm, ANewDeclarationIsUnchangedAndEverySavedControlChangesIt) {
     };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
-        auto fresh = NewGonikes();
+        auto fresh = NewForm();
         change(fresh.get());
         EXPECT_TRUE(fresh->Modified());
     }
 }
 
 TEST_F(GonikesForm, TheNamedComponentsAreThere) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     const char* names[] = {
         "pgGonikes",
         "tbAgorastes",
@@ -470,7 +430,7 @@ TEST_F(GonikesForm, TheNamedComponentsAreThere) {
 // The PDF prints page 2's asset lines from the declaration's own assets; a declaration without
 // assets prints none, whatever the one before printed.
 TEST_F(GonikesForm, ThePdfPrintsTheDeclarationsOwnAssetLines) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     Set(form.get(), u"edEntypoDescr"_s, u"ΜΕ ΑΚΙΝΗΤΑ"_s);
     const int code = Save(form.get());
     AddAsset(code, u"ΔΙΑΜΕΡΙΣΜΑ ΑΝΘΕΩΝ 12"_s);
@@ -496,7 +456,7 @@ TEST_F(GonikesForm, ThePdfPrintsTheDeclarationsOwnAssetLines) {
         EXPECT_EQ(image.Get(TextField{start + 111, 30}), r.antAxia) << r.row;
     }
 
-    auto fresh = NewGonikes();
+    auto fresh = NewForm();
     Core().CurGonikes.image.Set(TextField{1585 + 4, 100}, u"ΑΛΛΗΣ ΔΗΛΩΣΗΣ"_s);
     Item(fresh.get(), "miPDF")->trigger();
     EXPECT_EQ(Core().CurGonikes.image.Get(BytesField{1585, 2249}), QByteArray(2249, '\0'));
@@ -506,7 +466,7 @@ TEST_F(GonikesForm, ThePdfPrintsTheDeclarationsOwnAssetLines) {
 // how to print, gets every sheet of lines with the page 3 facing it; the statement button prints
 // every asset.
 TEST_F(GonikesForm, ThePrintCommandAndTheStatementButtonPrintTheDeclarationsAssets) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     Set(form.get(), u"edEntypoDescr"_s, u"ΜΕ ΑΚΙΝΗΤΑ"_s);
     const int code = Save(form.get());
     for (int k = 1; k <= 14; ++k)
@@ -541,7 +501,7 @@ TEST_F(GonikesForm, ThePrintCommandAndTheStatementButtonPrintTheDeclarationsAsse
 
 // The act overview reads what the form saved.
 TEST_F(GonikesForm, TheActOverviewReadsTheSavedDeclaration) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     TypeExample(form.get());
     const int code = Save(form.get());
     OfficeTable& t = Files().tblGonikes;

@@ -5,59 +5,29 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "core/office/Files.h"
 #include "core/overview/OverviewDetails.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/records/Entypa.h"
+#include "declarations/DeclFormFixture.h"
 #include "declarations/assets/AssetTable.h"
 #include "declarations/klir/KLIR.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/record/Real48.h"
-#include "valuesheets/SheetFixture.h"
-#include "valuesheets/list/HostStub.h"
 
 // The inheritance declaration as a window: its boxes into the record's bytes, save, reopen,
 // copy, the asset grid and its total, the heirs, the liabilities' total, the tax tab's amounts.
 
+template <> struct DeclFormKind<Tfiklironomies> {
+    static KlirRecord& Record() { return Core().CurKlir; }
+    static OfficeTable& ActTable() { return Files().tblKlir; }
+    static constexpr const char16_t* codeEdit = u"edKlironomiaCode";
+    static Tfiklironomies* Reopen(const Table& t) { return ReopenKlirDeclaration(t); }
+};
+
 namespace {
 
-class KlirForm : public SheetFixture<Tfiklironomies> {
+class KlirForm : public DeclFormFixture<Tfiklironomies> {
 protected:
-    // A new declaration, as the main window builds one: the record zeroed, then the form.
-    static std::unique_ptr<Tfiklironomies> NewKlir() {
-        Core().CurKlir.Clear();
-        return std::make_unique<Tfiklironomies>();
-    }
-    static void Set(QWidget* form, const QString& name, const QString& text) {
-        Box<QLineEdit>(form, name)->setText(text);
-    }
-    static int Code(QWidget* form) { return Box<TEditInt>(form, u"edKlironomiaCode"_s)->Value; }
-    static int Save(QWidget* form) {
-        test::Find<QAction>(form, u"miSave"_s)->trigger();
-        return Code(form);
-    }
-    static QByteArray Details(int inCode) {
-        for (const Row& row : Rows(Files().tblKlir)) {
-            if (row.key == inCode)
-                return row.details;
-        }
-        return {};
-    }
-    Tfiklironomies* Reopen(int inCode) {
-        OfficeTable& t = Files().tblKlir;
-        EXPECT_TRUE(t.Open());
-        EXPECT_TRUE(t.FindKey({inCode}));
-        Tfiklironomies* form = ReopenKlirDeclaration(t);
-        t.Close();
-        return form;
-    }
-    static QStringList Grid(QWidget* form) {
-        auto* grid = Box<QTableWidget>(form, u"grDorea"_s);
-        QStringList cells;
-        for (int r = 1; r <= 7; ++r)
-            cells << grid->item(r, 1)->text();
-        return cells;
-    }
     static QString HeirCaption(QWidget* form, int n) {
         return Box<QTabWidget>(form, u"pgKlironomoi"_s)->tabText(n - 1);
     }
@@ -77,19 +47,16 @@ protected:
         Set(form, u"edPath3_2"_s, u"ΔΑΝΕΙΟ"_s);
         Type(form, u"edPath3_4"_s, u"1500"_s);
         Type(form, u"edProg1_7"_s, u"60000"_s);
-        Box<RadioGroup>(form, u"rgKlirNum"_s)->Item(1)->click();
-        Box<RadioGroup>(form, u"rgKatigoria"_s)->Item(1)->click();
+        Choose(form, "rgKlirNum", 1);
+        Choose(form, "rgKatigoria", 1);
         Type(form, u"edAxia"_s, u"150000"_s);
         Tick(form, u"cbAnapiros"_s);
         Type(form, u"edTekna"_s, u"2"_s);
     }
-
-    HostStub host;
-    test::RecordingShell shell;
 };
 
 TEST_F(KlirForm, TypedBoxesGiveTheRecordBytes) {
-    auto form = NewKlir();
+    auto form = NewForm();
     // A printed asset line the form leaves as it was, beside fields it empties.
     Core().CurKlir.image.Set(TextField{2994 + 6, 80}, u"ΓΡΑΜΜΗ"_s);
     Core().CurKlir.image.Set(TextField{2994 + 92, 15}, u"1.000,00"_s);
@@ -134,7 +101,7 @@ TEST_F(KlirForm, TypedBoxesGiveTheRecordBytes) {
 }
 
 TEST_F(KlirForm, SavedAndReopenedKeepsTheBytesAndStartsUnchanged) {
-    auto form = NewKlir();
+    auto form = NewForm();
     TypeExample(form.get());
     const int code = Save(form.get());
     ASSERT_GT(code, 0);
@@ -156,7 +123,7 @@ TEST_F(KlirForm, SavedAndReopenedKeepsTheBytesAndStartsUnchanged) {
 
 // Cleared, an heir loses the code that would bring it back from the register on reopening.
 TEST_F(KlirForm, AClearedHeirStaysGone) {
-    auto form = NewKlir();
+    auto form = NewForm();
     TypeExample(form.get());
     EXPECT_EQ(HeirCaption(form.get(), 2), u"2ος Κληρονόμος"_s) << "until a pick or reopening";
     form->UpdateHeirCaptions();
@@ -180,7 +147,7 @@ TEST_F(KlirForm, AClearedHeirStaysGone) {
 // The grid shows the declaration's own assets, their total marks the declaration changed and
 // is what the act's overview reads; a copy starts without assets.
 TEST_F(KlirForm, TheAssetsAndTheirTotal) {
-    auto form = NewKlir();
+    auto form = NewForm();
     Set(form.get(), u"edEntypoDescr"_s, u"ΜΕ ΑΚΙΝΗΤΑ"_s);
     const int code = Save(form.get());
     for (const auto& [inCode, total] : {std::pair{code, 1000.0}, {code, 2000.5}, {code + 7, 5.0}}) {
@@ -222,7 +189,7 @@ TEST_F(KlirForm, TheAssetsAndTheirTotal) {
 // The tax tab's amounts: a text that is no number is told, kept, and shows no amount; one too
 // long as shown is stored without its dots and trailing zero and reopens to the same tax.
 TEST_F(KlirForm, TheTaxTabsAmounts) {
-    auto form = NewKlir();
+    auto form = NewForm();
     Set(form.get(), u"edEntypoDescr"_s, u"ΦΟΡΟΣ"_s);
     Type(form.get(), u"edAxia"_s, u"12α"_s);
     EXPECT_EQ(prompts.texts().size(), 1);
@@ -242,7 +209,7 @@ TEST_F(KlirForm, TheTaxTabsAmounts) {
 }
 
 TEST_F(KlirForm, ANewDeclarationIsUnchangedAndTheValuesChangeIt) {
-    EXPECT_FALSE(NewKlir()->Modified());
+    EXPECT_FALSE(NewForm()->Modified());
     const std::pair<const char*, std::function<void(QWidget*)>> changes[] = {
         {"a liability's value", [](QWidget* f) { Type(f, u"edPath8_4"_s, u"10"_s); }},
         {"an earlier value", [](QWidget* f) { Type(f, u"edProg4_9"_s, u"10"_s); }},
@@ -251,7 +218,7 @@ TEST_F(KlirForm, ANewDeclarationIsUnchangedAndTheValuesChangeIt) {
     };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
-        auto fresh = NewKlir();
+        auto fresh = NewForm();
         change(fresh.get());
         EXPECT_TRUE(fresh->Modified());
     }
