@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QTableWidget>
+#include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/office/Files.h"
@@ -61,6 +63,41 @@ protected:
         Form* form = Kind::Reopen(t);
         t.Close();
         return form;
+    }
+    // The saved row loaded into the kind's record, as the act's overview reads it.
+    static void LoadSaved(int inCode) {
+        OfficeTable& t = Kind::ActTable();
+        ASSERT_TRUE(t.Open());
+        ASSERT_TRUE(t.FindKey({inCode}));
+        ASSERT_TRUE(Kind::Load(t));
+        t.Close();
+    }
+    // Saved under a new key through miSaveAs, its dialog accepted as it stands.
+    void SaveAs(QWidget* form) {
+        this->prompts.OnDialog([](QDialog& d) {
+            d.accept();
+            return int(QDialog::Accepted);
+        });
+        Item(form, "miSaveAs")->trigger();
+    }
+    // Each change, made to a new declaration, marks it changed.
+    using Change = std::pair<const char*, std::function<void(QWidget*)>>;
+    static void ExpectEachChanges(std::span<const Change> changes) {
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what);
+            auto fresh = NewForm();
+            change(fresh.get());
+            EXPECT_TRUE(fresh->Modified());
+        }
+    }
+    // Texts at their offsets, as stored (the offsets typed in apart from the layout's).
+    struct StoredText {
+        int offset, capacity;
+        QString stored;
+    };
+    static void ExpectTexts(const RecordImage& image, std::span<const StoredText> texts) {
+        for (const StoredText& t : texts)
+            EXPECT_EQ(image.Get(TextField{t.offset, t.capacity}), t.stored) << t.offset;
     }
     // The tax grid's amounts, rows 1 to 7.
     static QStringList Grid(QWidget* form) {

@@ -277,7 +277,10 @@ QGroupBox* ExemptionsGroup(QWidget* parent, const QString& fylloCaption, bool ye
     return apal;
 }
 
-QGroupBox* ProxiesGroup(QWidget* parent, std::span<const char16_t* const> captions) {
+QGroupBox* ProxiesGroup(QWidget* parent, const QString& documentCaption) {
+    static const char16_t* const captions[] = {u"Α.Φ.Μ. :", u"Επώνυμο :",   u"Όνομα :",
+                                               u"Οδός :",   u"Αριθμός :",   u"Τ.Κ. :",
+                                               u"Δήμος :",  u"Δημ. Διαμ :", u"Τηλέφωνο :"};
     auto* proxies = new QGroupBox(u"Στοιχεία πληρεξουσίων"_s, parent);
     auto* layout = new QHBoxLayout(proxies);
     for (int p = 1; p <= 2; ++p) {
@@ -286,7 +289,9 @@ QGroupBox* ProxiesGroup(QWidget* parent, std::span<const char16_t* const> captio
         for (int c = 1; c <= 10; ++c) { // two boxes a row, so that the tab fits the screen
             const QString name = u"edPlirex%1_%2"_s.arg(p).arg(c);
             const int r = c == 10 ? 5 : (c - 1) / 2, col = c == 10 ? 0 : (c - 1) % 2 * 2;
-            grid->addWidget(new QLabel(QString::fromUtf16(captions[size_t(c - 1)]), g), r, col);
+            const QString caption =
+                c == 10 ? documentCaption : QString::fromUtf16(captions[size_t(c - 1)]);
+            grid->addWidget(new QLabel(caption, g), r, col);
             grid->addWidget(c == 1 ? Named<TEditAFM>(g, name) : Named(g, name), r, col + 1, 1,
                             c == 10 ? 3 : 1); // the document takes the row
         }

@@ -91,9 +91,9 @@ void TwoOverOne(QWidget* content, QWidget* left, QWidget* right, QWidget* below)
 // of the bare ownership.
 QGroupBox* ExemptionsGroup(QWidget* parent, const QString& fylloCaption, bool yesFirst);
 
-// The two proxies "edPlirex" + p + "_" + 1 to 10, captioned in that order, two boxes a row and
-// the proxy's document on a row of its own.
-QGroupBox* ProxiesGroup(QWidget* parent, std::span<const char16_t* const> captions);
+// The two proxies "edPlirex" + p + "_" + 1 to 10, two boxes a row and the proxy's document
+// (captioned documentCaption) on a row of its own.
+QGroupBox* ProxiesGroup(QWidget* parent, const QString& documentCaption);
 
 // The earlier gifts: four rows of "edProg" + r + "_" + 1 to columns (6 to 9 the amounts, each
 // left runs leave) under their heads, and the four totals named; the notary's tax number

@@ -131,10 +131,7 @@ QWidget* TfiGonikes::BuildAssetsTab() {
 
 QWidget* TfiGonikes::BuildEarlierTab() {
     auto* content = new QWidget;
-    static const char16_t* const proxyCaptions[] = {
-        u"Α.Φ.Μ. :", u"Επώνυμο :", u"Όνομα :",     u"Οδός :",     u"Αριθμός :",
-        u"Τ.Κ. :",   u"Δήμος :",   u"Δημ. Διαμ :", u"Τηλέφωνο :", u"Πληρεξούσιο έγγραφο"};
-    QGroupBox* proxies = ProxiesGroup(content, proxyCaptions);
+    QGroupBox* proxies = ProxiesGroup(content, u"Πληρεξούσιο έγγραφο"_s);
     QGroupBox* docs = DocumentsGroup(content, 4);
 
     QGroupBox* earlier = EarlierGiftsGroup(content, 10, false, kProgTotals,

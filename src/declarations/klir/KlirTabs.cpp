@@ -248,10 +248,7 @@ QWidget* Tfiklironomies::BuildAssetsTab() {
 
 QWidget* Tfiklironomies::BuildEarlierTab() {
     auto* content = new QWidget;
-    static const char16_t* const proxyCaptions[] = {
-        u"Α.Φ.Μ. :", u"Επώνυμο :", u"Όνομα :",     u"Οδός :",     u"Αριθμός :",
-        u"Τ.Κ. :",   u"Δήμος :",   u"Δημ. Διαμ :", u"Τηλέφωνο :", u"Πληρεξούσιο :"};
-    QGroupBox* proxies = ProxiesGroup(content, proxyCaptions);
+    QGroupBox* proxies = ProxiesGroup(content, u"Πληρεξούσιο :"_s);
     QGroupBox* earlier = EarlierGiftsGroup(content, KlirLines::ProgColumns, true, kKlirProgTotals,
                                            [this] { SumEarlierGifts(this, kKlirProgTotals); });
     QGroupBox* antik = RepresentativeGroup(content);

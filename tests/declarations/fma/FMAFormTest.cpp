@@ -54,10 +54,7 @@ TEST_F(FmaForm, TypedBoxesGiveTheRecordBytes) {
     const RecordImage& image = rec.image;
     EXPECT_EQ(rec.EntypoDescr, u"ΜΕΤΑΒΙΒΑΣΗ ΔΟΚΙΜΗΣ"_s);
     // Offsets typed in from the record's layout, apart from the descriptors.
-    const struct {
-        int offset, capacity;
-        QString stored;
-    } texts[] = {
+    const StoredText texts[] = {
         {4, 40, u"ΑΓΟΡΑΣΤΗΣ"_s},
         {45, 15, u"ΑΝΝΑ"_s},
         {311, 8, u"50"_s},
@@ -82,8 +79,7 @@ TEST_F(FmaForm, TypedBoxesGiveTheRecordBytes) {
         {7720, 10, u"1"_s},
         {7764, 10, u"0"_s},
     };
-    for (const auto& t : texts)
-        EXPECT_EQ(image.Get(TextField{t.offset, t.capacity}), t.stored) << t.offset;
+    ExpectTexts(image, texts);
     const struct {
         int offset;
         qint32 value;
@@ -231,7 +227,7 @@ TEST_F(FmaForm, ANewDeclarationIsUnchangedAndEverySavedControlChangesIt) {
     EXPECT_FALSE(form->Modified());
     Save(form.get());
     EXPECT_TRUE(SavedRows().empty()) << "an unchanged declaration writes nothing";
-    const std::pair<const char*, std::function<void(QWidget*)>> changes[] = {
+    const Change changes[] = {
         {"the description",
          [](QWidget* f) { Box<QPlainTextEdit>(f, u"mmDetails"_s)->setPlainText(u"Α"_s); }},
         {"a check box", [](QWidget* f) { Tick(f, u"cbApalAgrot"_s); }},
@@ -240,12 +236,7 @@ TEST_F(FmaForm, ANewDeclarationIsUnchangedAndEverySavedControlChangesIt) {
         {"a share", [](QWidget* f) { Type(f, u"edPCK2"_s, u"20"_s); }},
         {"a value", [](QWidget* f) { Type(f, u"edTimima"_s, u"10"_s); }},
     };
-    for (const auto& [what, change] : changes) {
-        SCOPED_TRACE(what);
-        auto fresh = NewForm();
-        change(fresh.get());
-        EXPECT_TRUE(fresh->Modified());
-    }
+    ExpectEachChanges(changes);
 }
 
 TEST_F(FmaForm, TheNotarysDetailsFillANewDeclarationWhenAsked) {
@@ -303,11 +294,7 @@ TEST_F(FmaForm, TheActOverviewReadsTheSavedDeclaration) {
     TypeExample(form.get());
     Type(form.get(), u"edAxiaPosost"_s, u"200000"_s);
     const int code = Save(form.get());
-    OfficeTable& t = Files().tblFMA;
-    ASSERT_TRUE(t.Open());
-    ASSERT_TRUE(t.FindKey({code}));
-    ASSERT_TRUE(LoadFmaEntypo(t));
-    t.Close();
+    LoadSaved(code);
     const TaxFormDetails d = FmaDetails(Core().CurFma);
     EXPECT_EQ(d.Axia, u"200.000,00"_s);
     ASSERT_EQ(d.First.size(), 2u);

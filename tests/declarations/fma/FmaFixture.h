@@ -9,6 +9,7 @@ template <> struct DeclFormKind<TfiFMA> {
     static OfficeTable& ActTable() { return Files().tblFMA; }
     static constexpr const char16_t* codeEdit = u"edFMACode";
     static TfiFMA* Reopen(const Table& t) { return ReopenFmaDeclaration(t); }
+    static bool Load(const Table& t) { return LoadFmaEntypo(t); }
 };
 
 // Transfer declarations on the shared declaration fixture, with their parties.

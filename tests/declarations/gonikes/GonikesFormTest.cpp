@@ -28,6 +28,7 @@ template <> struct DeclFormKind<TfiGonikes> {
     static OfficeTable& ActTable() { return Files().tblGonikes; }
     static constexpr const char16_t* codeEdit = u"edGonikesCode";
     static TfiGonikes* Reopen(const Table& t) { return ReopenGonikesDeclaration(t); }
+    static bool Load(const Table& t) { return LoadGonikEntypo(t); }
 };
 
 namespace {
@@ -102,10 +103,7 @@ TEST_F(GonikesForm, TypedBoxesGiveTheRecordBytes) {
     const RecordImage& image = rec.image;
     EXPECT_EQ(rec.EntypoDescr, u"ΓΟΝΙΚΗ ΠΑΡΟΧΗ ΔΟΚΙΜΗΣ"_s);
     // Offsets typed in from the record's layout, apart from the descriptors.
-    const struct {
-        int offset, capacity;
-        QString stored;
-    } texts[] = {
+    const StoredText texts[] = {
         {0, 30, u"Α ΑΘΗΝΩΝ"_s},
         {31, 10, u"15/03/2024"_s},
         {42, 30, u"Συμπληρωματική"_s},
@@ -144,8 +142,7 @@ TEST_F(GonikesForm, TypedBoxesGiveTheRecordBytes) {
         {5869, 10, u"0"_s},
         {5880, 10, u"0"_s},
     };
-    for (const auto& t : texts)
-        EXPECT_EQ(image.Get(TextField{t.offset, t.capacity}), t.stored) << t.offset;
+    ExpectTexts(image, texts);
     EXPECT_EQ(image.Get(Int32Field{73 + 504}), 31);
     EXPECT_EQ(image.Get(Int32Field{581 + 504}), 32);
     const std::pair<int, bool> flags[] = {{1508, false}, {1509, true},  {4096, true},
@@ -227,11 +224,7 @@ TEST_F(GonikesForm, ALongAmountIsStoredShortAndReopensAsShown) {
     ASSERT_TRUE(reopened);
     EXPECT_EQ(Shown(reopened, u"edAxia"_s), u"2.345.678,90"_s);
     EXPECT_EQ(Grid(reopened), grid);
-    OfficeTable& t = Files().tblGonikes;
-    ASSERT_TRUE(t.Open());
-    ASSERT_TRUE(t.FindKey({code}));
-    ASSERT_TRUE(LoadGonikEntypo(t));
-    t.Close();
+    LoadSaved(code);
     EXPECT_EQ(GonikesDetails(Core().CurGonikes).Axia, u"2.345.678,90"_s)
         << "the act overview shows it with its dots";
 
@@ -289,11 +282,7 @@ TEST_F(GonikesForm, TheAssetGridShowsTheDeclarationsOwnRows) {
     test::Click(reopened, u"btDetelePerioysia"_s);
     EXPECT_EQ(GridAAs(reopened), (QStringList{u"1:ΠΡΩΤΟ"_s, u"2:ΤΡΙΤΟ"_s}));
 
-    prompts.OnDialog([](QDialog& d) {
-        d.accept();
-        return int(QDialog::Accepted);
-    });
-    Item(reopened, "miSaveAs")->trigger();
+    SaveAs(reopened);
     const int copy = Code(reopened);
     EXPECT_GT(copy, code);
     EXPECT_EQ(reopened->AssetsCode(), copy);
@@ -340,7 +329,7 @@ TEST_F(GonikesForm, ANewDeclarationIsUnchangedAndEverySavedControlChangesIt) {
     EXPECT_FALSE(form->Modified());
     Save(form.get());
     EXPECT_TRUE(SavedRows().empty()) << "an unchanged declaration writes nothing";
-    const std::pair<const char*, std::function<void(QWidget*)>> changes[] = {
+    const Change changes[] = {
         {"the taxable value", [](QWidget* f) { Type(f, u"edAxia"_s, u"1000"_s); }},
         {"a burden's value", [](QWidget* f) { Type(f, u"edBari1_4"_s, u"10"_s); }},
         {"an earlier value", [](QWidget* f) { Type(f, u"edProg4_8"_s, u"10"_s); }},
@@ -351,12 +340,7 @@ TEST_F(GonikesForm, ANewDeclarationIsUnchangedAndEverySavedControlChangesIt) {
          [](QWidget* f) { Box<QComboBox>(f, u"cbDilType"_s)->setCurrentIndex(1); }},
         {"a kinship", [](QWidget* f) { Set(f, u"edDor2D8"_s, u"ΓΙΟΣ"_s); }},
     };
-    for (const auto& [what, change] : changes) {
-        SCOPED_TRACE(what);
-        auto fresh = NewForm();
-        change(fresh.get());
-        EXPECT_TRUE(fresh->Modified());
-    }
+    ExpectEachChanges(changes);
 }
 
 TEST_F(GonikesForm, TheNamedComponentsAreThere) {
@@ -504,11 +488,7 @@ TEST_F(GonikesForm, TheActOverviewReadsTheSavedDeclaration) {
     auto form = NewForm();
     TypeExample(form.get());
     const int code = Save(form.get());
-    OfficeTable& t = Files().tblGonikes;
-    ASSERT_TRUE(t.Open());
-    ASSERT_TRUE(t.FindKey({code}));
-    ASSERT_TRUE(LoadGonikEntypo(t));
-    t.Close();
+    LoadSaved(code);
     const TaxFormDetails d = GonikesDetails(Core().CurGonikes);
     EXPECT_EQ(d.Axia, u"400.000,00"_s);
     ASSERT_EQ(d.First.size(), 1u);

@@ -22,6 +22,7 @@ template <> struct DeclFormKind<Tfiklironomies> {
     static OfficeTable& ActTable() { return Files().tblKlir; }
     static constexpr const char16_t* codeEdit = u"edKlironomiaCode";
     static Tfiklironomies* Reopen(const Table& t) { return ReopenKlirDeclaration(t); }
+    static bool Load(const Table& t) { return LoadKlirEntypo(t); }
 };
 
 namespace {
@@ -65,10 +66,7 @@ TEST_F(KlirForm, TypedBoxesGiveTheRecordBytes) {
     const RecordImage& image = Core().CurKlir.image;
     // Offsets typed in from the record's layout, apart from the descriptors.
     const int heir2 = 1082 + 341;
-    const struct {
-        int offset, capacity;
-        QString stored;
-    } texts[] = {
+    const StoredText texts[] = {
         {0, 20, u"Α ΑΘΗΝΩΝ"_s},
         {68, 40, u"ΠΑΠΠΟΥΣ"_s},
         {188, 10, u"01/02/2023"_s},
@@ -88,8 +86,7 @@ TEST_F(KlirForm, TypedBoxesGiveTheRecordBytes) {
         {2994 + 6, 80, u"ΓΡΑΜΜΗ"_s},
         {2994 + 92, 15, u""_s},
     };
-    for (const auto& t : texts)
-        EXPECT_EQ(image.Get(TextField{t.offset, t.capacity}), t.stored) << t.offset;
+    ExpectTexts(image, texts);
     EXPECT_EQ(image.Get(Int32Field{563}), 41);
     EXPECT_EQ(image.Get(Int32Field{heir2 + 333}), 4);
     EXPECT_EQ(image.Get(Int32Field{heir2 + 337}), 42);
@@ -170,18 +167,10 @@ TEST_F(KlirForm, TheAssetsAndTheirTotal) {
     EXPECT_EQ(Shown(reopened, u"edEnergSynolo"_s), u"1.000,00"_s);
     EXPECT_TRUE(reopened->Modified()) << "a total that changed marks the declaration";
     EXPECT_EQ(Save(reopened), code);
-    OfficeTable& t = Files().tblKlir;
-    ASSERT_TRUE(t.Open());
-    ASSERT_TRUE(t.FindKey({code}));
-    ASSERT_TRUE(LoadKlirEntypo(t));
-    t.Close();
+    LoadSaved(code);
     EXPECT_EQ(KlirDetails(Core().CurKlir).Axia, u"1.000,00"_s);
 
-    prompts.OnDialog([](QDialog& d) {
-        d.accept();
-        return int(QDialog::Accepted);
-    });
-    test::Find<QAction>(reopened, u"miSaveAs"_s)->trigger();
+    SaveAs(reopened);
     EXPECT_GT(Code(reopened), code);
     EXPECT_EQ(Box<QTableWidget>(reopened, u"dbgPerDetails"_s)->rowCount(), 0);
 }
@@ -210,18 +199,13 @@ TEST_F(KlirForm, TheTaxTabsAmounts) {
 
 TEST_F(KlirForm, ANewDeclarationIsUnchangedAndTheValuesChangeIt) {
     EXPECT_FALSE(NewForm()->Modified());
-    const std::pair<const char*, std::function<void(QWidget*)>> changes[] = {
+    const Change changes[] = {
         {"a liability's value", [](QWidget* f) { Type(f, u"edPath8_4"_s, u"10"_s); }},
         {"an earlier value", [](QWidget* f) { Type(f, u"edProg4_9"_s, u"10"_s); }},
         {"an exemption box", [](QWidget* f) { Tick(f, u"cbApalFirstNo"_s); }},
         {"a capacity", [](QWidget* f) { Box<QComboBox>(f, u"cbKlir5_17"_s)->setCurrentIndex(2); }},
     };
-    for (const auto& [what, change] : changes) {
-        SCOPED_TRACE(what);
-        auto fresh = NewForm();
-        change(fresh.get());
-        EXPECT_TRUE(fresh->Modified());
-    }
+    ExpectEachChanges(changes);
 }
 
 } // namespace
