@@ -148,6 +148,9 @@ void SqrShots(Camera& camera);
 void AssetShots(Camera& camera);
 // The gift declaration's tabs, reopened with two assets, and the asset dialog over it.
 void GonikesShots(Camera& camera);
+// The inheritance declaration's tabs, reopened with a deceased, three heirs, three assets, eight
+// liabilities and two proxies, and the asset dialog over it.
+void KlirShots(Camera& camera);
 
 // Qt's own edit menu on a line edit, in Greek.
 void QtTextsShots(Camera& camera);

@@ -74,6 +74,12 @@ void DeclAssets::Show(qint32 code) {
             grid_->setItem(i, c, item);
         }
     }
+    // The amounts whole: a value column widens to its longest.
+    for (int c = 4; c < grid_->columnCount(); ++c) {
+        const int least = grid_->columnWidth(c);
+        grid_->resizeColumnToContents(c);
+        grid_->setColumnWidth(c, std::max(least, grid_->columnWidth(c)));
+    }
     if (!rows_.empty())
         grid_->selectRow(0);
 }

@@ -142,12 +142,13 @@ QGroupBox* PersonGroup(QWidget* form, QWidget* parent, const QString& caption,
         return e;
     };
     auto* grid = new QGridLayout(group);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    const int across = block.columns;
+    for (int c = 0; c < across; ++c)
+        grid->setColumnStretch(2 * c + 1, 1);
     int i = 0;
     for (const auto& [k, label] : block.own) {
-        grid->addWidget(new QLabel(QString::fromUtf16(label), group), i / 2, (i % 2) * 2);
-        grid->addWidget(box(k), i / 2, (i % 2) * 2 + 1);
+        grid->addWidget(new QLabel(QString::fromUtf16(label), group), i / across, (i % across) * 2);
+        grid->addWidget(box(k), i / across, (i % across) * 2 + 1);
         ++i;
     }
     // Municipality, town, street, number, postcode.
@@ -167,11 +168,12 @@ QGroupBox* PersonGroup(QWidget* form, QWidget* parent, const QString& caption,
         }
         return g;
     };
-    const int row = (i + 1) / 2;
+    // The two addresses side by side, each under half of the boxes' columns.
+    const int row = (i + across - 1) / across;
     grid->addWidget(address(u"Διεύθυνση Κατοικίας"_s, block.addresses[0], block.home), row, 0, 1,
-                    2);
+                    across);
     grid->addWidget(address(u"Διεύθυνση Επαγγέλματος"_s, block.addresses[1], block.business), row,
-                    2, 1, 2);
+                    across, 1, across);
     auto* code = Named<TEditInt>(group, block.prefix + QString::number(block.code));
     code->hide();
     auto* tools = new QHBoxLayout;
@@ -179,7 +181,7 @@ QGroupBox* PersonGroup(QWidget* form, QWidget* parent, const QString& caption,
     for (QToolButton* b :
          PartyPictures(form, group, block.tag, block.pictures, {}, code, block.clear, block.done))
         tools->addWidget(b);
-    grid->addLayout(tools, row + 1, 0, 1, 4);
+    grid->addLayout(tools, row + 1, 0, 1, 2 * across);
     return group;
 }
 
@@ -198,13 +200,18 @@ QHBoxLayout* GeneralRow(QWidget* parent, const QString& dateCaption, const QStri
     return general;
 }
 
-QGroupBox* DocumentsGroup(QWidget* parent, int count) {
+QGroupBox* DocumentsGroup(QWidget* parent, int count, int columns) {
     auto* docs = new QGroupBox(u"Δικαιολογητικά"_s, parent);
-    auto* form = new QFormLayout(docs);
+    auto* grid = new QGridLayout(docs);
     static const char16_t* const letters[] = {u"α) :", u"β) :",  u"γ) :", u"δ) :",
                                               u"ε) :", u"στ) :", u"ζ) :", u"η) :"};
-    for (int k = 1; k <= count; ++k)
-        form->addRow(QString::fromUtf16(letters[k - 1]), Named(docs, u"edDik%1"_s.arg(k)));
+    const int rows = (count + columns - 1) / columns;
+    for (int k = 1; k <= count; ++k) {
+        const int r = (k - 1) % rows, c = (k - 1) / rows * 2;
+        grid->addWidget(new QLabel(QString::fromUtf16(letters[k - 1]), docs), r, c);
+        grid->addWidget(Named(docs, u"edDik%1"_s.arg(k)), r, c + 1);
+        grid->setColumnStretch(c + 1, 1);
+    }
     return docs;
 }
 
@@ -350,8 +357,10 @@ QGroupBox* EarlierGiftsGroup(QWidget* parent, int columns, bool afmBox,
         SetReadOnlyLook(total); // the sum of its column
         g->addWidget(total, 6, 5 + i);
     }
-    for (int c : {1, 3, 4, 9})
-        g->setColumnStretch(c, 2);
+    for (int c : {1, 3, 4, 9}) {
+        if (c < columns) // no room kept for a column the declaration has not
+            g->setColumnStretch(c, 2);
+    }
     for (int c : {2, 5, 6, 7, 8})
         g->setColumnStretch(c, 1);
     return earlier;

@@ -57,6 +57,7 @@ struct PersonBlock {
     std::span<const std::pair<int, const char16_t*>> own;
     int home, business;               // the first box of each address
     std::array<QString, 2> addresses; // the home and business groups' names
+    int columns = 2;                  // the own boxes' pairs of caption and box a row
     int typed;                        // the box the user types
     int code;                         // the hidden customer code
     std::array<QString, 4> pictures;
@@ -71,8 +72,8 @@ QGroupBox* PersonGroup(QWidget* form, QWidget* parent, const QString& caption,
 class QHBoxLayout;
 QHBoxLayout* GeneralRow(QWidget* parent, const QString& dateCaption, const QString& kindCaption);
 
-// The documents edDik1 .. edDik<count>, lettered "α)", "β)" ..
-QGroupBox* DocumentsGroup(QWidget* parent, int count);
+// The documents edDik1 .. edDik<count>, lettered "α)", "β)" .., down the columns given.
+QGroupBox* DocumentsGroup(QWidget* parent, int count, int columns = 1);
 
 // The representative for service ("Στοιχεία Αντίκλητου", edAntik..).
 QGroupBox* RepresentativeGroup(QWidget* parent);

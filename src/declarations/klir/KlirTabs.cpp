@@ -73,6 +73,7 @@ void Tfiklironomies::BuildFirstTab() {
         .home = 8,
         .business = 13,
         .addresses = {u"gbKatoikia"_s, u"gbJob"_s},
+        .columns = 3, // so that the certification below shows at 1366 x 768
         .typed = KlirLines::DeathDateBox,
         .code = KlirLines::DeceasedBoxes,
         .pictures = {u"imLoadCust"_s, u"imAddCust"_s, u"imEditCust"_s, u"imClearCust"_s},
@@ -85,7 +86,7 @@ void Tfiklironomies::BuildFirstTab() {
     FindByName<QToolButton>(deceased, u"imAddCust"_s)
         ->setToolTip(u"Προσθήκη  νέου συναλλασσόμενου στο αρχείο"_s);
 
-    QGroupBox* docs = DocumentsGroup(content, 8);
+    QGroupBox* docs = DocumentsGroup(content, 8, 2);
 
     // The certification sentence, its five word endings typed into its gaps.
     auto* bebai = new QGroupBox(u"Βεβαίωση"_s, content);
@@ -211,6 +212,10 @@ QWidget* Tfiklironomies::BuildAssetsTab() {
                               u"Αντικειμενική"_s, u"Αγοραία"_s,   u"Συνολική Αξία"_s};
     const int widths[] = {34, 347, 42, 61, 87, 69, 77};
     assets_ = new DeclAssets(AssetKind::Inheritance, u"Ενεργητικό"_s, titles, widths, content);
+    // Three rows in sight at 1366 x 768, the liabilities' total under them; more when the
+    // window has room.
+    assets_->Grid()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    assets_->Grid()->setMinimumHeight(120);
     // The statement prints with the declaration's print run.
     assets_->StatementButton()->setEnabled(false);
     connect(assets_, &DeclAssets::Changed, this, &Tfiklironomies::ShowAssetTotal);
