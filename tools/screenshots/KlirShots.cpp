@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QPushButton>
 #include <QTabWidget>
 #include <cstdio>
 #include <memory>
@@ -7,7 +6,6 @@
 #include "Shots.h"
 #include "app/mainwindow/ApaMain.h"
 #include "core/office/Files.h"
-#include "core/records/Entypa.h"
 #include "core/state/CoreState.h"
 #include "declarations/assets/AssetTable.h"
 #include "declarations/klir/KLIR.h"
@@ -157,6 +155,17 @@ bool AddAsset(qint32 inCode, const QString& details, double ant, double agor) {
     return InsertAsset(AssetKind::Inheritance, &row, &error);
 }
 
+// A flat, a shop and a field.
+bool AddAssets(qint32 inCode) {
+    return AddAsset(inCode,
+                    u"Διαμέρισμα Γ' ορόφου επί της οδού Ανθέων 12, επιφανείας 85,40 τ.μ., με την "
+                    u"αποθήκη του υπογείου."_s,
+                    126480, 140000) &&
+           AddAsset(inCode, u"Κατάστημα ισογείου επί της οδού Ερμού 40, 42 τ.μ."_s, 98000.5,
+                    95000) &&
+           AddAsset(inCode, u"Αγροτεμάχιο στη θέση Βρύση, 4.000,00 τ.μ."_s, 3200, 6000);
+}
+
 } // namespace
 
 void KlirShots(Camera& camera) {
@@ -167,58 +176,19 @@ void KlirShots(Camera& camera) {
     if (!window)
         return;
     window->resize(1366, 768);
-    FindByName<QAction>(window.get(), u"acKlir"_s)->trigger();
-    auto* form = qobject_cast<Tfiklironomies*>(Core().DockedSheet.data());
-    if (!form) {
-        std::fprintf(stderr, "the inheritance did not dock\n");
+    auto* form = qobject_cast<Tfiklironomies*>(
+        ReopenedDeclaration(*window, "acKlir", FillInheritance, AddAssets, Files().tblKlir,
+                            [](const Table& t) -> DeclFrame* { return ReopenKlirDeclaration(t); }));
+    if (!form)
         return;
-    }
-    FillInheritance();
-    form->RecordToForm();
-    form->SetModified(true);
-    FindByName<QAction>(form, u"miSave"_s)->trigger();
-    const qint32 code = form->AssetsCode();
-    bool added = code > 0;
-    added &= AddAsset(code,
-                      u"Διαμέρισμα Γ' ορόφου επί της οδού Ανθέων 12, επιφανείας 85,40 τ.μ., με "
-                      u"την αποθήκη του υπογείου."_s,
-                      126480, 140000);
-    added &= AddAsset(code, u"Κατάστημα ισογείου επί της οδού Ερμού 40, 42 τ.μ."_s, 98000.5, 95000);
-    added &= AddAsset(code, u"Αγροτεμάχιο στη θέση Βρύση, 4.000,00 τ.μ."_s, 3200, 6000);
-    if (!added)
-        std::fprintf(stderr, "the sample assets were not written\n");
-    form->SetModified(false);
-    FindByName<QAction>(window.get(), u"acClose"_s)->trigger();
-
-    // Opened again through the main window's routine, its assets in the grid with their total.
-    OfficeTable& t = Files().tblKlir;
-    if (!t.Open() || !t.FindKey({code})) {
-        std::fprintf(stderr, "the inheritance was not saved\n");
-        return;
-    }
-    form = ReopenKlirDeclaration(t);
-    t.Close();
-    if (!form) {
-        std::fprintf(stderr, "the inheritance did not reopen\n");
-        return;
-    }
     const char* names[] = {"klir0-deceased.png", "klir1-heirs.png", "klir2-assets.png",
                            "klir3-earlier.png", "klir4-tax.png"};
-    auto* tabs = FindByName<QTabWidget>(form, u"pgKlir"_s);
-    for (int i = 0; i < tabs->count() && i < int(std::size(names)); ++i) {
-        tabs->setCurrentIndex(i);
-        camera.Shoot(window.get(), names[i]);
-    }
-    tabs->setCurrentIndex(1);
+    ShootTabs(camera, window.get(), form, u"pgKlir"_s, names);
+    FindByName<QTabWidget>(form, u"pgKlir"_s)->setCurrentIndex(1);
     FindByName<QTabWidget>(form, u"pgKlironomoi"_s)->setCurrentIndex(2);
     camera.Shoot(window.get(), "klir1b-third-heir.png");
-    tabs->setCurrentIndex(2);
-    {
-        ShootDialog shoot(office, camera, "klir2b-asset-dialog.png");
-        FindByName<QPushButton>(form, u"btModifyPerioysia"_s)->click();
-    }
-    form->SetModified(false);
-    FindByName<QAction>(window.get(), u"acClose"_s)->trigger();
+    ShootAssetDialogAndClose(office, camera, *window, form, u"pgKlir"_s, 2,
+                             "klir2b-asset-dialog.png");
 }
 
 } // namespace shots
