@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BenchAct.h"
+#include "DeclFormCycle.h"
 #include "Floor.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/state/CoreState.h"
@@ -95,32 +96,22 @@ QByteArray FloorCycle(const KlirRecord& cycled) {
     return rec.image.bytes();
 }
 
-void BM_KlirFormCycle(benchmark::State& state) {
+// The office the benchmarks run in, and the sample as a cycle of the form leaves it, in the
+// open record; null without an office.
+const KlirRecord* OpenSample() {
     static BenchAct act;
     if (!act.ready)
+        return nullptr;
+    static const KlirRecord sample = Cycled(SampleInheritance());
+    Core().CurKlir = sample;
+    return &sample;
+}
+
+void BM_KlirFormCycle(benchmark::State& state) {
+    const KlirRecord* sample = OpenSample();
+    if (!sample)
         return state.SkipWithError("no office");
-    const KlirRecord sample = Cycled(SampleInheritance());
-    double create = 0, load = 0, save = 0;
-    const auto byForm = [&] {
-        Core().CurKlir = sample;
-        std::unique_ptr<Tfiklironomies> form;
-        create += Seconds([&] { form = std::make_unique<Tfiklironomies>(); });
-        load += Seconds([&] { form->RecordToForm(); });
-        form->CalcTax();
-        save += Seconds([&] { form->FormToRecord(); });
-        return Core().CurKlir.image.bytes();
-    };
-    const QByteArray formBytes = byForm();
-    if (formBytes != FloorCycle(sample))
-        return state.SkipWithError("the floor does not leave the form's record");
-    create = load = save = 0;
-    Alternate(
-        state, [&] { return byForm() == formBytes; },
-        [&] { return FloorCycle(sample) == formBytes; });
-    const double n = double(state.iterations());
-    state.counters["create_ms"] = create * 1000 / n;
-    state.counters["record_to_form_ms"] = load * 1000 / n;
-    state.counters["form_to_record_ms"] = save * 1000 / n;
+    DeclFormCycle<Tfiklironomies, KlirRecord, &CoreState::CurKlir>(state, *sample, FloorCycle);
 }
 BENCHMARK(BM_KlirFormCycle)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -168,11 +159,8 @@ std::vector<QWidget*> Boxes(const QWidget& form) {
 }
 
 void BM_KlirRecordToForm(benchmark::State& state) {
-    static BenchAct act;
-    if (!act.ready)
+    if (!OpenSample())
         return state.SkipWithError("no office");
-    const KlirRecord sample = Cycled(SampleInheritance());
-    Core().CurKlir = sample;
     Tfiklironomies form, straight;
     form.RecordToForm();
     const Shown shown = Snapshot(form);
@@ -212,11 +200,9 @@ QByteArray FloorFormToRecord(const DeclFields& fields, const QLineEdit& descr,
 }
 
 void BM_KlirFormToRecord(benchmark::State& state) {
-    static BenchAct act;
-    if (!act.ready)
+    const KlirRecord* sample = OpenSample();
+    if (!sample)
         return state.SkipWithError("no office");
-    const KlirRecord sample = Cycled(SampleInheritance());
-    Core().CurKlir = sample;
     Tfiklironomies form;
     form.RecordToForm();
     const DeclFields fields(KlirLines::Fields(), &form);
@@ -224,8 +210,8 @@ void BM_KlirFormToRecord(benchmark::State& state) {
     const auto& doy = *FindByName<QLineEdit>(&form, u"edDOY"_s);
     form.FormToRecord();
     const QByteArray bytes = Core().CurKlir.image.bytes();
-    Core().CurKlir = sample;
-    if (bytes != sample.image.bytes() || FloorFormToRecord(fields, descr, doy) != bytes)
+    Core().CurKlir = *sample;
+    if (bytes != sample->image.bytes() || FloorFormToRecord(fields, descr, doy) != bytes)
         return state.SkipWithError("the floor does not write the form's record");
     Alternate(
         state,
