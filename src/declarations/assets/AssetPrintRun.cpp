@@ -20,17 +20,6 @@ QString ExportPdf(const AssetRun& run, std::vector<AssetRow> assets, AssetPrintM
     return SheetExportPdf(run(std::move(assets), chosen, paper), paper);
 }
 
-// A filler that leaves the total out of the page-2 sheets before the last.
-std::function<PageFill(int)> WithoutEarlyTotals(std::function<PageFill(int)> fill,
-                                                const AssetRunPlan& plan, const QString& label) {
-    return [fill = std::move(fill), plan, label](int n) {
-        PageFill page = fill(n);
-        if (plan.pages.value(n - 1) == 2 && plan.sheetOf.value(n - 1) < plan.sheets)
-            page.SetText(label, QString());
-        return page;
-    };
-}
-
 } // namespace
 
 AssetRunPlan PlanAssetRun(const AssetLines& lines, AssetPrintMode chosen, SheetPaper paper) {
@@ -48,14 +37,10 @@ AssetRunPlan PlanAssetRun(const AssetLines& lines, AssetPrintMode chosen, SheetP
     return plan;
 }
 
-void FinishAssetPrintout(SheetPrintout& out, const AssetRunPlan& plan, const QString& page2Total,
+void FinishAssetPrintout(SheetPrintout& out,
                          const std::shared_ptr<const std::vector<AssetRow>>& rows,
                          const AssetLines& lines, AssetPrintMode chosen, SheetPaper paper,
                          const QString& statementTitle) {
-    if (!page2Total.isEmpty() && plan.sheets > 1) {
-        out.fill = WithoutEarlyTotals(std::move(out.fill), plan, page2Total);
-        out.half = WithoutEarlyTotals(std::move(out.half), plan, page2Total);
-    }
     out.wholeRange =
         paper == SheetPaper::A4 && lines.Mode(chosen) == AssetPrintMode::InsideDeclaration;
     if (lines.PrintsStatement(chosen)) {

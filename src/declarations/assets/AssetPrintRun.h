@@ -28,9 +28,9 @@ template <class Record> struct AssetDeclarationPrint {
     // Writes a sheet's rows into the record's printed asset rows.
     void (*fillRows)(RecordImage& record, const QList<AssetPrintRow>& rows);
     QString statementTitle; // the statement's job title
-    // Page 2's label of the assets' total, which only the last page-2 sheet prints; empty when
-    // page 2 has none.
-    QString page2Total = {};
+    // Leaves page 2's total of the assets out of a sheet's record, for the sheets before the
+    // last; none when page 2 has no total.
+    void (*omitTotal)(Record& sheet) = nullptr;
 };
 
 // The printed pages of a run: per printed page, the declaration's page and the page-2 sheet
@@ -42,9 +42,8 @@ struct AssetRunPlan {
 };
 AssetRunPlan PlanAssetRun(const AssetLines& lines, AssetPrintMode chosen, SheetPaper paper);
 
-// Blanks the total on the page-2 sheets before the last; then the whole range and the statement
-// as the choice asks.
-void FinishAssetPrintout(SheetPrintout& out, const AssetRunPlan& plan, const QString& page2Total,
+// The whole range and the statement after the pages, as the choice asks.
+void FinishAssetPrintout(SheetPrintout& out,
                          const std::shared_ptr<const std::vector<AssetRow>>& rows,
                          const AssetLines& lines, AssetPrintMode chosen, SheetPaper paper,
                          const QString& statementTitle);
@@ -60,14 +59,16 @@ SheetPrintout AssetDeclarationPrintout(const AssetDeclarationPrint<Record>& decl
     const AssetRunPlan plan = PlanAssetRun(*lines, chosen, paper);
     SheetPrintout out = SequencePrintout<Record>(
         declaration.pages(), plan.pages,
-        [record, lines, chosen, sheetOf = plan.sheetOf,
-         fillRows = declaration.fillRows](int printed) {
+        [record, lines, chosen, plan, fillRows = declaration.fillRows,
+         omitTotal = declaration.omitTotal](int printed) {
             Record sheet = record;
-            fillRows(sheet.image, lines->SheetRows(chosen, sheetOf[printed - 1]));
+            const int of = plan.sheetOf[printed - 1];
+            fillRows(sheet.image, lines->SheetRows(chosen, of));
+            if (omitTotal && plan.pages[printed - 1] == 2 && of < plan.sheets)
+                omitTotal(sheet);
             return sheet;
         });
-    FinishAssetPrintout(out, plan, declaration.page2Total, rows, *lines, chosen, paper,
-                        declaration.statementTitle);
+    FinishAssetPrintout(out, rows, *lines, chosen, paper, declaration.statementTitle);
     return out;
 }
 
@@ -79,6 +80,15 @@ std::optional<std::vector<AssetRow>> DeclarationAssets(AssetKind kind, qint32 in
 // The run of the declaration's assets in a way of printing them on a paper.
 using AssetRun = std::function<SheetPrintout(std::vector<AssetRow> assets, AssetPrintMode chosen,
                                              SheetPaper paper)>;
+
+// The run of a declaration's record, which must outlive it.
+template <class Record>
+AssetRun RunOf(const AssetDeclarationPrint<Record>& declaration, const Record& record) {
+    return [&declaration, &record](std::vector<AssetRow> assets, AssetPrintMode chosen,
+                                   SheetPaper paper) {
+        return AssetDeclarationPrintout(declaration, record, std::move(assets), chosen, paper);
+    };
+}
 
 // The print command: the print settings, their asset group offered when the lines are more than
 // a sheet holds, then the printer or the PDF. Nothing when the user cancels or the assets cannot

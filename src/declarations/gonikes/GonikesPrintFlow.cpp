@@ -12,12 +12,6 @@ const AssetDeclarationPrint<GonikesRecord>& Gift() {
     return gift;
 }
 
-AssetRun Run(const GonikesRecord& record) {
-    return [&record](std::vector<AssetRow> assets, AssetPrintMode chosen, SheetPaper paper) {
-        return GonikesPrintout(record, std::move(assets), chosen, paper);
-    };
-}
-
 } // namespace
 
 SheetPrintout GonikesPrintout(const GonikesRecord& record, std::vector<AssetRow> assets,
@@ -26,11 +20,11 @@ SheetPrintout GonikesPrintout(const GonikesRecord& record, std::vector<AssetRow>
 }
 
 void GonikesPrintClick(const GonikesRecord& record, qint32 inCode) {
-    AssetDeclarationPrintClick(GiftAssetLines(), inCode, Run(record));
+    AssetDeclarationPrintClick(GiftAssetLines(), inCode, RunOf(Gift(), record));
 }
 
 QString GonikesPdfClick(const GonikesRecord& record, qint32 inCode) {
-    return AssetDeclarationPdfClick(AssetKind::Gift, inCode, Run(record));
+    return AssetDeclarationPdfClick(AssetKind::Gift, inCode, RunOf(Gift(), record));
 }
 
 void GonikesStatementClick(qint32 inCode) {
