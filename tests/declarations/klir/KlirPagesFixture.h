@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/records/EntypaRecords.h"
 
 // An inheritance declaration filled in every field the pages print, each with a text of its
@@ -54,22 +56,19 @@ inline KlirRecord FilledKlir() {
     image.Set(L::ForolPsiliYes, true);
     image.Set(L::ApalFirstYes, true);
     image.Set(L::ApalFirstNo, true);
-    for (int r = 1; r <= L::PathRowsShown; ++r) {
-        int c = 1;
-        for (const TextField& field : KlirPathRow::Columns)
-            image.Set(At(L::Path(r), field), u"Π%1-%2"_s.arg(r).arg(c++));
-    }
+    // Row r's column c of a table holds its mark, r and c ("Π3-2").
+    const auto rows = [&](const QString& mark, int count, int (*start)(int),
+                          std::span<const TextField> columns) {
+        for (int r = 1; r <= count; ++r) {
+            int c = 1;
+            for (const TextField& field : columns)
+                image.Set(At(start(r), field), u"%1%2-%3"_s.arg(mark).arg(r).arg(c++));
+        }
+    };
+    rows(u"Π"_s, L::PathRowsShown, &L::Path, KlirPathRow::Columns);
+    rows(u"Δ"_s, L::ProgRows, &L::Prog, ProgRow::Columns);
+    rows(u"ΠΛ"_s, L::PlirexRows, &L::Plirex, PlirexRow::Columns);
     image.Set(L::EnergSynolo, 250000.0);
     image.Set(L::PathSynolo, 1234567.5);
-    for (int r = 1; r <= L::ProgRows; ++r) {
-        int c = 1;
-        for (const TextField& field : ProgRow::Columns)
-            image.Set(At(L::Prog(r), field), u"Δ%1-%2"_s.arg(r).arg(c++));
-    }
-    for (int p = 1; p <= L::PlirexRows; ++p) {
-        int c = 1;
-        for (const TextField& field : PlirexRow::Columns)
-            image.Set(At(L::Plirex(p), field), u"ΠΛ%1-%2"_s.arg(p).arg(c++));
-    }
     return klir;
 }

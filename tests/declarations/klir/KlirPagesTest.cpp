@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/PageChecks.h"
 #include "common/PdfTools.h"
 #include "common/SheetPdf.h"
 #include "common/TestSupport.h"
@@ -12,7 +13,6 @@
 #include "declarations/klir/KlirTax.h"
 #include "declarations/pages/DeclarationPages.h"
 #include "platform/pages/PageDrawing.h"
-#include "platform/pages/PageJson.h"
 #include "platform/pages/PdfDocument.h"
 
 // The inheritance declaration's pages: what each filler writes from the record, the heirs'
@@ -23,18 +23,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-PageDef Def(const QString& path) {
-    QString error;
-    std::optional<PageDef> def = LoadPage(path, &error);
-    EXPECT_TRUE(def) << error.toStdString();
-    return def.value_or(PageDef{});
+PageDef Def(int page) {
+    return test::LoadedPage(KlirPages().pages[page - 1].path);
 }
 
 DrawnPage Laid(int page, const KlirRecord& klir) {
     const auto& p = KlirPages().pages[page - 1];
-    const DrawnPage drawn = LayoutPage(Def(p.path), p.fill(klir));
-    EXPECT_TRUE(drawn.faults.isEmpty()) << drawn.faults.join(u", "_s).toStdString();
-    return drawn;
+    return test::LaidPage(p.path, p.fill(klir));
 }
 
 PageFill Filled(int page, const KlirRecord& klir) {
@@ -51,11 +46,7 @@ QString OutFolder(const QTemporaryDir& dir) {
 
 TEST(KlirPages, EachLabelPrintsItsOwnField) {
     const KlirRecord klir = FilledKlir();
-    const struct {
-        int page;
-        const char* label;
-        QString text;
-    } cases[] = {
+    const test::LabelText cases[] = {
         {1, "qlDOY", u"Α' ΑΘΗΝΩΝ"_s},
         {1, "qlDilType", u"Αρχική"_s},
         {1, "qlDor1Fld1", u"Κ-1"_s},
@@ -114,22 +105,10 @@ TEST(KlirPages, EachLabelPrintsItsOwnField) {
         {4, "qlPlirex2_10", u"ΠΛ2-10"_s},
     };
     const PageFill fills[] = {Filled(1, klir), Filled(2, klir), Filled(3, klir), Filled(4, klir)};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "page " << c.page << " " << c.label);
-        EXPECT_EQ(fills[c.page - 1].FindText(QString::fromLatin1(c.label)), c.text);
-    }
-    // Every label of every page is the filler's and every text a label's: no designed text
-    // ever prints.
+    test::ExpectLabelTexts(fills, cases);
     for (int page = 1; page <= 4; ++page) {
         SCOPED_TRACE(page);
-        const PageDef def = Def(KlirPages().pages[page - 1].path);
-        QStringList unfilled;
-        for (const LabelDef& label : def.labels) {
-            if (!fills[page - 1].HasText(label.name))
-                unfilled << label.name;
-        }
-        EXPECT_TRUE(unfilled.isEmpty()) << unfilled.join(u", "_s).toStdString();
-        EXPECT_EQ(fills[page - 1].TextCount(), def.labels.size());
+        test::ExpectEveryLabelFilled(Def(page), fills[page - 1]);
     }
 }
 
@@ -194,8 +173,7 @@ TEST(KlirPages, PageFourTurnsTheProxiesAtTheirPlacesAndDrawsNothingForAnEmptyFie
         }
     }
     const DrawnText* document = page.Label(u"qlPlirex1_10"_s);
-    EXPECT_LT(document->style.pointSize,
-              Def(KlirPages().pages[3].path).Label(u"qlPlirex1_10"_s)->style.pointSize);
+    EXPECT_LT(document->style.pointSize, Def(4).Label(u"qlPlirex1_10"_s)->style.pointSize);
     EXPECT_LT(QFontMetricsF(PageFont(document->style)).horizontalAdvance(document->text),
               document->rect.height());
 }
@@ -205,7 +183,7 @@ TEST(KlirPages, ThePageListTitlesAndFile) {
     ASSERT_EQ(pages.pages.size(), 4);
     for (int p = 0; p < 4; ++p) {
         EXPECT_EQ(pages.pages[p].title, u"Κληρονομιές Σελ.%1"_s.arg(p + 1));
-        EXPECT_EQ(Def(pages.pages[p].path).paper, Paper::A4Portrait);
+        EXPECT_EQ(Def(p + 1).paper, Paper::A4Portrait);
     }
     EXPECT_EQ(pages.sheetTitles, (QStringList{u"Κληρονομιές Σελ.1-4"_s, u"Κληρονομιές Σελ.2-3"_s}));
     EXPECT_EQ(pages.pdfName, u"Klironomia.Pdf"_s);
