@@ -6,6 +6,7 @@
 #include "core/acts/ActFixture.h"
 #include "core/acts/Praxi.h"
 #include "declarations/assets/AssetTable.h"
+#include "declarations/klir/KlirPagesFixture.h"
 #include "declarations/klir/KlirPrintFlow.h"
 #include "platform/base/Paths.h"
 #include "platform/pages/PagePreview.h"
@@ -23,19 +24,7 @@ constexpr qint32 kCode = 5;
 const QString P1 = u"KLIR_1"_s, P2 = u"KLIR_2"_s, P3 = u"KLIR_3"_s, P4 = u"KLIR_4"_s;
 const QString kStatement = u"Κληρονομιές Ενεργητικό"_s;
 const QString kTotal = u"qlTotalEnergitiko"_s;
-
-// Heirs 1 to 3 named, the assets' total as the form stores it.
-KlirRecord Inheritance() {
-    namespace L = KlirLayout;
-    KlirRecord klir;
-    for (int n = 1; n <= 3; ++n) {
-        klir.image.Set(At(L::Heir(n), KlirHeir::AFM), u"10000000%1"_s.arg(n));
-        klir.image.Set(At(L::Heir(n), KlirHeir::BigName), u"ΚΛΗΡΟΝΟΜΟΣ%1"_s.arg(n));
-        klir.image.Set(At(L::Heir(n), KlirHeir::Name), u"ΟΝΟΜΑ%1"_s.arg(n));
-    }
-    klir.image.Set(L::EnergSynolo, 98765.43);
-    return klir;
-}
+const QString kTotalText = u"250.000,00"_s; // the record's total of the assets
 
 class KlirPrintFlow : public ActFixture {
 protected:
@@ -100,7 +89,7 @@ protected:
         return pages;
     }
 
-    KlirRecord klir = Inheritance();
+    KlirRecord klir = FilledKlir();
     RecordingSink printer;
     test::RecordingShell shell;
 };
@@ -153,7 +142,7 @@ TEST_F(KlirPrintFlow, TwentyFiveLinesInsideOneSidedPrintTwoSheetsAndTheTotalOnTh
     EXPECT_EQ(pages[3].Text(u"qlEnerg2_2"_s), u"ΑΚΙΝΗΤΟ5 ΔΙΑΜΕΡΙΣΜΑ"_s);
     EXPECT_EQ(pages[3].Text(u"qlEnerg7_2"_s), QString());
     EXPECT_EQ(pages[1].Text(kTotal), QString());
-    EXPECT_EQ(pages[3].Text(kTotal), u"98.765,43"_s);
+    EXPECT_EQ(pages[3].Text(kTotal), kTotalText);
     EXPECT_TRUE(prompts.texts().isEmpty());
 }
 
@@ -185,7 +174,7 @@ TEST_F(KlirPrintFlow, TwoSidedPairsFollowThePrintedPages) {
         if (c.inside) {
             EXPECT_EQ(Serials(printer.jobs[1].pages[1]), QList<int>{5});
             EXPECT_EQ(printer.jobs[0].pages[1].Text(kTotal), QString());
-            EXPECT_EQ(printer.jobs[1].pages[1].Text(kTotal), u"98.765,43"_s);
+            EXPECT_EQ(printer.jobs[1].pages[1].Text(kTotal), kTotalText);
         }
     }
     EXPECT_TRUE(prompts.texts().isEmpty());
@@ -245,7 +234,7 @@ TEST_F(KlirPrintFlow, TheStatementFollowsTheFourPagesOfALongListOfFewAssets) {
         EXPECT_EQ(two.Text(u"qlEnerg1_2"_s),
                   u"1ο περιουσιακό στοιχείο ( ως συνημμένη κατάσταση ...)"_s);
         EXPECT_EQ(Serials(two), Upto(1, 5));
-        EXPECT_EQ(two.Text(kTotal), u"98.765,43"_s);
+        EXPECT_EQ(two.Text(kTotal), kTotalText);
     }
     EXPECT_TRUE(prompts.texts().isEmpty());
 }
@@ -263,7 +252,7 @@ TEST_F(KlirPrintFlow, AThreePrintsTheFirstNineteenLinesOnTheSheetOfPagesTwoAndTh
     EXPECT_EQ(sheet.paper, Paper::A3Landscape);
     EXPECT_EQ(Serials(sheet), Upto(1, 19));
     EXPECT_EQ(sheet.Text(u"qlEnerg19_2"_s), u"ΑΚΙΝΗΤΟ19 ΔΙΑΜΕΡΙΣΜΑ"_s);
-    EXPECT_EQ(sheet.Text(kTotal), u"98.765,43"_s);
+    EXPECT_EQ(sheet.Text(kTotal), kTotalText);
 }
 
 TEST_F(KlirPrintFlow, ThePdfHoldsThePagesInOrderAndTheStatementAfterThem) {
@@ -274,9 +263,9 @@ TEST_F(KlirPrintFlow, ThePdfHoldsThePagesInOrderAndTheStatementAfterThem) {
     Keep(u"Klironomia-statement.pdf"_s);
     QStringList pages = test::PdfPageTexts(PdfPath());
     ASSERT_EQ(pages.size(), 5);
-    EXPECT_FALSE(pages[0].contains(u"ΚΛΗΡΟΝΟΜΟΣ"_s));
+    EXPECT_FALSE(pages[0].contains(u"ΑΚΙΝΗΤΟ"_s));
     EXPECT_TRUE(pages[1].contains(u"5ο περιουσιακό στοιχείο"_s));
-    EXPECT_TRUE(pages[1].contains(u"98.765,43"_s));
+    EXPECT_TRUE(pages[1].contains(kTotalText));
     EXPECT_FALSE(pages[1].contains(u"ΓΡΑΜΜΗ"_s));
     EXPECT_TRUE(pages[4].contains(u"ΑΚΙΝΗΤΟ1 "_s) && pages[4].contains(u"ΓΡΑΜΜΗ5-5"_s));
 
@@ -291,9 +280,9 @@ TEST_F(KlirPrintFlow, ThePdfHoldsThePagesInOrderAndTheStatementAfterThem) {
         QString has, lacks;
     } cases[] = {
         {1, u"ΓΡΑΜΜΗ4-4"_s, u"ΓΡΑΜΜΗ5-4"_s},
-        {1, u"4.400,00"_s, u"98.765,43"_s},
+        {1, u"4.400,00"_s, kTotalText},
         {3, u"ΓΡΑΜΜΗ5-4"_s, u"ΓΡΑΜΜΗ4-4"_s},
-        {3, u"98.765,43"_s, u"4.400,00"_s},
+        {3, kTotalText, u"4.400,00"_s},
         {2, u"ΣΤΟΙΧΕΙΑ ΚΛΗΡΟΝΟΜΩΝ (συνέχεια)"_s, u"ΑΚΙΝΗΤΟ"_s},
         {5, u"ΣΤΟΙΧΕΙΑ ΠΛΗΡΕΞΟΥΣΙΩΝ"_s, u"ΑΚΙΝΗΤΟ"_s},
     };
@@ -361,9 +350,9 @@ TEST_F(KlirPrintFlow, TheNoteNamesTheChosenHeir) {
     ASSERT_EQ(printer.jobs.size(), 1u);
     const DrawnPage& note = printer.jobs[0].pages[0];
     EXPECT_EQ(note.Text(u"qrTitle"_s), u"Εκκαθαριστικό σημείωμα Φόρου Κληρονομιάς"_s);
-    EXPECT_EQ(note.Text(u"qrDN1"_s), u"ΚΛΗΡΟΝΟΜΟΣ2"_s);
-    EXPECT_EQ(note.Text(u"qrDN2"_s), u"ΟΝΟΜΑ2"_s);
-    EXPECT_EQ(note.Text(u"qrDN3"_s), u"100000002"_s);
+    EXPECT_EQ(note.Text(u"qrDN1"_s), u"Η2-3"_s);
+    EXPECT_EQ(note.Text(u"qrDN2"_s), u"Η2-4"_s);
+    EXPECT_EQ(note.Text(u"qrDN3"_s), u"Η2-2"_s);
 }
 
 // A preview shows the page as the print first prints it, whatever the record's rows held.
@@ -373,8 +362,8 @@ TEST_F(KlirPrintFlow, ThePreviewOfPageTwoFillsTheRowsAsThePrintDoes) {
         QString row1;
         QString total;
     } cases[] = {
-        {3, 1, u"ΑΚΙΝΗΤΟ1 ΔΙΑΜΕΡΙΣΜΑ"_s, u"98.765,43"_s},
-        {5, 5, u"1ο περιουσιακό στοιχείο ( ως συνημμένη κατάσταση ...)"_s, u"98.765,43"_s},
+        {3, 1, u"ΑΚΙΝΗΤΟ1 ΔΙΑΜΕΡΙΣΜΑ"_s, kTotalText},
+        {5, 5, u"1ο περιουσιακό στοιχείο ( ως συνημμένη κατάσταση ...)"_s, kTotalText},
         {25, 1, u"ΑΚΙΝΗΤΟ1 ΔΙΑΜΕΡΙΣΜΑ"_s, QString()}, // two sheets: the total on the second
     };
     klir.image.Set(At(KlirLayout::Energ(7), KlirEnergRow::Line), u"ΠΑΛΙΑ ΓΡΑΜΜΗ"_s);
