@@ -38,4 +38,13 @@ void ExpectEveryLabelFilled(const PageDef& page, const PageFill& fill) {
     EXPECT_EQ(fill.TextCount(), page.labels.size());
 }
 
+void ExpectPagesInOrder(const QStringList& pages, const QStringList& marks) {
+    ASSERT_EQ(pages.size(), marks.size());
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(testing::Message() << "page " << p + 1);
+        for (qsizetype q = 0; q < marks.size(); ++q)
+            EXPECT_EQ(pages[p].contains(marks[q]), p == q) << marks[q].toStdString();
+    }
+}
+
 } // namespace test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <span>
 
 #include "platform/pages/PageDef.h"
@@ -26,5 +27,9 @@ void ExpectLabelTexts(std::span<const PageFill> fills, std::span<const LabelText
 // Every label of the page has a text in the fill and every text of the fill is a label's: no
 // designed text ever prints.
 void ExpectEveryLabelFilled(const PageDef& page, const PageFill& fill);
+
+// The texts of a file's pages, read back: page n holds marks[n - 1] and no other page's mark,
+// so the pages stand in the marks' order.
+void ExpectPagesInOrder(const QStringList& pages, const QStringList& marks);
 
 } // namespace test

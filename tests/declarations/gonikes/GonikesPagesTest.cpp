@@ -243,13 +243,7 @@ TEST(GonikesPages, ThePdfHoldsTheFourPagesOrTheTwoSheetsInOrder) {
     const QString one = u"Δ2-13"_s, two = u"ΔΙΑΜΕΡΙΣΜΑ ΔΟΚΙΜΗΣ"_s, three = u"120.000,00"_s,
                   four = u"ΤΟΠΟΓΡΑΦΙΚΟ"_s;
     const QStringList a4 = write(SheetPaper::A4, u"Dorees-Gonikes_A4.pdf"_s);
-    ASSERT_EQ(a4.size(), 4);
-    const QString inOrder[] = {one, two, three, four};
-    for (int p = 0; p < 4; ++p) {
-        SCOPED_TRACE(p + 1);
-        for (int q = 0; q < 4; ++q)
-            EXPECT_EQ(a4[p].contains(inOrder[q]), p == q) << inOrder[q].toStdString();
-    }
+    test::ExpectPagesInOrder(a4, {one, two, three, four});
     const QStringList a3 = write(SheetPaper::A3, u"Dorees-Gonikes_A3.pdf"_s);
     ASSERT_EQ(a3.size(), 2);
     EXPECT_TRUE(a3[0].contains(four) && a3[0].contains(one) && !a3[0].contains(two));

@@ -224,13 +224,7 @@ TEST(KlirPages, ThePdfHoldsTheFourPagesOrTheTwoSheetsInOrder) {
     const QString one = u"ΕΙΡΗΝΟΔΙΚΕΙΟ ΑΘΗΝΩΝ"_s, two = u"ΚΑΤΑΘΕΣΗ ΣΕ ΤΡΑΠΕΖΑ"_s,
                   three = u"1.234.567,50"_s, four = u"ΠΛ2-10"_s;
     const QStringList a4 = write(SheetPaper::A4, u"Klironomia_A4.pdf"_s);
-    ASSERT_EQ(a4.size(), 4);
-    const QString inOrder[] = {one, two, three, four};
-    for (int p = 0; p < 4; ++p) {
-        SCOPED_TRACE(p + 1);
-        for (int q = 0; q < 4; ++q)
-            EXPECT_EQ(a4[p].contains(inOrder[q]), p == q) << inOrder[q].toStdString();
-    }
+    test::ExpectPagesInOrder(a4, {one, two, three, four});
     EXPECT_TRUE(a4[1].contains(u"ΓΡΑΜΜΗ ΔΕΥΤΕΡΗ9"_s) && a4[1].contains(u"112.504,50"_s));
     const QStringList a3 = write(SheetPaper::A3, u"Klironomia_A3.pdf"_s);
     ASSERT_EQ(a3.size(), 2);
