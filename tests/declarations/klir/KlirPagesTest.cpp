@@ -134,6 +134,16 @@ TEST(KlirPages, PageTwoPrintsTheSheetsAssetRowsAndTheTotalOnlyWhereTheRunLeavesI
     };
     for (const auto& [label, text] : cells)
         EXPECT_EQ(page.FindText(QString::fromLatin1(label)), text) << label;
+    // The texts were wrapped for the column they print in: its font and at least its width.
+    const PageDef def = Def(2);
+    for (int r = 1; r <= KlirLayout::EnergRows; ++r) {
+        const LabelDef* text = def.Label(u"qlEnerg%1_2"_s.arg(r));
+        ASSERT_NE(text, nullptr) << r;
+        EXPECT_GE(text->rect.width(), KlirAssetLines().width) << r;
+        EXPECT_EQ(text->style.family, KlirAssetLines().font.family) << r;
+        EXPECT_DOUBLE_EQ(text->style.pointSize, KlirAssetLines().font.pointSize) << r;
+        EXPECT_EQ(text->style.bold, KlirAssetLines().font.bold) << r;
+    }
 
     // The totals: two decimals, thousands dots; nothing when not above 0.
     for (const auto& [value, shown] : {std::pair{1234567.5, u"1.234.567,50"_s},
