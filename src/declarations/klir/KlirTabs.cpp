@@ -24,6 +24,7 @@
 #include "declarations/frame/DeclTabs.h"
 #include "declarations/klir/KLIR.h"
 #include "declarations/klir/KlirLines.h"
+#include "declarations/klir/KlirPrintFlow.h"
 #include "platform/base/ObjectNames.h"
 
 using namespace Qt::StringLiterals;
@@ -216,8 +217,8 @@ QWidget* Tfiklironomies::BuildAssetsTab() {
     // window has room.
     assets_->Grid()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     assets_->Grid()->setMinimumHeight(120);
-    // The statement prints with the declaration's print run.
-    assets_->StatementButton()->setEnabled(false);
+    connect(assets_->StatementButton(), &QPushButton::clicked, this,
+            [this] { KlirStatementClick(AssetsCode()); });
     connect(assets_, &DeclAssets::Changed, this, &Tfiklironomies::ShowAssetTotal);
     auto* total = new QHBoxLayout;
     total->addStretch(1);

@@ -1,17 +1,23 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
+#include <optional>
 
+#include "common/PdfTools.h"
 #include "core/overview/OverviewDetails.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/records/Entypa.h"
 #include "declarations/DeclFormFixture.h"
 #include "declarations/assets/AssetTable.h"
 #include "declarations/klir/KLIR.h"
+#include "declarations/klir/KlirPrintFlow.h"
 #include "platform/base/ObjectNames.h"
+#include "platform/pages/PagePreview.h"
 #include "platform/record/Real48.h"
 
 // The inheritance declaration as a window: its boxes into the record's bytes, save, reopen,
@@ -206,6 +212,65 @@ TEST_F(KlirForm, ANewDeclarationIsUnchangedAndTheValuesChangeIt) {
         {"a capacity", [](QWidget* f) { Box<QComboBox>(f, u"cbKlir5_17"_s)->setCurrentIndex(2); }},
     };
     ExpectEachChanges(changes);
+}
+
+// The print commands run the inheritance's own print over the declaration's assets, and the
+// assessment note is the heir's whose tax the tax tab computes.
+TEST_F(KlirForm, ThePrintCommandsPrintTheDeclarationsAssetsAndChosenHeir) {
+    auto form = NewForm();
+    TypeExample(form.get()); // the tax of heir 2
+    const int code = Save(form.get());
+    for (const QString& text : {u"ΔΙΑΜΕΡΙΣΜΑ ΑΝΘΕΩΝ 12"_s, u"ΑΓΡΟΤΕΜΑΧΙΟ ΒΡΥΣΗ"_s}) {
+        AssetRow row;
+        row.InCode = code;
+        row.Details = text;
+        row.TotalAxia = 1000;
+        QString error;
+        ASSERT_TRUE(InsertAsset(AssetKind::Inheritance, &row, &error)) << error.toStdString();
+    }
+    Tfiklironomies* reopened = Reopen(code);
+    ASSERT_TRUE(reopened);
+    Item(reopened, "miPDF")->trigger();
+    ASSERT_EQ(shell.opened.size(), 1);
+    const QString pdf = shell.opened[0].toLocalFile();
+    EXPECT_TRUE(pdf.endsWith(u"/PRINTS/Klironomia.Pdf"_s)) << pdf.toStdString();
+    EXPECT_EQ(test::PdfPageCount(pdf), 4);
+
+    RecordingSink printer;
+    SetPrintOutput(&printer);
+    const auto noteOf = [&printer](const std::function<void()>& print) {
+        printer.jobs.clear();
+        print();
+        QStringList texts;
+        if (printer.jobs.size() == 1)
+            for (const DrawnText& label : printer.jobs[0].pages.value(0).labels)
+                texts << label.text;
+        return texts;
+    };
+    const QStringList note = noteOf([&] { Item(reopened, "miSumm")->trigger(); });
+    ASSERT_FALSE(note.isEmpty());
+    EXPECT_EQ(note, noteOf([] { KlirNoteClick(Core().CurKlir, 2); }));
+    EXPECT_NE(note, noteOf([] { KlirNoteClick(Core().CurKlir, 1); }));
+
+    printer.jobs.clear();
+    prompts.OnDialog([](QDialog&) { return int(QDialog::Accepted); });
+    auto* statement = Box<QPushButton>(reopened, u"btPrintEnergitiko"_s);
+    EXPECT_TRUE(statement->isEnabled());
+    QTest::mouseClick(statement, Qt::LeftButton);
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(printer.jobs[0].title, u"Κληρονομιές Ενεργητικό"_s);
+    SetPrintOutput(nullptr);
+
+    std::optional<PageJob> shown;
+    prompts.OnDialog([&shown](QDialog& d) {
+        shown = dynamic_cast<PagePreview&>(d).Job();
+        return 0;
+    });
+    Item(reopened, "miPreview2")->trigger();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->pages.value(0).name, u"KLIR_2"_s);
+    EXPECT_EQ(shown->pages.value(0).Text(u"qlEnerg2_2"_s), u"ΑΓΡΟΤΕΜΑΧΙΟ ΒΡΥΣΗ"_s);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }
 
 } // namespace
