@@ -443,10 +443,17 @@ void TfiAAMain::acLoadCustExecute() {
     QWidget* docked = Core().DockedSheet;
     if (!docked)
         return;
-    // Only the gift declaration's slot goes by the picture's number; the others by their tabs.
+    // The gift declaration's slot goes by the picture's number, the inheritance's heir by it
+    // or else by the heir tab shown; the others by their tabs.
     const auto* action = FindByName<QAction>(this, QStringLiteral("acLoadCust"));
-    const int slot =
-        docked->objectName() == QLatin1String("fiGonikes") ? action->data().toInt() : 0;
+    int slot = 0;
+    if (docked->objectName() == QLatin1String("fiGonikes")) {
+        slot = action->data().toInt();
+    } else if (docked->objectName() == QLatin1String("fiklironomies")) {
+        const auto* heirs = FindByName<QTabWidget>(docked, QStringLiteral("pgKlironomoi"));
+        slot = action->data().toInt() > 0 ? action->data().toInt()
+                                          : (heirs ? heirs->currentIndex() + 1 : 1);
+    }
     HandCustToForm(code, docked, slot);
 }
 
