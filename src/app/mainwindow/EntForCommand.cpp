@@ -1,10 +1,9 @@
 #include "EntForCommand.h"
 
 #include "core/office/Files.h"
-#include "core/records/Entypa.h"
-#include "core/state/CoreState.h"
 #include "declarations/fma/FMA.h"
 #include "declarations/gonikes/GONIKES.h"
+#include "declarations/klir/KLIR.h"
 #include "declarations/list/EntForList.h"
 #include "platform/services/Prompts.h"
 
@@ -38,7 +37,7 @@ void Reopen(DeclKind kind, const Table& t) {
         ReopenGonikesDeclaration(t);
         return;
     case DeclKind::Klir:
-        ReopenDeclaration(u"acKlir"_s, LoadKlirEntypo, t, u"edKlironomiaCode"_s, Core().CurKlir);
+        ReopenKlirDeclaration(t);
         return;
     }
 }

@@ -11,6 +11,7 @@
 #include "core/widgets/KVEdits.h"
 #include "declarations/fma/FMA.h"
 #include "declarations/fma/FMATax.h"
+#include "declarations/klir/KLIR.h"
 #include "platform/base/ObjectNames.h"
 
 // The main window's "Ευρετήριο δηλώσεων φορολογίας": an act without declarations is told so,
@@ -84,6 +85,31 @@ TEST_F(EntForListCommand, TheChosenTransferIsDockedWithItsTaxComputed) {
     EXPECT_FALSE(Visible("pnSave"));
     Trigger("acClose");
     EXPECT_EQ(Core().DockedSheet, nullptr);
+}
+
+// The kinds are chosen from the keyboard too: an inheritance docks its own form.
+TEST_F(EntForListCommand, TheChosenInheritanceIsDockedInItsForm) {
+    AddTransfer(u"ΜΕΤΑΒΙΒΑΣΗ"_s, u"50.000,00"_s);
+    KlirRecord& rec = Core().CurKlir;
+    rec.Clear();
+    rec.EntypoDescr = u"ΚΛΗΡΟΝΟΜΙΑ"_s;
+    OfficeTable& t = Files().tblKlir;
+    ASSERT_TRUE(t.Open());
+    ASSERT_TRUE(t.Insert());
+    SaveKlirEntypo(t);
+    ASSERT_TRUE(t.Post()) << t.LastError().toStdString();
+    const qint32 code = t.FieldByName(u"InCode"_s).AsInteger();
+    t.Close();
+    prompts.OnDialog([](QDialog& d) {
+        QTest::keyClick(FindByName<QWidget>(&d, u"lbEntFor"_s), Qt::Key_End);
+        QTest::keyClick(FindByName<QWidget>(&d, u"grListEntFor"_s), Qt::Key_Return);
+        return d.result();
+    });
+    Trigger("acLoadEntForologias");
+    auto* form = qobject_cast<Tfiklironomies*>(Core().DockedSheet.data());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(FindByName<TEditInt>(form, u"edKlironomiaCode"_s)->Value, code);
+    EXPECT_FALSE(form->Modified());
 }
 
 } // namespace
