@@ -95,6 +95,7 @@ TfiEntForList::TfiEntForList(QWidget* parent) : QDialog(parent) {
     lbTAxia->setTextInteractionFlags(Qt::TextSelectableByMouse);
     axia->addWidget(lbAxia);
     axia->addWidget(lbTAxia, 1);
+    pnAxia->hide();
     panel->addWidget(pnAxia);
     QFont bold = ScreenFont(u"Arial"_s, 9, true);
     for (int n = 1; n <= 5; ++n) {
