@@ -87,6 +87,7 @@ class AssetLines {
 public:
     AssetLines(const AssetLineLayout& layout, std::span<const AssetRow> rows);
 
+    AssetKind Kind() const { return layout_.kind; }
     const QStringList& Lines() const { return lines_; }
     const QList<AssetEntry>& Entries() const { return entries_; }
     int LineCount() const { return int(lines_.size()); }

@@ -5,18 +5,13 @@
 
 #include "core/records/EntypaRecords.h"
 #include "core/sheets/SheetPrint.h"
-#include "declarations/assets/AssetLines.h"
+#include "declarations/assets/AssetPrintRun.h"
 
 // The gift declaration's print, PDF, statement and note commands, as its form calls them. The
 // form passes its record as it holds it now (its boxes written into it) and the declaration's
 // code (0 for one never saved, which has no assets); the assets are read from the act's table.
-//
-// On A4 every page-2 sheet of asset lines prints with the page 3 facing it, carrying that
-// sheet's values: pages 1, 2, 3, 2', 3, 4 for two sheets, and two-sided the pairs 1+2, 3+2',
-// 3+4. When the lines are printed inside the declaration, all four pages print whatever range
-// is chosen. When the statement holds a long list, page 2 has one row per asset and the
-// statement follows page 4 once every page was chosen, on A3 too, since page 2 points to it.
-// On A3 the sheet of pages 2 and 3 holds the first sheet's rows.
+// The run is the one every declaration with an asset list prints (AssetPrintRun.h), 13 lines
+// a page-2 sheet.
 
 // The run planned from the record, the declaration's assets and the chosen way of printing
 // them, on the paper: its pages (a continuation sheet as pages of their own), their fillers,

@@ -19,6 +19,7 @@ public:
 
     int CurrentPage() const;
     int PageCount() const;
+    const PageJob& Job() const { return job_; }
 
 private:
     PageJob job_;

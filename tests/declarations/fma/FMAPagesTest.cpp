@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/PageChecks.h"
 #include "common/SheetPdf.h"
 #include "declarations/fma/FMAFill.h"
 #include "declarations/fma/FMAPagesFixture.h"
@@ -212,13 +213,7 @@ TEST(FMAPages, ThePdfHoldsTheFourPagesOrTheTwoSheetsInOrder) {
     const QString one = u"ΔΗΛΩΣΗ ΜΕΤΑΒΙΒΑΣΗΣ ΑΚΙΝΗΤΟΥ"_s, two = u"ΕΠΩΝΥΜΟ6"_s,
                   three = u"ΠΕΡΙΓΡΑΦΗ ΑΚΙΝΗΤΟΥ"_s, four = u"ΠΙΝΑΚΑΣ ΥΠΟΛΟΓΙΣΜΟΥ ΦΠΑ"_s;
     const QStringList a4 = write(SheetPaper::A4, u"Metavivaseis_A4.pdf"_s);
-    ASSERT_EQ(a4.size(), 4);
-    const QString inOrder[] = {one, two, three, four};
-    for (int p = 0; p < 4; ++p) {
-        SCOPED_TRACE(p + 1);
-        for (int q = 0; q < 4; ++q)
-            EXPECT_EQ(a4[p].contains(inOrder[q]), p == q) << inOrder[q].toStdString();
-    }
+    test::ExpectPagesInOrder(a4, {one, two, three, four});
     EXPECT_TRUE(a4[0].contains(u"25. Αυτοπαράδοση"_s));
     EXPECT_TRUE(a4[2].contains(u"ΔΙΑΜΕΡΙΣΜΑ Α' ΟΡΟΦΟΥ"_s));
     const QStringList a3 = write(SheetPaper::A3, u"Metavivaseis_A3.pdf"_s);

@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/PageChecks.h"
 #include "common/PdfTools.h"
 #include "common/SheetPdf.h"
 #include "common/TestSupport.h"
@@ -24,17 +25,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 PageDef Def(const QString& path) {
-    QString error;
-    std::optional<PageDef> def = LoadPage(path, &error);
-    EXPECT_TRUE(def) << error.toStdString();
-    return def.value_or(PageDef{});
+    return test::LoadedPage(path);
 }
 
 DrawnPage Laid(int page, const GonikesRecord& gift) {
     const auto& p = GonikesPages().pages[page - 1];
-    const DrawnPage drawn = LayoutPage(Def(p.path), p.fill(gift));
-    EXPECT_TRUE(drawn.faults.isEmpty()) << drawn.faults.join(u", "_s).toStdString();
-    return drawn;
+    return test::LaidPage(p.path, p.fill(gift));
 }
 
 // Offsets typed here apart from the layout: the printed asset rows start at 1585, 173 bytes
@@ -47,11 +43,7 @@ QString AssetValue(const GonikesRecord& gift, int row, int offset) {
 
 TEST(GonikesPages, EachLabelPrintsItsOwnField) {
     const GonikesRecord gift = FilledGonikes();
-    const struct {
-        int page;
-        const char* label;
-        QString text;
-    } cases[] = {
+    const test::LabelText cases[] = {
         {1, "qlDOY", u"Α' ΑΘΗΝΩΝ"_s},
         {1, "qlDilType", u"Αρχική"_s},
         {1, "qlDor1Fld1", u"Δ1-1"_s},
@@ -103,21 +95,11 @@ TEST(GonikesPages, EachLabelPrintsItsOwnField) {
     };
     const PageFill fills[] = {FillGonikesPage1(gift), FillGonikesPage2(gift),
                               FillGonikesPage3(gift), FillGonikesPage4(gift)};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "page " << c.page << " " << c.label);
-        EXPECT_EQ(fills[c.page - 1].FindText(QString::fromLatin1(c.label)), c.text);
-    }
+    test::ExpectLabelTexts(fills, cases);
     // Every label of every page is the filler's: no designed text ever prints.
     for (int page = 1; page <= 4; ++page) {
         SCOPED_TRACE(page);
-        const PageDef def = Def(GonikesPages().pages[page - 1].path);
-        QStringList unfilled;
-        for (const LabelDef& label : def.labels) {
-            if (!fills[page - 1].HasText(label.name))
-                unfilled << label.name;
-        }
-        EXPECT_TRUE(unfilled.isEmpty()) << unfilled.join(u", "_s).toStdString();
-        EXPECT_EQ(fills[page - 1].TextCount(), def.labels.size());
+        test::ExpectEveryLabelFilled(Def(GonikesPages().pages[page - 1].path), fills[page - 1]);
     }
 }
 
@@ -261,13 +243,7 @@ TEST(GonikesPages, ThePdfHoldsTheFourPagesOrTheTwoSheetsInOrder) {
     const QString one = u"Δ2-13"_s, two = u"ΔΙΑΜΕΡΙΣΜΑ ΔΟΚΙΜΗΣ"_s, three = u"120.000,00"_s,
                   four = u"ΤΟΠΟΓΡΑΦΙΚΟ"_s;
     const QStringList a4 = write(SheetPaper::A4, u"Dorees-Gonikes_A4.pdf"_s);
-    ASSERT_EQ(a4.size(), 4);
-    const QString inOrder[] = {one, two, three, four};
-    for (int p = 0; p < 4; ++p) {
-        SCOPED_TRACE(p + 1);
-        for (int q = 0; q < 4; ++q)
-            EXPECT_EQ(a4[p].contains(inOrder[q]), p == q) << inOrder[q].toStdString();
-    }
+    test::ExpectPagesInOrder(a4, {one, two, three, four});
     const QStringList a3 = write(SheetPaper::A3, u"Dorees-Gonikes_A3.pdf"_s);
     ASSERT_EQ(a3.size(), 2);
     EXPECT_TRUE(a3[0].contains(four) && a3[0].contains(one) && !a3[0].contains(two));
