@@ -80,6 +80,9 @@ TEST_F(EntForList, OpensOnTheFirstKindThatHasRows) {
         EXPECT_EQ(Label(&list, u"lbTAxia"_s), u"250.000,00"_s);
         EXPECT_FALSE(test::Find<QWidget>(&list, u"pnAxia"_s)->isHidden());
         EXPECT_TRUE(test::Find<QWidget>(&list, u"pnYpox2"_s)->isHidden());
+        test::Click(&list, u"imAxia"_s); // does nothing
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_EQ(list.result(), 0);
     }
     AddGift(u"ΔΩΡΕΑ"_s, u"ΔΩΡΕΟΔΟΧΟΣ"_s);
     EXPECT_EQ(TfiEntForList().ShownKind(), 1);
