@@ -148,6 +148,9 @@ void SqrShots(Camera& camera);
 void AssetShots(Camera& camera);
 // The gift declaration's tabs, reopened with two assets, and the asset dialog over it.
 void GonikesShots(Camera& camera);
+// The list of the act's declarations on each kind: a transfer with two buyers and a seller, a
+// gift, an inheritance with its deceased and two heirs.
+void EntForListShots(Camera& camera);
 
 // Qt's own edit menu on a line edit, in Greek.
 void QtTextsShots(Camera& camera);

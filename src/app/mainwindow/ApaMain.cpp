@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "app/mainwindow/DockPanel.h"
+#include "app/mainwindow/EntForCommand.h"
 #include "app/mainwindow/ImageMenu.h"
 #include "app/mainwindow/LastAct.h"
 #include "app/mainwindow/MainLayout.h"
@@ -137,9 +138,7 @@ void TfiAAMain::BuildActions() {
     connect(AddAction("acAAGHSList"), &QAction::triggered, this,
             [] { TfiFYAAList::Show(SheetFamily::Aaghs); });
 
-    // Commands whose windows the program does not have yet: disabled, so their labels and
-    // pictures show faded.
-    AddAction("acLoadEntForologias")->setEnabled(false);
+    connect(AddAction("acLoadEntForologias"), &QAction::triggered, this, &lbLoadEntForologiasClick);
 
     // An installer handed over: the program ends so that it can be replaced.
     connect(AddAction("acNewVer"), &QAction::triggered, this, [this] {
@@ -444,10 +443,17 @@ void TfiAAMain::acLoadCustExecute() {
     QWidget* docked = Core().DockedSheet;
     if (!docked)
         return;
-    // Only the gift declaration's slot goes by the picture's number; the others by their tabs.
+    // The gift declaration's slot goes by the picture's number, the inheritance's heir by it
+    // or else by the heir tab shown; the others by their tabs.
     const auto* action = FindByName<QAction>(this, QStringLiteral("acLoadCust"));
-    const int slot =
-        docked->objectName() == QLatin1String("fiGonikes") ? action->data().toInt() : 0;
+    int slot = 0;
+    if (docked->objectName() == QLatin1String("fiGonikes")) {
+        slot = action->data().toInt();
+    } else if (docked->objectName() == QLatin1String("fiklironomies")) {
+        const auto* heirs = FindByName<QTabWidget>(docked, QStringLiteral("pgKlironomoi"));
+        slot = action->data().toInt() > 0 ? action->data().toInt()
+                                          : (heirs ? heirs->currentIndex() + 1 : 1);
+    }
     HandCustToForm(code, docked, slot);
 }
 

@@ -13,6 +13,7 @@
 #include "core/workforms/WorkForms.h"
 #include "declarations/fma/FMA.h"
 #include "declarations/gonikes/GONIKES.h"
+#include "declarations/klir/KLIR.h"
 #include "valuesheets/aaghs/AAGHS.h"
 #include "valuesheets/fyaa1/FYAA1.h"
 #include "valuesheets/fyaa2/FYAA2.h"
@@ -39,4 +40,5 @@ void RegisterForms() {
     TfiK9::Register();
     TfiFMA::Register();
     TfiGonikes::Register();
+    Tfiklironomies::Register();
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
 #include <initializer_list>
 #include <utility>
 
@@ -26,4 +30,32 @@ inline QGroupBox* BoxGroup(QWidget* parent, const QString& caption,
         form->addRow(label, box);
     }
     return group;
+}
+
+inline QCheckBox* Check(QWidget* parent, const QString& name, const QString& caption) {
+    auto* box = Named<QCheckBox>(parent, name);
+    box->setText(caption);
+    return box;
+}
+
+// A caption followed by the "ΝΑΙ" and "ΟΧΙ" boxes of a pair, each ticked on its own.
+inline QHBoxLayout* YesNo(QWidget* parent, const QString& caption, const QString& first,
+                          const QString& firstCaption, const QString& second,
+                          const QString& secondCaption) {
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(caption, parent);
+    label->setWordWrap(true);
+    row->addWidget(label, 1);
+    row->addWidget(Check(parent, first, firstCaption));
+    row->addWidget(Check(parent, second, secondCaption));
+    return row;
+}
+
+// A tab whose content scrolls when the window is smaller than it.
+inline QScrollArea* Scrolled(QWidget* parent, QWidget* content) {
+    auto* area = new QScrollArea(parent);
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
 }

@@ -91,6 +91,10 @@ void DeclFields::ToRecord(RecordImage& image) const {
         case DeclFieldKind::Combo:
             image.Set(std::get<TextField>(row.field), static_cast<QComboBox*>(box)->currentText());
             break;
+        case DeclFieldKind::ComboIndex:
+            image.Set(std::get<Int32Field>(row.field),
+                      static_cast<QComboBox*>(box)->currentIndex());
+            break;
         }
     }
 }
@@ -155,6 +159,12 @@ void DeclFields::FromRecord(const RecordImage& image) {
                 combo->setCurrentIndex(0);
             break;
         }
+        case DeclFieldKind::ComboIndex: {
+            auto* combo = static_cast<QComboBox*>(box);
+            const int index = image.Get(std::get<Int32Field>(row.field));
+            combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
+            break;
+        }
         }
     }
 }
@@ -188,6 +198,7 @@ void DeclFields::Clear() {
             static_cast<RadioGroup*>(box)->SetItemIndex(0);
             break;
         case DeclFieldKind::Combo:
+        case DeclFieldKind::ComboIndex:
             static_cast<QComboBox*>(box)->setCurrentIndex(0);
             break;
         }

@@ -12,19 +12,20 @@ class QWidget;
 
 // How a declaration's box keeps its value in the record image.
 enum class DeclFieldKind {
-    Text,     // a line box's text, cut to the field
-    Shown,    // a number box's text as shown ("400.000,00"), cut to the field
-    Real,     // a number box's value, as a 6-byte real
-    Whole,    // a whole-number box's value as an int32; an empty box stores 0, 0 shows empty
-    Flag,     // a check box as a boolean byte
-    FlagText, // a check box as the text "1" or "0"
-    Radio,    // a radio group's item index as an int32, -1 for none
-    Memo,     // a multi-line box's paragraphs joined by one blank, ending at a zero byte
-    Choice,   // a radio group's item index as a decimal text; an empty text leaves the group
-              // as it was, a cleared group shows its first item
-    Amount,   // an amount box's text as shown, or, when that does not fit the field, its
-              // shorter stored form (KVEditsRules::StoredRealText); shown again with its dots
-    Combo,    // a drop-down list's text
+    Text,       // a line box's text, cut to the field
+    Shown,      // a number box's text as shown ("400.000,00"), cut to the field
+    Real,       // a number box's value, as a 6-byte real
+    Whole,      // a whole-number box's value as an int32; an empty box stores 0, 0 shows empty
+    Flag,       // a check box as a boolean byte
+    FlagText,   // a check box as the text "1" or "0"
+    Radio,      // a radio group's item index as an int32, -1 for none
+    Memo,       // a multi-line box's paragraphs joined by one blank, ending at a zero byte
+    Choice,     // a radio group's item index as a decimal text; an empty text leaves the group
+                // as it was, a cleared group shows its first item
+    Amount,     // an amount box's text as shown, or, when that does not fit the field, its
+                // shorter stored form (KVEditsRules::StoredRealText); shown again with its dots
+    Combo,      // a drop-down list's text
+    ComboIndex, // a drop-down list's item index as an int32; one out of the list shows the first
 };
 
 // One box of a declaration bound to its field: the table that loads and saves the

@@ -14,6 +14,8 @@
 #include "core/workforms/WorkForms.h"
 #include "declarations/assets/AssetCommands.h"
 #include "declarations/assets/AssetLines.h"
+#include "declarations/frame/DeclAssets.h"
+#include "declarations/frame/DeclTabs.h"
 #include "declarations/gonikes/GonikesLines.h"
 #include "declarations/gonikes/GonikesPrintFlow.h"
 #include "declarations/gonikes/GonikesTax.h"
@@ -85,7 +87,7 @@ TfiGonikes::TfiGonikes(QWidget* parent) : DeclFrame(GonikesSetup(this), parent) 
         Box<QLineEdit>(this, u"edPlirex%1_1"_s.arg(p))->setMaxLength(12);
     // The asset grid follows the declaration's key: a save, a copy, a reopen.
     auto* code = Box<TEditInt>(this, u"edGonikesCode"_s);
-    connect(code, &QLineEdit::textChanged, this, [this, code] { ShowAssets(code->Value); });
+    connect(code, &QLineEdit::textChanged, this, [this, code] { assets_->Show(code->Value); });
     PrefillNotary();
 }
 
@@ -111,9 +113,7 @@ void TfiGonikes::CalcTax() {
     // Read back from the record, as the assessment and the act's recalculation read it.
     FormToRecord();
     const GonikesTax::Result r = GonikesTax::CalcTax(GonikesTax::FromRecord(Core().CurGonikes));
-    const auto cells = GonikesTax::ShowGrid(r);
-    for (int row = 1; row <= GonikesTax::RowCount; ++row)
-        grDorea->item(row, 1)->setText(cells[size_t(row - 1)]);
+    ShowTaxGrid(grDorea, r);
 }
 
 void TfiGonikes::miDispAxiaClick() {
@@ -130,99 +130,13 @@ void TfiGonikes::ClearParty(int n) {
     }
 }
 
-void TfiGonikes::ProgExit() {
-    const struct {
-        const char* total;
-        int column;
-    } totals[] = {
-        {"edSynolo1DRX", 6}, {"edSynolo1EURO", 7}, {"edSynolo2DRX", 8}, {"edSynolo2EURO", 9}};
-    for (const auto& t : totals) {
-        double sum = 0;
-        for (int r = 1; r <= L::ProgRows; ++r)
-            sum += Box<TEditReal>(this, u"edProg%1_%2"_s.arg(r).arg(t.column))->Value;
-        auto* total = Box<TEditReal>(this, QLatin1String(t.total));
-        if (total->Value != sum) // exact: a total that stays leaves the declaration as it was
-            total->SetValue(sum);
-    }
-}
-
-void TfiGonikes::AmountExit(TEditReal* box) {
-    const int capacity = L::Axia.capacity; // the three amounts' fields are alike
-    // A text the box itself refused (not the number it shows) was told already.
-    const bool shown = box->text().isEmpty() || box->text() == box->Shown(box->Value);
-    if (shown && !KVEditsRules::StoredRealText(box->text(), capacity)) {
-        ShowMessage(
-            u"Το ποσό «%1» δεν χωράει στο πεδίο της δήλωσης: ακόμη και χωρίς τις τελείες "
-            u"των χιλιάδων και τα μηδενικά δεκαδικά ξεπερνά τους %2 χαρακτήρες."_s.arg(box->text())
-                .arg(capacity),
-            PromptKind::Warning);
-        // Kept as typed for the user to mend.
-        QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
-        return;
-    }
-    CalcTax();
-}
-
-void TfiGonikes::ShowAssets(qint32 code) {
-    assetsCode_ = std::max(0, code);
-    assets_.clear();
-    QString error;
-    if (assetsCode_ > 0 && !ReadAssets(AssetKind::Gift, assetsCode_, &assets_, &error))
-        ShowMessage(error, PromptKind::Warning);
-    dbgPerDetails->setRowCount(int(assets_.size()));
-    for (int i = 0; i < int(assets_.size()); ++i) {
-        const AssetRow& a = assets_[size_t(i)];
-        const QStringList amounts = AssetAmounts(a, AssetKind::Gift);
-        const QString cells[] = {QString::number(a.AA),         a.DetailsStart,   a.Eidos,
-                                 AssetCategoryText(a.Kategory), amounts.value(0), amounts.value(1)};
-        for (int c = 0; c < 6; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            if (c >= 4)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            dbgPerDetails->setItem(i, c, item);
-        }
-    }
-    if (!assets_.empty())
-        dbgPerDetails->selectRow(0);
+qint32 TfiGonikes::AssetsCode() const {
+    return assets_->Code();
 }
 
 void TfiGonikes::FillAssetRows() {
-    const AssetLines lines(GiftAssetLines(), assets_);
+    const AssetLines lines(GiftAssetLines(), assets_->Rows());
     FillGonikesAssetRows(Core().CurGonikes.image, lines.SheetRows(AssetPrintMode::NotChosen, 1));
-}
-
-const AssetRow* TfiGonikes::CurrentAsset() const {
-    const int row = dbgPerDetails->currentRow();
-    return row >= 0 && row < int(assets_.size()) ? &assets_[size_t(row)] : nullptr;
-}
-
-void TfiGonikes::btInsertPerioysiaClick() {
-    if (InsertAssetCommand(this, AssetKind::Gift, assetsCode_)) {
-        ShowAssets(assetsCode_);
-        dbgPerDetails->selectRow(dbgPerDetails->rowCount() - 1);
-    }
-}
-
-void TfiGonikes::btModifyPerioysiaClick() {
-    const AssetRow* row = CurrentAsset();
-    if (!row)
-        return;
-    const int current = dbgPerDetails->currentRow();
-    if (ChangeAssetCommand(this, AssetKind::Gift, *row)) {
-        ShowAssets(assetsCode_);
-        dbgPerDetails->selectRow(current);
-    }
-}
-
-void TfiGonikes::btDetelePerioysiaClick() {
-    const AssetRow* row = CurrentAsset();
-    if (!row)
-        return;
-    const int current = dbgPerDetails->currentRow();
-    if (DeleteAssetCommand(AssetKind::Gift, assetsCode_, row->AA)) {
-        ShowAssets(assetsCode_);
-        dbgPerDetails->selectRow(std::min(current, dbgPerDetails->rowCount() - 1));
-    }
 }
 
 TfiGonikes* ReopenGonikesDeclaration(const Table& table) {

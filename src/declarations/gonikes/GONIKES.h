@@ -1,10 +1,11 @@
 #pragma once
 
-#include <vector>
+#include <QString>
+#include <array>
 
-#include "declarations/assets/AssetTable.h"
 #include "declarations/frame/DeclFrame.h"
 
+class DeclAssets;
 class QGroupBox;
 class QTableWidget;
 class Table;
@@ -19,6 +20,11 @@ class TEditReal;
 // The asset grid follows the declaration's key: it shows the rows of the saved declaration,
 // none while the declaration was never saved, and a copy saved under a new key starts with
 // none.
+// The totals of the earlier gifts' values and taxes.
+inline const std::array<QString, 4> kProgTotals = {
+    QStringLiteral("edSynolo1DRX"), QStringLiteral("edSynolo1EURO"), QStringLiteral("edSynolo2DRX"),
+    QStringLiteral("edSynolo2EURO")};
+
 class TfiGonikes : public DeclFrame {
     Q_OBJECT
 public:
@@ -33,7 +39,7 @@ public:
     void Calculate() override { CalcTax(); }
 
     // The key whose assets the grid shows; 0 for none.
-    qint32 AssetsCode() const { return assetsCode_; }
+    qint32 AssetsCode() const;
     // The record's printed asset rows from the grid's assets: the lines of page 2's first
     // sheet, every row zeroed first (a declaration without assets prints none).
     void FillAssetRows();
@@ -51,21 +57,9 @@ private:
 
     void PrefillNotary();
     void ClearParty(int n);
-    // Leaving an earlier gift's value: the four totals again.
-    void ProgExit();
-    // Leaving an amount of the tax tab: refused, with the reason, when it has no stored form.
-    void AmountExit(TEditReal* box);
-    void ShowAssets(qint32 code);
-    // The asset of the grid's current row; null when none is chosen.
-    const AssetRow* CurrentAsset() const;
-    void btInsertPerioysiaClick();
-    void btModifyPerioysiaClick();
-    void btDetelePerioysiaClick();
 
     QTableWidget* grDorea = nullptr;
-    QTableWidget* dbgPerDetails = nullptr;
-    std::vector<AssetRow> assets_;
-    qint32 assetsCode_ = 0;
+    DeclAssets* assets_ = nullptr;
 };
 
 // The main window's reopen of a saved gift declaration, the current row of table (the act's

@@ -17,8 +17,10 @@
 #include "core/records/GonikesLayout.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
+#include "declarations/frame/DeclAssets.h"
 #include "declarations/frame/DeclBoxes.h"
 #include "declarations/frame/DeclParties.h"
+#include "declarations/frame/DeclTabs.h"
 #include "declarations/gonikes/GONIKES.h"
 #include "declarations/gonikes/GonikesLines.h"
 #include "declarations/gonikes/GonikesPrintFlow.h"
@@ -26,94 +28,27 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QCheckBox* Check(QWidget* parent, const QString& name, const QString& caption) {
-    auto* box = Named<QCheckBox>(parent, name);
-    box->setText(caption);
-    return box;
-}
-
-// A caption followed by the "ΝΑΙ" and "ΟΧΙ" boxes of a pair, each ticked on its own.
-QHBoxLayout* YesNo(QWidget* parent, const QString& caption, const QString& first,
-                   const QString& firstCaption, const QString& second,
-                   const QString& secondCaption) {
-    auto* row = new QHBoxLayout;
-    auto* label = new QLabel(caption, parent);
-    label->setWordWrap(true);
-    row->addWidget(label, 1);
-    row->addWidget(Check(parent, first, firstCaption));
-    row->addWidget(Check(parent, second, secondCaption));
-    return row;
-}
-
-// A tab whose content scrolls when the window is smaller than it.
-QScrollArea* Scrolled(QWidget* parent, QWidget* content) {
-    auto* area = new QScrollArea(parent);
-    area->setWidget(content);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    return area;
-}
-
-} // namespace
-
 QGroupBox* TfiGonikes::BuildParty(QWidget* parent, int n, const QString& caption) {
-    auto* group = new QGroupBox(caption, parent);
-    const auto box = [group, n](int k) -> QLineEdit* {
-        const QString name = u"edDor%1D%2"_s.arg(n).arg(k);
-        QLineEdit* e = k == 1 ? Named<TEditAFM>(group, name) : Named(group, name);
-        if (k != GonikesLines::KinshipBox)
-            SetReadOnlyLook(e); // filled from the parties register
-        return e;
-    };
-    auto* grid = new QGridLayout(group);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    const std::pair<int, const char16_t*> own[] = {
+    static const std::pair<int, const char16_t*> own[] = {
         {1, u"Α.Φ.Μ. :"},           {2, u"Επώνυμο :"},       {3, u"Όνομα :"},
         {4, u"Όνομα Πατέρα :"},     {5, u"Όνομα Συζύγου :"}, {6, u"ΔΟΥ Εισοδήματος :"},
         {7, u"Τηλέφωνο :"},         {8, u"Συγγένεια :"},     {19, u"Τόπος Γέννησης :"},
         {20, u"Ημ/νία Γέννησης :"},
     };
-    int i = 0;
-    for (const auto& [k, label] : own) {
-        grid->addWidget(new QLabel(QString::fromUtf16(label), group), i / 2, (i % 2) * 2);
-        grid->addWidget(box(k), i / 2, (i % 2) * 2 + 1);
-        ++i;
-    }
-    // The home and business addresses: municipality, town, street, number, postcode.
-    const auto address = [&](const QString& title, int first) {
-        auto* g = new QGroupBox(title, group);
-        auto* form = new QFormLayout(g);
-        const std::pair<int, const char16_t*> rows[] = {{first + 3, u"Δήμος :"},
-                                                        {first + 4, u"Πόλη / Δ.Δ. :"},
-                                                        {first, u"Οδός :"},
-                                                        {first + 1, u"Αριθμός :"},
-                                                        {first + 2, u"Τ.Κ. :"}};
-        for (const auto& [k, label] : rows) {
-            QLineEdit* e = box(k);
-            e->setParent(g);
-            form->addRow(QString::fromUtf16(label), e);
-        }
-        return g;
+    PersonBlock block{
+        .prefix = u"edDor%1D"_s.arg(n),
+        .own = own,
+        .home = 9,
+        .business = 14,
+        .typed = GonikesLines::KinshipBox,
+        .code = GonikesLines::PartyBoxes,
+        .pictures = n == 1 ? std::array{u"imFindAFMFDr"_s, u"imAdd"_s, u"imEdit"_s, u"imClear"_s}
+                           : std::array{u"Image1"_s, u"Image2"_s, u"Image3"_s, u"Image4"_s},
+        .tag = n,
+        .clear = [this, n] { ClearParty(n); },
+        .done = [] {},
     };
-    const int row = (i + 1) / 2;
-    grid->addWidget(address(u"Διεύθυνση Κατοικίας"_s, 9), row, 0, 1, 2);
-    grid->addWidget(address(u"Διεύθυνση Επαγγέλματος"_s, 14), row, 2, 1, 2);
-    auto* code = Named<TEditInt>(group, u"edDor%1D21"_s.arg(n));
-    code->hide();
-
-    auto* tools = new QHBoxLayout;
-    tools->addStretch(1);
-    const std::array<QString, 4> names =
-        n == 1 ? std::array{u"imFindAFMFDr"_s, u"imAdd"_s, u"imEdit"_s, u"imClear"_s}
-               : std::array{u"Image1"_s, u"Image2"_s, u"Image3"_s, u"Image4"_s};
-    for (QToolButton* b : PartyPictures(
-             this, group, n, names, {}, code, [this, n] { ClearParty(n); }, [] {}))
-        tools->addWidget(b);
-    grid->addLayout(tools, row + 1, 0, 1, 4);
-    return group;
+    return PersonGroup(this, parent, caption, block);
 }
 
 void TfiGonikes::BuildFirstTab() {
@@ -207,45 +142,14 @@ QWidget* TfiGonikes::BuildAssetsTab() {
     bariGrid->setColumnStretch(2, 2);
     bariGrid->setColumnStretch(3, 1);
 
-    auto* assets = new QGroupBox(u"Περιουσιακά στοιχεία"_s, content);
-    auto* assetsLayout = new QVBoxLayout(assets);
-    auto* buttons = new QHBoxLayout;
-    const std::pair<const char*, const char16_t*> commands[] = {
-        {"btInsertPerioysia", u"Εισαγωγή"},
-        {"btModifyPerioysia", u"Μεταβολή"},
-        {"btDetelePerioysia", u"Διαγραφή"},
-        {"btPrintEnergitiko", u"Εκτύπωση κατάστασης"},
-    };
-    QList<QPushButton*> pushes;
-    for (const auto& [name, caption] : commands) {
-        auto* b = Named<QPushButton>(assets, QLatin1String(name));
-        b->setText(QString::fromUtf16(caption));
-        buttons->addWidget(b);
-        pushes << b;
-    }
-    buttons->addStretch(1);
-    connect(pushes[0], &QPushButton::clicked, this, &TfiGonikes::btInsertPerioysiaClick);
-    connect(pushes[1], &QPushButton::clicked, this, &TfiGonikes::btModifyPerioysiaClick);
-    connect(pushes[2], &QPushButton::clicked, this, &TfiGonikes::btDetelePerioysiaClick);
-    connect(pushes[3], &QPushButton::clicked, this, [this] { GonikesStatementClick(assetsCode_); });
-    dbgPerDetails = Named<QTableWidget>(assets, u"dbgPerDetails"_s);
-    dbgPerDetails->setColumnCount(6);
-    dbgPerDetails->setHorizontalHeaderLabels({u"A/A"_s, u"Περιγραφή"_s, u"Είδος"_s, u"Κατηγορία"_s,
-                                              u"Αντικειμενική Αξία"_s, u"Δηλωθείσα Αξία"_s});
-    const int widths[] = {34, 347, 42, 61, 106, 91};
-    // No narrower than its title, which would show cut.
-    for (int c = 0; c < 6; ++c)
-        dbgPerDetails->setColumnWidth(
-            c, std::max(widths[c], dbgPerDetails->horizontalHeader()->sectionSizeHint(c)));
-    dbgPerDetails->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    dbgPerDetails->verticalHeader()->hide();
-    dbgPerDetails->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgPerDetails->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbgPerDetails->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(dbgPerDetails, &QTableWidget::cellDoubleClicked, this,
-            &TfiGonikes::btModifyPerioysiaClick);
-    assetsLayout->addLayout(buttons);
-    assetsLayout->addWidget(dbgPerDetails, 1);
+    const QString assetTitles[] = {u"A/A"_s,       u"Περιγραφή"_s,          u"Είδος"_s,
+                                   u"Κατηγορία"_s, u"Αντικειμενική Αξία"_s, u"Δηλωθείσα Αξία"_s};
+    const int assetWidths[] = {34, 347, 42, 61, 106, 91};
+    assets_ = new DeclAssets(AssetKind::Gift, u"Περιουσιακά στοιχεία"_s, assetTitles, assetWidths,
+                             content);
+    connect(assets_->StatementButton(), &QPushButton::clicked, this,
+            [this] { GonikesStatementClick(AssetsCode()); });
+    connect(assets_->Grid(), &QTableWidget::cellDoubleClicked, assets_, &DeclAssets::Modify);
 
     auto* apal = new QGroupBox(u"Απαλλαγές"_s, content);
     auto* apalLayout = new QVBoxLayout(apal);
@@ -262,7 +166,7 @@ QWidget* TfiGonikes::BuildAssetsTab() {
 
     auto* grid = new QGridLayout(content);
     grid->addWidget(bari, 0, 0, 1, 2);
-    grid->addWidget(assets, 1, 0);
+    grid->addWidget(assets_, 1, 0);
     grid->addWidget(apal, 1, 1, Qt::AlignTop);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 1);
@@ -272,80 +176,18 @@ QWidget* TfiGonikes::BuildAssetsTab() {
 
 QWidget* TfiGonikes::BuildEarlierTab() {
     auto* content = new QWidget;
-    auto* proxies = new QGroupBox(u"Στοιχεία πληρεξουσίων"_s, content);
-    auto* proxiesLayout = new QHBoxLayout(proxies);
-    const char16_t* proxyCaptions[] = {
+    static const char16_t* const proxyCaptions[] = {
         u"Α.Φ.Μ. :", u"Επώνυμο :", u"Όνομα :",     u"Οδός :",     u"Αριθμός :",
         u"Τ.Κ. :",   u"Δήμος :",   u"Δημ. Διαμ :", u"Τηλέφωνο :", u"Πληρεξούσιο έγγραφο"};
-    for (int p = 1; p <= GonikesLayout::PlirexRows; ++p) {
-        auto* g = new QGroupBox(u"%1ος πληρεξούσιος"_s.arg(p), proxies);
-        auto* grid = new QGridLayout(g);
-        for (int c = 1; c <= 10; ++c) { // two boxes a row, so that the tab fits the screen
-            const QString name = u"edPlirex%1_%2"_s.arg(p).arg(c);
-            const int r = c == 10 ? 5 : (c - 1) / 2, col = c == 10 ? 0 : (c - 1) % 2 * 2;
-            grid->addWidget(new QLabel(QString::fromUtf16(proxyCaptions[c - 1]), g), r, col);
-            grid->addWidget(c == 1 ? Named<TEditAFM>(g, name) : Named(g, name), r, col + 1, 1,
-                            c == 10 ? 3 : 1); // the document takes the row
-        }
-        grid->setColumnStretch(1, 1);
-        grid->setColumnStretch(3, 1);
-        proxiesLayout->addWidget(g);
-    }
+    QGroupBox* proxies = ProxiesGroup(content, proxyCaptions);
     auto* docs = new QGroupBox(u"Δικαιολογητικά"_s, content);
     auto* docsForm = new QFormLayout(docs);
     const char16_t* letters[] = {u"α) :", u"β) :", u"γ) :", u"δ) :"};
     for (int k = 1; k <= 4; ++k)
         docsForm->addRow(QString::fromUtf16(letters[k - 1]), Named(docs, u"edDik%1"_s.arg(k)));
 
-    auto* earlier = new QGroupBox(u"Προγενέστερες Δωρεές - Γονικές Παροχές ή Προίκες"_s, content);
-    auto* g = new QGridLayout(earlier);
-    const auto head = [&](const QString& text, int row, int column, int columns = 1) {
-        auto* label = new QLabel(text, earlier);
-        label->setAlignment(Qt::AlignCenter);
-        label->setWordWrap(true);
-        g->addWidget(label, row, column, 1, columns);
-        return label;
-    };
-    head(u"Α/Α"_s, 0, 0);
-    head(u"Αριθ. - Ημερομηνία Συμβολαίου"_s, 0, 1);
-    head(u"Στοιχεία Συμβολαιογράφου"_s, 0, 2, 2);
-    head(u"Αρ. Δήλωσης / Δ.Ο.Υ."_s, 0, 4);
-    head(u"Αξία"_s, 0, 5, 2);
-    head(u"Φόρος"_s, 0, 7, 2);
-    head(u"Ονοματ/μο Γονέα"_s, 0, 9);
-    head(u"ΑΦΜ"_s, 1, 2)->setToolTip(u"Δώστε τον ΑΦΜ του συμβολαιογράφου"_s);
-    head(u"Ονοματεπώνυμο - Έδρα"_s, 1, 3);
-    for (int c : {5, 7}) {
-        head(u"Δρχ"_s, 1, c);
-        head(u"Ευρώ"_s, 1, c + 1);
-    }
-    for (int r = 1; r <= GonikesLayout::ProgRows; ++r) {
-        for (int c = 1; c <= 10; ++c) {
-            const QString name = u"edProg%1_%2"_s.arg(r).arg(c);
-            if (c >= 6 && c <= 9) {
-                auto* value = Named<TEditReal>(earlier, name);
-                connect(value, &KVEditBase::Exited, this, &TfiGonikes::ProgExit);
-                g->addWidget(value, r + 1, c - 1);
-            } else {
-                QLineEdit* e = Named(earlier, name);
-                if (c == 1)
-                    e->setMaximumWidth(34);
-                g->addWidget(e, r + 1, c - 1);
-            }
-        }
-    }
-    const int totals = GonikesLayout::ProgRows + 2;
-    g->addWidget(new QLabel(u"Σύνολα :"_s, earlier), totals, 4, Qt::AlignRight);
-    const char* totalNames[] = {"edSynolo1DRX", "edSynolo1EURO", "edSynolo2DRX", "edSynolo2EURO"};
-    for (int i = 0; i < 4; ++i) {
-        auto* total = Named<TEditReal>(earlier, QLatin1String(totalNames[i]));
-        SetReadOnlyLook(total); // the sum of its column
-        g->addWidget(total, totals, 5 + i);
-    }
-    for (int c : {1, 3, 4, 9})
-        g->setColumnStretch(c, 2);
-    for (int c : {2, 5, 6, 7, 8})
-        g->setColumnStretch(c, 1);
+    QGroupBox* earlier = EarlierGiftsGroup(content, 10, false, kProgTotals,
+                                           [this] { SumEarlierGifts(this, kProgTotals); });
 
     auto* grid = new QGridLayout(content);
     grid->addWidget(proxies, 0, 0);
@@ -359,33 +201,7 @@ QWidget* TfiGonikes::BuildEarlierTab() {
 
 QWidget* TfiGonikes::BuildTaxTab() {
     auto* tab = new QWidget(Tabs());
-    grDorea = Named<QTableWidget>(tab, u"grDorea"_s);
-    grDorea->setRowCount(12);
-    grDorea->setColumnCount(2);
-    grDorea->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grDorea->horizontalHeader()->hide();
-    grDorea->verticalHeader()->hide();
-    grDorea->verticalHeader()->setDefaultSectionSize(20);
-    grDorea->horizontalHeader()->setDefaultSectionSize(180);
-    for (int r = 0; r < 12; ++r) {
-        for (int c = 0; c < 2; ++c) {
-            auto* cell = new QTableWidgetItem;
-            if (r == 0 || c == 0) // the fixed row and column
-                cell->setBackground(palette().button());
-            else
-                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grDorea->setItem(r, c, cell);
-        }
-    }
-    for (int r = 1; r <= GonikesTax::RowCount; ++r)
-        grDorea->item(r, 0)->setText(GonikesTax::kRowTitles[size_t(r - 1)]);
-    // The titles whole: the first column no narrower than the longest.
-    grDorea->resizeColumnToContents(0);
-    grDorea->setColumnWidth(0, std::max(180, grDorea->columnWidth(0)));
-    grDorea->setFixedSize(grDorea->columnWidth(0) + 180 + 2 * grDorea->frameWidth(),
-                          12 * 20 + 2 * grDorea->frameWidth());
-    grDorea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grDorea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grDorea = TaxGrid(tab);
 
     auto* more = new QGroupBox(u"Επιπλέον Πληροφοριακά Στοιχεία"_s, tab);
     auto* moreLayout = new QVBoxLayout(more);
@@ -396,18 +212,9 @@ QWidget* TfiGonikes::BuildTaxTab() {
                                        {u"Α"_s, u"Β"_s, u"Γ"_s}, 3, more);
     rgKatigoria->setObjectName(u"rgKatigoria"_s);
     rgKatigoria->SetItemIndex(0);
-    auto* amounts = new QFormLayout;
-    const std::pair<const char*, const char16_t*> values[] = {
-        {"edAxia", u"Φορολογητέα Αξία Δωρεάς ή Γ. Παροχής"},
-        {"edProAxia", u"Αξία Προγενέστερων Δωρεών σε ΕΥΡΩ"},
-        {"edProForos", u"Φόρος Προγενέστερων Δωρεών σε ΕΥΡΩ"},
-    };
-    for (const auto& [name, caption] : values) {
-        auto* box = Named<TEditReal>(more, QLatin1String(name));
-        box->setMaximumWidth(140);
-        connect(box, &KVEditBase::Exited, this, [this, box] { AmountExit(box); });
-        amounts->addRow(QString::fromUtf16(caption), box);
-    }
+    // The three amounts' fields are alike.
+    QFormLayout* amounts = TaxAmounts(more, u"Φορολογητέα Αξία Δωρεάς ή Γ. Παροχής"_s,
+                                      GonikesLayout::Axia.capacity, [this] { CalcTax(); });
     auto* first = new QGroupBox(u"Απαλλαγή Πρώτης Κατοικίας"_s, more);
     auto* firstLayout = new QFormLayout(first);
     auto* cbEggamos = Check(first, u"cbEggamos"_s, u"Ο δικαιούχος είναι έγγαμος"_s);

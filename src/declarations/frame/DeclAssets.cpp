@@ -1,0 +1,114 @@
+#include "DeclAssets.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "declarations/assets/AssetCommands.h"
+#include "declarations/assets/AssetLines.h"
+#include "declarations/frame/DeclBoxes.h"
+#include "platform/services/Prompts.h"
+
+using namespace Qt::StringLiterals;
+
+DeclAssets::DeclAssets(AssetKind kind, const QString& caption, std::span<const QString> titles,
+                       std::span<const int> widths, QWidget* parent)
+    : QGroupBox(caption, parent), kind_(kind) {
+    auto* layout = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    const std::pair<const char*, const char16_t*> commands[] = {
+        {"btInsertPerioysia", u"Εισαγωγή"},
+        {"btModifyPerioysia", u"Μεταβολή"},
+        {"btDetelePerioysia", u"Διαγραφή"},
+        {"btPrintEnergitiko", u"Εκτύπωση κατάστασης"},
+    };
+    QList<QPushButton*> pushes;
+    for (const auto& [name, text] : commands) {
+        auto* b = Named<QPushButton>(this, QLatin1String(name));
+        b->setText(QString::fromUtf16(text));
+        buttons->addWidget(b);
+        pushes << b;
+    }
+    buttons->addStretch(1);
+    connect(pushes[0], &QPushButton::clicked, this, &DeclAssets::Insert);
+    connect(pushes[1], &QPushButton::clicked, this, &DeclAssets::Modify);
+    connect(pushes[2], &QPushButton::clicked, this, &DeclAssets::Delete);
+    statement_ = pushes[3];
+    grid_ = Named<QTableWidget>(this, u"dbgPerDetails"_s);
+    const int columns = int(titles.size());
+    grid_->setColumnCount(columns);
+    grid_->setHorizontalHeaderLabels(QStringList(titles.begin(), titles.end()));
+    // No narrower than its title, which would show cut.
+    for (int c = 0; c < columns; ++c)
+        grid_->setColumnWidth(
+            c, std::max(widths[size_t(c)], grid_->horizontalHeader()->sectionSizeHint(c)));
+    grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grid_->verticalHeader()->hide();
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addLayout(buttons);
+    layout->addWidget(grid_, 1);
+}
+
+void DeclAssets::Show(qint32 code) {
+    code_ = std::max(0, code);
+    rows_.clear();
+    QString error;
+    if (code_ > 0 && !ReadAssets(kind_, code_, &rows_, &error))
+        ShowMessage(error, PromptKind::Warning);
+    grid_->setRowCount(int(rows_.size()));
+    for (int i = 0; i < int(rows_.size()); ++i) {
+        const AssetRow& a = rows_[size_t(i)];
+        QStringList cells = {QString::number(a.AA), a.DetailsStart, a.Eidos,
+                             AssetCategoryText(a.Kategory)};
+        cells << AssetAmounts(a, kind_);
+        for (int c = 0; c < grid_->columnCount(); ++c) {
+            auto* item = new QTableWidgetItem(cells.value(c));
+            if (c >= 4)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid_->setItem(i, c, item);
+        }
+    }
+    if (!rows_.empty())
+        grid_->selectRow(0);
+}
+
+const AssetRow* DeclAssets::Current() const {
+    const int row = grid_->currentRow();
+    return row >= 0 && row < int(rows_.size()) ? &rows_[size_t(row)] : nullptr;
+}
+
+void DeclAssets::Insert() {
+    if (InsertAssetCommand(window(), kind_, code_)) {
+        Show(code_);
+        grid_->selectRow(grid_->rowCount() - 1);
+        Q_EMIT Changed();
+    }
+}
+
+void DeclAssets::Modify() {
+    const AssetRow* row = Current();
+    if (!row)
+        return;
+    const int current = grid_->currentRow();
+    if (ChangeAssetCommand(window(), kind_, *row)) {
+        Show(code_);
+        grid_->selectRow(current);
+        Q_EMIT Changed();
+    }
+}
+
+void DeclAssets::Delete() {
+    const AssetRow* row = Current();
+    if (!row)
+        return;
+    const int current = grid_->currentRow();
+    if (DeleteAssetCommand(kind_, code_, row->AA)) {
+        Show(code_);
+        grid_->selectRow(std::min(current, grid_->rowCount() - 1));
+        Q_EMIT Changed();
+    }
+}

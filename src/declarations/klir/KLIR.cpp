@@ -1,0 +1,158 @@
+#include "KLIR.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QTabWidget>
+
+#include "core/office/Files.h"
+#include "core/records/Entypa.h"
+#include "core/state/CoreState.h"
+#include "core/widgets/KVEdits.h"
+#include "core/workforms/WorkForms.h"
+#include "declarations/frame/DeclAssets.h"
+#include "declarations/frame/DeclTabs.h"
+#include "declarations/klir/KlirLines.h"
+#include "declarations/klir/KlirTax.h"
+#include "platform/base/ObjectNames.h"
+
+using namespace Qt::StringLiterals;
+namespace L = KlirLayout;
+
+namespace {
+
+SheetFrameSetup KlirSetup() {
+    SheetFrameSetup s = DeclFrame::Setup();
+    s.caption = u"Δήλωση Φόρου Κληρονομιάς"_s;
+    s.saveQuestion = u"Να γίνει αποθήκευση της δήλωσης Κληρονομιάς στο αρχείο πριν την έξοδο ;"_s;
+    s.declaration = []() -> DeclarationRecord& { return Core().CurKlir; };
+    s.table.table = []() -> OfficeTable& { return Files().tblKlir; };
+    s.table.write = [](Table& t, qint32) { SaveKlirEntypo(t); };
+    s.codeEdit = u"edKlironomiaCode"_s;
+    s.doy = L::DOY;
+    s.etos = TextField{0, 0}; // the declaration keeps no tax year
+    s.firstTab = u"tbKlironomoymenos"_s;
+    s.firstCaption = u"Κληρονομούμενος"_s;
+    s.doyCaption = u"Προς τη ΔΟΥ  :"_s;
+    return s;
+}
+
+template <class T = QWidget> T* Box(const QWidget* form, const QString& name) {
+    return FindByName<T>(form, name);
+}
+
+} // namespace
+
+Tfiklironomies::Tfiklironomies(QWidget* parent)
+    : DeclFrame(KlirSetup(), parent), unbound_(std::make_unique<KlirLines::Unbound>()) {
+    setObjectName(u"fiklironomies"_s);
+    Tabs()->setObjectName(u"pgKlir"_s);
+    BuildFirstTab();
+    const struct {
+        QWidget* page;
+        const char* name;
+        const char16_t* caption;
+        const char* focus;
+    } tabs[] = {
+        {BuildHeirsTab(), "tbklironomoi", u"Κληρονόμοι", "edKlir1_2"},
+        {BuildAssetsTab(), "TabSheet1", u"Ενεργητικό - Παθητικό", "edPath1_1"},
+        {BuildEarlierTab(), "TabSheet2", u"Προγενέστερες Δωρεές κλπ", "edPlirex1_1"},
+        {BuildTaxTab(), "TabSheet3", u"Υπολογισμός Φόρου", "edAxia"},
+    };
+    for (const auto& t : tabs) {
+        AddTab(t.page, QString::fromUtf16(t.caption), Box(t.page, QLatin1String(t.focus)));
+        t.page->setObjectName(QLatin1String(t.name));
+    }
+    SetCalcTab(Tabs()->count() - 1);
+    FinishDeclaration(KlirLines::Fields());
+    AddPart(unbound_.get());
+    // The asset grid and its total follow the declaration's key: a save, a copy, a reopen.
+    auto* code = Box<TEditInt>(this, u"edKlironomiaCode"_s);
+    connect(code, &QLineEdit::textChanged, this, [this, code] {
+        assets_->Show(code->Value);
+        ShowAssetTotal();
+    });
+    connect(Tabs(), &QTabWidget::currentChanged, this, &Tfiklironomies::TabChanged);
+    for (int page = 1; page <= 4; ++page) {
+        auto* preview = new QAction(u"Προεπισκόπηση%1"_s.arg(page), this);
+        preview->setObjectName(u"miPreview%1"_s.arg(page));
+        connect(preview, &QAction::triggered, this, [this, page] { miPreviewClick(page); });
+        addAction(preview);
+    }
+}
+
+Tfiklironomies::~Tfiklironomies() = default;
+
+void Tfiklironomies::Register() {
+    RegisterWorkForm(u"acKlir"_s, [](QWidget* parent) { return new Tfiklironomies(parent); });
+}
+
+qint32 Tfiklironomies::AssetsCode() const {
+    return assets_->Code();
+}
+
+void Tfiklironomies::CalcTax() {
+    // Read back from the record, as the assessment and the act's recalculation read it.
+    FormToRecord();
+    ShowTaxGrid(grDorea, KlirTax::CalcTax(KlirTax::FromRecord(Core().CurKlir)));
+}
+
+void Tfiklironomies::miDispAxiaClick() {
+    Tabs()->setCurrentIndex(Tabs()->indexOf(Box(this, u"TabSheet3"_s)));
+}
+
+void Tfiklironomies::miPreviewClick(int) {}
+
+void Tfiklironomies::UpdateHeirCaptions() {
+    for (int n = 1; n <= L::HeirCount; ++n) {
+        const QString name = Box<QLineEdit>(this, KlirLines::HeirBox(n, 3))->text();
+        pgKlironomoi->setTabText(n - 1, name.isEmpty() ? u"%1ος Κληρονόμος"_s.arg(n) : name);
+    }
+}
+
+void Tfiklironomies::ClearDeceased() {
+    for (int k = 1; k < KlirLines::DeceasedBoxes; ++k) {
+        if (k != KlirLines::DeathDateBox)
+            Box<QLineEdit>(this, KlirLines::DeceasedBox(k))->clear();
+    }
+    Box<TEditInt>(this, KlirLines::DeceasedBox(KlirLines::DeceasedBoxes))->SetValue(0);
+}
+
+void Tfiklironomies::ClearHeir(int n) {
+    for (int k = KlirLines::HeirFirstBox; k <= KlirLines::HeirLastText; ++k)
+        Box<QLineEdit>(this, KlirLines::HeirBox(n, k))->clear();
+    // Without its code a save and reopen would bring the heir back from the register.
+    Box<TEditInt>(this, KlirLines::HeirBox(n, KlirLines::HeirCodeBox))->SetValue(0);
+    UpdateHeirCaptions();
+}
+
+void Tfiklironomies::ShowAssetTotal() {
+    if (assets_->Code() <= 0)
+        return;
+    double total = 0;
+    for (const AssetRow& row : assets_->Rows())
+        total += row.TotalAxia;
+    auto* box = Box<TEditReal>(this, u"edEnergSynolo"_s);
+    if (box->Value != total) // exact: a total that stays leaves the declaration as it was
+        box->SetValue(total);
+}
+
+void Tfiklironomies::SumLiabilities() {
+    double total = 0;
+    for (int r = 1; r <= L::PathRowsShown; ++r)
+        total += Box<TEditReal>(this, u"edPath%1_4"_s.arg(r))->Value;
+    auto* box = Box<TEditReal>(this, u"edPathSynolo"_s);
+    if (box->Value != total)
+        box->SetValue(total);
+}
+
+void Tfiklironomies::TabChanged(int index) {
+    // The heirs open on the heir shown, at the tax number.
+    if (Tabs()->widget(index) == Box(this, u"tbklironomoi"_s))
+        Box(this, KlirLines::HeirBox(pgKlironomoi->currentIndex() + 1, 2))->setFocus();
+}
+
+Tfiklironomies* ReopenKlirDeclaration(const Table& table) {
+    return qobject_cast<Tfiklironomies*>(ReopenDeclaration(u"acKlir"_s, LoadKlirEntypo, table,
+                                                           u"edKlironomiaCode"_s, Core().CurKlir));
+}

@@ -1,0 +1,260 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "core/office/Files.h"
+#include "core/overview/OverviewDetails.h"
+#include "core/pickers/PickerWidgets.h"
+#include "core/records/Entypa.h"
+#include "declarations/assets/AssetTable.h"
+#include "declarations/klir/KLIR.h"
+#include "platform/base/ObjectNames.h"
+#include "platform/record/Real48.h"
+#include "valuesheets/SheetFixture.h"
+#include "valuesheets/list/HostStub.h"
+
+// The inheritance declaration as a window: its boxes into the record's bytes, save, reopen,
+// copy, the asset grid and its total, the heirs, the liabilities' total, the tax tab's amounts.
+
+namespace {
+
+class KlirForm : public SheetFixture<Tfiklironomies> {
+protected:
+    // A new declaration, as the main window builds one: the record zeroed, then the form.
+    static std::unique_ptr<Tfiklironomies> NewKlir() {
+        Core().CurKlir.Clear();
+        return std::make_unique<Tfiklironomies>();
+    }
+    static void Set(QWidget* form, const QString& name, const QString& text) {
+        Box<QLineEdit>(form, name)->setText(text);
+    }
+    static int Code(QWidget* form) { return Box<TEditInt>(form, u"edKlironomiaCode"_s)->Value; }
+    static int Save(QWidget* form) {
+        test::Find<QAction>(form, u"miSave"_s)->trigger();
+        return Code(form);
+    }
+    static QByteArray Details(int inCode) {
+        for (const Row& row : Rows(Files().tblKlir)) {
+            if (row.key == inCode)
+                return row.details;
+        }
+        return {};
+    }
+    Tfiklironomies* Reopen(int inCode) {
+        OfficeTable& t = Files().tblKlir;
+        EXPECT_TRUE(t.Open());
+        EXPECT_TRUE(t.FindKey({inCode}));
+        Tfiklironomies* form = ReopenKlirDeclaration(t);
+        t.Close();
+        return form;
+    }
+    static QStringList Grid(QWidget* form) {
+        auto* grid = Box<QTableWidget>(form, u"grDorea"_s);
+        QStringList cells;
+        for (int r = 1; r <= 7; ++r)
+            cells << grid->item(r, 1)->text();
+        return cells;
+    }
+    static QString HeirCaption(QWidget* form, int n) {
+        return Box<QTabWidget>(form, u"pgKlironomoi"_s)->tabText(n - 1);
+    }
+    // The deceased, heir 2 (as a pick fills them; codes not in the register), a liability,
+    // an earlier gift and the tax tab.
+    static void TypeExample(QWidget* form) {
+        Set(form, u"edEntypoDescr"_s, u"ΚΛΗΡΟΝΟΜΙΑ ΔΟΚΙΜΗΣ"_s);
+        Set(form, u"edDOY"_s, u"Α ΑΘΗΝΩΝ"_s);
+        Box<TEditInt>(form, u"edKlir1D20"_s)->SetValue(41);
+        Set(form, u"edKlir1D2"_s, u"ΠΑΠΠΟΥΣ"_s);
+        Set(form, u"edKlir1D7"_s, u"01/02/2023"_s);
+        Set(form, u"edKlir1D17"_s, u"ΠΕΙΡΑΙΑΣ"_s);
+        Box<TEditInt>(form, u"edKlir2_18"_s)->SetValue(42);
+        Set(form, u"edKlir2_3"_s, u"ΕΓΓΟΝΟΣ"_s);
+        Set(form, u"edKlir2_15"_s, u"ΕΓΓΟΝΟΣ ΕΞ ΥΙΟΥ"_s);
+        Box<QComboBox>(form, u"cbKlir2_17"_s)->setCurrentIndex(4);
+        Set(form, u"edPath3_2"_s, u"ΔΑΝΕΙΟ"_s);
+        Type(form, u"edPath3_4"_s, u"1500"_s);
+        Type(form, u"edProg1_7"_s, u"60000"_s);
+        Box<RadioGroup>(form, u"rgKlirNum"_s)->Item(1)->click();
+        Box<RadioGroup>(form, u"rgKatigoria"_s)->Item(1)->click();
+        Type(form, u"edAxia"_s, u"150000"_s);
+        Tick(form, u"cbAnapiros"_s);
+        Type(form, u"edTekna"_s, u"2"_s);
+    }
+
+    HostStub host;
+    test::RecordingShell shell;
+};
+
+TEST_F(KlirForm, TypedBoxesGiveTheRecordBytes) {
+    auto form = NewKlir();
+    // A printed asset line the form leaves as it was, beside fields it empties.
+    Core().CurKlir.image.Set(TextField{2994 + 6, 80}, u"ΓΡΑΜΜΗ"_s);
+    Core().CurKlir.image.Set(TextField{2994 + 92, 15}, u"1.000,00"_s);
+    TypeExample(form.get());
+    form->FormToRecord();
+    const RecordImage& image = Core().CurKlir.image;
+    // Offsets typed in from the record's layout, apart from the descriptors.
+    const int heir2 = 1082 + 341;
+    const struct {
+        int offset, capacity;
+        QString stored;
+    } texts[] = {
+        {0, 20, u"Α ΑΘΗΝΩΝ"_s},
+        {68, 40, u"ΠΑΠΠΟΥΣ"_s},
+        {188, 10, u"01/02/2023"_s},
+        {440, 40, u"ΠΕΙΡΑΙΑΣ"_s},
+        {heir2 + 16, 40, u"ΕΓΓΟΝΟΣ"_s},
+        {heir2 + 291, 20, u"ΕΓΓΟΝΟΣ ΕΞ ΥΙΟΥ"_s},
+        {5800 + 2 * 111 + 3, 50, u"ΔΑΝΕΙΟ"_s},
+        {5800 + 2 * 111 + 95, 15, u"1.500,00"_s},
+        {8026 + 155, 15, u"60.000,00"_s},
+        {9018, 15, u"60.000,00"_s},
+        {9508, 9, u"1"_s},
+        {9518, 9, u"1"_s},
+        {9528, 9, u"150000,00"_s},
+        {9558, 9, u"1"_s},
+        {9568, 9, u"0"_s},
+        {9588, 9, u"2"_s},
+        {2994 + 6, 80, u"ΓΡΑΜΜΗ"_s},
+        {2994 + 92, 15, u""_s},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(image.Get(TextField{t.offset, t.capacity}), t.stored) << t.offset;
+    EXPECT_EQ(image.Get(Int32Field{563}), 41);
+    EXPECT_EQ(image.Get(Int32Field{heir2 + 333}), 4);
+    EXPECT_EQ(image.Get(Int32Field{heir2 + 337}), 42);
+    EXPECT_EQ(image.Get(Real48Field{8020}), 1500.0) << "the liabilities' total";
+    EXPECT_EQ(Shown(form.get(), u"edPathSynolo"_s), u"1.500,00"_s);
+    // Never written: liability rows 9 to 20 and the tail.
+    EXPECT_EQ(image.Get(BytesField{5800 + 8 * 111, 12 * 111}), QByteArray(12 * 111, '\0'));
+    EXPECT_EQ(image.Get(BytesField{9598, 910}), QByteArray(910, '\0'));
+}
+
+TEST_F(KlirForm, SavedAndReopenedKeepsTheBytesAndStartsUnchanged) {
+    auto form = NewKlir();
+    TypeExample(form.get());
+    const int code = Save(form.get());
+    ASSERT_GT(code, 0);
+    const QByteArray saved = Details(code);
+    ASSERT_EQ(saved.size(), 10508);
+
+    Tfiklironomies* reopened = Reopen(code);
+    ASSERT_TRUE(reopened);
+    EXPECT_FALSE(reopened->Modified());
+    EXPECT_FALSE(host.notice);
+    EXPECT_EQ(Code(reopened), code);
+    EXPECT_EQ(HeirCaption(reopened, 2), u"ΕΓΓΟΝΟΣ"_s);
+    EXPECT_EQ(HeirCaption(reopened, 3), u"3ος Κληρονόμος"_s);
+    EXPECT_EQ(Box<QComboBox>(reopened, u"cbKlir2_17"_s)->currentIndex(), 4);
+    EXPECT_EQ(Grid(reopened)[6], u"7.650,00"_s) << "Β, 150.000,00, disabled";
+    reopened->FormToRecord();
+    EXPECT_EQ(Core().CurKlir.image.bytes(), saved);
+}
+
+// Cleared, an heir loses the code that would bring it back from the register on reopening.
+TEST_F(KlirForm, AClearedHeirStaysGone) {
+    auto form = NewKlir();
+    TypeExample(form.get());
+    EXPECT_EQ(HeirCaption(form.get(), 2), u"2ος Κληρονόμος"_s) << "until a pick or reopening";
+    form->UpdateHeirCaptions();
+    EXPECT_EQ(HeirCaption(form.get(), 2), u"ΕΓΓΟΝΟΣ"_s);
+    test::Click(form.get(), u"imClear2"_s);
+    for (int k : {3, 15, 18})
+        EXPECT_EQ(Shown(form.get(), u"edKlir2_%1"_s.arg(k)), QString()) << k;
+    EXPECT_EQ(Box<QComboBox>(form.get(), u"cbKlir2_17"_s)->currentIndex(), 4) << "capacity stays";
+    EXPECT_EQ(HeirCaption(form.get(), 2), u"2ος Κληρονόμος"_s);
+    test::Click(form.get(), u"imClearCust"_s);
+    EXPECT_EQ(Shown(form.get(), u"edKlir1D2"_s), QString());
+    EXPECT_EQ(Shown(form.get(), u"edKlir1D7"_s), u"01/02/2023"_s) << "the date of death stays";
+    EXPECT_EQ(Box<TEditInt>(form.get(), u"edKlir1D20"_s)->Value, 0);
+
+    Tfiklironomies* reopened = Reopen(Save(form.get()));
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(Box<TEditInt>(reopened, u"edKlir2_18"_s)->Value, 0);
+    EXPECT_EQ(HeirCaption(reopened, 2), u"2ος Κληρονόμος"_s);
+}
+
+// The grid shows the declaration's own assets, their total marks the declaration changed and
+// is what the act's overview reads; a copy starts without assets.
+TEST_F(KlirForm, TheAssetsAndTheirTotal) {
+    auto form = NewKlir();
+    Set(form.get(), u"edEntypoDescr"_s, u"ΜΕ ΑΚΙΝΗΤΑ"_s);
+    const int code = Save(form.get());
+    for (const auto& [inCode, total] : {std::pair{code, 1000.0}, {code, 2000.5}, {code + 7, 5.0}}) {
+        AssetRow row;
+        row.InCode = inCode;
+        row.Details = u"ΑΚΙΝΗΤΟ"_s;
+        row.TotalAxia = total;
+        QString error;
+        ASSERT_TRUE(InsertAsset(AssetKind::Inheritance, &row, &error)) << error.toStdString();
+    }
+    Tfiklironomies* reopened = Reopen(code);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(Box<QTableWidget>(reopened, u"dbgPerDetails"_s)->rowCount(), 2);
+    EXPECT_EQ(Box<QTableWidget>(reopened, u"dbgPerDetails"_s)->item(1, 6)->text(), u"2.000,50"_s);
+    EXPECT_EQ(Shown(reopened, u"edEnergSynolo"_s), u"3.000,50"_s);
+    EXPECT_FALSE(reopened->Modified());
+    Box<QTableWidget>(reopened, u"dbgPerDetails"_s)->selectRow(1);
+    prompts.Answer(PromptResult::Yes);
+    test::Click(reopened, u"btDetelePerioysia"_s);
+    EXPECT_EQ(Shown(reopened, u"edEnergSynolo"_s), u"1.000,00"_s);
+    EXPECT_TRUE(reopened->Modified()) << "a total that changed marks the declaration";
+    EXPECT_EQ(Save(reopened), code);
+    OfficeTable& t = Files().tblKlir;
+    ASSERT_TRUE(t.Open());
+    ASSERT_TRUE(t.FindKey({code}));
+    ASSERT_TRUE(LoadKlirEntypo(t));
+    t.Close();
+    EXPECT_EQ(KlirDetails(Core().CurKlir).Axia, u"1.000,00"_s);
+
+    prompts.OnDialog([](QDialog& d) {
+        d.accept();
+        return int(QDialog::Accepted);
+    });
+    test::Find<QAction>(reopened, u"miSaveAs"_s)->trigger();
+    EXPECT_GT(Code(reopened), code);
+    EXPECT_EQ(Box<QTableWidget>(reopened, u"dbgPerDetails"_s)->rowCount(), 0);
+}
+
+// The tax tab's amounts: a text that is no number is told, kept, and shows no amount; one too
+// long as shown is stored without its dots and trailing zero and reopens to the same tax.
+TEST_F(KlirForm, TheTaxTabsAmounts) {
+    auto form = NewKlir();
+    Set(form.get(), u"edEntypoDescr"_s, u"ΦΟΡΟΣ"_s);
+    Type(form.get(), u"edAxia"_s, u"12α"_s);
+    EXPECT_EQ(prompts.texts().size(), 1);
+    EXPECT_EQ(Shown(form.get(), u"edAxia"_s), u"12α"_s);
+    EXPECT_EQ(Grid(form.get()), QStringList(7, QString()));
+
+    Type(form.get(), u"edAxia"_s, u"1.234.567,50"_s);
+    const QStringList grid = Grid(form.get());
+    EXPECT_EQ(grid[6], u"79.956,75"_s);
+    const int code = Save(form.get());
+    EXPECT_EQ(Details(code).mid(9528, 10), QByteArray("\x09"
+                                                      "1234567,5"));
+    Tfiklironomies* reopened = Reopen(code);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(Shown(reopened, u"edAxia"_s), u"1.234.567,50"_s);
+    EXPECT_EQ(Grid(reopened), grid);
+}
+
+TEST_F(KlirForm, ANewDeclarationIsUnchangedAndTheValuesChangeIt) {
+    EXPECT_FALSE(NewKlir()->Modified());
+    const std::pair<const char*, std::function<void(QWidget*)>> changes[] = {
+        {"a liability's value", [](QWidget* f) { Type(f, u"edPath8_4"_s, u"10"_s); }},
+        {"an earlier value", [](QWidget* f) { Type(f, u"edProg4_9"_s, u"10"_s); }},
+        {"an exemption box", [](QWidget* f) { Tick(f, u"cbApalFirstNo"_s); }},
+        {"a capacity", [](QWidget* f) { Box<QComboBox>(f, u"cbKlir5_17"_s)->setCurrentIndex(2); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        auto fresh = NewKlir();
+        change(fresh.get());
+        EXPECT_TRUE(fresh->Modified());
+    }
+}
+
+} // namespace
