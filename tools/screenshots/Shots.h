@@ -152,6 +152,9 @@ void GonikesShots(Camera& camera);
 // The inheritance declaration's tabs, reopened with a deceased, three heirs, three assets, eight
 // liabilities and two proxies, and the asset dialog over it.
 void KlirShots(Camera& camera);
+// The list of the act's declarations on each kind: a transfer with two buyers and a seller, a
+// gift, an inheritance with its deceased and two heirs.
+void EntForListShots(Camera& camera);
 
 // Qt's own edit menu on a line edit, in Greek.
 void QtTextsShots(Camera& camera);

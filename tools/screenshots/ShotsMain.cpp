@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
         shots::KlirShots(camera);
         return camera.AllWritten() ? 0 : 1;
     }
+    if (qgetenv("ILVARO_SHOTS") == "list") {
+        shots::EntForListShots(camera);
+        return camera.AllWritten() ? 0 : 1;
+    }
     if (qgetenv("ILVARO_SHOTS") == "assets") {
         shots::AssetShots(camera);
         return camera.AllWritten() ? 0 : 1;
@@ -76,5 +80,6 @@ int main(int argc, char** argv) {
     shots::SqrShots(camera);
     shots::QtTextsShots(camera);
     shots::AssetShots(camera);
+    shots::EntForListShots(camera);
     return camera.AllWritten() ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "app/mainwindow/DockPanel.h"
+#include "app/mainwindow/EntForCommand.h"
 #include "app/mainwindow/ImageMenu.h"
 #include "app/mainwindow/LastAct.h"
 #include "app/mainwindow/MainLayout.h"
@@ -137,9 +138,7 @@ void TfiAAMain::BuildActions() {
     connect(AddAction("acAAGHSList"), &QAction::triggered, this,
             [] { TfiFYAAList::Show(SheetFamily::Aaghs); });
 
-    // Commands whose windows the program does not have yet: disabled, so their labels and
-    // pictures show faded.
-    AddAction("acLoadEntForologias")->setEnabled(false);
+    connect(AddAction("acLoadEntForologias"), &QAction::triggered, this, &lbLoadEntForologiasClick);
 
     // An installer handed over: the program ends so that it can be replaced.
     connect(AddAction("acNewVer"), &QAction::triggered, this, [this] {

@@ -26,16 +26,8 @@ OfficeTable& TableOf(SheetFamily family) {
     return Files().tblAAGHS;
 }
 
-enum class Found { Yes, No, Failed };
-
-// The table opened and put on the row of that key; closed again unless found.
-Found FindRow(OfficeTable& t, qint32 kind, qint32 aa) {
-    if (!t.Open())
-        return Found::Failed;
-    if (kind == 21 ? t.FindKey({aa}) : t.FindKey({kind, aa}))
-        return Found::Yes;
-    t.Close();
-    return Found::No;
+QVariantList KeyOf(qint32 kind, qint32 aa) {
+    return kind == 21 ? QVariantList{aa} : QVariantList{kind, aa};
 }
 
 struct PersonFields {
@@ -152,7 +144,7 @@ bool LoadSavedSheet(qint32 kind, qint32 aa) {
     if (!family)
         return false;
     OfficeTable& t = TableOf(*family);
-    if (FindRow(t, kind, aa) != Found::Yes)
+    if (FindRow(t, KeyOf(kind, aa)) != Found::Yes)
         return false;
     const bool loaded = *family == SheetFamily::Fyaa   ? LoadFyaaEntypo(t)
                         : *family == SheetFamily::Kapa ? LoadKapaEntypo(t)
@@ -165,8 +157,20 @@ DeleteResult DeleteSavedSheet(qint32 kind, qint32 aa, QString* error) {
     const std::optional<SheetFamily> family = SheetFamilyOf(kind);
     if (!family)
         return DeleteResult::NotFound;
-    OfficeTable& t = TableOf(*family);
-    switch (FindRow(t, kind, aa)) {
+    return DeleteRow(TableOf(*family), KeyOf(kind, aa), error);
+}
+
+Found FindRow(OfficeTable& t, const QVariantList& key) {
+    if (!t.Open())
+        return Found::Failed;
+    if (t.FindKey(key))
+        return Found::Yes;
+    t.Close();
+    return Found::No;
+}
+
+DeleteResult DeleteRow(OfficeTable& t, const QVariantList& key, QString* error) {
+    switch (FindRow(t, key)) {
     case Found::Failed:
         *error = t.LastError();
         return DeleteResult::Failed;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 #include <array>
 #include <vector>
 
 #include "core/records/EntypaRecords.h"
+
+class OfficeTable;
 
 // The saved sheets of the open act, as the saved-sheet list shows, previews, opens and deletes
 // them: rows are named by their key (kind and AA), never by a cursor's current row, and every
@@ -31,6 +34,13 @@ bool LoadSavedSheet(qint32 kind, qint32 aa);
 
 enum class DeleteResult { Deleted, NotFound, Failed };
 DeleteResult DeleteSavedSheet(qint32 kind, qint32 aa, QString* error);
+
+// A table of the act on the row of its primary key (bound values), as the lists find a chosen
+// row: opened and on it (Yes), or closed again (No, Failed: LastError tells why).
+enum class Found { Yes, No, Failed };
+Found FindRow(OfficeTable& t, const QVariantList& key);
+// The row of that key deleted; the table is closed again.
+DeleteResult DeleteRow(OfficeTable& t, const QVariantList& key, QString* error);
 
 // What the preview shows of the record of the kind's family, as loaded.
 struct SheetPreview {

@@ -3,7 +3,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/mainwindow/FormRegistry.h"
 #include "app/startup/AppFixture.h"
 #include "core/acts/ActRegister.h"
 #include "core/office/Files.h"
@@ -18,17 +17,7 @@ namespace {
 // The act overview and the settings as the main window opens them.
 class OverviewInWindow : public test::MainWindowTest {
 protected:
-    OverviewInWindow() {
-        UseActRegister();
-        RegisterForms();
-        Open();
-        NewActData act;
-        act.descr = QStringLiteral("ΠΩΛΗΣΗ ΟΙΚΟΠΕΔΟΥ");
-        act.calcDate = QStringLiteral("2018/12/31");
-        QString error;
-        EXPECT_TRUE(CreateAct(act, &error)) << error.toStdString();
-        window->ShowOpenAct();
-    }
+    OverviewInWindow() { OpenNewAct(QStringLiteral("ΠΩΛΗΣΗ ΟΙΚΟΠΕΔΟΥ")); }
     QString Title() const { return static_cast<QLabel*>(Widget("lbMainTitle"))->text(); }
     QString CalcDate() const { return static_cast<QLabel*>(Widget("pnCalcDate"))->text(); }
 };

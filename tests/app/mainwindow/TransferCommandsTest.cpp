@@ -2,9 +2,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "app/mainwindow/FormRegistry.h"
 #include "app/startup/AppFixture.h"
-#include "core/acts/ActRegister.h"
 #include "core/office/Files.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
@@ -19,17 +17,7 @@ namespace {
 
 class TransferCommands : public test::MainWindowTest {
 protected:
-    TransferCommands() {
-        UseActRegister();
-        RegisterForms();
-        Open();
-        NewActData act;
-        act.descr = u"ΠΡΑΞΗ ΔΟΚΙΜΗΣ"_s;
-        act.calcDate = u"2018/12/31"_s;
-        QString error;
-        EXPECT_TRUE(CreateAct(act, &error)) << error.toStdString();
-        window->ShowOpenAct();
-    }
+    TransferCommands() { OpenNewAct(u"ΠΡΑΞΗ ΔΟΚΙΜΗΣ"_s); }
     TfiFMA* Docked() const { return qobject_cast<TfiFMA*>(Core().DockedSheet.data()); }
 };
 

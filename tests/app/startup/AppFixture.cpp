@@ -5,7 +5,9 @@
 #include <QEnterEvent>
 #include <QTest>
 
+#include "app/mainwindow/FormRegistry.h"
 #include "app/mainwindow/MenuWidgets.h"
+#include "core/acts/ActRegister.h"
 #include "core/office/Files.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/KVImage.h"
@@ -44,6 +46,18 @@ void MainWindowTest::UseActRegister() {
     QString error;
     ASSERT_TRUE(PrepareOfficeFolder(&error)) << error.toStdString();
     files = std::make_unique<TfiFiles>();
+}
+
+void MainWindowTest::OpenNewAct(const QString& description) {
+    UseActRegister();
+    RegisterForms();
+    Open();
+    NewActData act;
+    act.descr = description;
+    act.calcDate = QStringLiteral("2018/12/31");
+    QString error;
+    EXPECT_TRUE(CreateAct(act, &error)) << error.toStdString();
+    window->ShowOpenAct();
 }
 
 void MainWindowTest::AddAct(const QString& crDate, const QString& id, const QString& description,

@@ -27,6 +27,9 @@ protected:
 
     // The office laid out with its empty tables, the tables module, today 5 March 2024.
     void UseActRegister();
+    // The act register in use, the work forms registered, the window open on a new act of that
+    // description valued at the end of 2018, created as the create form creates it.
+    void OpenNewAct(const QString& description);
     // Writes a row straight into the acts table, made first when missing.
     void AddAct(const QString& crDate, const QString& id, const QString& description,
                 const QString& calcDate, int active = 1);

@@ -17,6 +17,7 @@
 #include "declarations/DeclFormFixture.h"
 #include "declarations/assets/AssetCommands.h"
 #include "declarations/assets/AssetDet.h"
+#include "declarations/assets/GiftAssets.h"
 #include "declarations/gonikes/GONIKES.h"
 #include "platform/base/ObjectNames.h"
 
@@ -84,14 +85,6 @@ protected:
         for (int r = 0; r < grid->rowCount(); ++r)
             aa << grid->item(r, 0)->text() + u':' + grid->item(r, 1)->text().left(5);
         return aa;
-    }
-    static void AddAsset(qint32 inCode, const QString& details) {
-        AssetRow row;
-        row.InCode = inCode;
-        row.Details = details;
-        row.AntAxia = 1000;
-        QString error;
-        ASSERT_TRUE(InsertAsset(AssetKind::Gift, &row, &error)) << error.toStdString();
     }
 };
 
@@ -254,7 +247,7 @@ TEST_F(GonikesForm, TheAssetGridShowsTheDeclarationsOwnRows) {
     auto other = NewForm();
     Set(other.get(), u"edEntypoDescr"_s, u"ΑΛΛΗ"_s);
     const int otherCode = Save(other.get());
-    AddAsset(otherCode, u"ΞΕΝΟ ΑΚΙΝΗΤΟ"_s);
+    AddGiftAsset(otherCode, u"ΞΕΝΟ ΑΚΙΝΗΤΟ"_s);
 
     auto form = NewForm();
     Set(form.get(), u"edEntypoDescr"_s, u"ΔΙΚΗ"_s);
@@ -271,8 +264,8 @@ TEST_F(GonikesForm, TheAssetGridShowsTheDeclarationsOwnRows) {
         return d.result();
     });
     test::Click(form.get(), u"btInsertPerioysia"_s);
-    AddAsset(code, u"ΔΕΥΤΕΡΟ ΔΙΚΟ"_s);
-    AddAsset(code, u"ΤΡΙΤΟ ΔΙΚΟ"_s);
+    AddGiftAsset(code, u"ΔΕΥΤΕΡΟ ΔΙΚΟ"_s);
+    AddGiftAsset(code, u"ΤΡΙΤΟ ΔΙΚΟ"_s);
 
     TfiGonikes* reopened = Reopen(code);
     ASSERT_TRUE(reopened);
@@ -417,8 +410,8 @@ TEST_F(GonikesForm, ThePdfPrintsTheDeclarationsOwnAssetLines) {
     auto form = NewForm();
     Set(form.get(), u"edEntypoDescr"_s, u"ΜΕ ΑΚΙΝΗΤΑ"_s);
     const int code = Save(form.get());
-    AddAsset(code, u"ΔΙΑΜΕΡΙΣΜΑ ΑΝΘΕΩΝ 12"_s);
-    AddAsset(code, u"ΑΓΡΟΤΕΜΑΧΙΟ ΒΡΥΣΗ"_s);
+    AddGiftAsset(code, u"ΔΙΑΜΕΡΙΣΜΑ ΑΝΘΕΩΝ 12"_s);
+    AddGiftAsset(code, u"ΑΓΡΟΤΕΜΑΧΙΟ ΒΡΥΣΗ"_s);
     TfiGonikes* reopened = Reopen(code);
     ASSERT_TRUE(reopened);
     Item(reopened, "miPDF")->trigger();
@@ -454,7 +447,7 @@ TEST_F(GonikesForm, ThePrintCommandAndTheStatementButtonPrintTheDeclarationsAsse
     Set(form.get(), u"edEntypoDescr"_s, u"ΜΕ ΑΚΙΝΗΤΑ"_s);
     const int code = Save(form.get());
     for (int k = 1; k <= 14; ++k)
-        AddAsset(code, u"ΑΚΙΝΗΤΟ %1"_s.arg(k));
+        AddGiftAsset(code, u"ΑΚΙΝΗΤΟ %1"_s.arg(k));
     TfiGonikes* reopened = Reopen(code);
     ASSERT_TRUE(reopened);
     RecordingSink printer;

@@ -1,16 +1,10 @@
-#include <QFile>
 #include <QFileInfo>
 
 #include "common/HeldFile.h"
 #include "common/PdfTools.h"
-#include "core/acts/ActFixture.h"
-#include "core/acts/Praxi.h"
-#include "declarations/assets/AssetTable.h"
+#include "declarations/assets/AssetPrintRunFixture.h"
 #include "declarations/gonikes/GonikesPagesFixture.h"
 #include "declarations/gonikes/GonikesPrintFlow.h"
-#include "platform/base/Paths.h"
-#include "platform/pages/PrintDialog.h"
-#include "valuesheets/pages/PrintAnswers.h"
 
 // The gift declaration's commands as its form calls them, over assets in the act's table: the
 // pages and jobs on A4 with continuation sheets, one- and two-sided, the statement after the
@@ -22,66 +16,16 @@ constexpr qint32 kCode = 7;
 const QString P1 = u"GONIKES_1"_s, P2 = u"GONIKES_2"_s, P3 = u"GONIKES_3"_s, P4 = u"GONIKES_4"_s;
 const QString kStatement = u"Δωρεές Ενεργητικό"_s;
 
-class GonikesPrintFlow : public ActFixture {
+class GonikesPrintFlow : public AssetPrintRunFixture {
 protected:
-    GonikesPrintFlow() { SetPrintOutput(&printer); }
-    ~GonikesPrintFlow() override { SetPrintOutput(nullptr); }
-
-    // Assets 1 to count, each text `lines` lines long; asset k worth 1.000 x k objective and
-    // 1.100 x k declared.
     void AddAssets(int count, int lines) {
-        for (int k = 1; k <= count; ++k) {
-            AssetRow row;
-            row.InCode = kCode;
-            row.Eidos = RealEstateMark();
-            row.Kategory = 1 + k % 21;
-            row.AntAxia = 1000.0 * k;
-            row.DilAxia = 1100.0 * k;
-            QStringList text{u"ΑΚΙΝΗΤΟ%1 ΔΙΑΜΕΡΙΣΜΑ"_s.arg(k)};
-            for (int l = 2; l <= lines; ++l)
-                text << u"ΓΡΑΜΜΗ%1-%2"_s.arg(l).arg(k);
-            row.Details = text.join(u'\n');
-            QString error;
-            ASSERT_TRUE(InsertAsset(AssetKind::Gift, &row, &error)) << error.toStdString();
-        }
-    }
-    // The settings answered; "inside" picks the lines inside the declaration over the statement.
-    void Settings(bool a3, bool toPdf, bool twoSided = false, bool inside = false,
-                  bool reverse = false) {
-        prompts.OnDialog([=](QDialog& d) {
-            AnswerPrintSettings(d, a3, toPdf, twoSided);
-            if (inside)
-                test::Click(&d, u"rbTomos"_s);
-            if (reverse)
-                test::Click(&d, u"cbDupVer"_s);
-            return 1;
-        });
-    }
-    void Range(int from, int to) {
-        prompts.OnDialog([=](QDialog& d) { return AnswerPageRange(d, from, to); });
+        AssetPrintRunFixture::AddAssets(AssetKind::Gift, kCode, count, lines);
     }
     void Print() { GonikesPrintClick(gift, kCode); }
-    QString PdfPath() const {
-        return OfficePath(ActFolder(Core().CurPraxi.IlvaroID()) + u"PRINTS\\Dorees-Gonikes.Pdf"_s);
-    }
-    // ILVARO_PAGES_OUT keeps the act's PDF under a name of its own, for looking it over.
-    void Keep(const QString& name) const {
-        if (const QString kept = qEnvironmentVariable("ILVARO_PAGES_OUT"); !kept.isEmpty()) {
-            QFile::remove(kept + u'/' + name);
-            QFile::copy(PdfPath(), kept + u'/' + name);
-        }
-    }
-    // Every page of the printer's jobs, in order.
-    QList<DrawnPage> Pages() const {
-        QList<DrawnPage> pages;
-        for (const PageJob& job : printer.jobs)
-            pages << job.pages;
-        return pages;
-    }
+    static QString PdfPath() { return ActPdf(u"Dorees-Gonikes.Pdf"_s); }
+    void Keep(const QString& name) const { KeepPdf(PdfPath(), name); }
 
     GonikesRecord gift = FilledGonikes();
-    RecordingSink printer;
-    test::RecordingShell shell;
 };
 
 // An amount of hundreds, as the pages show it: 77 is "7.700,00".

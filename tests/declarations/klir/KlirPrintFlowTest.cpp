@@ -1,17 +1,11 @@
-#include <QFile>
 #include <QFileInfo>
 
 #include "common/HeldFile.h"
 #include "common/PdfTools.h"
-#include "core/acts/ActFixture.h"
-#include "core/acts/Praxi.h"
-#include "declarations/assets/AssetTable.h"
+#include "declarations/assets/AssetPrintRunFixture.h"
 #include "declarations/klir/KlirPagesFixture.h"
 #include "declarations/klir/KlirPrintFlow.h"
-#include "platform/base/Paths.h"
 #include "platform/pages/PagePreview.h"
-#include "platform/pages/PrintDialog.h"
-#include "valuesheets/pages/PrintAnswers.h"
 
 // The inheritance declaration's commands as its form calls them, over assets in the act's
 // table: 19 lines a page-2 sheet with the total on the last, the pages and jobs on A4 one- and
@@ -26,72 +20,22 @@ const QString kStatement = u"Κληρονομιές Ενεργητικό"_s;
 const QString kTotal = u"qlTotalEnergitiko"_s;
 const QString kTotalText = u"250.000,00"_s; // the record's total of the assets
 
-class KlirPrintFlow : public ActFixture {
+class KlirPrintFlow : public AssetPrintRunFixture {
 protected:
-    KlirPrintFlow() { SetPrintOutput(&printer); }
-    ~KlirPrintFlow() override { SetPrintOutput(nullptr); }
-
-    // Assets 1 to count, each text `lines` lines long; asset k worth 1.000 x k objective,
-    // 1.100 x k market and 1.200 x k in all.
     void AddAssets(int count, int lines) {
         QString error;
         for (qint32 aa = 100; aa >= 1; --aa)
             DeleteAsset(AssetKind::Inheritance, kCode, aa, &error);
-        for (int k = 1; k <= count; ++k) {
-            AssetRow row;
-            row.InCode = kCode;
-            row.Eidos = RealEstateMark();
-            row.Kategory = 1 + k % 21;
-            row.AntAxia = 1000.0 * k;
-            row.AgorAxia = 1100.0 * k;
-            row.TotalAxia = 1200.0 * k;
-            QStringList text{u"ΑΚΙΝΗΤΟ%1 ΔΙΑΜΕΡΙΣΜΑ"_s.arg(k)};
-            for (int l = 2; l <= lines; ++l)
-                text << u"ΓΡΑΜΜΗ%1-%2"_s.arg(l).arg(k);
-            row.Details = text.join(u'\n');
-            ASSERT_TRUE(InsertAsset(AssetKind::Inheritance, &row, &error)) << error.toStdString();
-        }
-    }
-    // The settings answered; "inside" picks the lines inside the declaration over the statement.
-    void Settings(bool a3, bool toPdf, bool twoSided = false, bool inside = false,
-                  bool reverse = false) {
-        prompts.OnDialog([=](QDialog& d) {
-            AnswerPrintSettings(d, a3, toPdf, twoSided);
-            if (inside)
-                test::Click(&d, u"rbTomos"_s);
-            if (reverse)
-                test::Click(&d, u"cbDupVer"_s);
-            return 1;
-        });
-    }
-    void Range(int from, int to) {
-        prompts.OnDialog([=](QDialog& d) { return AnswerPageRange(d, from, to); });
+        AssetPrintRunFixture::AddAssets(AssetKind::Inheritance, kCode, count, lines);
     }
     void Print() {
         printer.jobs.clear();
         KlirPrintClick(klir, kCode);
     }
-    QString PdfPath() const {
-        return OfficePath(ActFolder(Core().CurPraxi.IlvaroID()) + u"PRINTS\\Klironomia.Pdf"_s);
-    }
-    // ILVARO_PAGES_OUT keeps the act's PDF under a name of its own, for looking it over.
-    void Keep(const QString& name) const {
-        if (const QString kept = qEnvironmentVariable("ILVARO_PAGES_OUT"); !kept.isEmpty()) {
-            QFile::remove(kept + u'/' + name);
-            QFile::copy(PdfPath(), kept + u'/' + name);
-        }
-    }
-    // Every page of the printer's jobs, in order.
-    QList<DrawnPage> Pages() const {
-        QList<DrawnPage> pages;
-        for (const PageJob& job : printer.jobs)
-            pages << job.pages;
-        return pages;
-    }
+    static QString PdfPath() { return ActPdf(u"Klironomia.Pdf"_s); }
+    void Keep(const QString& name) const { KeepPdf(PdfPath(), name); }
 
     KlirRecord klir = FilledKlir();
-    RecordingSink printer;
-    test::RecordingShell shell;
 };
 
 // An amount of hundreds, as the pages show it: 77 is "7.700,00".

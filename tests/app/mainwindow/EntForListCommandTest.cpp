@@ -1,0 +1,115 @@
+#include <QAction>
+#include <QDialog>
+#include <QTableWidget>
+#include <QTest>
+#include <algorithm>
+
+#include "app/startup/AppFixture.h"
+#include "core/office/Files.h"
+#include "core/records/Entypa.h"
+#include "core/state/CoreState.h"
+#include "core/widgets/KVEdits.h"
+#include "declarations/fma/FMA.h"
+#include "declarations/fma/FMATax.h"
+#include "declarations/klir/KLIR.h"
+#include "platform/base/ObjectNames.h"
+
+// The main window's "Ευρετήριο δηλώσεων φορολογίας": an act without declarations is told so,
+// and the row chosen in the list is docked again, its tax computed.
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class EntForListCommand : public test::MainWindowTest {
+protected:
+    EntForListCommand() { OpenNewAct(u"ΠΡΑΞΗ ΔΟΚΙΜΗΣ"_s); }
+    // A transfer of the whole, one buyer and one seller, written by the record store.
+    static qint32 AddTransfer(const QString& descr, const QString& value) {
+        FmaRecord& rec = Core().CurFma;
+        rec.Clear();
+        rec.EntypoDescr = descr;
+        rec.image.Set(At(FmaLayout::Buyer(1), FmaParty::BigName), u"ΑΓΟΡΑΣΤΗΣ"_s);
+        rec.image.Set(At(FmaLayout::Buyer(1), FmaParty::PK), u"100"_s);
+        rec.image.Set(At(FmaLayout::Seller(1), FmaParty::BigName), u"ΠΩΛΗΤΗΣ"_s);
+        rec.image.Set(At(FmaLayout::Seller(1), FmaParty::PK), u"100"_s);
+        rec.image.Set(FmaLayout::FullAxia, value);
+        rec.image.Set(FmaLayout::Ypoboli, 1);
+        OfficeTable& t = Files().tblFMA;
+        EXPECT_TRUE(t.Open());
+        EXPECT_TRUE(t.Insert());
+        SaveFmaEntypo(t);
+        EXPECT_TRUE(t.Post()) << t.LastError().toStdString();
+        const qint32 code = t.FieldByName(u"InCode"_s).AsInteger();
+        t.Close();
+        return code;
+    }
+    TfiFMA* Docked() const { return qobject_cast<TfiFMA*>(Core().DockedSheet.data()); }
+};
+
+TEST_F(EntForListCommand, AnActWithoutDeclarationsIsToldSo) {
+    auto* command = FindByName<QAction>(window.get(), u"acLoadEntForologias"_s);
+    ASSERT_NE(command, nullptr);
+    EXPECT_TRUE(command->isEnabled());
+    Trigger("acLoadEntForologias");
+    EXPECT_EQ(prompts.texts(), QStringList{u"Δεν έχετε αποθηκεύσει καμία δήλωση φορολογίας"_s});
+    EXPECT_TRUE(prompts.dialogsShown().isEmpty());
+}
+
+TEST_F(EntForListCommand, TheChosenTransferIsDockedWithItsTaxComputed) {
+    AddTransfer(u"ΠΡΩΤΗ"_s, u"50.000,00"_s);
+    const qint32 second = AddTransfer(u"ΔΕΥΤΕΡΗ"_s, u"200.000,00"_s);
+    const auto expected = FmaTax::ShowGrid(FmaTax::CalcTax(FmaTax::FromRecord(Core().CurFma)));
+    const auto amounts = std::count_if(expected.begin(), expected.end(), [](const auto& row) {
+        return std::any_of(row.begin(), row.end(), [](const QString& c) { return !c.isEmpty(); });
+    });
+    ASSERT_GT(amounts, 0) << "a transfer with a tax";
+    Core().CurFma.Clear();
+    prompts.OnDialog([](QDialog& d) {
+        auto* grid = FindByName<QTableWidget>(&d, u"grListEntFor"_s);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Return);
+        return d.result();
+    });
+    Trigger("acLoadEntForologias");
+    TfiFMA* form = Docked();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(FindByName<TEditInt>(form, u"edFMACode"_s)->Value, second);
+    auto* grid = FindByName<QTableWidget>(form, u"grFMA"_s);
+    for (int r = 1; r <= FmaTax::RowCount; ++r) {
+        for (int c = 1; c <= FmaTax::ColumnCount; ++c)
+            EXPECT_EQ(grid->item(r, c)->text(), expected[size_t(r - 1)][size_t(c - 1)]) << r << c;
+    }
+    EXPECT_FALSE(form->Modified());
+    EXPECT_FALSE(Visible("pnSave"));
+    Trigger("acClose");
+    EXPECT_EQ(Core().DockedSheet, nullptr);
+}
+
+// The kinds are chosen from the keyboard too: an inheritance docks its own form.
+TEST_F(EntForListCommand, TheChosenInheritanceIsDockedInItsForm) {
+    AddTransfer(u"ΜΕΤΑΒΙΒΑΣΗ"_s, u"50.000,00"_s);
+    KlirRecord& rec = Core().CurKlir;
+    rec.Clear();
+    rec.EntypoDescr = u"ΚΛΗΡΟΝΟΜΙΑ"_s;
+    OfficeTable& t = Files().tblKlir;
+    ASSERT_TRUE(t.Open());
+    ASSERT_TRUE(t.Insert());
+    SaveKlirEntypo(t);
+    ASSERT_TRUE(t.Post()) << t.LastError().toStdString();
+    const qint32 code = t.FieldByName(u"InCode"_s).AsInteger();
+    t.Close();
+    prompts.OnDialog([](QDialog& d) {
+        QTest::keyClick(FindByName<QWidget>(&d, u"lbEntFor"_s), Qt::Key_End);
+        QTest::keyClick(FindByName<QWidget>(&d, u"grListEntFor"_s), Qt::Key_Return);
+        return d.result();
+    });
+    Trigger("acLoadEntForologias");
+    auto* form = qobject_cast<Tfiklironomies*>(Core().DockedSheet.data());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(FindByName<TEditInt>(form, u"edKlironomiaCode"_s)->Value, code);
+    EXPECT_FALSE(form->Modified());
+}
+
+} // namespace
