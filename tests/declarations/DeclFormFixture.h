@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "common/PdfTools.h"
 #include "core/office/Files.h"
 #include "core/pickers/PickerWidgets.h"
 #include "valuesheets/SheetFixture.h"
@@ -98,6 +99,15 @@ protected:
     static void ExpectTexts(const RecordImage& image, std::span<const StoredText> texts) {
         for (const StoredText& t : texts)
             EXPECT_EQ(image.Get(TextField{t.offset, t.capacity}), t.stored) << t.offset;
+    }
+    // The PDF command: one file more opened, the act's "PRINTS\<file>", of that many pages.
+    void ExpectPdf(QWidget* form, const QString& file, int pages) {
+        const qsizetype before = shell.opened.size();
+        Item(form, "miPDF")->trigger();
+        ASSERT_EQ(shell.opened.size(), before + 1);
+        const QString pdf = shell.opened.last().toLocalFile();
+        EXPECT_TRUE(pdf.endsWith(u"/PRINTS/"_s + file)) << pdf.toStdString();
+        EXPECT_EQ(test::PdfPageCount(pdf), pages);
     }
     // The tax grid's amounts, rows 1 to 7.
     static QStringList Grid(QWidget* form) {

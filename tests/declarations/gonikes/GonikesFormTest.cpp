@@ -8,7 +8,6 @@
 #include <QTest>
 #include <functional>
 
-#include "common/PdfTools.h"
 #include "core/office/Files.h"
 #include "core/office/NotaryRecord.h"
 #include "core/overview/OverviewDetails.h"
@@ -414,11 +413,7 @@ TEST_F(GonikesForm, ThePdfPrintsTheDeclarationsOwnAssetLines) {
     AddGiftAsset(code, u"ΑΓΡΟΤΕΜΑΧΙΟ ΒΡΥΣΗ"_s);
     TfiGonikes* reopened = Reopen(code);
     ASSERT_TRUE(reopened);
-    Item(reopened, "miPDF")->trigger();
-    ASSERT_EQ(shell.opened.size(), 1);
-    const QString pdf = shell.opened[0].toLocalFile();
-    EXPECT_TRUE(pdf.endsWith(u"/PRINTS/Dorees-Gonikes.Pdf"_s)) << pdf.toStdString();
-    EXPECT_EQ(test::PdfPageCount(pdf), 4);
+    ExpectPdf(reopened, u"Dorees-Gonikes.Pdf"_s, 4);
     const RecordImage& image = Core().CurGonikes.image;
     const struct {
         int row;

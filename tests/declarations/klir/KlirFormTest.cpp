@@ -8,7 +8,6 @@
 #include <QTest>
 #include <optional>
 
-#include "common/PdfTools.h"
 #include "core/overview/OverviewDetails.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/records/Entypa.h"
@@ -230,11 +229,7 @@ TEST_F(KlirForm, ThePrintCommandsPrintTheDeclarationsAssetsAndChosenHeir) {
     }
     Tfiklironomies* reopened = Reopen(code);
     ASSERT_TRUE(reopened);
-    Item(reopened, "miPDF")->trigger();
-    ASSERT_EQ(shell.opened.size(), 1);
-    const QString pdf = shell.opened[0].toLocalFile();
-    EXPECT_TRUE(pdf.endsWith(u"/PRINTS/Klironomia.Pdf"_s)) << pdf.toStdString();
-    EXPECT_EQ(test::PdfPageCount(pdf), 4);
+    ExpectPdf(reopened, u"Klironomia.Pdf"_s, 4);
 
     RecordingSink printer;
     SetPrintOutput(&printer);
