@@ -12,7 +12,7 @@
 #include "core/pickers/PickerWidgets.h"
 #include "core/records/Entypa.h"
 #include "declarations/DeclFormFixture.h"
-#include "declarations/assets/AssetTable.h"
+#include "declarations/assets/GiftAssets.h"
 #include "declarations/klir/KLIR.h"
 #include "declarations/klir/KlirPrintFlow.h"
 #include "platform/base/ObjectNames.h"
@@ -152,14 +152,8 @@ TEST_F(KlirForm, TheAssetsAndTheirTotal) {
     auto form = NewForm();
     Set(form.get(), u"edEntypoDescr"_s, u"ΜΕ ΑΚΙΝΗΤΑ"_s);
     const int code = Save(form.get());
-    for (const auto& [inCode, total] : {std::pair{code, 1000.0}, {code, 2000.5}, {code + 7, 5.0}}) {
-        AssetRow row;
-        row.InCode = inCode;
-        row.Details = u"ΑΚΙΝΗΤΟ"_s;
-        row.TotalAxia = total;
-        QString error;
-        ASSERT_TRUE(InsertAsset(AssetKind::Inheritance, &row, &error)) << error.toStdString();
-    }
+    for (const auto& [inCode, total] : {std::pair{code, 1000.0}, {code, 2000.5}, {code + 7, 5.0}})
+        AddDeclarationAsset(AssetKind::Inheritance, inCode, u"ΑΚΙΝΗΤΟ"_s, total);
     Tfiklironomies* reopened = Reopen(code);
     ASSERT_TRUE(reopened);
     EXPECT_EQ(Box<QTableWidget>(reopened, u"dbgPerDetails"_s)->rowCount(), 2);
@@ -219,14 +213,8 @@ TEST_F(KlirForm, ThePrintCommandsPrintTheDeclarationsAssetsAndChosenHeir) {
     auto form = NewForm();
     TypeExample(form.get()); // the tax of heir 2
     const int code = Save(form.get());
-    for (const QString& text : {u"ΔΙΑΜΕΡΙΣΜΑ ΑΝΘΕΩΝ 12"_s, u"ΑΓΡΟΤΕΜΑΧΙΟ ΒΡΥΣΗ"_s}) {
-        AssetRow row;
-        row.InCode = code;
-        row.Details = text;
-        row.TotalAxia = 1000;
-        QString error;
-        ASSERT_TRUE(InsertAsset(AssetKind::Inheritance, &row, &error)) << error.toStdString();
-    }
+    for (const QString& text : {u"ΔΙΑΜΕΡΙΣΜΑ ΑΝΘΕΩΝ 12"_s, u"ΑΓΡΟΤΕΜΑΧΙΟ ΒΡΥΣΗ"_s})
+        AddDeclarationAsset(AssetKind::Inheritance, code, text, 1000);
     Tfiklironomies* reopened = Reopen(code);
     ASSERT_TRUE(reopened);
     ExpectPdf(reopened, u"Klironomia.Pdf"_s, 4);
