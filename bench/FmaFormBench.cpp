@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "BenchAct.h"
+#include "DeclFormCycle.h"
 #include "Floor.h"
 #include "core/state/CoreState.h"
 #include "declarations/fma/FMA.h"
@@ -69,27 +70,7 @@ void BM_FmaFormCycle(benchmark::State& state) {
     if (!act.ready)
         return state.SkipWithError("no office");
     const FmaRecord sample = SampleTransfer();
-    double create = 0, load = 0, save = 0;
-    const auto byForm = [&] {
-        Core().CurFma = sample;
-        std::unique_ptr<TfiFMA> form;
-        create += Seconds([&] { form = std::make_unique<TfiFMA>(); });
-        load += Seconds([&] { form->RecordToForm(); });
-        form->CalcTax();
-        save += Seconds([&] { form->FormToRecord(); });
-        return Core().CurFma.image.bytes();
-    };
-    const QByteArray formBytes = byForm();
-    if (formBytes != FloorCycle(sample))
-        return state.SkipWithError("the floor does not leave the form's record");
-    create = load = save = 0;
-    Alternate(
-        state, [&] { return byForm() == formBytes; },
-        [&] { return FloorCycle(sample) == formBytes; });
-    const double n = double(state.iterations());
-    state.counters["create_ms"] = create * 1000 / n;
-    state.counters["record_to_form_ms"] = load * 1000 / n;
-    state.counters["form_to_record_ms"] = save * 1000 / n;
+    DeclFormCycle<TfiFMA, FmaRecord, &CoreState::CurFma>(state, sample, FloorCycle);
 }
 BENCHMARK(BM_FmaFormCycle)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -30,8 +30,7 @@ public:
 
 } // namespace
 
-void KeepSheetPdf(Camera& camera, const SheetPrintout& sheet, const char* name,
-                  SheetPaper paper) {
+void KeepSheetPdf(Camera& camera, const SheetPrintout& sheet, const char* name, SheetPaper paper) {
     NoShell shell;
     SetShell(&shell);
     const QString path = SheetExportPdf(sheet, paper);

@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QPushButton>
 #include <QTabWidget>
 #include <cstdio>
 #include <memory>
@@ -92,6 +91,15 @@ bool AddAsset(qint32 inCode, const QString& details, double value) {
     return InsertAsset(AssetKind::Gift, &row, &error);
 }
 
+// A flat and a field.
+bool AddAssets(qint32 inCode) {
+    return AddAsset(inCode,
+                    u"Διαμέρισμα Γ' ορόφου επί της οδού Ανθέων 12, επιφανείας 85,40 τ.μ., με την "
+                    u"αποθήκη του υπογείου."_s,
+                    126480) &&
+           AddAsset(inCode, u"Αγροτεμάχιο στη θέση Βρύση, 4.000,00 τ.μ."_s, 3200);
+}
+
 } // namespace
 
 void GonikesShots(Camera& camera) {
@@ -102,58 +110,20 @@ void GonikesShots(Camera& camera) {
     if (!window)
         return;
     window->resize(1366, 768);
-    FindByName<QAction>(window.get(), u"acDorees"_s)->trigger();
-    auto* form = qobject_cast<TfiGonikes*>(Core().DockedSheet.data());
-    if (!form) {
-        std::fprintf(stderr, "the gift did not dock\n");
+    auto* form = qobject_cast<TfiGonikes*>(ReopenedDeclaration(
+        *window, "acDorees", FillGift, AddAssets, Files().tblGonikes,
+        [](const Table& t) -> DeclFrame* { return ReopenGonikesDeclaration(t); }));
+    if (!form)
         return;
-    }
-    FillGift();
-    form->RecordToForm();
-    form->SetModified(true);
-    FindByName<QAction>(form, u"miSave"_s)->trigger();
-    const qint32 code = form->AssetsCode();
-    bool added = code > 0;
-    added &= AddAsset(code,
-                      u"Διαμέρισμα Γ' ορόφου επί της οδού Ανθέων 12, επιφανείας 85,40 τ.μ., με "
-                      u"την αποθήκη του υπογείου."_s,
-                      126480);
-    added &= AddAsset(code, u"Αγροτεμάχιο στη θέση Βρύση, 4.000,00 τ.μ."_s, 3200);
-    if (!added)
-        std::fprintf(stderr, "the sample assets were not written\n");
-    form->SetModified(false);
-    FindByName<QAction>(window.get(), u"acClose"_s)->trigger();
-
-    // Opened again through the main window's routine, its assets in the grid.
-    OfficeTable& t = Files().tblGonikes;
-    if (!t.Open() || !t.FindKey({code})) {
-        std::fprintf(stderr, "the gift was not saved\n");
-        return;
-    }
-    form = ReopenGonikesDeclaration(t);
-    t.Close();
-    if (!form) {
-        std::fprintf(stderr, "the gift did not reopen\n");
-        return;
-    }
     const char* names[] = {"gon0-parties.png", "gon1-notary.png", "gon2-assets.png",
                            "gon3-earlier.png", "gon4-tax.png"};
-    auto* tabs = FindByName<QTabWidget>(form, u"pgGonikes"_s);
-    for (int i = 0; i < tabs->count() && i < int(std::size(names)); ++i) {
-        tabs->setCurrentIndex(i);
-        camera.Shoot(window.get(), names[i]);
-    }
+    ShootTabs(camera, window.get(), form, u"pgGonikes"_s, names);
     // Its pages as the PDF export writes them, page 2 with the two assets' lines.
     form->FormToRecord();
     form->FillAssetRows();
     KeepSheetPdf(camera, Printout(GonikesPages(), Core().CurGonikes), "gon-pages.pdf");
-    tabs->setCurrentIndex(2);
-    {
-        ShootDialog shoot(office, camera, "gon2b-asset-dialog.png");
-        FindByName<QPushButton>(form, u"btModifyPerioysia"_s)->click();
-    }
-    form->SetModified(false);
-    FindByName<QAction>(window.get(), u"acClose"_s)->trigger();
+    ShootAssetDialogAndClose(office, camera, *window, form, u"pgGonikes"_s, 2,
+                             "gon2b-asset-dialog.png");
 }
 
 } // namespace shots

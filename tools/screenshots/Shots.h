@@ -18,6 +18,7 @@
 #include "platform/services/Clock.h"
 #include "platform/services/Prompts.h"
 
+class DeclFrame;
 class OfficeTable;
 class QWidget;
 class Table;
@@ -148,12 +149,32 @@ void SqrShots(Camera& camera);
 void AssetShots(Camera& camera);
 // The gift declaration's tabs, reopened with two assets, and the asset dialog over it.
 void GonikesShots(Camera& camera);
+// The inheritance declaration's tabs, reopened with a deceased, three heirs, three assets, eight
+// liabilities and two proxies, and the asset dialog over it.
+void KlirShots(Camera& camera);
 // The list of the act's declarations on each kind: a transfer with two buyers and a seller, a
 // gift, an inheritance with its deceased and two heirs.
 void EntForListShots(Camera& camera);
 
 // Qt's own edit menu on a line edit, in Greek.
 void QtTextsShots(Camera& camera);
+
+// The declaration the main window's action docks, filled by fill (which writes its record),
+// saved, given its assets by addAssets (with its key; false when one was not written), closed,
+// and opened again from table through reopen, as the user finds it; nullptr (logged) when it
+// did not dock, save or reopen.
+DeclFrame* ReopenedDeclaration(TfiAAMain& window, const char* action,
+                               const std::function<void()>& fill,
+                               const std::function<bool(qint32)>& addAssets, OfficeTable& table,
+                               const std::function<DeclFrame*(const Table&)>& reopen);
+// Each tab of the form's page control tabs in the window, under the names given.
+void ShootTabs(Camera& camera, QWidget* window, QWidget* form, const QString& tabs,
+               std::span<const char* const> names);
+class ShotOffice;
+// The asset dialog over the assets' tab as name, then the declaration closed unchanged.
+void ShootAssetDialogAndClose(ShotOffice& office, Camera& camera, TfiAAMain& window,
+                              DeclFrame* form, const QString& tabs, int assetsTab,
+                              const char* name);
 
 // Shows the sheet's dialog over the main window and pictures the screen, then cancels it.
 class ShootDialog : public IPrompts {

@@ -48,6 +48,10 @@ int main(int argc, char** argv) {
         shots::GonikesShots(camera);
         return camera.AllWritten() ? 0 : 1;
     }
+    if (qgetenv("ILVARO_SHOTS") == "klir") {
+        shots::KlirShots(camera);
+        return camera.AllWritten() ? 0 : 1;
+    }
     if (qgetenv("ILVARO_SHOTS") == "list") {
         shots::EntForListShots(camera);
         return camera.AllWritten() ? 0 : 1;

@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <limits>
 
+#include "core/widgets/KVEdits.h"
 #include "declarations/assets/AssetCommands.h"
 #include "declarations/assets/AssetLines.h"
 #include "declarations/frame/DeclBoxes.h"
@@ -72,6 +74,12 @@ void DeclAssets::Show(qint32 code) {
             grid_->setItem(i, c, item);
         }
     }
+    // The amounts whole: a value column widens to its longest.
+    for (int c = 4; c < grid_->columnCount(); ++c) {
+        const int least = grid_->columnWidth(c);
+        grid_->resizeColumnToContents(c);
+        grid_->setColumnWidth(c, std::max(least, grid_->columnWidth(c)));
+    }
     if (!rows_.empty())
         grid_->selectRow(0);
 }
@@ -81,34 +89,34 @@ const AssetRow* DeclAssets::Current() const {
     return row >= 0 && row < int(rows_.size()) ? &rows_[size_t(row)] : nullptr;
 }
 
-void DeclAssets::Insert() {
-    if (InsertAssetCommand(window(), kind_, code_)) {
-        Show(code_);
-        grid_->selectRow(grid_->rowCount() - 1);
+void DeclAssets::FollowKey(TEditInt* code) {
+    connect(code, &QLineEdit::textChanged, this, [this, code] {
+        Show(code->Value);
         Q_EMIT Changed();
-    }
+    });
+}
+
+void DeclAssets::ShowAgain(int row) {
+    Show(code_);
+    grid_->selectRow(std::min(row, grid_->rowCount() - 1));
+    Q_EMIT Changed();
+}
+
+void DeclAssets::Insert() {
+    if (InsertAssetCommand(window(), kind_, code_))
+        ShowAgain(std::numeric_limits<int>::max()); // the new last row
 }
 
 void DeclAssets::Modify() {
     const AssetRow* row = Current();
-    if (!row)
-        return;
     const int current = grid_->currentRow();
-    if (ChangeAssetCommand(window(), kind_, *row)) {
-        Show(code_);
-        grid_->selectRow(current);
-        Q_EMIT Changed();
-    }
+    if (row && ChangeAssetCommand(window(), kind_, *row))
+        ShowAgain(current);
 }
 
 void DeclAssets::Delete() {
     const AssetRow* row = Current();
-    if (!row)
-        return;
     const int current = grid_->currentRow();
-    if (DeleteAssetCommand(kind_, code_, row->AA)) {
-        Show(code_);
-        grid_->selectRow(std::min(current, grid_->rowCount() - 1));
-        Q_EMIT Changed();
-    }
+    if (row && DeleteAssetCommand(kind_, code_, row->AA))
+        ShowAgain(current);
 }

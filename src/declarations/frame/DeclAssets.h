@@ -8,6 +8,7 @@
 
 class QPushButton;
 class QTableWidget;
+class TEditInt;
 
 // The assets of a gift or inheritance declaration: the buttons "Εισαγωγή", "Μεταβολή",
 // "Διαγραφή", "Εκτύπωση κατάστασης" over the grid dbgPerDetails of the rows kept under the
@@ -22,6 +23,8 @@ public:
 
     // The rows of the declaration keyed code (none for 0), read again.
     void Show(qint32 code);
+    // The grid follows the declaration's key as code shows it: a save, a copy, a reopen.
+    void FollowKey(TEditInt* code);
     qint32 Code() const { return code_; }
     const std::vector<AssetRow>& Rows() const { return rows_; }
     QPushButton* StatementButton() const { return statement_; }
@@ -32,10 +35,12 @@ public:
     void Delete();
 
 Q_SIGNALS:
-    // The rows were entered, changed or deleted.
+    // The rows were entered, changed or deleted, or another key's are shown.
     void Changed();
 
 private:
+    // The rows read again, row chosen (the last when beyond them); Changed.
+    void ShowAgain(int row);
     // The asset of the grid's current row; null when none is chosen.
     const AssetRow* Current() const;
 

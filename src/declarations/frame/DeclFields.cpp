@@ -105,9 +105,12 @@ void DeclFields::FromRecord(const RecordImage& image) {
         QWidget* box = boxes_[i];
         switch (row.kind) {
         case DeclFieldKind::Text:
-        case DeclFieldKind::Shown:
-            static_cast<QLineEdit*>(box)->setText(image.Get(std::get<TextField>(row.field)));
+        case DeclFieldKind::Shown: {
+            auto* edit = static_cast<QLineEdit*>(box);
+            edit->setText(image.Get(std::get<TextField>(row.field)));
+            edit->setCursorPosition(0); // a text longer than its box shows from its start
             break;
+        }
         case DeclFieldKind::Real:
             static_cast<TEditReal*>(box)->SetValue(image.Get(std::get<Real48Field>(row.field)));
             break;

@@ -56,6 +56,16 @@ void DeclFrame::FinishDeclaration(std::span<const DeclField> fields) {
     FinishFrame();
 }
 
+void DeclFrame::FinishTabs(std::span<const DeclTab> tabs, std::span<const DeclField> fields) {
+    for (const DeclTab& t : tabs) {
+        AddTab(t.page, QString::fromUtf16(t.caption),
+               FindByName<QWidget>(t.page, QLatin1String(t.focus)));
+        t.page->setObjectName(QLatin1String(t.name));
+    }
+    SetCalcTab(Tabs()->count() - 1);
+    FinishDeclaration(fields);
+}
+
 void DeclFrame::PrefillNotary(const NotaryBoxes& boxes) {
     const TNotaryRec& notary = NotaryRecord();
     if (!notary.AutoUpdateSymb())

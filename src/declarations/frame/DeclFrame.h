@@ -29,6 +29,15 @@ struct NotaryBoxes {
 // ends; Esc closes. With Alt alone these keys do nothing.
 class Table;
 
+// A tab after a declaration's first: its page, the page's component name, its caption and the
+// box focused on changing to it.
+struct DeclTab {
+    QWidget* page;
+    const char* name;
+    const char16_t* caption;
+    const char* focus;
+};
+
 class DeclFrame : public SheetFrame {
     Q_OBJECT
 public:
@@ -48,6 +57,9 @@ protected:
                                const QString& caption);
     // The declaration's own boxes, once every tab is built; then the frame is finished.
     void FinishDeclaration(std::span<const DeclField> fields);
+    // The tabs after the first, in order, the last of them the tax tab; then the declaration's
+    // own boxes, and the frame is finished.
+    void FinishTabs(std::span<const DeclTab> tabs, std::span<const DeclField> fields);
     // The notary's details into the boxes, when the notary record asks for it.
     void PrefillNotary(const NotaryBoxes& boxes);
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <utility>
 
@@ -31,17 +32,34 @@ class QFormLayout;
 QFormLayout* TaxAmounts(QWidget* parent, const QString& axiaCaption, int capacity,
                         const std::function<void()>& calc);
 
+// The tax tab's inputs, each computing the tax (calc) when chosen, ticked or left: a choice of
+// items, the first chosen; a check box; the first-residence group (cbEggamos, edTekna, then the
+// checks given).
+class QCheckBox;
+class RadioGroup;
+RadioGroup* TaxChoice(QWidget* parent, const QString& name, const QString& caption,
+                      const QStringList& items, const std::function<void()>& calc);
+QCheckBox* TaxCheck(QWidget* parent, const QString& name, const QString& caption,
+                    const std::function<void()>& calc);
+QGroupBox* FirstResidenceGroup(QWidget* parent, const std::function<void()>& calc,
+                               std::initializer_list<std::pair<QString, QString>> checks = {});
+// The tax tab's content: the grid at the top beside the inputs' group.
+void TaxTabLayout(QWidget* content, QTableWidget* grid, QWidget* inputs);
+
 // A person taken from the parties register, boxes prefix + k: a grid of own boxes, two
 // address groups (home and business; municipality, town, street, number, postcode, their boxes
 // from first to first + 4 as street, number, postcode, municipality, town), the hidden code box
 // and the four pictures under the names given, acting on form with mode 41 and tag. Every box
-// but the typed one is filled from the register only.
+// but the typed one is filled from the register only. The names of the address groups are the
+// block's own, as a form finds its widgets by name.
 struct PersonBlock {
     QString prefix; // "edDor1D"
     std::span<const std::pair<int, const char16_t*>> own;
-    int home, business; // the first box of each address
-    int typed;          // the box the user types
-    int code;           // the hidden customer code
+    int home, business;               // the first box of each address
+    std::array<QString, 2> addresses; // the home and business groups' names
+    int columns = 2;                  // the own boxes' pairs of caption and box a row
+    int typed;                        // the box the user types
+    int code;                         // the hidden customer code
     std::array<QString, 4> pictures;
     int tag;
     std::function<void()> clear, done;
@@ -49,9 +67,34 @@ struct PersonBlock {
 QGroupBox* PersonGroup(QWidget* form, QWidget* parent, const QString& caption,
                        const PersonBlock& block);
 
-// The two proxies "edPlirex" + p + "_" + 1 to 10, captioned in that order, two boxes a row and
-// the proxy's document on a row of its own.
-QGroupBox* ProxiesGroup(QWidget* parent, std::span<const char16_t* const> captions);
+// The first tab's row of the date of taxation (edForolDate) and the kind of declaration
+// (cbDilType), under the captions given.
+class QHBoxLayout;
+QHBoxLayout* GeneralRow(QWidget* parent, const QString& dateCaption, const QString& kindCaption);
+
+// The documents edDik1 .. edDik<count>, lettered "α)", "β)" .., down the columns given.
+QGroupBox* DocumentsGroup(QWidget* parent, int count, int columns = 1);
+
+// The representative for service ("Στοιχεία Αντίκλητου", edAntik..).
+QGroupBox* RepresentativeGroup(QWidget* parent);
+
+// Rows 1 .. rows of stem + r + "_" + 1 to 4 (serial, burden, proofs, value) under their heads;
+// leaving a value runs valueLeft.
+QGroupBox* BurdensGroup(QWidget* parent, const QString& caption, const QString& stem, int rows,
+                        const std::function<void()>& valueLeft);
+
+// A tab's content: left and right (held at the top) side by side, left three times as wide,
+// over below.
+void TwoOverOne(QWidget* content, QWidget* left, QWidget* right, QWidget* below);
+
+// The exemptions asked ("Απαλλαγές"): of the first residence, its "ΝΑΙ" and "ΟΧΙ" boxes in the
+// order given; the asset it is asked for (edFyllo, captioned fylloCaption); the immediate tax
+// of the bare ownership.
+QGroupBox* ExemptionsGroup(QWidget* parent, const QString& fylloCaption, bool yesFirst);
+
+// The two proxies "edPlirex" + p + "_" + 1 to 10, two boxes a row and the proxy's document
+// (captioned documentCaption) on a row of its own.
+QGroupBox* ProxiesGroup(QWidget* parent, const QString& documentCaption);
 
 // The earlier gifts: four rows of "edProg" + r + "_" + 1 to columns (6 to 9 the amounts, each
 // left runs leave) under their heads, and the four totals named; the notary's tax number

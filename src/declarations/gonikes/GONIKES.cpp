@@ -64,30 +64,18 @@ TfiGonikes::TfiGonikes(QWidget* parent) : DeclFrame(GonikesSetup(this), parent) 
     setObjectName(u"fiGonikes"_s);
     Tabs()->setObjectName(u"pgGonikes"_s);
     BuildFirstTab();
-    const struct {
-        QWidget* page;
-        const char* name;
-        const char16_t* caption;
-        const char* focus;
-    } tabs[] = {
+    const DeclTab tabs[] = {
         {BuildNotaryTab(), "tbPerioysia", u"Συμβολαιογράφος - Αντίκλητος", "edSymbBigName"},
         {BuildAssetsTab(), "tbSales", u"Περιουσιακά στοιχεία", "edBari1_1"},
         {BuildEarlierTab(), "TabSheet1", u"Προγενέστερες δωρεές - Πληρεξούσιοι - Δικαιολογητικά",
          "edProg1_1"},
         {BuildTaxTab(), "TabSheet2", u"Υπολογισμός Φόρου", "edAxia"},
     };
-    for (const auto& t : tabs) {
-        AddTab(t.page, QString::fromUtf16(t.caption), Box(t.page, QLatin1String(t.focus)));
-        t.page->setObjectName(QLatin1String(t.name));
-    }
-    SetCalcTab(Tabs()->count() - 1);
-    FinishDeclaration(GonikesLines::Fields());
+    FinishTabs(tabs, GonikesLines::Fields());
     // A proxy's tax number is typed in 12 characters, though its field keeps 15.
     for (int p = 1; p <= L::PlirexRows; ++p)
         Box<QLineEdit>(this, u"edPlirex%1_1"_s.arg(p))->setMaxLength(12);
-    // The asset grid follows the declaration's key: a save, a copy, a reopen.
-    auto* code = Box<TEditInt>(this, u"edGonikesCode"_s);
-    connect(code, &QLineEdit::textChanged, this, [this, code] { assets_->Show(code->Value); });
+    assets_->FollowKey(Box<TEditInt>(this, u"edGonikesCode"_s));
     PrefillNotary();
 }
 

@@ -25,6 +25,7 @@
 #include "declarations/gonikes/GonikesLines.h"
 #include "declarations/gonikes/GonikesPrintFlow.h"
 #include "declarations/gonikes/GonikesTax.h"
+#include "platform/base/ObjectNames.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +41,7 @@ QGroupBox* TfiGonikes::BuildParty(QWidget* parent, int n, const QString& caption
         .own = own,
         .home = 9,
         .business = 14,
+        .addresses = {u"gbDor%1Katoikia"_s.arg(n), u"gbDor%1Job"_s.arg(n)},
         .typed = GonikesLines::KinshipBox,
         .code = GonikesLines::PartyBoxes,
         .pictures = n == 1 ? std::array{u"imFindAFMFDr"_s, u"imAdd"_s, u"imEdit"_s, u"imClear"_s}
@@ -53,18 +55,7 @@ QGroupBox* TfiGonikes::BuildParty(QWidget* parent, int n, const QString& caption
 
 void TfiGonikes::BuildFirstTab() {
     QWidget* tab = Tabs()->widget(0);
-    auto* general = new QHBoxLayout;
-    auto* forolDate = Named(tab, u"edForolDate"_s);
-    forolDate->setMaximumWidth(100);
-    auto* dilType = Named<QComboBox>(tab, u"cbDilType"_s);
-    dilType->addItems({QString(), u"Αρχική"_s, u"Συμπληρωματική"_s, u"Τροποποιητική"_s});
-    general->addWidget(new QLabel(u"Ημ/νία φορολογίας :"_s, tab));
-    general->addWidget(forolDate);
-    general->addSpacing(24);
-    general->addWidget(new QLabel(u"Είδος Δήλωσης :"_s, tab));
-    general->addWidget(dilType);
-    general->addStretch(1);
-    FirstTabLayout()->addLayout(general);
+    FirstTabLayout()->addLayout(GeneralRow(tab, u"Ημ/νία φορολογίας :"_s, u"Είδος Δήλωσης :"_s));
 
     auto* parties = new QHBoxLayout;
     QGroupBox* donor = BuildParty(tab, 1, u"Δωρητής ή γονέας που κάνει την παροχή ή προικοδότης"_s);
@@ -86,16 +77,7 @@ QWidget* TfiGonikes::BuildNotaryTab() {
                              {u"Α.Φ.Μ. :"_s, Named<TEditAFM>(tab, u"edSymbAFM"_s)},
                              {u"Έδρα :"_s, Named(tab, u"edSymbEdra"_s)}});
     gbSymb->setObjectName(u"gbSymb"_s);
-    auto* antik = BoxGroup(tab, u"Στοιχεία Αντίκλητου"_s,
-                           {{u"Επώνυμο :"_s, Named(tab, u"edAntikBigName"_s)},
-                            {u"Όνομα :"_s, Named(tab, u"edAntikName"_s)},
-                            {u"Α.Φ.Μ. :"_s, Named<TEditAFM>(tab, u"edAntikAFM"_s)},
-                            {u"Τηλέφωνο :"_s, Named(tab, u"edAntikPhone"_s)},
-                            {u"Δήμος :"_s, Named(tab, u"edAntikDimos"_s)},
-                            {u"Δημ. Διαμ :"_s, Named(tab, u"edAntikDimDiam"_s)},
-                            {u"Οδός :"_s, Named(tab, u"edAntikOdos"_s)},
-                            {u"Αριθμός :"_s, Named(tab, u"edAntikNum"_s)},
-                            {u"Τ.Κ. :"_s, Named(tab, u"edAntikTK"_s)}});
+    QGroupBox* antik = RepresentativeGroup(tab);
 
     auto* others = new QGroupBox(u"Λοιπά στοιχεία"_s, tab);
     auto* form = new QFormLayout(others);
@@ -123,24 +105,7 @@ QWidget* TfiGonikes::BuildNotaryTab() {
 
 QWidget* TfiGonikes::BuildAssetsTab() {
     auto* content = new QWidget;
-    auto* bari = new QGroupBox(u"Βάρη"_s, content);
-    auto* bariGrid = new QGridLayout(bari);
-    const char16_t* titles[] = {u"Α/Α", u"Βάρη", u"Αποδεικτικά στοιχεία που συνυποβάλλονται",
-                                u"Αξία"};
-    for (int c = 0; c < 4; ++c)
-        bariGrid->addWidget(new QLabel(QString::fromUtf16(titles[c]), bari), 0, c);
-    for (int r = 1; r <= GonikesLayout::BariRows; ++r) {
-        for (int c = 1; c <= 4; ++c) {
-            const QString name = u"edBari%1_%2"_s.arg(r).arg(c);
-            QLineEdit* e = c == 4 ? Named<TEditReal>(bari, name) : Named(bari, name);
-            if (c == 1)
-                e->setMaximumWidth(40);
-            bariGrid->addWidget(e, r, c - 1);
-        }
-    }
-    bariGrid->setColumnStretch(1, 3);
-    bariGrid->setColumnStretch(2, 2);
-    bariGrid->setColumnStretch(3, 1);
+    QGroupBox* bari = BurdensGroup(content, u"Βάρη"_s, u"edBari"_s, GonikesLayout::BariRows, {});
 
     const QString assetTitles[] = {u"A/A"_s,       u"Περιγραφή"_s,          u"Είδος"_s,
                                    u"Κατηγορία"_s, u"Αντικειμενική Αξία"_s, u"Δηλωθείσα Αξία"_s};
@@ -151,18 +116,8 @@ QWidget* TfiGonikes::BuildAssetsTab() {
             [this] { GonikesStatementClick(AssetsCode()); });
     connect(assets_->Grid(), &QTableWidget::cellDoubleClicked, assets_, &DeclAssets::Modify);
 
-    auto* apal = new QGroupBox(u"Απαλλαγές"_s, content);
-    auto* apalLayout = new QVBoxLayout(apal);
-    apalLayout->addLayout(YesNo(apal, u"Ζητώ την απαλλαγή πρώτης κατοικίας από το φόρο :"_s,
-                                u"cbApalFirstNo"_s, u"ΟΧΙ"_s, u"cbApalFirstYes"_s, u"ΝΑΙ"_s));
-    auto* fyllo = new QHBoxLayout;
-    fyllo->addWidget(new QLabel(u"Για το υπ' αριθμ. περιουσιακό στοιχείο :"_s, apal), 1);
-    auto* edFyllo = Named(apal, u"edFyllo"_s);
-    edFyllo->setMaximumWidth(60);
-    fyllo->addWidget(edFyllo);
-    apalLayout->addLayout(fyllo);
-    apalLayout->addLayout(YesNo(apal, u"Επιθυμώ την άμεση φορολογία της ψιλής κυριότητας :"_s,
-                                u"cbForolPsiliYes"_s, u"ΝΑΙ"_s, u"cbForolPsiliNo"_s, u"ΟΧΙ"_s));
+    QGroupBox* apal =
+        ExemptionsGroup(content, u"Για το υπ' αριθμ. περιουσιακό στοιχείο :"_s, false);
 
     auto* grid = new QGridLayout(content);
     grid->addWidget(bari, 0, 0, 1, 2);
@@ -176,26 +131,13 @@ QWidget* TfiGonikes::BuildAssetsTab() {
 
 QWidget* TfiGonikes::BuildEarlierTab() {
     auto* content = new QWidget;
-    static const char16_t* const proxyCaptions[] = {
-        u"Α.Φ.Μ. :", u"Επώνυμο :", u"Όνομα :",     u"Οδός :",     u"Αριθμός :",
-        u"Τ.Κ. :",   u"Δήμος :",   u"Δημ. Διαμ :", u"Τηλέφωνο :", u"Πληρεξούσιο έγγραφο"};
-    QGroupBox* proxies = ProxiesGroup(content, proxyCaptions);
-    auto* docs = new QGroupBox(u"Δικαιολογητικά"_s, content);
-    auto* docsForm = new QFormLayout(docs);
-    const char16_t* letters[] = {u"α) :", u"β) :", u"γ) :", u"δ) :"};
-    for (int k = 1; k <= 4; ++k)
-        docsForm->addRow(QString::fromUtf16(letters[k - 1]), Named(docs, u"edDik%1"_s.arg(k)));
+    QGroupBox* proxies = ProxiesGroup(content, u"Πληρεξούσιο έγγραφο"_s);
+    QGroupBox* docs = DocumentsGroup(content, 4);
 
     QGroupBox* earlier = EarlierGiftsGroup(content, 10, false, kProgTotals,
                                            [this] { SumEarlierGifts(this, kProgTotals); });
 
-    auto* grid = new QGridLayout(content);
-    grid->addWidget(proxies, 0, 0);
-    grid->addWidget(docs, 0, 1, Qt::AlignTop);
-    grid->addWidget(earlier, 1, 0, 1, 2);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(2, 1);
+    TwoOverOne(content, proxies, docs, earlier);
     return Scrolled(Tabs(), content);
 }
 
@@ -205,42 +147,21 @@ QWidget* TfiGonikes::BuildTaxTab() {
 
     auto* more = new QGroupBox(u"Επιπλέον Πληροφοριακά Στοιχεία"_s, tab);
     auto* moreLayout = new QVBoxLayout(more);
-    auto* rgType = new RadioGroup(QString(), {u"Γονική Παροχή"_s, u"Δωρεά"_s}, 2, more);
-    rgType->setObjectName(u"rgType"_s);
-    rgType->SetItemIndex(0);
-    auto* rgKatigoria = new RadioGroup(u"Κατηγορία κατάταξης συγγένειας δωρητή - δωρεοδόχου"_s,
-                                       {u"Α"_s, u"Β"_s, u"Γ"_s}, 3, more);
-    rgKatigoria->setObjectName(u"rgKatigoria"_s);
-    rgKatigoria->SetItemIndex(0);
+    const auto calc = [this] { CalcTax(); };
+    moreLayout->addWidget(
+        TaxChoice(more, u"rgType"_s, QString(), {u"Γονική Παροχή"_s, u"Δωρεά"_s}, calc));
+    moreLayout->addWidget(TaxChoice(more, u"rgKatigoria"_s,
+                                    u"Κατηγορία κατάταξης συγγένειας δωρητή - δωρεοδόχου"_s,
+                                    {u"Α"_s, u"Β"_s, u"Γ"_s}, calc));
     // The three amounts' fields are alike.
-    QFormLayout* amounts = TaxAmounts(more, u"Φορολογητέα Αξία Δωρεάς ή Γ. Παροχής"_s,
-                                      GonikesLayout::Axia.capacity, [this] { CalcTax(); });
-    auto* first = new QGroupBox(u"Απαλλαγή Πρώτης Κατοικίας"_s, more);
-    auto* firstLayout = new QFormLayout(first);
-    auto* cbEggamos = Check(first, u"cbEggamos"_s, u"Ο δικαιούχος είναι έγγαμος"_s);
-    auto* edTekna = Named<TEditInt>(first, u"edTekna"_s);
-    edTekna->setMaximumWidth(60);
-    connect(edTekna, &KVEditBase::Exited, this, &TfiGonikes::CalcTax);
-    auto* cbNisia = Check(first, u"cbNisia"_s,
-                          u"Ο δικαιούχος Γ. Παροχής κατοικεί μόνιμα σε νησί κάτω των 3100 κατ."_s);
-    auto* cbAnapiros = Check(first, u"cbAnapiros"_s,
-                             u"Ο δικαιούχος γονικής παροχής παρουσιάζει αναπηρία πάνω από 67%"_s);
-    cbAnapiros->hide();
-    firstLayout->addRow(cbEggamos);
-    firstLayout->addRow(u"Αριθμός Προστατευόμενων τέκνων"_s, edTekna);
-    firstLayout->addRow(cbNisia);
-    firstLayout->addRow(cbAnapiros);
-    for (QCheckBox* cb : {cbEggamos, cbNisia, cbAnapiros})
-        connect(cb, &QCheckBox::clicked, this, &TfiGonikes::CalcTax);
-    for (RadioGroup* group : {rgType, rgKatigoria})
-        connect(group, &RadioGroup::Clicked, this, &TfiGonikes::CalcTax);
-    moreLayout->addWidget(rgType);
-    moreLayout->addWidget(rgKatigoria);
-    moreLayout->addLayout(amounts);
+    moreLayout->addLayout(TaxAmounts(more, u"Φορολογητέα Αξία Δωρεάς ή Γ. Παροχής"_s,
+                                     GonikesLayout::Axia.capacity, calc));
+    QGroupBox* first = FirstResidenceGroup(
+        more, calc,
+        {{u"cbNisia"_s, u"Ο δικαιούχος Γ. Παροχής κατοικεί μόνιμα σε νησί κάτω των 3100 κατ."_s},
+         {u"cbAnapiros"_s, u"Ο δικαιούχος γονικής παροχής παρουσιάζει αναπηρία πάνω από 67%"_s}});
+    FindByName<QCheckBox>(first, u"cbAnapiros"_s)->hide();
     moreLayout->addWidget(first);
-
-    auto* layout = new QHBoxLayout(tab);
-    layout->addWidget(grDorea, 0, Qt::AlignTop);
-    layout->addWidget(more, 1, Qt::AlignTop);
+    TaxTabLayout(tab, grDorea, more);
     return tab;
 }

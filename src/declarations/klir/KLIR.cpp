@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include "core/office/Files.h"
+#include "core/pickers/PickerWidgets.h"
 #include "core/records/Entypa.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
@@ -13,6 +14,7 @@
 #include "declarations/frame/DeclAssets.h"
 #include "declarations/frame/DeclTabs.h"
 #include "declarations/klir/KlirLines.h"
+#include "declarations/klir/KlirPrintFlow.h"
 #include "declarations/klir/KlirTax.h"
 #include "platform/base/ObjectNames.h"
 
@@ -21,7 +23,7 @@ namespace L = KlirLayout;
 
 namespace {
 
-SheetFrameSetup KlirSetup() {
+SheetFrameSetup KlirSetup(Tfiklironomies* form) {
     SheetFrameSetup s = DeclFrame::Setup();
     s.caption = u"Δήλωση Φόρου Κληρονομιάς"_s;
     s.saveQuestion = u"Να γίνει αποθήκευση της δήλωσης Κληρονομιάς στο αρχείο πριν την έξοδο ;"_s;
@@ -34,6 +36,13 @@ SheetFrameSetup KlirSetup() {
     s.firstTab = u"tbKlironomoymenos"_s;
     s.firstCaption = u"Κληρονομούμενος"_s;
     s.doyCaption = u"Προς τη ΔΟΥ  :"_s;
+    s.print = [form](bool pdf) {
+        if (pdf)
+            KlirPdfClick(Core().CurKlir, form->AssetsCode());
+        else
+            KlirPrintClick(Core().CurKlir, form->AssetsCode());
+    };
+    s.summary = [form] { KlirNoteClick(Core().CurKlir, form->ChosenHeir()); };
     return s;
 }
 
@@ -44,34 +53,19 @@ template <class T = QWidget> T* Box(const QWidget* form, const QString& name) {
 } // namespace
 
 Tfiklironomies::Tfiklironomies(QWidget* parent)
-    : DeclFrame(KlirSetup(), parent), unbound_(std::make_unique<KlirLines::Unbound>()) {
+    : DeclFrame(KlirSetup(this), parent), unbound_(std::make_unique<KlirLines::Unbound>()) {
     setObjectName(u"fiklironomies"_s);
     Tabs()->setObjectName(u"pgKlir"_s);
     BuildFirstTab();
-    const struct {
-        QWidget* page;
-        const char* name;
-        const char16_t* caption;
-        const char* focus;
-    } tabs[] = {
+    const DeclTab tabs[] = {
         {BuildHeirsTab(), "tbklironomoi", u"Κληρονόμοι", "edKlir1_2"},
         {BuildAssetsTab(), "TabSheet1", u"Ενεργητικό - Παθητικό", "edPath1_1"},
         {BuildEarlierTab(), "TabSheet2", u"Προγενέστερες Δωρεές κλπ", "edPlirex1_1"},
         {BuildTaxTab(), "TabSheet3", u"Υπολογισμός Φόρου", "edAxia"},
     };
-    for (const auto& t : tabs) {
-        AddTab(t.page, QString::fromUtf16(t.caption), Box(t.page, QLatin1String(t.focus)));
-        t.page->setObjectName(QLatin1String(t.name));
-    }
-    SetCalcTab(Tabs()->count() - 1);
-    FinishDeclaration(KlirLines::Fields());
+    FinishTabs(tabs, KlirLines::Fields());
     AddPart(unbound_.get());
-    // The asset grid and its total follow the declaration's key: a save, a copy, a reopen.
-    auto* code = Box<TEditInt>(this, u"edKlironomiaCode"_s);
-    connect(code, &QLineEdit::textChanged, this, [this, code] {
-        assets_->Show(code->Value);
-        ShowAssetTotal();
-    });
+    assets_->FollowKey(Box<TEditInt>(this, u"edKlironomiaCode"_s));
     connect(Tabs(), &QTabWidget::currentChanged, this, &Tfiklironomies::TabChanged);
     for (int page = 1; page <= 4; ++page) {
         auto* preview = new QAction(u"Προεπισκόπηση%1"_s.arg(page), this);
@@ -101,7 +95,14 @@ void Tfiklironomies::miDispAxiaClick() {
     Tabs()->setCurrentIndex(Tabs()->indexOf(Box(this, u"TabSheet3"_s)));
 }
 
-void Tfiklironomies::miPreviewClick(int) {}
+int Tfiklironomies::ChosenHeir() const {
+    return Box<RadioGroup>(this, u"rgKlirNum"_s)->ItemIndex() + 1;
+}
+
+void Tfiklironomies::miPreviewClick(int page) {
+    if (RecordForPrint())
+        KlirPreview(Core().CurKlir, AssetsCode(), page);
+}
 
 void Tfiklironomies::UpdateHeirCaptions() {
     for (int n = 1; n <= L::HeirCount; ++n) {

@@ -46,6 +46,8 @@ public:
 
     // The key whose assets the grid shows; 0 for none.
     qint32 AssetsCode() const;
+    // The heir whose tax the tax tab computes (rgKlirNum), 1 to 5.
+    int ChosenHeir() const;
 
     // Each heir's tab shows the heir's surname, or "1ος Κληρονόμος" .. while it has none.
     void UpdateHeirCaptions();
@@ -71,7 +73,7 @@ private:
     // edPathSynolo, the sum of the eight liabilities' values.
     void SumLiabilities();
     void TabChanged(int index);
-    // The page previews wait for the declaration's print run.
+    // Page 1 to 4 of the declaration as it prints, in the preview window.
     void miPreviewClick(int page);
 
     QTabWidget* pgKlironomoi = nullptr;

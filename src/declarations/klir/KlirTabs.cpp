@@ -24,6 +24,7 @@
 #include "declarations/frame/DeclTabs.h"
 #include "declarations/klir/KLIR.h"
 #include "declarations/klir/KlirLines.h"
+#include "declarations/klir/KlirPrintFlow.h"
 #include "platform/base/ObjectNames.h"
 
 using namespace Qt::StringLiterals;
@@ -60,18 +61,7 @@ void Tfiklironomies::BuildFirstTab() {
     QWidget* tab = Tabs()->widget(0);
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
-    auto* general = new QHBoxLayout;
-    auto* forolDate = Named(content, u"edForolDate"_s);
-    forolDate->setMaximumWidth(100);
-    auto* dilType = Named<QComboBox>(content, u"cbDilType"_s);
-    dilType->addItems({QString(), u"Αρχική"_s, u"Συμπληρωματική"_s, u"Τροποποιητική"_s});
-    general->addWidget(new QLabel(u"Ημ/νία φορολογίας  :"_s, content));
-    general->addWidget(forolDate);
-    general->addSpacing(24);
-    general->addWidget(new QLabel(u"Είδος Δήλωσης  :"_s, content));
-    general->addWidget(dilType);
-    general->addStretch(1);
-    layout->addLayout(general);
+    layout->addLayout(GeneralRow(content, u"Ημ/νία φορολογίας  :"_s, u"Είδος Δήλωσης  :"_s));
 
     static const std::pair<int, const char16_t*> own[] = {
         {1, u"Α.Φ.Μ. :"},         {2, u"Επώνυμο :"},         {3, u"Όνομα :"},
@@ -83,6 +73,8 @@ void Tfiklironomies::BuildFirstTab() {
         .own = own,
         .home = 8,
         .business = 13,
+        .addresses = {u"gbKatoikia"_s, u"gbJob"_s},
+        .columns = 3, // so that the certification below shows at 1366 x 768
         .typed = KlirLines::DeathDateBox,
         .code = KlirLines::DeceasedBoxes,
         .pictures = {u"imLoadCust"_s, u"imAddCust"_s, u"imEditCust"_s, u"imClearCust"_s},
@@ -95,12 +87,7 @@ void Tfiklironomies::BuildFirstTab() {
     FindByName<QToolButton>(deceased, u"imAddCust"_s)
         ->setToolTip(u"Προσθήκη  νέου συναλλασσόμενου στο αρχείο"_s);
 
-    auto* docs = new QGroupBox(u"Δικαιολογητικά"_s, content);
-    auto* docsForm = new QFormLayout(docs);
-    const char16_t* letters[] = {u"α) :", u"β) :",  u"γ) :", u"δ) :",
-                                 u"ε) :", u"στ) :", u"ζ) :", u"η) :"};
-    for (int k = 1; k <= 8; ++k)
-        docsForm->addRow(QString::fromUtf16(letters[k - 1]), Named(docs, u"edDik%1"_s.arg(k)));
+    QGroupBox* docs = DocumentsGroup(content, 8, 2);
 
     // The certification sentence, its five word endings typed into its gaps.
     auto* bebai = new QGroupBox(u"Βεβαίωση"_s, content);
@@ -226,8 +213,12 @@ QWidget* Tfiklironomies::BuildAssetsTab() {
                               u"Αντικειμενική"_s, u"Αγοραία"_s,   u"Συνολική Αξία"_s};
     const int widths[] = {34, 347, 42, 61, 87, 69, 77};
     assets_ = new DeclAssets(AssetKind::Inheritance, u"Ενεργητικό"_s, titles, widths, content);
-    // The statement prints with the declaration's print run.
-    assets_->StatementButton()->setEnabled(false);
+    // Three rows in sight at 1366 x 768, the liabilities' total under them; more when the
+    // window has room.
+    assets_->Grid()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    assets_->Grid()->setMinimumHeight(120);
+    connect(assets_->StatementButton(), &QPushButton::clicked, this,
+            [this] { KlirStatementClick(AssetsCode()); });
     connect(assets_, &DeclAssets::Changed, this, &Tfiklironomies::ShowAssetTotal);
     auto* total = new QHBoxLayout;
     total->addStretch(1);
@@ -238,48 +229,16 @@ QWidget* Tfiklironomies::BuildAssetsTab() {
     total->addWidget(energ);
     static_cast<QVBoxLayout*>(assets_->layout())->addLayout(total);
 
-    auto* path = new QGroupBox(u"Παθητικό"_s, content);
-    auto* pathGrid = new QGridLayout(path);
-    const char16_t* heads[] = {u"Α/Α", u"Βάρη", u"Αποδεικτικά στοιχεία που συνυποβάλλονται",
-                               u"Αξία"};
-    for (int c = 0; c < 4; ++c)
-        pathGrid->addWidget(new QLabel(QString::fromUtf16(heads[c]), path), 0, c);
-    for (int r = 1; r <= L::PathRowsShown; ++r) {
-        for (int c = 1; c <= 4; ++c) {
-            const QString name = u"edPath%1_%2"_s.arg(r).arg(c);
-            if (c == 4) {
-                auto* value = Named<TEditReal>(path, name);
-                connect(value, &KVEditBase::Exited, this, &Tfiklironomies::SumLiabilities);
-                pathGrid->addWidget(value, r, c - 1);
-                continue;
-            }
-            QLineEdit* e = Named(path, name);
-            if (c == 1)
-                e->setMaximumWidth(40);
-            pathGrid->addWidget(e, r, c - 1);
-        }
-    }
+    QGroupBox* path = BurdensGroup(content, u"Παθητικό"_s, u"edPath"_s, L::PathRowsShown,
+                                   [this] { SumLiabilities(); });
+    auto* pathGrid = static_cast<QGridLayout*>(path->layout());
     const int totalRow = L::PathRowsShown + 1;
     pathGrid->addWidget(new QLabel(u"Σύνολο :"_s, path), totalRow, 2, Qt::AlignRight);
     auto* pathTotal = Named<TEditReal>(path, u"edPathSynolo"_s);
     SetReadOnlyLook(pathTotal); // the sum of the values above
     pathGrid->addWidget(pathTotal, totalRow, 3);
-    pathGrid->setColumnStretch(1, 3);
-    pathGrid->setColumnStretch(2, 2);
-    pathGrid->setColumnStretch(3, 1);
 
-    auto* apal = new QGroupBox(u"Απαλλαγές"_s, content);
-    auto* apalLayout = new QVBoxLayout(apal);
-    apalLayout->addLayout(YesNo(apal, u"Ζητώ την απαλλαγή πρώτης κατοικίας από το φόρο :"_s,
-                                u"cbApalFirstYes"_s, u"ΝΑΙ"_s, u"cbApalFirstNo"_s, u"ΟΧΙ"_s));
-    auto* fyllo = new QHBoxLayout;
-    fyllo->addWidget(new QLabel(u"Για το υπ' αριθμ. περ. στοιχείο :"_s, apal), 1);
-    auto* edFyllo = Named(apal, u"edFyllo"_s);
-    edFyllo->setMaximumWidth(60);
-    fyllo->addWidget(edFyllo);
-    apalLayout->addLayout(fyllo);
-    apalLayout->addLayout(YesNo(apal, u"Επιθυμώ την άμεση φορολογία της ψιλής κυριότητας :"_s,
-                                u"cbForolPsiliYes"_s, u"ΝΑΙ"_s, u"cbForolPsiliNo"_s, u"ΟΧΙ"_s));
+    QGroupBox* apal = ExemptionsGroup(content, u"Για το υπ' αριθμ. περ. στοιχείο :"_s, true);
     auto* memo = Named<QPlainTextEdit>(content, u"MyMemo"_s);
     memo->hide();
 
@@ -295,30 +254,12 @@ QWidget* Tfiklironomies::BuildAssetsTab() {
 
 QWidget* Tfiklironomies::BuildEarlierTab() {
     auto* content = new QWidget;
-    static const char16_t* const proxyCaptions[] = {
-        u"Α.Φ.Μ. :", u"Επώνυμο :", u"Όνομα :",     u"Οδός :",     u"Αριθμός :",
-        u"Τ.Κ. :",   u"Δήμος :",   u"Δημ. Διαμ :", u"Τηλέφωνο :", u"Πληρεξούσιο :"};
-    QGroupBox* proxies = ProxiesGroup(content, proxyCaptions);
+    QGroupBox* proxies = ProxiesGroup(content, u"Πληρεξούσιο :"_s);
     QGroupBox* earlier = EarlierGiftsGroup(content, KlirLines::ProgColumns, true, kKlirProgTotals,
                                            [this] { SumEarlierGifts(this, kKlirProgTotals); });
-    auto* antik = BoxGroup(content, u"Στοιχεία Αντίκλητου"_s,
-                           {{u"Επώνυμο :"_s, Named(content, u"edAntikBigName"_s)},
-                            {u"Όνομα :"_s, Named(content, u"edAntikName"_s)},
-                            {u"Α.Φ.Μ. :"_s, Named<TEditAFM>(content, u"edAntikAFM"_s)},
-                            {u"Τηλέφωνο :"_s, Named(content, u"edAntikPhone"_s)},
-                            {u"Δήμος :"_s, Named(content, u"edAntikDimos"_s)},
-                            {u"Δημ. Διαμ :"_s, Named(content, u"edAntikDimDiam"_s)},
-                            {u"Οδός :"_s, Named(content, u"edAntikOdos"_s)},
-                            {u"Αριθμός :"_s, Named(content, u"edAntikNum"_s)},
-                            {u"Τ.Κ. :"_s, Named(content, u"edAntikTK"_s)}});
+    QGroupBox* antik = RepresentativeGroup(content);
     antik->setObjectName(u"gbAntik"_s);
-    auto* grid = new QGridLayout(content);
-    grid->addWidget(proxies, 0, 0);
-    grid->addWidget(antik, 0, 1, Qt::AlignTop);
-    grid->addWidget(earlier, 1, 0, 1, 2);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(2, 1);
+    TwoOverOne(content, proxies, antik, earlier);
     return ScrolledPage(Tabs(), content, u"sbPage4"_s);
 }
 
@@ -328,43 +269,22 @@ QWidget* Tfiklironomies::BuildTaxTab() {
     auto* more =
         new QGroupBox(u"Ο υπολογισμός του ΦΟΡΟΥ γίνεται ξεχωριστά για κάθε κληρονόμο"_s, content);
     auto* moreLayout = new QVBoxLayout(more);
-    auto* rgKlirNum = new RadioGroup(u"Δηλώστε για ποιον κληρονόμο θέλετε να υπολογιστεί ο φόρος"_s,
-                                     {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}, 5, more);
-    rgKlirNum->setObjectName(u"rgKlirNum"_s);
-    rgKlirNum->SetItemIndex(0);
-    auto* rgKatigoria = new RadioGroup(u"Κατηγορία κατάταξης συγγένειας κληρονόμου"_s,
-                                       {u"Α"_s, u"Β"_s, u"Γ"_s}, 3, more);
-    rgKatigoria->setObjectName(u"rgKatigoria"_s);
-    rgKatigoria->SetItemIndex(0);
+    const auto calc = [this] { CalcTax(); };
+    moreLayout->addWidget(TaxChoice(more, u"rgKlirNum"_s,
+                                    u"Δηλώστε για ποιον κληρονόμο θέλετε να υπολογιστεί ο φόρος"_s,
+                                    {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}, calc));
+    moreLayout->addWidget(TaxChoice(more, u"rgKatigoria"_s,
+                                    u"Κατηγορία κατάταξης συγγένειας κληρονόμου"_s,
+                                    {u"Α"_s, u"Β"_s, u"Γ"_s}, calc));
     // The three amounts' fields are alike.
-    QFormLayout* amounts = TaxAmounts(more, u"Φορολογητέα Αξία Κληρονομικής Μερίδας"_s,
-                                      KlirLayout::Axia.capacity, [this] { CalcTax(); });
-    auto* cbAnapiros =
-        Check(more, u"cbAnapiros"_s, u"Ο κληρονόμος ή κληροδόχος έχει αναπηρία τουλάχιστον 67%"_s);
-    auto* cbAnilikos =
-        Check(more, u"cbAnilikos"_s,
-              u"Ο κληρονόμος ή κληροδόχος είναι ανήλικο τέκνο του κληρονομούμενου"_s);
-    auto* first = new QGroupBox(u"Απαλλαγή Πρώτης Κατοικίας"_s, more);
-    auto* firstLayout = new QFormLayout(first);
-    auto* cbEggamos = Check(first, u"cbEggamos"_s, u"Ο δικαιούχος είναι έγγαμος"_s);
-    auto* edTekna = Named<TEditInt>(first, u"edTekna"_s);
-    edTekna->setMaximumWidth(60);
-    connect(edTekna, &KVEditBase::Exited, this, &Tfiklironomies::CalcTax);
-    firstLayout->addRow(cbEggamos);
-    firstLayout->addRow(u"Αριθμός Προστατευόμενων τέκνων"_s, edTekna);
-    for (QCheckBox* cb : {cbAnapiros, cbAnilikos, cbEggamos})
-        connect(cb, &QCheckBox::clicked, this, &Tfiklironomies::CalcTax);
-    for (RadioGroup* group : {rgKlirNum, rgKatigoria})
-        connect(group, &RadioGroup::Clicked, this, &Tfiklironomies::CalcTax);
-    moreLayout->addWidget(rgKlirNum);
-    moreLayout->addWidget(rgKatigoria);
-    moreLayout->addLayout(amounts);
-    moreLayout->addWidget(cbAnapiros);
-    moreLayout->addWidget(cbAnilikos);
-    moreLayout->addWidget(first);
-
-    auto* layout = new QHBoxLayout(content);
-    layout->addWidget(grDorea, 0, Qt::AlignTop);
-    layout->addWidget(more, 1, Qt::AlignTop);
+    moreLayout->addLayout(TaxAmounts(more, u"Φορολογητέα Αξία Κληρονομικής Μερίδας"_s,
+                                     KlirLayout::Axia.capacity, calc));
+    moreLayout->addWidget(TaxCheck(
+        more, u"cbAnapiros"_s, u"Ο κληρονόμος ή κληροδόχος έχει αναπηρία τουλάχιστον 67%"_s, calc));
+    moreLayout->addWidget(
+        TaxCheck(more, u"cbAnilikos"_s,
+                 u"Ο κληρονόμος ή κληροδόχος είναι ανήλικο τέκνο του κληρονομούμενου"_s, calc));
+    moreLayout->addWidget(FirstResidenceGroup(more, calc));
+    TaxTabLayout(content, grDorea, more);
     return ScrolledPage(Tabs(), content, u"ScrollBox14"_s);
 }

@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(FmaDescription, WithoutSavedSheetsTheListStaysHidden) {
-    auto form = NewFma();
+    auto form = NewForm();
     EXPECT_TRUE(Box(form.get(), u"gbLoadFromFYAA"_s)->isHidden());
     EXPECT_EQ(List(form.get())->count(), 0);
 }
@@ -50,14 +50,14 @@ TEST_F(FmaDescription, WithoutSavedSheetsTheListStaysHidden) {
 TEST_F(FmaDescription, TheListKeepsTheActsTableOrder) {
     const QString store = u"15.%1.ΑΠΟΘΗΚΗ"_s.arg(AddKapa(15, u"ΑΠΟΘΗΚΗ"_s));
     const QString shop = u"2.%1.ΚΑΤΑΣΤΗΜΑ"_s.arg(AddFyaa(2, u"ΚΑΤΑΣΤΗΜΑ"_s));
-    auto form = NewFma();
+    auto form = NewForm();
     EXPECT_EQ(List(form.get())->Items(), (QStringList{shop, store})) << "ΦΥΑΑ rows before Κ rows";
 }
 
 TEST_F(FmaDescription, SavedSheetsShowTheirDescriptionAndAppendParagraphs) {
     AddFyaa(1, u"ΔΙΑΜΕΡΙΣΜΑ Α.1"_s, [](RecordImage& image) { PlaceProperty(image); });
     AddAaghs(u"ΑΓΡΟΣ ΣΤΗ ΒΡΥΣΗ"_s);
-    auto form = NewFma();
+    auto form = NewForm();
     EXPECT_FALSE(Box(form.get(), u"gbLoadFromFYAA"_s)->isHidden());
     SheetCheckList* list = List(form.get());
     ASSERT_EQ(list->count(), 2);
@@ -91,7 +91,7 @@ TEST_F(FmaDescription, SavedSheetsShowTheirDescriptionAndAppendParagraphs) {
 // One buyer and one seller at "100", 400.000,00 against a price of 350.000,00, married with two
 // children asking the first-residence exemption on a dwelling.
 TEST_F(FmaDescription, TheTaxTabShowsTheGridOfTheDeclaration) {
-    auto form = NewFma();
+    auto form = NewForm();
     Party(form.get(), "Ag", 1, 1, u"ΑΓΟΡΑΣΤΗΣ"_s, u"ΑΝΝΑ"_s, u"100"_s);
     Party(form.get(), "P", 1, 2, u"ΠΩΛΗΤΗΣ"_s, u"ΓΙΩΡΓΟΣ"_s, u"100"_s);
     form->UpdatePartyCaptions(); // as after a pick

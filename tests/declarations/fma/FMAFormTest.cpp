@@ -18,9 +18,6 @@ namespace {
 
 class FmaForm : public FmaFixture {
 protected:
-    static void Choose(QWidget* form, const char* group, int item) {
-        Box<RadioGroup>(form, QLatin1String(group))->Item(item)->click();
-    }
     // A declaration with something in every kind of box.
     static void TypeExample(QWidget* form) {
         TwoAndTwo(form);
@@ -50,17 +47,14 @@ protected:
 };
 
 TEST_F(FmaForm, TypedBoxesGiveTheRecordBytes) {
-    auto form = NewFma();
+    auto form = NewForm();
     TypeExample(form.get());
     form->FormToRecord();
     const FmaRecord& rec = Core().CurFma;
     const RecordImage& image = rec.image;
     EXPECT_EQ(rec.EntypoDescr, u"ΜΕΤΑΒΙΒΑΣΗ ΔΟΚΙΜΗΣ"_s);
     // Offsets typed in from the record's layout, apart from the descriptors.
-    const struct {
-        int offset, capacity;
-        QString stored;
-    } texts[] = {
+    const StoredText texts[] = {
         {4, 40, u"ΑΓΟΡΑΣΤΗΣ"_s},
         {45, 15, u"ΑΝΝΑ"_s},
         {311, 8, u"50"_s},
@@ -85,8 +79,7 @@ TEST_F(FmaForm, TypedBoxesGiveTheRecordBytes) {
         {7720, 10, u"1"_s},
         {7764, 10, u"0"_s},
     };
-    for (const auto& t : texts)
-        EXPECT_EQ(image.Get(TextField{t.offset, t.capacity}), t.stored) << t.offset;
+    ExpectTexts(image, texts);
     const struct {
         int offset;
         qint32 value;
@@ -109,7 +102,7 @@ TEST_F(FmaForm, TypedBoxesGiveTheRecordBytes) {
 
 // A box takes no more than its field keeps.
 TEST_F(FmaForm, BoxesTakeWhatTheirFieldsKeep) {
-    auto form = NewFma();
+    auto form = NewForm();
     const std::pair<const char*, int> boxes[] = {
         {"edAgPK1", 8},       {"edPEP5", 8},
         {"edAgBigName3", 40}, {"edPTK2", 6},
@@ -147,13 +140,13 @@ TEST_F(FmaForm, BytesNothingWritesPassThroughALoadAndASave) {
 }
 
 TEST_F(FmaForm, SavedReopenedAndSavedAgainKeepsTheSameBytes) {
-    auto form = NewFma();
+    auto form = NewForm();
     TypeExample(form.get());
     const int code = Save(form.get());
     ASSERT_GT(code, 0);
     EXPECT_FALSE(form->Modified());
     const QByteArray saved = Details(code);
-    ASSERT_EQ(FmaRows().size(), 1u);
+    ASSERT_EQ(SavedRows().size(), 1u);
 
     TfiFMA* reopened = Reopen(code);
     ASSERT_TRUE(reopened);
@@ -169,11 +162,11 @@ TEST_F(FmaForm, SavedReopenedAndSavedAgainKeepsTheSameBytes) {
     Tick(reopened, u"cbOikopedo"_s);
     EXPECT_EQ(Save(reopened), code) << "later saves write the same row";
     EXPECT_EQ(Details(code), saved);
-    EXPECT_EQ(FmaRows().size(), 1u);
+    EXPECT_EQ(SavedRows().size(), 1u);
 }
 
 TEST_F(FmaForm, SaveAsWritesANewRowUnlessCancelled) {
-    auto form = NewFma();
+    auto form = NewForm();
     TypeExample(form.get());
     const int first = Save(form.get());
     prompts.OnDialog([](QDialog& d) {
@@ -181,7 +174,7 @@ TEST_F(FmaForm, SaveAsWritesANewRowUnlessCancelled) {
         return int(QDialog::Rejected);
     });
     Item(form.get(), "miSaveAs")->trigger();
-    EXPECT_EQ(FmaRows().size(), 1u);
+    EXPECT_EQ(SavedRows().size(), 1u);
     EXPECT_EQ(Shown(form.get(), u"edEntypoDescr"_s), u"ΜΕΤΑΒΙΒΑΣΗ ΔΟΚΙΜΗΣ"_s);
     prompts.OnDialog([](QDialog& d) {
         EXPECT_EQ(test::Find<QLineEdit>(&d, u"edNewDescr"_s)->text(),
@@ -190,7 +183,7 @@ TEST_F(FmaForm, SaveAsWritesANewRowUnlessCancelled) {
         return int(QDialog::Accepted);
     });
     Item(form.get(), "miSaveAs")->trigger();
-    const std::vector<Row> rows = FmaRows();
+    const std::vector<Row> rows = SavedRows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].descr, u"ΜΕΤΑΒΙΒΑΣΗ ΔΟΚΙΜΗΣ (Αντίγραφο)"_s);
     EXPECT_EQ(rows[0].details.mid(0, 3510), rows[1].details.mid(0, 3510));
@@ -199,7 +192,7 @@ TEST_F(FmaForm, SaveAsWritesANewRowUnlessCancelled) {
 }
 
 TEST_F(FmaForm, ASaveWhoseRowHasGoneSavesANewOneAndSaysSo) {
-    auto form = NewFma();
+    auto form = NewForm();
     TypeExample(form.get());
     const int code = Save(form.get());
     OfficeTable& t = Files().tblFMA;
@@ -211,12 +204,12 @@ TEST_F(FmaForm, ASaveWhoseRowHasGoneSavesANewOneAndSaysSo) {
     EXPECT_GT(Save(form.get()), code);
     ASSERT_FALSE(prompts.texts().isEmpty());
     EXPECT_EQ(prompts.texts().last(), SheetRowGoneText(true));
-    EXPECT_EQ(FmaRows().size(), 1u);
+    EXPECT_EQ(SavedRows().size(), 1u);
     EXPECT_FALSE(form->Modified());
 }
 
 TEST_F(FmaForm, AFailedSaveKeepsTheChangesAndSaysWhy) {
-    auto form = NewFma();
+    auto form = NewForm();
     TypeExample(form.get());
     office.WriteFile(ActFolder(Core().CurPraxi.IlvaroID()).replace(u'\\', u'/') +
                          u"TABLES/fma.DB"_s,
@@ -230,11 +223,11 @@ TEST_F(FmaForm, AFailedSaveKeepsTheChangesAndSaysWhy) {
 }
 
 TEST_F(FmaForm, ANewDeclarationIsUnchangedAndEverySavedControlChangesIt) {
-    auto form = NewFma();
+    auto form = NewForm();
     EXPECT_FALSE(form->Modified());
     Save(form.get());
-    EXPECT_TRUE(FmaRows().empty()) << "an unchanged declaration writes nothing";
-    const std::pair<const char*, std::function<void(QWidget*)>> changes[] = {
+    EXPECT_TRUE(SavedRows().empty()) << "an unchanged declaration writes nothing";
+    const Change changes[] = {
         {"the description",
          [](QWidget* f) { Box<QPlainTextEdit>(f, u"mmDetails"_s)->setPlainText(u"Α"_s); }},
         {"a check box", [](QWidget* f) { Tick(f, u"cbApalAgrot"_s); }},
@@ -243,12 +236,7 @@ TEST_F(FmaForm, ANewDeclarationIsUnchangedAndEverySavedControlChangesIt) {
         {"a share", [](QWidget* f) { Type(f, u"edPCK2"_s, u"20"_s); }},
         {"a value", [](QWidget* f) { Type(f, u"edTimima"_s, u"10"_s); }},
     };
-    for (const auto& [what, change] : changes) {
-        SCOPED_TRACE(what);
-        auto fresh = NewFma();
-        change(fresh.get());
-        EXPECT_TRUE(fresh->Modified());
-    }
+    ExpectEachChanges(changes);
 }
 
 TEST_F(FmaForm, TheNotarysDetailsFillANewDeclarationWhenAsked) {
@@ -259,9 +247,9 @@ TEST_F(FmaForm, TheNotarysDetailsFillANewDeclarationWhenAsked) {
     notary.SetAdress(u"ΣΤΑΔΙΟΥ 5"_s);
     notary.SetEdra(u"ΑΘΗΝΑ"_s);
     notary.SetPhone(u"2100000000"_s);
-    EXPECT_EQ(Shown(NewFma().get(), u"edStoixeia1BigName"_s), QString()) << "not asked";
+    EXPECT_EQ(Shown(NewForm().get(), u"edStoixeia1BigName"_s), QString()) << "not asked";
     notary.SetAutoUpdateSymb(true);
-    auto form = NewFma();
+    auto form = NewForm();
     EXPECT_EQ(Shown(form.get(), u"edStoixeia1BigName"_s), u"ΣΥΜΒΟΛΑΙΟΓΡΑΦΟΥ"_s);
     EXPECT_EQ(Shown(form.get(), u"edStoixeia1Address"_s), u"ΣΤΑΔΙΟΥ 5 - ΑΘΗΝΑ"_s);
     EXPECT_EQ(Shown(form.get(), u"edStoixeia1AFM"_s), u"012345678"_s);
@@ -278,7 +266,7 @@ TEST_F(FmaForm, TheCloseQuestionSavesClosesOrStays) {
                  {PromptResult::Cancel, false, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.answer));
-        auto form = NewFma();
+        auto form = NewForm();
         TypeExample(form.get());
         bool closed = false;
         QObject::connect(form.get(), &WorkForm::Closed, [&closed] { closed = true; });
@@ -289,7 +277,7 @@ TEST_F(FmaForm, TheCloseQuestionSavesClosesOrStays) {
                   u"Να γίνει αποθήκευση της δήλωσης Φ.Μ.Α. στο αρχείο πριν την έξοδο ;"_s);
         EXPECT_EQ(closed, c.closed);
         EXPECT_EQ(form->Modified(), c.answer != PromptResult::Yes);
-        EXPECT_EQ(FmaRows().size(), c.rows);
+        EXPECT_EQ(SavedRows().size(), c.rows);
         if (c.rows) { // this row is the next case's
             OfficeTable& t = Files().tblFMA;
             ASSERT_TRUE(t.Open());
@@ -302,15 +290,11 @@ TEST_F(FmaForm, TheCloseQuestionSavesClosesOrStays) {
 
 // The act overview reads what the form saved.
 TEST_F(FmaForm, TheActOverviewReadsTheSavedDeclaration) {
-    auto form = NewFma();
+    auto form = NewForm();
     TypeExample(form.get());
     Type(form.get(), u"edAxiaPosost"_s, u"200000"_s);
     const int code = Save(form.get());
-    OfficeTable& t = Files().tblFMA;
-    ASSERT_TRUE(t.Open());
-    ASSERT_TRUE(t.FindKey({code}));
-    ASSERT_TRUE(LoadFmaEntypo(t));
-    t.Close();
+    LoadSaved(code);
     const TaxFormDetails d = FmaDetails(Core().CurFma);
     EXPECT_EQ(d.Axia, u"200.000,00"_s);
     ASSERT_EQ(d.First.size(), 2u);

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(FmaFrame, KeysMoveBetweenTabsAndPartyTabsRoundTheEnds) {
-    auto form = NewFma();
+    auto form = NewForm();
     QTabWidget* main = Tabs(form.get(), "pgFMA");
     QTabWidget* buyers = Tabs(form.get(), "pgAgorastes");
     QTabWidget* sellers = Tabs(form.get(), "pgPolites");
@@ -64,7 +64,7 @@ TEST_F(FmaFrame, KeysMoveBetweenTabsAndPartyTabsRoundTheEnds) {
 }
 
 TEST_F(FmaFrame, EnterAndDownMoveToTheNextFieldTheDescriptionKeepsThem) {
-    auto form = NewFma();
+    auto form = NewForm();
     ASSERT_TRUE(test::ShowActive(form.get()));
     Box(form.get(), u"edEntypoDescr"_s)->setFocus();
     QTest::keyClick(Box(form.get(), u"edEntypoDescr"_s), Qt::Key_Return);
@@ -81,7 +81,7 @@ TEST_F(FmaFrame, EnterAndDownMoveToTheNextFieldTheDescriptionKeepsThem) {
 TEST_F(FmaFrame, PartyPicturesFillAndClearTheSlotAndTheCaptionsFollow) {
     AddRegisterParties({Person(7, u"090000010"_s, u"ΠΡΩΤΟΣ"_s, u"ΑΝΝΑ"_s,
                                {{u"FName"_s, u"ΝΙΚΟΣ"_s}, {u"FBigName"_s, u"ΠΑΤΡΙΚΟΣ"_s}})});
-    auto form = NewFma();
+    auto form = NewForm();
     Tabs(form.get(), "pgFMA")->setCurrentIndex(1);
     Tabs(form.get(), "pgAgorastes")->setCurrentIndex(1);
     prompts.OnDialog([](QDialog& d) {
@@ -116,7 +116,7 @@ TEST_F(FmaFrame, PartyPicturesFillAndClearTheSlotAndTheCaptionsFollow) {
 }
 
 TEST_F(FmaFrame, AShareOverAWholeIsRefusedAndKeptForMending) {
-    auto form = NewFma();
+    auto form = NewForm();
     ASSERT_TRUE(test::ShowActive(form.get()));
     Tabs(form.get(), "pgFMA")->setCurrentIndex(1);
     auto* share = Box<QLineEdit>(form.get(), u"edAgPK1"_s);
@@ -135,7 +135,7 @@ TEST_F(FmaFrame, AShareOverAWholeIsRefusedAndKeptForMending) {
 }
 
 TEST_F(FmaFrame, UntickingAnExemptionClearsItsDetails) {
-    auto form = NewFma();
+    auto form = NewForm();
     Tick(form.get(), u"cbApalFirst"_s);
     Box<RadioGroup>(form.get(), u"rgKatast"_s)->Item(1)->click();
     Type(form.get(), u"edTekna"_s, u"3"_s);
@@ -164,7 +164,7 @@ TEST_F(FmaFrame, TheTaxOfficePictureAndTheValueCommand) {
             return true;
         }
     };
-    auto form = NewFma();
+    auto form = NewForm();
     {
         PickingHost picking;
         test::Click(form.get(), u"imNDOY"_s);
@@ -180,7 +180,7 @@ TEST_F(FmaFrame, TheTaxOfficePictureAndTheValueCommand) {
 
 // Every component another part of the program or the pages name is there by its name.
 TEST_F(FmaFrame, TheNamedComponentsAreThere) {
-    auto form = NewFma();
+    auto form = NewForm();
     QStringList names = {u"pgFMA"_s,
                          u"tbFirstPage"_s,
                          u"tbAgorastes"_s,

@@ -1,28 +1,20 @@
 #pragma once
 
-#include <QAction>
-#include <QTabWidget>
-#include <memory>
-
-#include "core/office/Files.h"
 #include "core/parties/PartiesFixture.h"
+#include "declarations/DeclFormFixture.h"
 #include "declarations/fma/FMA.h"
-#include "valuesheets/SheetFixture.h"
-#include "valuesheets/list/HostStub.h"
 
-// Transfer declarations on the sheet fixture's act, built as the main window builds a new one
-// (the record zeroed, then the form), with a main window that docks nothing for the reopen.
-class FmaFixture : public SheetFixture<TfiFMA> {
+template <> struct DeclFormKind<TfiFMA> {
+    static FmaRecord& Record() { return Core().CurFma; }
+    static OfficeTable& ActTable() { return Files().tblFMA; }
+    static constexpr const char16_t* codeEdit = u"edFMACode";
+    static TfiFMA* Reopen(const Table& t) { return ReopenFmaDeclaration(t); }
+    static bool Load(const Table& t) { return LoadFmaEntypo(t); }
+};
+
+// Transfer declarations on the shared declaration fixture, with their parties.
+class FmaFixture : public DeclFormFixture<TfiFMA> {
 protected:
-    std::unique_ptr<TfiFMA> NewFma() {
-        Core().CurFma.Clear();
-        return std::make_unique<TfiFMA>();
-    }
-
-    // A box filled as a pick or the user fills it (no leaving).
-    static void Set(QWidget* form, const QString& name, const QString& text) {
-        Box<QLineEdit>(form, name)->setText(text);
-    }
     // The buyer or seller (side "Ag" or "P") of slot n, as a pick fills it, with a share.
     static void Party(QWidget* form, const char* side, int n, int code, const QString& bigName,
                       const QString& name, const QString& pk) {
@@ -41,33 +33,4 @@ protected:
         Party(form, "P", 1, 21, u"ΠΩΛΗΤΗΣ"_s, u"ΓΙΩΡΓΟΣ"_s, u"50"_s);
         Party(form, "P", 2, 22, u"ΠΩΛΗΤΡΙΑ"_s, u"ΔΕΣΠΟΙΝΑ"_s, u"50"_s);
     }
-
-    static QAction* Item(QWidget* form, const char* name) {
-        return test::Find<QAction>(form, QLatin1String(name));
-    }
-    // Saved through miSave: the row's key.
-    static int Save(QWidget* form) {
-        Item(form, "miSave")->trigger();
-        return Box<TEditInt>(form, u"edFMACode"_s)->Value;
-    }
-    // The rows of "fma.DB", in key order.
-    static std::vector<Row> FmaRows() { return Rows(Files().tblFMA); }
-    static QByteArray Details(int inCode) {
-        for (const Row& row : FmaRows()) {
-            if (row.key == inCode)
-                return row.details;
-        }
-        return {};
-    }
-    // The saved row reopened through the main window's routine.
-    TfiFMA* Reopen(int inCode) {
-        OfficeTable& t = Files().tblFMA;
-        EXPECT_TRUE(t.Open());
-        EXPECT_TRUE(t.FindKey({inCode}));
-        TfiFMA* form = ReopenFmaDeclaration(t);
-        t.Close();
-        return form;
-    }
-
-    HostStub host;
 };

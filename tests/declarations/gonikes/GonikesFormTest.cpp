@@ -8,62 +8,33 @@
 #include <QTest>
 #include <functional>
 
-#include "common/PdfTools.h"
 #include "core/office/Files.h"
 #include "core/office/NotaryRecord.h"
 #include "core/overview/OverviewDetails.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/records/Entypa.h"
+#include "declarations/DeclFormFixture.h"
 #include "declarations/assets/AssetCommands.h"
 #include "declarations/assets/AssetDet.h"
 #include "declarations/assets/GiftAssets.h"
 #include "declarations/gonikes/GONIKES.h"
 #include "platform/base/ObjectNames.h"
-#include "valuesheets/SheetFixture.h"
-#include "valuesheets/list/HostStub.h"
 
 // The gift declaration as a window: its boxes into the record's bytes, save, reopen, copy, the
 // asset grid on the declaration's rows, the stored form of a long amount, the tax grid.
 
+template <> struct DeclFormKind<TfiGonikes> {
+    static GonikesRecord& Record() { return Core().CurGonikes; }
+    static OfficeTable& ActTable() { return Files().tblGonikes; }
+    static constexpr const char16_t* codeEdit = u"edGonikesCode";
+    static TfiGonikes* Reopen(const Table& t) { return ReopenGonikesDeclaration(t); }
+    static bool Load(const Table& t) { return LoadGonikEntypo(t); }
+};
+
 namespace {
 
-class GonikesForm : public SheetFixture<TfiGonikes> {
+class GonikesForm : public DeclFormFixture<TfiGonikes> {
 protected:
-    // A new declaration, as the main window builds one: the record zeroed, then the form.
-    static std::unique_ptr<TfiGonikes> NewGonikes() {
-        Core().CurGonikes.Clear();
-        return std::make_unique<TfiGonikes>();
-    }
-    static void Set(QWidget* form, const QString& name, const QString& text) {
-        Box<QLineEdit>(form, name)->setText(text);
-    }
-    static void Choose(QWidget* form, const char* group, int item) {
-        Box<RadioGroup>(form, QLatin1String(group))->Item(item)->click();
-    }
-    static QAction* Item(QWidget* form, const char* name) {
-        return test::Find<QAction>(form, QLatin1String(name));
-    }
-    static int Code(QWidget* form) { return Box<TEditInt>(form, u"edGonikesCode"_s)->Value; }
-    static int Save(QWidget* form) {
-        Item(form, "miSave")->trigger();
-        return Code(form);
-    }
-    static std::vector<Row> GonikRows() { return Rows(Files().tblGonikes); }
-    static QByteArray Details(int inCode) {
-        for (const Row& row : GonikRows()) {
-            if (row.key == inCode)
-                return row.details;
-        }
-        return {};
-    }
-    TfiGonikes* Reopen(int inCode) {
-        OfficeTable& t = Files().tblGonikes;
-        EXPECT_TRUE(t.Open());
-        EXPECT_TRUE(t.FindKey({inCode}));
-        TfiGonikes* form = ReopenGonikesDeclaration(t);
-        t.Close();
-        return form;
-    }
     // A giver and a receiver as a pick fills them (codes not in the register), with kinships.
     static void Parties(QWidget* form) {
         Box<TEditInt>(form, u"edDor1D21"_s)->SetValue(31);
@@ -107,14 +78,6 @@ protected:
         Tick(form, u"cbEggamos"_s);
         Type(form, u"edTekna"_s, u"1"_s);
     }
-    // The tax grid's amounts, rows 1 to 7.
-    static QStringList Grid(QWidget* form) {
-        auto* grid = Box<QTableWidget>(form, u"grDorea"_s);
-        QStringList cells;
-        for (int r = 1; r <= 7; ++r)
-            cells << grid->item(r, 1)->text();
-        return cells;
-    }
     static QStringList GridAAs(QWidget* form) {
         auto* grid = Box<QTableWidget>(form, u"dbgPerDetails"_s);
         QStringList aa;
@@ -122,23 +85,17 @@ protected:
             aa << grid->item(r, 0)->text() + u':' + grid->item(r, 1)->text().left(5);
         return aa;
     }
-
-    HostStub host;
-    test::RecordingShell shell;
 };
 
 TEST_F(GonikesForm, TypedBoxesGiveTheRecordBytes) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     TypeExample(form.get());
     form->FormToRecord();
     const GonikesRecord& rec = Core().CurGonikes;
     const RecordImage& image = rec.image;
     EXPECT_EQ(rec.EntypoDescr, u"ΓΟΝΙΚΗ ΠΑΡΟΧΗ ΔΟΚΙΜΗΣ"_s);
     // Offsets typed in from the record's layout, apart from the descriptors.
-    const struct {
-        int offset, capacity;
-        QString stored;
-    } texts[] = {
+    const StoredText texts[] = {
         {0, 30, u"Α ΑΘΗΝΩΝ"_s},
         {31, 10, u"15/03/2024"_s},
         {42, 30, u"Συμπληρωματική"_s},
@@ -177,8 +134,7 @@ TEST_F(GonikesForm, TypedBoxesGiveTheRecordBytes) {
         {5869, 10, u"0"_s},
         {5880, 10, u"0"_s},
     };
-    for (const auto& t : texts)
-        EXPECT_EQ(image.Get(TextField{t.offset, t.capacity}), t.stored) << t.offset;
+    ExpectTexts(image, texts);
     EXPECT_EQ(image.Get(Int32Field{73 + 504}), 31);
     EXPECT_EQ(image.Get(Int32Field{581 + 504}), 32);
     const std::pair<int, bool> flags[] = {{1508, false}, {1509, true},  {4096, true},
@@ -191,7 +147,7 @@ TEST_F(GonikesForm, TypedBoxesGiveTheRecordBytes) {
 }
 
 TEST_F(GonikesForm, SavedAndReopenedThroughTheMainWindowKeepsTheSameBytes) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     TypeExample(form.get());
     const int code = Save(form.get());
     ASSERT_GT(code, 0);
@@ -213,7 +169,7 @@ TEST_F(GonikesForm, SavedAndReopenedThroughTheMainWindowKeepsTheSameBytes) {
     Tick(reopened, u"cbGoneasYes"_s);
     EXPECT_EQ(Save(reopened), code) << "later saves write the same row";
     EXPECT_EQ(Details(code), saved);
-    EXPECT_EQ(GonikRows().size(), 1u);
+    EXPECT_EQ(SavedRows().size(), 1u);
 }
 
 // A stored choice text sets its group; an empty one leaves the group as a new form shows it.
@@ -245,7 +201,7 @@ TEST_F(GonikesForm, StoredChoicesAndFlagTextsReopen) {
 // An amount too long as shown is stored without its dots and reopens as it was shown, with
 // the same tax; one that does not fit even so is refused.
 TEST_F(GonikesForm, ALongAmountIsStoredShortAndReopensAsShown) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     Set(form.get(), u"edEntypoDescr"_s, u"ΜΕΓΑΛΗ"_s);
     Type(form.get(), u"edAxia"_s, u"2345678,9"_s);
     EXPECT_EQ(Shown(form.get(), u"edAxia"_s), u"2.345.678,90"_s);
@@ -260,11 +216,7 @@ TEST_F(GonikesForm, ALongAmountIsStoredShortAndReopensAsShown) {
     ASSERT_TRUE(reopened);
     EXPECT_EQ(Shown(reopened, u"edAxia"_s), u"2.345.678,90"_s);
     EXPECT_EQ(Grid(reopened), grid);
-    OfficeTable& t = Files().tblGonikes;
-    ASSERT_TRUE(t.Open());
-    ASSERT_TRUE(t.FindKey({code}));
-    ASSERT_TRUE(LoadGonikEntypo(t));
-    t.Close();
+    LoadSaved(code);
     EXPECT_EQ(GonikesDetails(Core().CurGonikes).Axia, u"2.345.678,90"_s)
         << "the act overview shows it with its dots";
 
@@ -275,7 +227,7 @@ TEST_F(GonikesForm, ALongAmountIsStoredShortAndReopensAsShown) {
 }
 
 TEST_F(GonikesForm, TheTaxGridShowsTheComputationAndNothingWithoutAValue) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     Tick(form.get(), u"cbApalFirstYes"_s);
     Tick(form.get(), u"cbEggamos"_s);
     Type(form.get(), u"edTekna"_s, u"1"_s);
@@ -291,12 +243,12 @@ TEST_F(GonikesForm, TheTaxGridShowsTheComputationAndNothingWithoutAValue) {
 // The asset grid shows the rows of the declaration's key only: none before the first save,
 // the declaration's own after it and on reopening, none for a copy.
 TEST_F(GonikesForm, TheAssetGridShowsTheDeclarationsOwnRows) {
-    auto other = NewGonikes();
+    auto other = NewForm();
     Set(other.get(), u"edEntypoDescr"_s, u"ΑΛΛΗ"_s);
     const int otherCode = Save(other.get());
     AddGiftAsset(otherCode, u"ΞΕΝΟ ΑΚΙΝΗΤΟ"_s);
 
-    auto form = NewGonikes();
+    auto form = NewForm();
     Set(form.get(), u"edEntypoDescr"_s, u"ΔΙΚΗ"_s);
     test::Click(form.get(), u"btInsertPerioysia"_s);
     ASSERT_EQ(prompts.texts().size(), 1);
@@ -322,11 +274,7 @@ TEST_F(GonikesForm, TheAssetGridShowsTheDeclarationsOwnRows) {
     test::Click(reopened, u"btDetelePerioysia"_s);
     EXPECT_EQ(GridAAs(reopened), (QStringList{u"1:ΠΡΩΤΟ"_s, u"2:ΤΡΙΤΟ"_s}));
 
-    prompts.OnDialog([](QDialog& d) {
-        d.accept();
-        return int(QDialog::Accepted);
-    });
-    Item(reopened, "miSaveAs")->trigger();
+    SaveAs(reopened);
     const int copy = Code(reopened);
     EXPECT_GT(copy, code);
     EXPECT_EQ(reopened->AssetsCode(), copy);
@@ -338,7 +286,7 @@ TEST_F(GonikesForm, TheAssetGridShowsTheDeclarationsOwnRows) {
 }
 
 TEST_F(GonikesForm, PartiesEarlierTotalsAndTheNotarysDetails) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     Parties(form.get());
     test::Click(form.get(), u"Image4"_s); // clears the receiver
     for (int k : {2, 3, 8, 18})
@@ -356,24 +304,24 @@ TEST_F(GonikesForm, PartiesEarlierTotalsAndTheNotarysDetails) {
     notary.SetAFM(u"012345678"_s);
     notary.SetAdress(QString(50, u'Α'));
     notary.SetEdra(u"ΑΘΗΝΑ"_s);
-    EXPECT_FALSE(NewGonikes()->Modified()) << "not asked";
+    EXPECT_FALSE(NewForm()->Modified()) << "not asked";
     notary.SetAutoUpdateSymb(true);
-    auto filled = NewGonikes();
+    auto filled = NewForm();
     EXPECT_TRUE(filled->Modified());
     EXPECT_EQ(Shown(filled.get(), u"edSymbBigName"_s), u"ΣΥΜΒΟΛΑΙΟΓΡΑΦΟΥ"_s);
     EXPECT_EQ(Shown(filled.get(), u"edSymbEdra"_s), QString(50, u'Α')) << "cut to its field";
     notary.SetAdress(u"ΣΤΑΔΙΟΥ 5"_s);
-    EXPECT_EQ(Shown(NewGonikes().get(), u"edSymbEdra"_s), u"ΣΤΑΔΙΟΥ 5 - ΑΘΗΝΑ"_s);
+    EXPECT_EQ(Shown(NewForm().get(), u"edSymbEdra"_s), u"ΣΤΑΔΙΟΥ 5 - ΑΘΗΝΑ"_s);
 }
 
 // A new declaration is unchanged; every control the record keeps changes it, the tax tab's,
 // the burdens' and the earlier gifts' values included, so that closing asks.
 TEST_F(GonikesForm, ANewDeclarationIsUnchangedAndEverySavedControlChangesIt) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     EXPECT_FALSE(form->Modified());
     Save(form.get());
-    EXPECT_TRUE(GonikRows().empty()) << "an unchanged declaration writes nothing";
-    const std::pair<const char*, std::function<void(QWidget*)>> changes[] = {
+    EXPECT_TRUE(SavedRows().empty()) << "an unchanged declaration writes nothing";
+    const Change changes[] = {
         {"the taxable value", [](QWidget* f) { Type(f, u"edAxia"_s, u"1000"_s); }},
         {"a burden's value", [](QWidget* f) { Type(f, u"edBari1_4"_s, u"10"_s); }},
         {"an earlier value", [](QWidget* f) { Type(f, u"edProg4_8"_s, u"10"_s); }},
@@ -384,16 +332,11 @@ TEST_F(GonikesForm, ANewDeclarationIsUnchangedAndEverySavedControlChangesIt) {
          [](QWidget* f) { Box<QComboBox>(f, u"cbDilType"_s)->setCurrentIndex(1); }},
         {"a kinship", [](QWidget* f) { Set(f, u"edDor2D8"_s, u"ΓΙΟΣ"_s); }},
     };
-    for (const auto& [what, change] : changes) {
-        SCOPED_TRACE(what);
-        auto fresh = NewGonikes();
-        change(fresh.get());
-        EXPECT_TRUE(fresh->Modified());
-    }
+    ExpectEachChanges(changes);
 }
 
 TEST_F(GonikesForm, TheNamedComponentsAreThere) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     const char* names[] = {
         "pgGonikes",
         "tbAgorastes",
@@ -463,18 +406,14 @@ TEST_F(GonikesForm, TheNamedComponentsAreThere) {
 // The PDF prints page 2's asset lines from the declaration's own assets; a declaration without
 // assets prints none, whatever the one before printed.
 TEST_F(GonikesForm, ThePdfPrintsTheDeclarationsOwnAssetLines) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     Set(form.get(), u"edEntypoDescr"_s, u"ΜΕ ΑΚΙΝΗΤΑ"_s);
     const int code = Save(form.get());
     AddGiftAsset(code, u"ΔΙΑΜΕΡΙΣΜΑ ΑΝΘΕΩΝ 12"_s);
     AddGiftAsset(code, u"ΑΓΡΟΤΕΜΑΧΙΟ ΒΡΥΣΗ"_s);
     TfiGonikes* reopened = Reopen(code);
     ASSERT_TRUE(reopened);
-    Item(reopened, "miPDF")->trigger();
-    ASSERT_EQ(shell.opened.size(), 1);
-    const QString pdf = shell.opened[0].toLocalFile();
-    EXPECT_TRUE(pdf.endsWith(u"/PRINTS/Dorees-Gonikes.Pdf"_s)) << pdf.toStdString();
-    EXPECT_EQ(test::PdfPageCount(pdf), 4);
+    ExpectPdf(reopened, u"Dorees-Gonikes.Pdf"_s, 4);
     const RecordImage& image = Core().CurGonikes.image;
     const struct {
         int row;
@@ -489,7 +428,7 @@ TEST_F(GonikesForm, ThePdfPrintsTheDeclarationsOwnAssetLines) {
         EXPECT_EQ(image.Get(TextField{start + 111, 30}), r.antAxia) << r.row;
     }
 
-    auto fresh = NewGonikes();
+    auto fresh = NewForm();
     Core().CurGonikes.image.Set(TextField{1585 + 4, 100}, u"ΑΛΛΗΣ ΔΗΛΩΣΗΣ"_s);
     Item(fresh.get(), "miPDF")->trigger();
     EXPECT_EQ(Core().CurGonikes.image.Get(BytesField{1585, 2249}), QByteArray(2249, '\0'));
@@ -499,7 +438,7 @@ TEST_F(GonikesForm, ThePdfPrintsTheDeclarationsOwnAssetLines) {
 // how to print, gets every sheet of lines with the page 3 facing it; the statement button prints
 // every asset.
 TEST_F(GonikesForm, ThePrintCommandAndTheStatementButtonPrintTheDeclarationsAssets) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     Set(form.get(), u"edEntypoDescr"_s, u"ΜΕ ΑΚΙΝΗΤΑ"_s);
     const int code = Save(form.get());
     for (int k = 1; k <= 14; ++k)
@@ -534,14 +473,10 @@ TEST_F(GonikesForm, ThePrintCommandAndTheStatementButtonPrintTheDeclarationsAsse
 
 // The act overview reads what the form saved.
 TEST_F(GonikesForm, TheActOverviewReadsTheSavedDeclaration) {
-    auto form = NewGonikes();
+    auto form = NewForm();
     TypeExample(form.get());
     const int code = Save(form.get());
-    OfficeTable& t = Files().tblGonikes;
-    ASSERT_TRUE(t.Open());
-    ASSERT_TRUE(t.FindKey({code}));
-    ASSERT_TRUE(LoadGonikEntypo(t));
-    t.Close();
+    LoadSaved(code);
     const TaxFormDetails d = GonikesDetails(Core().CurGonikes);
     EXPECT_EQ(d.Axia, u"400.000,00"_s);
     ASSERT_EQ(d.First.size(), 1u);

@@ -1,63 +1,39 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
+#include <optional>
 
-#include "core/office/Files.h"
 #include "core/overview/OverviewDetails.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/records/Entypa.h"
-#include "declarations/assets/AssetTable.h"
+#include "declarations/DeclFormFixture.h"
+#include "declarations/assets/GiftAssets.h"
 #include "declarations/klir/KLIR.h"
+#include "declarations/klir/KlirPrintFlow.h"
 #include "platform/base/ObjectNames.h"
+#include "platform/pages/PagePreview.h"
 #include "platform/record/Real48.h"
-#include "valuesheets/SheetFixture.h"
-#include "valuesheets/list/HostStub.h"
 
 // The inheritance declaration as a window: its boxes into the record's bytes, save, reopen,
 // copy, the asset grid and its total, the heirs, the liabilities' total, the tax tab's amounts.
 
+template <> struct DeclFormKind<Tfiklironomies> {
+    static KlirRecord& Record() { return Core().CurKlir; }
+    static OfficeTable& ActTable() { return Files().tblKlir; }
+    static constexpr const char16_t* codeEdit = u"edKlironomiaCode";
+    static Tfiklironomies* Reopen(const Table& t) { return ReopenKlirDeclaration(t); }
+    static bool Load(const Table& t) { return LoadKlirEntypo(t); }
+};
+
 namespace {
 
-class KlirForm : public SheetFixture<Tfiklironomies> {
+class KlirForm : public DeclFormFixture<Tfiklironomies> {
 protected:
-    // A new declaration, as the main window builds one: the record zeroed, then the form.
-    static std::unique_ptr<Tfiklironomies> NewKlir() {
-        Core().CurKlir.Clear();
-        return std::make_unique<Tfiklironomies>();
-    }
-    static void Set(QWidget* form, const QString& name, const QString& text) {
-        Box<QLineEdit>(form, name)->setText(text);
-    }
-    static int Code(QWidget* form) { return Box<TEditInt>(form, u"edKlironomiaCode"_s)->Value; }
-    static int Save(QWidget* form) {
-        test::Find<QAction>(form, u"miSave"_s)->trigger();
-        return Code(form);
-    }
-    static QByteArray Details(int inCode) {
-        for (const Row& row : Rows(Files().tblKlir)) {
-            if (row.key == inCode)
-                return row.details;
-        }
-        return {};
-    }
-    Tfiklironomies* Reopen(int inCode) {
-        OfficeTable& t = Files().tblKlir;
-        EXPECT_TRUE(t.Open());
-        EXPECT_TRUE(t.FindKey({inCode}));
-        Tfiklironomies* form = ReopenKlirDeclaration(t);
-        t.Close();
-        return form;
-    }
-    static QStringList Grid(QWidget* form) {
-        auto* grid = Box<QTableWidget>(form, u"grDorea"_s);
-        QStringList cells;
-        for (int r = 1; r <= 7; ++r)
-            cells << grid->item(r, 1)->text();
-        return cells;
-    }
     static QString HeirCaption(QWidget* form, int n) {
         return Box<QTabWidget>(form, u"pgKlironomoi"_s)->tabText(n - 1);
     }
@@ -77,19 +53,16 @@ protected:
         Set(form, u"edPath3_2"_s, u"ΔΑΝΕΙΟ"_s);
         Type(form, u"edPath3_4"_s, u"1500"_s);
         Type(form, u"edProg1_7"_s, u"60000"_s);
-        Box<RadioGroup>(form, u"rgKlirNum"_s)->Item(1)->click();
-        Box<RadioGroup>(form, u"rgKatigoria"_s)->Item(1)->click();
+        Choose(form, "rgKlirNum", 1);
+        Choose(form, "rgKatigoria", 1);
         Type(form, u"edAxia"_s, u"150000"_s);
         Tick(form, u"cbAnapiros"_s);
         Type(form, u"edTekna"_s, u"2"_s);
     }
-
-    HostStub host;
-    test::RecordingShell shell;
 };
 
 TEST_F(KlirForm, TypedBoxesGiveTheRecordBytes) {
-    auto form = NewKlir();
+    auto form = NewForm();
     // A printed asset line the form leaves as it was, beside fields it empties.
     Core().CurKlir.image.Set(TextField{2994 + 6, 80}, u"ΓΡΑΜΜΗ"_s);
     Core().CurKlir.image.Set(TextField{2994 + 92, 15}, u"1.000,00"_s);
@@ -98,10 +71,7 @@ TEST_F(KlirForm, TypedBoxesGiveTheRecordBytes) {
     const RecordImage& image = Core().CurKlir.image;
     // Offsets typed in from the record's layout, apart from the descriptors.
     const int heir2 = 1082 + 341;
-    const struct {
-        int offset, capacity;
-        QString stored;
-    } texts[] = {
+    const StoredText texts[] = {
         {0, 20, u"Α ΑΘΗΝΩΝ"_s},
         {68, 40, u"ΠΑΠΠΟΥΣ"_s},
         {188, 10, u"01/02/2023"_s},
@@ -121,8 +91,7 @@ TEST_F(KlirForm, TypedBoxesGiveTheRecordBytes) {
         {2994 + 6, 80, u"ΓΡΑΜΜΗ"_s},
         {2994 + 92, 15, u""_s},
     };
-    for (const auto& t : texts)
-        EXPECT_EQ(image.Get(TextField{t.offset, t.capacity}), t.stored) << t.offset;
+    ExpectTexts(image, texts);
     EXPECT_EQ(image.Get(Int32Field{563}), 41);
     EXPECT_EQ(image.Get(Int32Field{heir2 + 333}), 4);
     EXPECT_EQ(image.Get(Int32Field{heir2 + 337}), 42);
@@ -134,7 +103,7 @@ TEST_F(KlirForm, TypedBoxesGiveTheRecordBytes) {
 }
 
 TEST_F(KlirForm, SavedAndReopenedKeepsTheBytesAndStartsUnchanged) {
-    auto form = NewKlir();
+    auto form = NewForm();
     TypeExample(form.get());
     const int code = Save(form.get());
     ASSERT_GT(code, 0);
@@ -156,7 +125,7 @@ TEST_F(KlirForm, SavedAndReopenedKeepsTheBytesAndStartsUnchanged) {
 
 // Cleared, an heir loses the code that would bring it back from the register on reopening.
 TEST_F(KlirForm, AClearedHeirStaysGone) {
-    auto form = NewKlir();
+    auto form = NewForm();
     TypeExample(form.get());
     EXPECT_EQ(HeirCaption(form.get(), 2), u"2ος Κληρονόμος"_s) << "until a pick or reopening";
     form->UpdateHeirCaptions();
@@ -180,17 +149,11 @@ TEST_F(KlirForm, AClearedHeirStaysGone) {
 // The grid shows the declaration's own assets, their total marks the declaration changed and
 // is what the act's overview reads; a copy starts without assets.
 TEST_F(KlirForm, TheAssetsAndTheirTotal) {
-    auto form = NewKlir();
+    auto form = NewForm();
     Set(form.get(), u"edEntypoDescr"_s, u"ΜΕ ΑΚΙΝΗΤΑ"_s);
     const int code = Save(form.get());
-    for (const auto& [inCode, total] : {std::pair{code, 1000.0}, {code, 2000.5}, {code + 7, 5.0}}) {
-        AssetRow row;
-        row.InCode = inCode;
-        row.Details = u"ΑΚΙΝΗΤΟ"_s;
-        row.TotalAxia = total;
-        QString error;
-        ASSERT_TRUE(InsertAsset(AssetKind::Inheritance, &row, &error)) << error.toStdString();
-    }
+    for (const auto& [inCode, total] : {std::pair{code, 1000.0}, {code, 2000.5}, {code + 7, 5.0}})
+        AddDeclarationAsset(AssetKind::Inheritance, inCode, u"ΑΚΙΝΗΤΟ"_s, total);
     Tfiklironomies* reopened = Reopen(code);
     ASSERT_TRUE(reopened);
     EXPECT_EQ(Box<QTableWidget>(reopened, u"dbgPerDetails"_s)->rowCount(), 2);
@@ -203,18 +166,10 @@ TEST_F(KlirForm, TheAssetsAndTheirTotal) {
     EXPECT_EQ(Shown(reopened, u"edEnergSynolo"_s), u"1.000,00"_s);
     EXPECT_TRUE(reopened->Modified()) << "a total that changed marks the declaration";
     EXPECT_EQ(Save(reopened), code);
-    OfficeTable& t = Files().tblKlir;
-    ASSERT_TRUE(t.Open());
-    ASSERT_TRUE(t.FindKey({code}));
-    ASSERT_TRUE(LoadKlirEntypo(t));
-    t.Close();
+    LoadSaved(code);
     EXPECT_EQ(KlirDetails(Core().CurKlir).Axia, u"1.000,00"_s);
 
-    prompts.OnDialog([](QDialog& d) {
-        d.accept();
-        return int(QDialog::Accepted);
-    });
-    test::Find<QAction>(reopened, u"miSaveAs"_s)->trigger();
+    SaveAs(reopened);
     EXPECT_GT(Code(reopened), code);
     EXPECT_EQ(Box<QTableWidget>(reopened, u"dbgPerDetails"_s)->rowCount(), 0);
 }
@@ -222,7 +177,7 @@ TEST_F(KlirForm, TheAssetsAndTheirTotal) {
 // The tax tab's amounts: a text that is no number is told, kept, and shows no amount; one too
 // long as shown is stored without its dots and trailing zero and reopens to the same tax.
 TEST_F(KlirForm, TheTaxTabsAmounts) {
-    auto form = NewKlir();
+    auto form = NewForm();
     Set(form.get(), u"edEntypoDescr"_s, u"ΦΟΡΟΣ"_s);
     Type(form.get(), u"edAxia"_s, u"12α"_s);
     EXPECT_EQ(prompts.texts().size(), 1);
@@ -242,19 +197,63 @@ TEST_F(KlirForm, TheTaxTabsAmounts) {
 }
 
 TEST_F(KlirForm, ANewDeclarationIsUnchangedAndTheValuesChangeIt) {
-    EXPECT_FALSE(NewKlir()->Modified());
-    const std::pair<const char*, std::function<void(QWidget*)>> changes[] = {
+    EXPECT_FALSE(NewForm()->Modified());
+    const Change changes[] = {
         {"a liability's value", [](QWidget* f) { Type(f, u"edPath8_4"_s, u"10"_s); }},
         {"an earlier value", [](QWidget* f) { Type(f, u"edProg4_9"_s, u"10"_s); }},
         {"an exemption box", [](QWidget* f) { Tick(f, u"cbApalFirstNo"_s); }},
         {"a capacity", [](QWidget* f) { Box<QComboBox>(f, u"cbKlir5_17"_s)->setCurrentIndex(2); }},
     };
-    for (const auto& [what, change] : changes) {
-        SCOPED_TRACE(what);
-        auto fresh = NewKlir();
-        change(fresh.get());
-        EXPECT_TRUE(fresh->Modified());
-    }
+    ExpectEachChanges(changes);
+}
+
+// The print commands run the inheritance's own print over the declaration's assets, and the
+// assessment note is the heir's whose tax the tax tab computes.
+TEST_F(KlirForm, ThePrintCommandsPrintTheDeclarationsAssetsAndChosenHeir) {
+    auto form = NewForm();
+    TypeExample(form.get()); // the tax of heir 2
+    const int code = Save(form.get());
+    for (const QString& text : {u"ΔΙΑΜΕΡΙΣΜΑ ΑΝΘΕΩΝ 12"_s, u"ΑΓΡΟΤΕΜΑΧΙΟ ΒΡΥΣΗ"_s})
+        AddDeclarationAsset(AssetKind::Inheritance, code, text, 1000);
+    Tfiklironomies* reopened = Reopen(code);
+    ASSERT_TRUE(reopened);
+    ExpectPdf(reopened, u"Klironomia.Pdf"_s, 4);
+
+    RecordingSink printer;
+    SetPrintOutput(&printer);
+    const auto noteOf = [&printer](const std::function<void()>& print) {
+        printer.jobs.clear();
+        print();
+        QStringList texts;
+        if (printer.jobs.size() == 1)
+            for (const DrawnText& label : printer.jobs[0].pages.value(0).labels)
+                texts << label.text;
+        return texts;
+    };
+    const QStringList note = noteOf([&] { Item(reopened, "miSumm")->trigger(); });
+    ASSERT_FALSE(note.isEmpty());
+    EXPECT_EQ(note, noteOf([] { KlirNoteClick(Core().CurKlir, 2); }));
+    EXPECT_NE(note, noteOf([] { KlirNoteClick(Core().CurKlir, 1); }));
+
+    printer.jobs.clear();
+    prompts.OnDialog([](QDialog&) { return int(QDialog::Accepted); });
+    auto* statement = Box<QPushButton>(reopened, u"btPrintEnergitiko"_s);
+    EXPECT_TRUE(statement->isEnabled());
+    QTest::mouseClick(statement, Qt::LeftButton);
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(printer.jobs[0].title, u"Κληρονομιές Ενεργητικό"_s);
+    SetPrintOutput(nullptr);
+
+    std::optional<PageJob> shown;
+    prompts.OnDialog([&shown](QDialog& d) {
+        shown = dynamic_cast<PagePreview&>(d).Job();
+        return 0;
+    });
+    Item(reopened, "miPreview2")->trigger();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->pages.value(0).name, u"KLIR_2"_s);
+    EXPECT_EQ(shown->pages.value(0).Text(u"qlEnerg2_2"_s), u"ΑΓΡΟΤΕΜΑΧΙΟ ΒΡΥΣΗ"_s);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }
 
 } // namespace
