@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
+
+#include "common/HeldFile.h"
 
 #include "core/acts/ActFixture.h"
 #include "core/acts/Praxi.h"
@@ -62,6 +66,23 @@ protected:
             QFile::remove(kept + u'/' + name);
             QFile::copy(pdf, kept + u'/' + name);
         }
+    }
+    // The PDF command run while another program holds the act's PDF of that name: the message,
+    // nothing returned, the file as it was and nothing opened.
+    void ExpectHeldPdfLeftAsItWas(const QString& name, const std::function<QString()>& pdfClick,
+                                  const QString& message) {
+        const QString path =
+            OfficePathForWrite(ActFolder(Core().CurPraxi.IlvaroID()) + u"PRINTS\\"_s + name);
+        qint64 before = 0;
+        {
+            const test::HeldFile holder(path);
+            ASSERT_TRUE(holder.held());
+            before = QFileInfo(path).size();
+            EXPECT_EQ(pdfClick(), QString());
+        }
+        EXPECT_EQ(prompts.texts(), QStringList{message});
+        EXPECT_EQ(QFileInfo(path).size(), before);
+        EXPECT_TRUE(shell.opened.isEmpty());
     }
     // Every page of the printer's jobs, in order.
     QList<DrawnPage> Pages() const {

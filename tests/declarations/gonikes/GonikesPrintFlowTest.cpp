@@ -1,6 +1,4 @@
-#include <QFileInfo>
 
-#include "common/HeldFile.h"
 #include "common/PdfTools.h"
 #include "declarations/assets/AssetPrintRunFixture.h"
 #include "declarations/gonikes/GonikesPagesFixture.h"
@@ -215,18 +213,9 @@ TEST_F(GonikesPrintFlow, ThePdfHoldsThePagesInOrderAndTheStatementAfterThem) {
 
 TEST_F(GonikesPrintFlow, AFileHeldOpenIsToldAndLeftAsItWas) {
     AddAssets(10, 2);
-    const QString path =
-        OfficePathForWrite(ActFolder(Core().CurPraxi.IlvaroID()) + u"PRINTS\\Dorees-Gonikes.Pdf"_s);
-    qint64 before = 0;
-    {
-        const test::HeldFile holder(path);
-        ASSERT_TRUE(holder.held());
-        before = QFileInfo(path).size();
-        EXPECT_EQ(GonikesPdfClick(gift, kCode), QString());
-    }
-    EXPECT_EQ(prompts.texts(), QStringList{u"Υπάρχει ανοιχτό έντυπο Δωρεάς/Γονικής παροχής."_s});
-    EXPECT_EQ(QFileInfo(path).size(), before);
-    EXPECT_TRUE(shell.opened.isEmpty());
+    ExpectHeldPdfLeftAsItWas(
+        u"Dorees-Gonikes.Pdf"_s, [&] { return GonikesPdfClick(gift, kCode); },
+        u"Υπάρχει ανοιχτό έντυπο Δωρεάς/Γονικής παροχής."_s);
 }
 
 TEST_F(GonikesPrintFlow, TheStatementButtonPrintsEveryAssetWithTheDialogsCopies) {

@@ -1,6 +1,4 @@
-#include <QFileInfo>
 
-#include "common/HeldFile.h"
 #include "common/PdfTools.h"
 #include "declarations/assets/AssetPrintRunFixture.h"
 #include "declarations/klir/KlirPagesFixture.h"
@@ -248,18 +246,9 @@ TEST_F(KlirPrintFlow, ThePdfHoldsThePagesInOrderAndTheStatementAfterThem) {
 
 TEST_F(KlirPrintFlow, AFileHeldOpenIsToldAndLeftAsItWas) {
     AddAssets(5, 5);
-    const QString path =
-        OfficePathForWrite(ActFolder(Core().CurPraxi.IlvaroID()) + u"PRINTS\\Klironomia.Pdf"_s);
-    qint64 before = 0;
-    {
-        const test::HeldFile holder(path);
-        ASSERT_TRUE(holder.held());
-        before = QFileInfo(path).size();
-        EXPECT_EQ(KlirPdfClick(klir, kCode), QString());
-    }
-    EXPECT_EQ(prompts.texts(), QStringList{u"Υπάρχει ανοιχτή δήλωση φόρου κληρονομιάς."_s});
-    EXPECT_EQ(QFileInfo(path).size(), before);
-    EXPECT_TRUE(shell.opened.isEmpty());
+    ExpectHeldPdfLeftAsItWas(
+        u"Klironomia.Pdf"_s, [&] { return KlirPdfClick(klir, kCode); },
+        u"Υπάρχει ανοιχτή δήλωση φόρου κληρονομιάς."_s);
     // A print to the printer afterwards goes as ever.
     Settings(false, false);
     Range(1, 4);
