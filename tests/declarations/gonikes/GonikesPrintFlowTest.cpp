@@ -1,4 +1,3 @@
-
 #include "common/PdfTools.h"
 #include "declarations/assets/AssetPrintRunFixture.h"
 #include "declarations/gonikes/GonikesPagesFixture.h"
