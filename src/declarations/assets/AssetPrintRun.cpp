@@ -39,8 +39,7 @@ AssetRunPlan PlanAssetRun(const AssetLines& lines, AssetPrintMode chosen, SheetP
 
 void FinishAssetPrintout(SheetPrintout& out,
                          const std::shared_ptr<const std::vector<AssetRow>>& rows,
-                         const AssetLines& lines, AssetPrintMode chosen, SheetPaper paper,
-                         const QString& statementTitle) {
+                         const AssetLines& lines, AssetPrintMode chosen, SheetPaper paper) {
     out.wholeRange =
         paper == SheetPaper::A4 && lines.Mode(chosen) == AssetPrintMode::InsideDeclaration;
     if (lines.PrintsStatement(chosen)) {
@@ -48,7 +47,7 @@ void FinishAssetPrintout(SheetPrintout& out,
         out.appendix = [rows, kind](IPageSink& sink, int copies, QString* error) {
             return PrintAssetStatement(kind, *rows, sink, copies, error);
         };
-        out.appendixTitle = statementTitle;
+        out.appendixTitle = AssetStatementTitle(kind);
     }
 }
 
@@ -89,8 +88,7 @@ QString AssetDeclarationPdfClick(AssetKind kind, qint32 inCode, const AssetRun& 
     return ExportPdf(run, std::move(*assets), AssetPrintMode::NotChosen, SheetPaper::A4);
 }
 
-void AssetStatementClick(AssetKind kind, qint32 inCode, const QString& title,
-                         const QString& failureText) {
+void AssetStatementClick(AssetKind kind, qint32 inCode, const QString& failureText) {
     const std::optional<std::vector<AssetRow>> assets = DeclarationAssets(kind, inCode);
     if (!assets)
         return;
@@ -105,7 +103,7 @@ void AssetStatementClick(AssetKind kind, qint32 inCode, const QString& title,
         printed = PrintAssetStatement(kind, *assets, PrintOutput(), dialog.Copies, &error);
     }
     if (!printed)
-        ReportPrintFailures({{title, error}}, failureText);
+        ReportPrintFailures({{AssetStatementTitle(kind), error}}, failureText);
 }
 
 void PreviewAssetRunPage(const SheetPrintout& run, int page) {

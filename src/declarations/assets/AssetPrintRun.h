@@ -27,7 +27,6 @@ template <class Record> struct AssetDeclarationPrint {
     const AssetLineLayout& (*lines)(); // the wrap and the rows a sheet holds; its asset kind
     // Writes a sheet's rows into the record's printed asset rows.
     void (*fillRows)(RecordImage& record, const QList<AssetPrintRow>& rows);
-    QString statementTitle; // the statement's job title
     // Leaves page 2's total of the assets out of a sheet's record, for the sheets before the
     // last; none when page 2 has no total.
     void (*omitTotal)(Record& sheet) = nullptr;
@@ -45,8 +44,7 @@ AssetRunPlan PlanAssetRun(const AssetLines& lines, AssetPrintMode chosen, SheetP
 // The whole range and the statement after the pages, as the choice asks.
 void FinishAssetPrintout(SheetPrintout& out,
                          const std::shared_ptr<const std::vector<AssetRow>>& rows,
-                         const AssetLines& lines, AssetPrintMode chosen, SheetPaper paper,
-                         const QString& statementTitle);
+                         const AssetLines& lines, AssetPrintMode chosen, SheetPaper paper);
 
 // The run planned from the record, the declaration's assets and the chosen way of printing
 // them, on the paper. No window.
@@ -68,7 +66,7 @@ SheetPrintout AssetDeclarationPrintout(const AssetDeclarationPrint<Record>& decl
                 omitTotal(sheet);
             return sheet;
         });
-    FinishAssetPrintout(out, rows, *lines, chosen, paper, declaration.statementTitle);
+    FinishAssetPrintout(out, rows, *lines, chosen, paper);
     return out;
 }
 
@@ -101,8 +99,7 @@ QString AssetDeclarationPdfClick(AssetKind kind, qint32 inCode, const AssetRun& 
 
 // The statement button: the print dialog, then the statement of every asset with its copies; a
 // failure told under failureText.
-void AssetStatementClick(AssetKind kind, qint32 inCode, const QString& title,
-                         const QString& failureText);
+void AssetStatementClick(AssetKind kind, qint32 inCode, const QString& failureText);
 
 // The preview window of the declaration's page (1 to 4) as the run prints it first: page 2 with
 // the first sheet's rows, page 3 with their values. A page that cannot be laid out is told.

@@ -52,6 +52,10 @@ QString AssetStatementPath(AssetKind kind) {
                                                        : u"AssetStatement"_s);
 }
 
+QString AssetStatementTitle(AssetKind kind) {
+    return kind == AssetKind::Gift ? u"Δωρεές Ενεργητικό"_s : u"Κληρονομιές Ενεργητικό"_s;
+}
+
 QList<DrawnPage> LayoutAssetStatement(AssetKind kind, std::span<const AssetRow> rows,
                                       QString* error) {
     const std::optional<FlowDef> def = LoadFlow(AssetStatementPath(kind), error);
@@ -74,7 +78,7 @@ QList<DrawnPage> LayoutAssetStatement(AssetKind kind, std::span<const AssetRow> 
 bool PrintAssetStatement(AssetKind kind, std::span<const AssetRow> rows, IPageSink& sink,
                          int copies, QString* error) {
     PageJob job;
-    job.title = kind == AssetKind::Gift ? u"Δωρεές Ενεργητικό"_s : u"Κληρονομιές Ενεργητικό"_s;
+    job.title = AssetStatementTitle(kind);
     job.copies = copies;
     job.pages = LayoutAssetStatement(kind, rows, error);
     if (job.pages.isEmpty())

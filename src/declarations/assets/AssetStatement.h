@@ -21,9 +21,11 @@ class IPageSink;
 QList<DrawnPage> LayoutAssetStatement(AssetKind kind, std::span<const AssetRow> rows,
                                       QString* error = nullptr);
 
-// The statement as one job to the sink (the printer, the declaration's PDF), titled
-// "Δωρεές Ενεργητικό" or "Κληρονομιές Ενεργητικό". False with the Greek message in *error when
-// the page could not be read or the sink failed.
+// The statement's job title: "Δωρεές Ενεργητικό" or "Κληρονομιές Ενεργητικό".
+QString AssetStatementTitle(AssetKind kind);
+
+// The statement as one job to the sink (the printer, the declaration's PDF), under its title.
+// False with the Greek message in *error when the page could not be read or the sink failed.
 bool PrintAssetStatement(AssetKind kind, std::span<const AssetRow> rows, IPageSink& sink,
                          int copies, QString* error);
 

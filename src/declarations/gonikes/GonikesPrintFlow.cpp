@@ -2,13 +2,11 @@
 
 #include "declarations/gonikes/GonikesPrint.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 const AssetDeclarationPrint<GonikesRecord>& Gift() {
-    static const AssetDeclarationPrint<GonikesRecord> gift{
-        &GonikesPages, &GiftAssetLines, &FillGonikesAssetRows, u"Δωρεές Ενεργητικό"_s};
+    static const AssetDeclarationPrint<GonikesRecord> gift{&GonikesPages, &GiftAssetLines,
+                                                           &FillGonikesAssetRows};
     return gift;
 }
 
@@ -28,7 +26,7 @@ QString GonikesPdfClick(const GonikesRecord& record, qint32 inCode) {
 }
 
 void GonikesStatementClick(qint32 inCode) {
-    AssetStatementClick(AssetKind::Gift, inCode, Gift().statementTitle, GonikesPages().failureText);
+    AssetStatementClick(AssetKind::Gift, inCode, GonikesPages().failureText);
 }
 
 void GonikesNoteClick(const GonikesRecord& record) {

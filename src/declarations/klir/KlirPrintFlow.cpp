@@ -3,14 +3,11 @@
 #include "declarations/klir/KlirFill.h"
 #include "declarations/klir/KlirPrint.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 const AssetDeclarationPrint<KlirRecord>& Inheritance() {
     static const AssetDeclarationPrint<KlirRecord> inheritance{
-        &KlirPages, &KlirAssetLines, &FillKlirAssetRows, u"Κληρονομιές Ενεργητικό"_s,
-        &OmitKlirAssetTotal};
+        &KlirPages, &KlirAssetLines, &FillKlirAssetRows, &OmitKlirAssetTotal};
     return inheritance;
 }
 
@@ -30,8 +27,7 @@ QString KlirPdfClick(const KlirRecord& record, qint32 inCode) {
 }
 
 void KlirStatementClick(qint32 inCode) {
-    AssetStatementClick(AssetKind::Inheritance, inCode, Inheritance().statementTitle,
-                        KlirPages().failureText);
+    AssetStatementClick(AssetKind::Inheritance, inCode, KlirPages().failureText);
 }
 
 void KlirNoteClick(const KlirRecord& record, int heir) {

@@ -13,6 +13,12 @@
 #include "platform/pages/PrintDialog.h"
 #include "valuesheets/pages/PrintAnswers.h"
 
+// An amount of hundreds as the pages show it, 77 as "7.700,00": asset k's values written by
+// AssetPrintRunFixture::AddAssets are 10 x k, 11 x k and 12 x k hundreds.
+inline QString HundredsShown(int hundreds) {
+    return QString::number(hundreds / 10) + u'.' + QString::number(hundreds % 10) + u"00,00"_s;
+}
+
 // An act for the print runs of the declarations that list assets: the printer is a recording
 // sink, the settings and page-range dialogs are answered, assets are written straight into the
 // act's table.

@@ -1,7 +1,7 @@
+#include "declarations/gonikes/GonikesPrintFlow.h"
 #include "common/PdfTools.h"
 #include "declarations/assets/AssetPrintRunFixture.h"
 #include "declarations/gonikes/GonikesPagesFixture.h"
-#include "declarations/gonikes/GonikesPrintFlow.h"
 
 // The gift declaration's commands as its form calls them, over assets in the act's table: the
 // pages and jobs on A4 with continuation sheets, one- and two-sided, the statement after the
@@ -25,11 +25,6 @@ protected:
     GonikesRecord gift = FilledGonikes();
 };
 
-// An amount of hundreds, as the pages show it: 77 is "7.700,00".
-QString Amount(int hundreds) {
-    return QString::number(hundreds / 10) + u'.' + QString::number(hundreds % 10) + u"00,00"_s;
-}
-
 // A page 2 and the page 3 facing it: every row numbering an asset on page 2 has that asset's
 // values on page 3, every other row none; the serials page 2 numbers.
 QList<int> Facing(const DrawnPage& two, const DrawnPage& three) {
@@ -38,8 +33,8 @@ QList<int> Facing(const DrawnPage& two, const DrawnPage& three) {
         const QString aa = two.Text(u"qlPer%1_1"_s.arg(r));
         const int k = aa.toInt();
         SCOPED_TRACE(testing::Message() << "row " << r << " asset " << k);
-        EXPECT_EQ(three.Text(u"qlPer%1_5"_s.arg(r)), k ? Amount(10 * k) : QString());
-        EXPECT_EQ(three.Text(u"qlPer%1_6"_s.arg(r)), k ? Amount(11 * k) : QString());
+        EXPECT_EQ(three.Text(u"qlPer%1_5"_s.arg(r)), k ? HundredsShown(10 * k) : QString());
+        EXPECT_EQ(three.Text(u"qlPer%1_6"_s.arg(r)), k ? HundredsShown(11 * k) : QString());
         if (k)
             serials << k;
     }
@@ -148,7 +143,7 @@ TEST_F(GonikesPrintFlow, TheStatementFollowsTheFourPagesOfALongListOfFewAssets) 
         EXPECT_EQ(two.Text(u"qlPer3_1"_s), u"3"_s);
         EXPECT_EQ(two.Text(u"qlPer4_2"_s), QString());
         if (c.a3) {
-            EXPECT_EQ(two.Text(u"qlPer3_6"_s), Amount(33)) << "the facing half's values";
+            EXPECT_EQ(two.Text(u"qlPer3_6"_s), HundredsShown(33)) << "the facing half's values";
         }
     }
     EXPECT_TRUE(prompts.texts().isEmpty());

@@ -1,7 +1,7 @@
+#include "declarations/klir/KlirPrintFlow.h"
 #include "common/PdfTools.h"
 #include "declarations/assets/AssetPrintRunFixture.h"
 #include "declarations/klir/KlirPagesFixture.h"
-#include "declarations/klir/KlirPrintFlow.h"
 #include "platform/pages/PagePreview.h"
 
 // The inheritance declaration's commands as its form calls them, over assets in the act's
@@ -35,20 +35,15 @@ protected:
     KlirRecord klir = FilledKlir();
 };
 
-// An amount of hundreds, as the pages show it: 77 is "7.700,00".
-QString Amount(int hundreds) {
-    return QString::number(hundreds / 10) + u'.' + QString::number(hundreds % 10) + u"00,00"_s;
-}
-
 // The serials a page 2 numbers, each checked to carry its asset's three values on its row.
 QList<int> Serials(const DrawnPage& two) {
     QList<int> serials;
     for (int r = 1; r <= 19; ++r) {
         const int k = two.Text(u"qlEnerg%1_1"_s.arg(r)).toInt();
         SCOPED_TRACE(testing::Message() << "row " << r << " asset " << k);
-        EXPECT_EQ(two.Text(u"qlEnerg%1_5"_s.arg(r)), k ? Amount(10 * k) : QString());
-        EXPECT_EQ(two.Text(u"qlEnerg%1_6"_s.arg(r)), k ? Amount(11 * k) : QString());
-        EXPECT_EQ(two.Text(u"qlEnerg%1_7"_s.arg(r)), k ? Amount(12 * k) : QString());
+        EXPECT_EQ(two.Text(u"qlEnerg%1_5"_s.arg(r)), k ? HundredsShown(10 * k) : QString());
+        EXPECT_EQ(two.Text(u"qlEnerg%1_6"_s.arg(r)), k ? HundredsShown(11 * k) : QString());
+        EXPECT_EQ(two.Text(u"qlEnerg%1_7"_s.arg(r)), k ? HundredsShown(12 * k) : QString());
         if (k)
             serials << k;
     }
