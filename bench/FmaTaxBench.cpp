@@ -100,7 +100,7 @@ void BM_FmaCalcTaxArithmetic(benchmark::State& state) {
     const FmaTax::Input in = Sample();
     const auto program = [&in] { return FmaTax::CalcTax(in).Cell(11, 1); };
     const auto floor = [&in] { return StraightArithmetic(in).tax * 1.03; };
-    if (FmaTax::ShownCell(program()) != FmaTax::ShownCell(floor()))
+    if (FormatAmountCell(program()) != FormatAmountCell(floor()))
         return state.SkipWithError("the straight tax is not the program's");
     Alternate(
         state, [&] { return program() > 0; }, [&] { return floor() > 0; });

@@ -63,7 +63,7 @@ void BM_GonikesCalcTaxArithmetic(benchmark::State& state) {
     const GonikesTax::Input in = Sample();
     const auto program = [&in] { return GonikesTax::CalcTax(in).Cell(GonikesTax::Due); };
     const auto floor = [&in] { return StraightArithmetic(in).due; };
-    if (GonikesTax::ShownCell(program()) != GonikesTax::ShownCell(floor()))
+    if (FormatAmountCell(program()) != FormatAmountCell(floor()))
         return state.SkipWithError("the straight tax is not the program's");
     Alternate(
         state, [&] { return program() > 0; }, [&] { return floor() > 0; });

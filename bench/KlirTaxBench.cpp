@@ -66,7 +66,7 @@ void BM_KlirCalcTaxArithmetic(benchmark::State& state) {
     const KlirTax::Input in = Sample();
     const auto program = [&in] { return KlirTax::CalcTax(in).Cell(KlirTax::Due); };
     const auto floor = [&in] { return StraightArithmetic(in).due; };
-    if (KlirTax::ShownCell(program()) != KlirTax::ShownCell(floor()))
+    if (FormatAmountCell(program()) != FormatAmountCell(floor()))
         return state.SkipWithError("the straight tax is not the program's");
     Alternate(
         state, [&] { return program() > 0; }, [&] { return floor() > 0; });

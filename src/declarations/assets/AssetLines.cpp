@@ -125,7 +125,7 @@ QStringList AssetAmounts(const AssetRow& row, AssetKind kind) {
     QStringList amounts;
     for (const AssetValueField& field : AssetValueFields(kind)) {
         const double value = row.*field.member;
-        amounts << (value > 0 ? FormatNumber(value, 2) : QString());
+        amounts << FormatAmountCell(value);
     }
     return amounts;
 }

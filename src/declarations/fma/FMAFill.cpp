@@ -15,10 +15,6 @@ QString MarkIf(bool on) {
     return on ? kMark : QString();
 }
 
-QString Amount(double value) {
-    return value > 0 ? FormatNumber(value, 2) : QString();
-}
-
 // The parties' rows top to bottom: buyers 1 to 5, then sellers 1 to 5.
 int PartyStart(int row) {
     return row <= L::PartyCount ? L::Buyer(row) : L::Seller(row - L::PartyCount);
@@ -95,7 +91,7 @@ PageFill FillFmaPage2(const FmaRecord& fma) {
     for (int r = 1; r <= L::MixedRows; ++r) {
         for (const auto& [label, field] : mixed)
             fill.SetText(QString::fromUtf16(label) + QString::number(r),
-                         Amount(image.Get(At(L::Mixed(r), field))));
+                         FormatAmountCell(image.Get(At(L::Mixed(r), field))));
     }
     fill.SetText(u"qrApodoxiTempAxias"_s, image.Get(L::ApodoxiTempAxias));
     fill.SetText(u"qrFullAxia"_s, image.Get(L::FullAxia));

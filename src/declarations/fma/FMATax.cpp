@@ -244,15 +244,11 @@ Result CalcTax(const Input& in) {
     return r;
 }
 
-QString ShownCell(double value) {
-    return value > 0 ? FormatNumber(value, 2) : QString();
-}
-
 std::array<std::array<QString, ColumnCount>, RowCount> ShowGrid(const Result& r) {
     std::array<std::array<QString, ColumnCount>, RowCount> shown;
     for (int row = 0; row < RowCount; ++row)
         for (int column = 0; column < ColumnCount; ++column)
-            shown[row][column] = ShownCell(r.grid[row][column]);
+            shown[row][column] = FormatAmountCell(r.grid[row][column]);
     return shown;
 }
 

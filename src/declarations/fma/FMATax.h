@@ -96,8 +96,6 @@ double MixedTotal(const std::array<double, MixedRowCount>& totalAB,
                   const std::array<double, MixedRowCount>& totalAC,
                   const QString& apodoxiTempAxias);
 
-// A cell as the grid shows it: two decimals with thousand dots; empty when not above 0.
-QString ShownCell(double value);
 // Every cell of the grid, [row - 1][column - 1].
 std::array<std::array<QString, ColumnCount>, RowCount> ShowGrid(const Result& r);
 

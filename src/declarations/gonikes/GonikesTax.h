@@ -18,7 +18,6 @@ namespace GonikesTax {
 using KinshipScales::kRowTitles;
 using KinshipScales::RowCount;
 using KinshipScales::ShowGrid;
-using KinshipScales::ShownCell;
 using enum KinshipScales::Row;
 
 // The kinds of gift, as the items of the kind's radio group.

@@ -4,6 +4,7 @@
 
 #include "declarations/pages/DeclarationFill.h"
 #include "declarations/pages/TurnedProxies.h"
+#include "platform/base/NumberFormat.h"
 
 using namespace Qt::StringLiterals;
 namespace L = KlirLayout;
@@ -51,7 +52,7 @@ PageFill FillKlirPage2(const KlirRecord& klir) {
     SetYesNo(fill, image, u"qlForolPsili"_s, L::ForolPsiliYes, L::ForolPsiliNo);
     FillRows(fill, image, u"qlEnerg"_s, L::EnergRows, &L::Energ, 1,
              {E::AA, E::Line, E::Eidos, E::Kategory, E::AntAxia, E::AgorAxia, E::TotalAxia});
-    fill.SetText(u"qlTotalEnergitiko"_s, PrintedTotal(image.Get(L::EnergSynolo)));
+    fill.SetText(u"qlTotalEnergitiko"_s, FormatAmountCell(image.Get(L::EnergSynolo)));
     FillEarlierGifts(fill, image, &L::Prog, 1, 4);
     return fill;
 }
@@ -73,7 +74,7 @@ PageFill FillKlirPage3(const KlirRecord& klir) {
     fill.SetText(u"qlFyllo"_s, image.Get(L::Fyllo));
     SetYesNo(fill, image, u"qlApalFirst"_s, L::ApalFirstYes, L::ApalFirstNo);
     FillRows(fill, image, u"qlPath"_s, L::PathRowsShown, &L::Path, 1, KlirPathRow::Columns);
-    fill.SetText(u"qlTotalPathitiko"_s, PrintedTotal(image.Get(L::PathSynolo)));
+    fill.SetText(u"qlTotalPathitiko"_s, FormatAmountCell(image.Get(L::PathSynolo)));
     FillEarlierGifts(fill, image, &L::Prog, 5, 9);
     FillEarlierGiftTotals(fill, image,
                           {L::ProgSynolo(1), L::ProgSynolo(2), L::ProgSynolo(3), L::ProgSynolo(4)});

@@ -19,7 +19,6 @@ namespace KlirTax {
 using KinshipScales::kRowTitles;
 using KinshipScales::RowCount;
 using KinshipScales::ShowGrid;
-using KinshipScales::ShownCell;
 using enum KinshipScales::Row;
 
 inline constexpr int HeirItems = 5;     // the heir's radio group: heirs 1 to 5

@@ -78,7 +78,3 @@ void FillEarlierGiftTotals(PageFill& fill, const RecordImage& image,
     for (size_t k = 0; k < totals.size(); ++k)
         fill.SetText(labels[k], image.Get(totals[k]));
 }
-
-QString PrintedTotal(double value) {
-    return value > 0 ? FormatNumber(value, 2) : QString();
-}

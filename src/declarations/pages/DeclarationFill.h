@@ -58,7 +58,3 @@ void FillEarlierGifts(PageFill& fill, const RecordImage& image, int (*rowStart)(
 // (qlSynolo1DRX, qlSynolo1EURO, qlSynolo2DRX, qlSynolo2EURO).
 void FillEarlierGiftTotals(PageFill& fill, const RecordImage& image,
                            const std::array<TextField, 4>& totals);
-
-// A total as the pages print one: two decimals after ",", "." between thousands, empty when
-// not above 0.
-QString PrintedTotal(double value);

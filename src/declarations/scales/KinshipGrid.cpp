@@ -39,14 +39,10 @@ std::optional<double> ReadAmount(const QString& text) {
     return v ? std::optional<double>(AsReal48(*v)) : std::nullopt;
 }
 
-QString ShownCell(double value) {
-    return value > 0 ? FormatNumber(value, 2) : QString();
-}
-
 std::array<QString, RowCount> ShowGrid(const Grid& g) {
     std::array<QString, RowCount> shown;
     for (int row = 0; row < RowCount; ++row)
-        shown[row] = ShownCell(g.rows[row]);
+        shown[row] = FormatAmountCell(g.rows[row]);
     return shown;
 }
 

@@ -33,8 +33,6 @@ Grid Assess(int category, double value, double earlier, double earlierTax,
 // 0 when empty; none when it is no number.
 std::optional<double> ReadAmount(const QString& text);
 
-// An amount as the grid shows it: two decimals with thousand dots; empty when not above 0.
-QString ShownCell(double value);
 // The grid's amounts, rows 1 to 7.
 std::array<QString, RowCount> ShowGrid(const Grid& g);
 

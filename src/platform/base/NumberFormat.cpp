@@ -100,6 +100,10 @@ QString FormatNumber(double value, int decimals) {
     return Compose(value, decimals, true);
 }
 
+QString FormatAmountCell(double value) {
+    return value > 0 ? FormatNumber(value, 2) : QString();
+}
+
 QString FormatFixed(double value, int decimals) {
     return Compose(value, decimals, false);
 }

@@ -8,6 +8,9 @@
 
 // With "." between thousands ("1.234,57").
 QString FormatNumber(double value, int decimals);
+// An amount as its cell shows it: two decimals with "." between thousands, nothing when it is
+// not above 0.
+QString FormatAmountCell(double value);
 // Without thousands separators ("1234,57").
 QString FormatFixed(double value, int decimals);
 // The shortest form of up to 15 significant digits ("1234,5", "0,1", "1E20").

@@ -186,8 +186,8 @@ AghsChoice TfiDimoiList_G::Choice() const {
 
 void TfiDimoiList_G::Recompute() {
     const AghsValues v = ComputeValues(area_, Choice());
-    edABA->setText(ValueText(v.aba));
-    edEBA->setText(ValueText(v.eba));
+    edABA->setText(FormatAmountCell(v.aba));
+    edEBA->setText(FormatAmountCell(v.eba));
 }
 
 void TfiDimoiList_G::SetPrintHook(PrintHook hook) {

@@ -87,7 +87,3 @@ AghsValues ComputeValues(const AghsArea& area, const AghsChoice& choice) {
     v.eba = std::max(eba1, eba2);
     return v;
 }
-
-QString ValueText(double value) {
-    return value > 0 ? FormatNumber(value, 2) : QString();
-}

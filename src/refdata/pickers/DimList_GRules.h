@@ -58,6 +58,3 @@ struct AghsValues {
     double eba = 0; // the larger of the road and the sea value
 };
 AghsValues ComputeValues(const AghsArea& area, const AghsChoice& choice);
-
-// What a value box shows: "." thousands and 2 decimals, empty for 0.
-QString ValueText(double value);

@@ -5,6 +5,7 @@
 
 #include "common/TestSupport.h"
 #include "declarations/fma/FMATax.h"
+#include "platform/base/NumberFormat.h"
 
 // The transfer declaration's tax, without a window: the shares, the notices and the grid as the
 // user reads it.
@@ -357,8 +358,8 @@ TEST(FmaTax, FamilyChoiceIsNeverCarriedOver) {
     Input none = married;
     none.katast = -1;
     const Result r = FmaTax::CalcTax(none);
-    EXPECT_EQ(FmaTax::ShownCell(r.Cell(2, 1)), QString());
-    EXPECT_EQ(FmaTax::ShownCell(r.Cell(4, 1)), u"12.000,00"_s);
+    EXPECT_EQ(FormatAmountCell(r.Cell(2, 1)), QString());
+    EXPECT_EQ(FormatAmountCell(r.Cell(4, 1)), u"12.000,00"_s);
 }
 
 TEST(FmaTax, SharesFromTheTypedTexts) {
@@ -433,6 +434,6 @@ TEST(FmaTax, CellsShowTwoDecimalsOnlyAboveZero) {
     const std::pair<double, const char*> cases[] = {
         {1234.565, "1.234,57"}, {0.125, "0,13"}, {1e6, "1.000.000,00"}, {0, ""}, {-5, ""}};
     for (const auto& [value, text] : cases)
-        EXPECT_EQ(FmaTax::ShownCell(value), QString::fromUtf8(text)) << value;
+        EXPECT_EQ(FormatAmountCell(value), QString::fromUtf8(text)) << value;
     EXPECT_EQ(FmaTax::kRowTitles[10], u"Σύνολο Φόρου"_s);
 }

@@ -6,6 +6,7 @@
 
 #include "core/pickers/PickerWidgets.h"
 #include "core/pickers/StringRows.h"
+#include "platform/base/NumberFormat.h"
 #include "refdata/pickers/DimList_G.h"
 #include "refdata/pickers/DimList_GRules.h"
 #include "refdata/store/RefFixture.h"
@@ -86,8 +87,8 @@ TEST(LandArea, TheSpecialValueIsTheLargerOfRoadAndSea) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const AghsValues v = ComputeValues(a, c.choice);
-        EXPECT_EQ(ValueText(v.aba), c.aba);
-        EXPECT_EQ(ValueText(v.eba), c.eba);
+        EXPECT_EQ(FormatAmountCell(v.aba), c.aba);
+        EXPECT_EQ(FormatAmountCell(v.eba), c.eba);
     }
 }
 
@@ -97,7 +98,7 @@ TEST(LandArea, HasNoFixedLimitOnTheNumberOfCases) {
         many.push_back(Road(i));
     const AghsArea a = BuildArea(many);
     EXPECT_EQ(a.eba1.size(), 60);
-    EXPECT_EQ(ValueText(ComputeValues(a, {-1, 59, -1, -1}).eba), u"60,00"_s);
+    EXPECT_EQ(FormatAmountCell(ComputeValues(a, {-1, 59, -1, -1}).eba), u"60,00"_s);
 }
 
 class LandPicker : public RefOffice {
