@@ -55,8 +55,6 @@ protected:
     // slot's first box.
     DeclPartyTabs* AddPartyTab(const DeclPartySide& side, const QString& tabName,
                                const QString& caption);
-    // The declaration's own boxes, once every tab is built; then the frame is finished.
-    void FinishDeclaration(std::span<const DeclField> fields);
     // The tabs after the first, in order, the last of them the tax tab; then the declaration's
     // own boxes, and the frame is finished.
     void FinishTabs(std::span<const DeclTab> tabs, std::span<const DeclField> fields);
