@@ -67,8 +67,10 @@ void DeclFrame::PrefillNotary(const NotaryBoxes& boxes) {
     if (!notary.AutoUpdateSymb())
         return;
     const auto set = [this](const char* name, const QString& text) {
-        if (auto* box = FindByName<QLineEdit>(this, QLatin1String(name)))
-            box->setText(text.left(box->maxLength()));
+        if (!name)
+            return;
+        auto* box = FindByName<QLineEdit>(this, QLatin1String(name));
+        box->setText(text.left(box->maxLength()));
     };
     set(boxes.bigName, notary.BigName());
     set(boxes.name, notary.Name());

@@ -8,7 +8,8 @@
 #include "declarations/frame/DeclParties.h"
 
 // The boxes of a declaration that take the notary's details when the notary record asks for
-// it (its AutoUpdateSymb): surname, name, tax number, "address - seat", phone.
+// it (its AutoUpdateSymb): surname, name, tax number, "address - seat", phone (null for a
+// declaration without one). Each takes what its field keeps.
 struct NotaryBoxes {
     const char* bigName;
     const char* name;

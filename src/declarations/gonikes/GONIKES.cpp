@@ -5,7 +5,6 @@
 #include <QTimer>
 
 #include "core/office/Files.h"
-#include "core/office/NotaryRecord.h"
 #include "core/records/Entypa.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
@@ -76,25 +75,11 @@ TfiGonikes::TfiGonikes(QWidget* parent) : DeclFrame(GonikesSetup(this), parent) 
     for (int p = 1; p <= L::PlirexRows; ++p)
         Box<QLineEdit>(this, u"edPlirex%1_1"_s.arg(p))->setMaxLength(12);
     assets_->FollowKey(Box<TEditInt>(this, u"edGonikesCode"_s));
-    PrefillNotary();
+    PrefillNotary({"edSymbBigName", "edSymbName", "edSymbAFM", "edSymbEdra", nullptr});
 }
 
 void TfiGonikes::Register() {
     RegisterWorkForm(u"acDorees"_s, [](QWidget* parent) { return new TfiGonikes(parent); });
-}
-
-void TfiGonikes::PrefillNotary() {
-    const TNotaryRec& notary = NotaryRecord();
-    if (!notary.AutoUpdateSymb())
-        return;
-    const auto set = [this](const QString& name, const QString& text) {
-        auto* box = Box<QLineEdit>(this, name);
-        box->setText(text.left(box->maxLength()));
-    };
-    set(u"edSymbBigName"_s, notary.BigName());
-    set(u"edSymbName"_s, notary.Name());
-    set(u"edSymbAFM"_s, notary.AFM());
-    set(u"edSymbEdra"_s, ((notary.Adress() + u" - "_s).left(53) + notary.Edra()).left(103));
 }
 
 void TfiGonikes::CalcTax() {

@@ -55,7 +55,6 @@ private:
     QWidget* BuildEarlierTab();
     QWidget* BuildTaxTab();
 
-    void PrefillNotary();
     void ClearParty(int n);
 
     QTableWidget* grDorea = nullptr;
