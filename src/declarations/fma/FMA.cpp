@@ -21,6 +21,7 @@
 #include "declarations/fma/FMALines.h"
 #include "declarations/fma/FMAPrint.h"
 #include "declarations/fma/FMATax.h"
+#include "declarations/frame/DeclBoxes.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/services/Prompts.h"
 
@@ -44,10 +45,6 @@ SheetFrameSetup FmaSetup() {
     s.a3 = true;
     s.summary = [] { PrintFmaAssessment(Core().CurFma); };
     return s;
-}
-
-template <class T = QWidget> T* Box(const QWidget* form, const QString& name) {
-    return FindByName<T>(form, name);
 }
 
 } // namespace

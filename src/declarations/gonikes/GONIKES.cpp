@@ -14,6 +14,7 @@
 #include "declarations/assets/AssetCommands.h"
 #include "declarations/assets/AssetLines.h"
 #include "declarations/frame/DeclAssets.h"
+#include "declarations/frame/DeclBoxes.h"
 #include "declarations/frame/DeclTabs.h"
 #include "declarations/gonikes/GonikesLines.h"
 #include "declarations/gonikes/GonikesPrintFlow.h"
@@ -51,10 +52,6 @@ SheetFrameSetup GonikesSetup(TfiGonikes* form) {
     };
     s.summary = [] { GonikesNoteClick(Core().CurGonikes); };
     return s;
-}
-
-template <class T = QWidget> T* Box(const QWidget* form, const QString& name) {
-    return FindByName<T>(form, name);
 }
 
 } // namespace

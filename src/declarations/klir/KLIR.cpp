@@ -12,6 +12,7 @@
 #include "core/widgets/KVEdits.h"
 #include "core/workforms/WorkForms.h"
 #include "declarations/frame/DeclAssets.h"
+#include "declarations/frame/DeclBoxes.h"
 #include "declarations/frame/DeclTabs.h"
 #include "declarations/klir/KlirLines.h"
 #include "declarations/klir/KlirPrintFlow.h"
@@ -44,10 +45,6 @@ SheetFrameSetup KlirSetup(Tfiklironomies* form) {
     };
     s.summary = [form] { KlirNoteClick(Core().CurKlir, form->ChosenHeir()); };
     return s;
-}
-
-template <class T = QWidget> T* Box(const QWidget* form, const QString& name) {
-    return FindByName<T>(form, name);
 }
 
 } // namespace
