@@ -18,16 +18,6 @@ struct NotaryBoxes {
     const char* phone;
 };
 
-// The frame of the tax declarations (transfer, gift, inheritance): the sheet frame without
-// persons or value, keyed by the row's InCode, with the tax-office picture beside edDOY. A
-// declaration adds its sides of parties (each a tab of page controls, one per slot) and the
-// table of its own boxes; loading and saving are loops over them. A new declaration shows a
-// zeroed record; what it keeps of a loaded record beyond its boxes passes through a save.
-//
-// Keys: with Ctrl alone, PgUp or Left shows the previous party tab and PgDn or Right the next
-// one (round the ends) while a side of parties is shown; Enter and Down move to the next field,
-// Up to the one before (a multi-line box keeps them); PgUp and PgDn change the tab, round the
-// ends; Esc closes. With Alt alone these keys do nothing.
 class Table;
 
 // A tab after a declaration's first: its page, the page's component name, its caption and the
@@ -39,6 +29,16 @@ struct DeclTab {
     const char* focus;
 };
 
+// The frame of the tax declarations (transfer, gift, inheritance): the sheet frame without
+// persons or value, keyed by the row's InCode, with the tax-office picture beside edDOY. A
+// declaration adds its sides of parties (each a tab of page controls, one per slot) and the
+// table of its own boxes; loading and saving are loops over them. A new declaration shows a
+// zeroed record; what it keeps of a loaded record beyond its boxes passes through a save.
+//
+// Keys: with Ctrl alone, PgUp or Left shows the previous party tab and PgDn or Right the next
+// one (round the ends) while a side of parties is shown; Enter and Down move to the next field,
+// Up to the one before (a multi-line box keeps them); PgUp and PgDn change the tab, round the
+// ends; Esc closes. With Alt alone these keys do nothing.
 class DeclFrame : public SheetFrame {
     Q_OBJECT
 public:
