@@ -108,12 +108,8 @@ void FmaShots(Camera& camera) {
     }
     const char* names[] = {"fma0-first.png",  "fma1-buyers.png",      "fma2-sellers.png",
                            "fma3-values.png", "fma4-description.png", "fma5-tax.png"};
-    auto* tabs = FindByName<QTabWidget>(form, u"pgFMA"_s);
-    for (int i = 0; i < tabs->count() && i < int(std::size(names)); ++i) {
-        tabs->setCurrentIndex(i);
-        camera.Shoot(window.get(), names[i]);
-    }
-    tabs->setCurrentIndex(1);
+    ShootTabs(camera, window.get(), form, u"pgFMA"_s, names);
+    FindByName<QTabWidget>(form, u"pgFMA"_s)->setCurrentIndex(1);
     FindByName<QTabWidget>(form, u"pgAgorastes"_s)->setCurrentIndex(1);
     camera.Shoot(window.get(), "fma1b-second-buyer.png");
     form->SetModified(false);

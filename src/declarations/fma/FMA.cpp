@@ -21,6 +21,7 @@
 #include "declarations/fma/FMALines.h"
 #include "declarations/fma/FMAPrint.h"
 #include "declarations/fma/FMATax.h"
+#include "declarations/frame/DeclBoxes.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/services/Prompts.h"
 
@@ -46,10 +47,6 @@ SheetFrameSetup FmaSetup() {
     return s;
 }
 
-template <class T = QWidget> T* Box(const QWidget* form, const QString& name) {
-    return FindByName<T>(form, name);
-}
-
 } // namespace
 
 TfiFMA::TfiFMA(QWidget* parent) : DeclFrame(FmaSetup(), parent) {
@@ -58,17 +55,12 @@ TfiFMA::TfiFMA(QWidget* parent) : DeclFrame(FmaSetup(), parent) {
     BuildFirstTab();
     AddPartyTab(FmaLines::kBuyers, u"tbAgorastes"_s, u"Αγοραστές"_s);
     AddPartyTab(FmaLines::kSellers, u"tbSales"_s, u"Πωλητές"_s);
-    QWidget* details = BuildDetailsTab();
-    AddTab(details, u"Αξία Ακινήτου - Απαλλαγές"_s, Box(details, u"edEpikDiarkeia"_s));
-    details->setObjectName(u"tbDetails"_s);
-    QWidget* perigrafi = BuildPerigrafiTab();
-    AddTab(perigrafi, u"Περιγραφή Ακινήτου"_s, mmDetails);
-    perigrafi->setObjectName(u"tbPerigrafi"_s);
-    QWidget* foros = BuildForosTab();
-    AddTab(foros, u"Υπολογισμός Φόρου"_s, grFMA);
-    foros->setObjectName(u"tbForos"_s);
-    SetCalcTab(Tabs()->indexOf(foros));
-    FinishDeclaration(FmaLines::kFields);
+    const DeclTab tabs[] = {
+        {BuildDetailsTab(), "tbDetails", u"Αξία Ακινήτου - Απαλλαγές", "edEpikDiarkeia"},
+        {BuildPerigrafiTab(), "tbPerigrafi", u"Περιγραφή Ακινήτου", "mmDetails"},
+        {BuildForosTab(), "tbForos", u"Υπολογισμός Φόρου", "grFMA"},
+    };
+    FinishTabs(tabs, FmaLines::kFields);
     for (const char* name : {"edAgBigName5", "edPBigName5"}) {
         if (auto* box = Box<KVEditBase>(this, QLatin1String(name)))
             connect(box, &KVEditBase::Exited, this, &TfiFMA::UpdatePartyCaptions);

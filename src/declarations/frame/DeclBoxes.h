@@ -10,8 +10,14 @@
 #include <utility>
 
 #include "core/widgets/KVEdits.h"
+#include "platform/base/ObjectNames.h"
 
-// The small builders of a declaration's tabs.
+// The small builders of a declaration's tabs, and the finder of a built box.
+
+// The box of its class named name within form.
+template <class T = QWidget> T* Box(const QWidget* form, const QString& name) {
+    return FindByName<T>(form, name);
+}
 
 // A box of its class under its component name.
 template <class Box = KVEditBase> Box* Named(QWidget* parent, const QString& name) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <deque>
 
 #include "core/pickers/PickerWidgets.h"
 #include "core/widgets/KVEdits.h"
@@ -11,6 +12,16 @@
 #include "platform/record/RecordImage.h"
 
 using namespace Qt::StringLiterals;
+
+const char* KeptName(const QString& name) {
+    static std::deque<QByteArray> names; // a deque keeps each where it is as it grows
+    names.push_back(name.toLatin1());
+    return names.back().constData();
+}
+
+const char* CellName(const char* stem, int row, int column) {
+    return KeptName(u"%1%2_%3"_s.arg(QLatin1String(stem)).arg(row).arg(column));
+}
 
 DeclFields::DeclFields(std::span<const DeclField> table, QWidget* form) : table_(table) {
     for (const DeclField& row : table_) {

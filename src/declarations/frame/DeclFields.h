@@ -36,6 +36,11 @@ struct DeclField {
     std::variant<TextField, Real48Field, Int32Field, BoolField, ZeroTextField> field;
 };
 
+// A box name composed at run time (stem + row + "_" + column for a cell), kept as long as the
+// program runs, as a table's row names it.
+const char* KeptName(const QString& name);
+const char* CellName(const char* stem, int row, int column);
+
 // The boxes of a declaration's table, found by name in the form once it is built: loaded,
 // saved and cleared as loops over the table. Every change of one of them, typed or chosen,
 // is announced, so that whatever the record keeps marks the declaration changed.

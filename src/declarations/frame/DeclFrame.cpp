@@ -48,14 +48,6 @@ DeclPartyTabs* DeclFrame::AddPartyTab(const DeclPartySide& side, const QString& 
     return tabs;
 }
 
-void DeclFrame::FinishDeclaration(std::span<const DeclField> fields) {
-    fields_ = new DeclFields(fields, this);
-    fields_->setParent(this);
-    AddPart(fields_);
-    connect(fields_, &DeclFields::Changed, this, &DeclFrame::ChangeDilosi);
-    FinishFrame();
-}
-
 void DeclFrame::FinishTabs(std::span<const DeclTab> tabs, std::span<const DeclField> fields) {
     for (const DeclTab& t : tabs) {
         AddTab(t.page, QString::fromUtf16(t.caption),
@@ -63,7 +55,11 @@ void DeclFrame::FinishTabs(std::span<const DeclTab> tabs, std::span<const DeclFi
         t.page->setObjectName(QLatin1String(t.name));
     }
     SetCalcTab(Tabs()->count() - 1);
-    FinishDeclaration(fields);
+    fields_ = new DeclFields(fields, this);
+    fields_->setParent(this);
+    AddPart(fields_);
+    connect(fields_, &DeclFields::Changed, this, &DeclFrame::ChangeDilosi);
+    FinishFrame();
 }
 
 void DeclFrame::PrefillNotary(const NotaryBoxes& boxes) {
@@ -71,8 +67,10 @@ void DeclFrame::PrefillNotary(const NotaryBoxes& boxes) {
     if (!notary.AutoUpdateSymb())
         return;
     const auto set = [this](const char* name, const QString& text) {
-        if (auto* box = FindByName<QLineEdit>(this, QLatin1String(name)))
-            box->setText(text.left(box->maxLength()));
+        if (!name)
+            return;
+        auto* box = FindByName<QLineEdit>(this, QLatin1String(name));
+        box->setText(text.left(box->maxLength()));
     };
     set(boxes.bigName, notary.BigName());
     set(boxes.name, notary.Name());

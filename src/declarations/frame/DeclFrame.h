@@ -8,13 +8,25 @@
 #include "declarations/frame/DeclParties.h"
 
 // The boxes of a declaration that take the notary's details when the notary record asks for
-// it (its AutoUpdateSymb): surname, name, tax number, "address - seat", phone.
+// it (its AutoUpdateSymb): surname, name, tax number, "address - seat", phone (null for a
+// declaration without one). Each takes what its field keeps.
 struct NotaryBoxes {
     const char* bigName;
     const char* name;
     const char* afm;
     const char* address;
     const char* phone;
+};
+
+class Table;
+
+// A tab after a declaration's first: its page, the page's component name, its caption and the
+// box focused on changing to it.
+struct DeclTab {
+    QWidget* page;
+    const char* name;
+    const char16_t* caption;
+    const char* focus;
 };
 
 // The frame of the tax declarations (transfer, gift, inheritance): the sheet frame without
@@ -27,17 +39,6 @@ struct NotaryBoxes {
 // one (round the ends) while a side of parties is shown; Enter and Down move to the next field,
 // Up to the one before (a multi-line box keeps them); PgUp and PgDn change the tab, round the
 // ends; Esc closes. With Alt alone these keys do nothing.
-class Table;
-
-// A tab after a declaration's first: its page, the page's component name, its caption and the
-// box focused on changing to it.
-struct DeclTab {
-    QWidget* page;
-    const char* name;
-    const char16_t* caption;
-    const char* focus;
-};
-
 class DeclFrame : public SheetFrame {
     Q_OBJECT
 public:
@@ -55,8 +56,6 @@ protected:
     // slot's first box.
     DeclPartyTabs* AddPartyTab(const DeclPartySide& side, const QString& tabName,
                                const QString& caption);
-    // The declaration's own boxes, once every tab is built; then the frame is finished.
-    void FinishDeclaration(std::span<const DeclField> fields);
     // The tabs after the first, in order, the last of them the tax tab; then the declaration's
     // own boxes, and the frame is finished.
     void FinishTabs(std::span<const DeclTab> tabs, std::span<const DeclField> fields);

@@ -371,8 +371,11 @@ void SumEarlierGifts(QWidget* form, const std::array<QString, 4>& totals) {
         double sum = 0;
         for (int r = 1; r <= 4; ++r)
             sum += FindByName<TEditReal>(form, u"edProg%1_%2"_s.arg(r).arg(6 + i))->Value;
-        auto* total = FindByName<TEditReal>(form, totals[size_t(i)]);
-        if (total->Value != sum) // exact: a total that stays leaves the declaration as it was
-            total->SetValue(sum);
+        ShowTotal(FindByName<TEditReal>(form, totals[size_t(i)]), sum);
     }
+}
+
+void ShowTotal(TEditReal* box, double total) {
+    if (box->Value != total) // exact: a total that stays leaves the declaration as it was
+        box->SetValue(total);
 }

@@ -102,6 +102,9 @@ QGroupBox* ProxiesGroup(QWidget* parent, const QString& documentCaption);
 QGroupBox* EarlierGiftsGroup(QWidget* parent, int columns, bool afmBox,
                              const std::array<QString, 4>& totals,
                              const std::function<void()>& leave);
-// Each total the sum of its column's amounts (columns 6 to 9); a total that stays is left as
-// it was, so that only a change marks the declaration changed.
+// Each total the sum of its column's amounts (columns 6 to 9), shown as ShowTotal shows it.
 void SumEarlierGifts(QWidget* form, const std::array<QString, 4>& totals);
+
+// A computed total into its box; one that stays leaves the box as it was, so that only a change
+// marks the declaration changed.
+void ShowTotal(TEditReal* box, double total);

@@ -5,7 +5,6 @@
 #include <QTimer>
 
 #include "core/office/Files.h"
-#include "core/office/NotaryRecord.h"
 #include "core/records/Entypa.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
@@ -15,6 +14,7 @@
 #include "declarations/assets/AssetCommands.h"
 #include "declarations/assets/AssetLines.h"
 #include "declarations/frame/DeclAssets.h"
+#include "declarations/frame/DeclBoxes.h"
 #include "declarations/frame/DeclTabs.h"
 #include "declarations/gonikes/GonikesLines.h"
 #include "declarations/gonikes/GonikesPrintFlow.h"
@@ -54,10 +54,6 @@ SheetFrameSetup GonikesSetup(TfiGonikes* form) {
     return s;
 }
 
-template <class T = QWidget> T* Box(const QWidget* form, const QString& name) {
-    return FindByName<T>(form, name);
-}
-
 } // namespace
 
 TfiGonikes::TfiGonikes(QWidget* parent) : DeclFrame(GonikesSetup(this), parent) {
@@ -76,25 +72,11 @@ TfiGonikes::TfiGonikes(QWidget* parent) : DeclFrame(GonikesSetup(this), parent) 
     for (int p = 1; p <= L::PlirexRows; ++p)
         Box<QLineEdit>(this, u"edPlirex%1_1"_s.arg(p))->setMaxLength(12);
     assets_->FollowKey(Box<TEditInt>(this, u"edGonikesCode"_s));
-    PrefillNotary();
+    PrefillNotary({"edSymbBigName", "edSymbName", "edSymbAFM", "edSymbEdra", nullptr});
 }
 
 void TfiGonikes::Register() {
     RegisterWorkForm(u"acDorees"_s, [](QWidget* parent) { return new TfiGonikes(parent); });
-}
-
-void TfiGonikes::PrefillNotary() {
-    const TNotaryRec& notary = NotaryRecord();
-    if (!notary.AutoUpdateSymb())
-        return;
-    const auto set = [this](const QString& name, const QString& text) {
-        auto* box = Box<QLineEdit>(this, name);
-        box->setText(text.left(box->maxLength()));
-    };
-    set(u"edSymbBigName"_s, notary.BigName());
-    set(u"edSymbName"_s, notary.Name());
-    set(u"edSymbAFM"_s, notary.AFM());
-    set(u"edSymbEdra"_s, ((notary.Adress() + u" - "_s).left(53) + notary.Edra()).left(103));
 }
 
 void TfiGonikes::CalcTax() {

@@ -11,6 +11,11 @@ class QTableWidget;
 class Table;
 class TEditReal;
 
+// The totals of the earlier gifts' values and taxes.
+inline const std::array<QString, 4> kProgTotals = {
+    QStringLiteral("edSynolo1DRX"), QStringLiteral("edSynolo1EURO"), QStringLiteral("edSynolo2DRX"),
+    QStringLiteral("edSynolo2EURO")};
+
 // The donation, parental gift or dowry tax declaration (fiGonikes): the giver and the receiver
 // from the parties register, the notary and the representative, the cause and the other
 // parent, the burdens, the exemptions asked, the assets (rows of the act's "GonikDet.DB" under
@@ -20,11 +25,6 @@ class TEditReal;
 // The asset grid follows the declaration's key: it shows the rows of the saved declaration,
 // none while the declaration was never saved, and a copy saved under a new key starts with
 // none.
-// The totals of the earlier gifts' values and taxes.
-inline const std::array<QString, 4> kProgTotals = {
-    QStringLiteral("edSynolo1DRX"), QStringLiteral("edSynolo1EURO"), QStringLiteral("edSynolo2DRX"),
-    QStringLiteral("edSynolo2EURO")};
-
 class TfiGonikes : public DeclFrame {
     Q_OBJECT
 public:
@@ -55,7 +55,6 @@ private:
     QWidget* BuildEarlierTab();
     QWidget* BuildTaxTab();
 
-    void PrefillNotary();
     void ClearParty(int n);
 
     QTableWidget* grDorea = nullptr;

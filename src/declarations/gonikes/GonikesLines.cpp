@@ -1,10 +1,10 @@
 #include "GonikesLines.h"
 
-#include <QByteArray>
-#include <deque>
 #include <vector>
 
 #include "core/records/GonikesLayout.h"
+
+using namespace Qt::StringLiterals;
 
 namespace GonikesLines {
 
@@ -14,24 +14,15 @@ namespace L = GonikesLayout;
 using K = DeclFieldKind;
 
 std::vector<DeclField> MakeFields() {
-    // The composed names live as long as the table.
-    static std::deque<QByteArray> names;
-    const auto name = [](const QByteArray& n) {
-        names.push_back(n);
-        return names.back().constData();
-    };
-    const auto cell = [&name](const char* stem, int row, int column) {
-        return name(stem + QByteArray::number(row) + '_' + QByteArray::number(column));
-    };
     std::vector<DeclField> t;
     t.push_back({"edForolDate", K::Text, L::ForolDate});
     t.push_back({"cbDilType", K::Combo, L::DilType});
     for (int n = 1; n <= 2; ++n) {
-        const QByteArray prefix = "edDor" + QByteArray::number(n) + 'D';
+        const QString prefix = u"edDor%1D"_s.arg(n);
         for (int k = 1; k <= PartyBoxes - 1; ++k)
-            t.push_back({name(prefix + QByteArray::number(k)), K::Text,
+            t.push_back({KeptName(prefix + QString::number(k)), K::Text,
                          At(L::Party(n), GonikesParty::Texts[k - 1])});
-        t.push_back({name(prefix + QByteArray::number(PartyBoxes)), K::Whole,
+        t.push_back({KeptName(prefix + QString::number(PartyBoxes)), K::Whole,
                      At(L::Party(n), GonikesParty::Code)});
     }
     const std::pair<const char*, TextField> texts[] = {
@@ -52,7 +43,7 @@ std::vector<DeclField> MakeFields() {
     t.push_back({"edAllosStoixeia", K::Text, L::AllosStoixeia});
     for (int r = 1; r <= L::BariRows; ++r) {
         for (int c = 1; c <= 4; ++c)
-            t.push_back({cell("edBari", r, c), c == 4 ? K::Shown : K::Text,
+            t.push_back({CellName("edBari", r, c), c == 4 ? K::Shown : K::Text,
                          At(L::Bari(r), BariRow::Columns[c - 1])});
     }
     t.push_back({"cbApalFirstYes", K::Flag, L::ApalFirstYes});
@@ -62,7 +53,7 @@ std::vector<DeclField> MakeFields() {
     t.push_back({"cbForolPsiliNo", K::Flag, L::ForolPsiliNo});
     for (int r = 1; r <= L::ProgRows; ++r) {
         for (int c = 1; c <= 10; ++c) // columns 6 to 9 are amounts
-            t.push_back({cell("edProg", r, c), c >= 6 && c <= 9 ? K::Shown : K::Text,
+            t.push_back({CellName("edProg", r, c), c >= 6 && c <= 9 ? K::Shown : K::Text,
                          At(L::Prog(r), ProgRow::Columns[c - 1])});
     }
     t.push_back({"edSynolo1DRX", K::Shown, L::Synolo1DRX});
@@ -72,10 +63,10 @@ std::vector<DeclField> MakeFields() {
     for (int r = 1; r <= L::PlirexRows; ++r) {
         for (int c = 1; c <= 10; ++c)
             t.push_back(
-                {cell("edPlirex", r, c), K::Text, At(L::Plirex(r), PlirexRow::Columns[c - 1])});
+                {CellName("edPlirex", r, c), K::Text, At(L::Plirex(r), PlirexRow::Columns[c - 1])});
     }
     for (int k = 1; k <= 4; ++k)
-        t.push_back({name("edDik" + QByteArray::number(k)), K::Text, L::Dik(k)});
+        t.push_back({KeptName(u"edDik%1"_s.arg(k)), K::Text, L::Dik(k)});
     t.push_back({"rgType", K::Choice, L::Type});
     t.push_back({"rgKatigoria", K::Choice, L::Katigoria});
     t.push_back({"edAxia", K::Amount, L::Axia});

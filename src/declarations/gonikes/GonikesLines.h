@@ -15,7 +15,4 @@ inline constexpr int KinshipBox = 8;  // the kinship, the one party box the user
 // Every box of the declaration but the frame's (description, tax office), in the record's order.
 std::span<const DeclField> Fields();
 
-// The boxes that hold an amount whose shown text may not fit its field as shown.
-inline constexpr const char* kAmounts[] = {"edAxia", "edProAxia", "edProForos"};
-
 } // namespace GonikesLines

@@ -12,6 +12,7 @@
 #include "core/widgets/KVEdits.h"
 #include "core/workforms/WorkForms.h"
 #include "declarations/frame/DeclAssets.h"
+#include "declarations/frame/DeclBoxes.h"
 #include "declarations/frame/DeclTabs.h"
 #include "declarations/klir/KlirLines.h"
 #include "declarations/klir/KlirPrintFlow.h"
@@ -44,10 +45,6 @@ SheetFrameSetup KlirSetup(Tfiklironomies* form) {
     };
     s.summary = [form] { KlirNoteClick(Core().CurKlir, form->ChosenHeir()); };
     return s;
-}
-
-template <class T = QWidget> T* Box(const QWidget* form, const QString& name) {
-    return FindByName<T>(form, name);
 }
 
 } // namespace
@@ -133,18 +130,14 @@ void Tfiklironomies::ShowAssetTotal() {
     double total = 0;
     for (const AssetRow& row : assets_->Rows())
         total += row.TotalAxia;
-    auto* box = Box<TEditReal>(this, u"edEnergSynolo"_s);
-    if (box->Value != total) // exact: a total that stays leaves the declaration as it was
-        box->SetValue(total);
+    ShowTotal(Box<TEditReal>(this, u"edEnergSynolo"_s), total);
 }
 
 void Tfiklironomies::SumLiabilities() {
     double total = 0;
     for (int r = 1; r <= L::PathRowsShown; ++r)
         total += Box<TEditReal>(this, u"edPath%1_4"_s.arg(r))->Value;
-    auto* box = Box<TEditReal>(this, u"edPathSynolo"_s);
-    if (box->Value != total)
-        box->SetValue(total);
+    ShowTotal(Box<TEditReal>(this, u"edPathSynolo"_s), total);
 }
 
 void Tfiklironomies::TabChanged(int index) {

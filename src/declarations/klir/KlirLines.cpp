@@ -1,7 +1,5 @@
 #include "KlirLines.h"
 
-#include <QByteArray>
-#include <deque>
 #include <vector>
 
 #include "core/records/KlirLayout.h"
@@ -17,34 +15,25 @@ namespace L = KlirLayout;
 using K = DeclFieldKind;
 
 std::vector<DeclField> MakeFields() {
-    // The composed names live as long as the table.
-    static std::deque<QByteArray> names;
-    const auto name = [](const QString& n) {
-        names.push_back(n.toLatin1());
-        return names.back().constData();
-    };
-    const auto cell = [&name](const char* stem, int row, int column) {
-        return name(u"%1%2_%3"_s.arg(QLatin1String(stem)).arg(row).arg(column));
-    };
     std::vector<DeclField> t;
     t.push_back({"edForolDate", K::Text, L::ForolDate});
     t.push_back({"cbDilType", K::Combo, L::DilType});
     for (int k = 1; k < DeceasedBoxes; ++k)
-        t.push_back({name(DeceasedBox(k)), K::Text, KlirDeceased::Texts[k - 1]});
-    t.push_back({name(DeceasedBox(DeceasedBoxes)), K::Whole, KlirDeceased::Code});
+        t.push_back({KeptName(DeceasedBox(k)), K::Text, KlirDeceased::Texts[k - 1]});
+    t.push_back({KeptName(DeceasedBox(DeceasedBoxes)), K::Whole, KlirDeceased::Code});
     t.push_back({"edPubDate", K::Text, L::PubDate});
     t.push_back({"edArxi", K::Text, L::Arxi});
     for (int k = 1; k <= 5; ++k)
-        t.push_back({name(u"edBebai%1"_s.arg(k)), K::Text, L::Bebai(k)});
+        t.push_back({KeptName(u"edBebai%1"_s.arg(k)), K::Text, L::Bebai(k)});
     for (int k = 1; k <= 8; ++k)
-        t.push_back({name(u"edDik%1"_s.arg(k)), K::Text, L::Dik(k)});
+        t.push_back({KeptName(u"edDik%1"_s.arg(k)), K::Text, L::Dik(k)});
     for (int n = 1; n <= L::HeirCount; ++n) {
         for (int k = HeirFirstBox; k <= HeirLastText; ++k)
-            t.push_back(
-                {name(HeirBox(n, k)), K::Text, At(L::Heir(n), KlirHeir::Texts[k - HeirFirstBox])});
-        t.push_back(
-            {name(HeirBox(n, HeirCapacityBox)), K::ComboIndex, At(L::Heir(n), KlirHeir::Idiotita)});
-        t.push_back({name(HeirBox(n, HeirCodeBox)), K::Whole, At(L::Heir(n), KlirHeir::Code)});
+            t.push_back({KeptName(HeirBox(n, k)), K::Text,
+                         At(L::Heir(n), KlirHeir::Texts[k - HeirFirstBox])});
+        t.push_back({KeptName(HeirBox(n, HeirCapacityBox)), K::ComboIndex,
+                     At(L::Heir(n), KlirHeir::Idiotita)});
+        t.push_back({KeptName(HeirBox(n, HeirCodeBox)), K::Whole, At(L::Heir(n), KlirHeir::Code)});
     }
     const std::pair<const char*, TextField> antik[] = {
         {"edAntikAFM", L::AntikAFM},     {"edAntikBigName", L::AntikBigName},
@@ -63,21 +52,21 @@ std::vector<DeclField> MakeFields() {
     t.push_back({"edEnergSynolo", K::Real, L::EnergSynolo});
     for (int r = 1; r <= L::PathRowsShown; ++r) {
         for (int c = 1; c <= 4; ++c)
-            t.push_back({cell("edPath", r, c), c == 4 ? K::Shown : K::Text,
+            t.push_back({CellName("edPath", r, c), c == 4 ? K::Shown : K::Text,
                          At(L::Path(r), KlirPathRow::Columns[c - 1])});
     }
     t.push_back({"edPathSynolo", K::Real, L::PathSynolo});
     for (int r = 1; r <= L::ProgRows; ++r) {
         for (int c = 1; c <= ProgColumns; ++c) // columns 6 to 9 are amounts
-            t.push_back({cell("edProg", r, c), c >= 6 ? K::Shown : K::Text,
+            t.push_back({CellName("edProg", r, c), c >= 6 ? K::Shown : K::Text,
                          At(L::Prog(r), ProgRow::Columns[c - 1])});
     }
     for (int k = 1; k <= 4; ++k)
-        t.push_back({name(u"edProgSynolo%1"_s.arg(k)), K::Shown, L::ProgSynolo(k)});
+        t.push_back({KeptName(u"edProgSynolo%1"_s.arg(k)), K::Shown, L::ProgSynolo(k)});
     for (int r = 1; r <= L::PlirexRows; ++r) {
         for (int c = 1; c <= 10; ++c)
             t.push_back(
-                {cell("edPlirex", r, c), K::Text, At(L::Plirex(r), PlirexRow::Columns[c - 1])});
+                {CellName("edPlirex", r, c), K::Text, At(L::Plirex(r), PlirexRow::Columns[c - 1])});
     }
     t.push_back({"rgKlirNum", K::Choice, L::KlirNum});
     t.push_back({"rgKatigoria", K::Choice, L::Katigoria});

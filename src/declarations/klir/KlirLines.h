@@ -25,9 +25,6 @@ QString HeirBox(int n, int k); // "cbKlir<n>_17" for the capacity
 // Every box of the declaration but the frame's (description, tax office), in the record's order.
 std::span<const DeclField> Fields();
 
-// The boxes that hold an amount whose shown text may not fit its field as shown.
-inline constexpr const char* kAmounts[] = {"edAxia", "edProAxia", "edProForos"};
-
 // The fields no box keeps, written empty on every save: each heir's reserved text, the earlier
 // gifts' parent's name, and all of the printed asset rows but their lines.
 class Unbound : public SheetPart {
