@@ -258,6 +258,10 @@ qint32 CalcPalaiotita(const QString& refDate, const QString& fromDate) {
     return years < 0 ? 0 : years;
 }
 
+QString Ordinal(int n, const QString& noun) {
+    return QString::number(n) + QStringLiteral("ος ") + noun;
+}
+
 QString TextBeforeStar(const QString& s) {
     const qsizetype star = s.indexOf(QLatin1Char('*'));
     return star < 0 ? s : s.left(star);

@@ -60,3 +60,6 @@ qint32 CalcAge(const QString& refDate, const QString& birthDate);
 qint32 CalcPalaiotita(const QString& refDate, const QString& fromDate);
 
 QString TextBeforeStar(const QString& s);
+
+// The n-th of a kind of party, as captions and panels name it: "2ος Αγοραστής".
+QString Ordinal(int n, const QString& noun);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/common/Common.h"
 #include "core/widgets/KVEditsRules.h"
 #include "platform/base/NumberFormat.h"
 
@@ -87,10 +88,6 @@ QString KapaArea(const RecordImage& image, const KapaBoxes& boxes) {
 
 QString FirstPersonValue(const RecordImage& image, int persons) {
     return image.Get(At(persons, SheetPerson::Axia));
-}
-
-QString Ordinal(int n, const QString& noun) {
-    return QString::number(n) + u"ος "_s + noun;
 }
 
 // The four texts a party panel shows, as each kind of slot lays them out.

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
+#include "core/common/Common.h"
 #include "core/office/Files.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/records/Entypa.h"
@@ -102,7 +103,7 @@ void TfiFMA::UpdatePartyCaptions() {
         grFMA->item(0, i + 1)->setText(bigName.isEmpty() ? QString()
                                                          : bigName + u' ' + name.left(2) + u'.');
         Box<QCheckBox>(this, u"cbAgor%1"_s.arg(i))
-            ->setText(bigName.isEmpty() ? u"%1ος Αγοραστής"_s.arg(i) : bigName);
+            ->setText(bigName.isEmpty() ? Ordinal(i, u"Αγοραστής"_s) : bigName);
     }
 }
 

@@ -18,14 +18,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString Ordinal(int n, const char16_t* role) {
-    return u"%1ος %2"_s.arg(n).arg(QString::fromUtf16(role));
-}
-
-} // namespace
-
 DeclPartyTabs::DeclPartyTabs(const DeclPartySide& side, QWidget* form, QWidget* parent)
     : QTabWidget(parent), side_(side), form_(form) {
     setObjectName(QLatin1String(side_.tabs));
@@ -34,7 +26,7 @@ DeclPartyTabs::DeclPartyTabs(const DeclPartySide& side, QWidget* form, QWidget* 
 }
 
 QString DeclPartyTabs::SlotCaption(int n) const {
-    return Ordinal(n, side_.role);
+    return Ordinal(n, QString::fromUtf16(side_.role));
 }
 
 QLineEdit* DeclPartyTabs::Edit(const char* stem, int n) const {

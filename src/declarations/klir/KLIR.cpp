@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QTabWidget>
 
+#include "core/common/Common.h"
 #include "core/office/Files.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/records/Entypa.h"
@@ -104,7 +105,7 @@ void Tfiklironomies::miPreviewClick(int page) {
 void Tfiklironomies::UpdateHeirCaptions() {
     for (int n = 1; n <= L::HeirCount; ++n) {
         const QString name = Box<QLineEdit>(this, KlirLines::HeirBox(n, 3))->text();
-        pgKlironomoi->setTabText(n - 1, name.isEmpty() ? u"%1ος Κληρονόμος"_s.arg(n) : name);
+        pgKlironomoi->setTabText(n - 1, name.isEmpty() ? Ordinal(n, u"Κληρονόμος"_s) : name);
     }
 }
 

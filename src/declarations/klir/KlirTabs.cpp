@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/common/Common.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/records/KlirLayout.h"
 #include "core/widgets/KVEdits.h"
@@ -202,7 +203,7 @@ QWidget* Tfiklironomies::BuildHeirsTab() {
     auto* layout = new QVBoxLayout(content);
     pgKlironomoi = Named<QTabWidget>(content, u"pgKlironomoi"_s);
     for (int n = 1; n <= L::HeirCount; ++n)
-        pgKlironomoi->addTab(BuildHeir(n), u"%1ος Κληρονόμος"_s.arg(n));
+        pgKlironomoi->addTab(BuildHeir(n), Ordinal(n, u"Κληρονόμος"_s));
     layout->addWidget(pgKlironomoi);
     return ScrolledPage(Tabs(), content, u"sbPage2"_s);
 }
