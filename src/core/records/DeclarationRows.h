@@ -22,6 +22,19 @@ inline constexpr TextField Columns[] = {AA,      SymbNumDate, AFM,      NotaryNa
                                         AxiaDrx, AxiaEuro,    ForosDrx, ForosEuro,  GoneasName};
 } // namespace ProgRow
 
+// The representative for service (AntikRow), one block in either record.
+namespace AntikRow {
+inline constexpr TextField AFM{0, 12};
+inline constexpr TextField BigName{13, 40};
+inline constexpr TextField Name{54, 15};
+inline constexpr TextField Odos{70, 30};
+inline constexpr TextField Num{101, 10};
+inline constexpr TextField TK{112, 6};
+inline constexpr TextField Dimos{119, 30};
+inline constexpr TextField DimDiam{150, 30};
+inline constexpr TextField Phone{181, 15};
+} // namespace AntikRow
+
 // A proxy (PlirexRow).
 namespace PlirexRow {
 inline constexpr int Size = 221;

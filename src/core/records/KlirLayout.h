@@ -109,15 +109,17 @@ constexpr int Heir(int i) {
     return 1082 + KlirHeir::Size * (i - 1);
 }
 
-inline constexpr TextField AntikAFM{2787, 12};
-inline constexpr TextField AntikBigName{2800, 40};
-inline constexpr TextField AntikName{2841, 15};
-inline constexpr TextField AntikOdos{2857, 30};
-inline constexpr TextField AntikNum{2888, 10};
-inline constexpr TextField AntikTK{2899, 6};
-inline constexpr TextField AntikDimos{2906, 30};
-inline constexpr TextField AntikDimDiam{2937, 30};
-inline constexpr TextField AntikPhone{2968, 15};
+// The representative for service: an AntikRow.
+inline constexpr int Antik = 2787;
+inline constexpr TextField AntikAFM = At(Antik, AntikRow::AFM);
+inline constexpr TextField AntikBigName = At(Antik, AntikRow::BigName);
+inline constexpr TextField AntikName = At(Antik, AntikRow::Name);
+inline constexpr TextField AntikOdos = At(Antik, AntikRow::Odos);
+inline constexpr TextField AntikNum = At(Antik, AntikRow::Num);
+inline constexpr TextField AntikTK = At(Antik, AntikRow::TK);
+inline constexpr TextField AntikDimos = At(Antik, AntikRow::Dimos);
+inline constexpr TextField AntikDimDiam = At(Antik, AntikRow::DimDiam);
+inline constexpr TextField AntikPhone = At(Antik, AntikRow::Phone);
 inline constexpr BoolField ForolPsiliYes{2984};
 inline constexpr BoolField ForolPsiliNo{2985};
 inline constexpr BoolField ApalFirstYes{2986};

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/startup/AppFixture.h"
+#include "common/ActRows.h"
 #include "core/office/Files.h"
 #include "core/records/Entypa.h"
 #include "core/state/CoreState.h"
@@ -26,23 +27,17 @@ protected:
     EntForListCommand() { OpenNewAct(u"ΠΡΑΞΗ ΔΟΚΙΜΗΣ"_s); }
     // A transfer of the whole, one buyer and one seller, written by the record store.
     static qint32 AddTransfer(const QString& descr, const QString& value) {
-        FmaRecord& rec = Core().CurFma;
-        rec.Clear();
-        rec.EntypoDescr = descr;
-        rec.image.Set(At(FmaLayout::Buyer(1), FmaParty::BigName), u"ΑΓΟΡΑΣΤΗΣ"_s);
-        rec.image.Set(At(FmaLayout::Buyer(1), FmaParty::PK), u"100"_s);
-        rec.image.Set(At(FmaLayout::Seller(1), FmaParty::BigName), u"ΠΩΛΗΤΗΣ"_s);
-        rec.image.Set(At(FmaLayout::Seller(1), FmaParty::PK), u"100"_s);
-        rec.image.Set(FmaLayout::FullAxia, value);
-        rec.image.Set(FmaLayout::Ypoboli, 1);
-        OfficeTable& t = Files().tblFMA;
-        EXPECT_TRUE(t.Open());
-        EXPECT_TRUE(t.Insert());
-        SaveFmaEntypo(t);
-        EXPECT_TRUE(t.Post()) << t.LastError().toStdString();
-        const qint32 code = t.FieldByName(u"InCode"_s).AsInteger();
-        t.Close();
-        return code;
+        return AddActRow(
+            Files().tblFMA, Core().CurFma, descr,
+            [&value](RecordImage& image) {
+                image.Set(At(FmaLayout::Buyer(1), FmaParty::BigName), u"ΑΓΟΡΑΣΤΗΣ"_s);
+                image.Set(At(FmaLayout::Buyer(1), FmaParty::PK), u"100"_s);
+                image.Set(At(FmaLayout::Seller(1), FmaParty::BigName), u"ΠΩΛΗΤΗΣ"_s);
+                image.Set(At(FmaLayout::Seller(1), FmaParty::PK), u"100"_s);
+                image.Set(FmaLayout::FullAxia, value);
+                image.Set(FmaLayout::Ypoboli, 1);
+            },
+            SaveFmaEntypo, u"InCode"_s);
     }
     TfiFMA* Docked() const { return qobject_cast<TfiFMA*>(Core().DockedSheet.data()); }
 };
@@ -90,16 +85,8 @@ TEST_F(EntForListCommand, TheChosenTransferIsDockedWithItsTaxComputed) {
 // The kinds are chosen from the keyboard too: an inheritance docks its own form.
 TEST_F(EntForListCommand, TheChosenInheritanceIsDockedInItsForm) {
     AddTransfer(u"ΜΕΤΑΒΙΒΑΣΗ"_s, u"50.000,00"_s);
-    KlirRecord& rec = Core().CurKlir;
-    rec.Clear();
-    rec.EntypoDescr = u"ΚΛΗΡΟΝΟΜΙΑ"_s;
-    OfficeTable& t = Files().tblKlir;
-    ASSERT_TRUE(t.Open());
-    ASSERT_TRUE(t.Insert());
-    SaveKlirEntypo(t);
-    ASSERT_TRUE(t.Post()) << t.LastError().toStdString();
-    const qint32 code = t.FieldByName(u"InCode"_s).AsInteger();
-    t.Close();
+    const qint32 code = AddActRow(Files().tblKlir, Core().CurKlir, u"ΚΛΗΡΟΝΟΜΙΑ"_s, {},
+                                  SaveKlirEntypo, u"InCode"_s);
     prompts.OnDialog([](QDialog& d) {
         QTest::keyClick(FindByName<QWidget>(&d, u"lbEntFor"_s), Qt::Key_End);
         QTest::keyClick(FindByName<QWidget>(&d, u"grListEntFor"_s), Qt::Key_Return);

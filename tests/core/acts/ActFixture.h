@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "common/ActRows.h"
 #include "core/acts/ActRegister.h"
 #include "core/office/OfficeFixture.h"
 #include "core/records/Entypa.h"
@@ -84,16 +85,6 @@ private:
     template <typename Record>
     qint32 AddSheet(OfficeTable& t, Record& rec, const QString& descr, const Fill& fill,
                     const std::function<void(Table&)>& save, const QString& key) {
-        rec.Clear();
-        rec.EntypoDescr = descr;
-        if (fill)
-            fill(rec.image);
-        EXPECT_TRUE(t.Open()) << t.LastError().toStdString();
-        EXPECT_TRUE(t.Insert());
-        save(t);
-        EXPECT_TRUE(t.Post()) << t.LastError().toStdString();
-        const qint32 k = t.FieldByName(key).AsInteger();
-        t.Close();
-        return k;
+        return AddActRow(t, rec, descr, fill, save, key);
     }
 };
