@@ -1,5 +1,6 @@
 #include "EntForIndex.h"
 
+#include "core/common/Common.h"
 #include "core/records/FmaLayout.h"
 #include "core/records/GonikesLayout.h"
 #include "core/records/KlirLayout.h"
@@ -49,8 +50,8 @@ public:
     void AddSide(int (*slot)(int), const PartyFields& f, const QString& noun) {
         int count = 0;
         for (int i = 1; i <= kSlotsLooked; ++i) {
-            if (image_.Get(At(slot(i), f.code)) > 0)
-                Add(slot(i), f, u"%1ος "_s.arg(++count) + noun);
+            if (Add(slot(i), f, Ordinal(count + 1, noun)))
+                ++count;
         }
     }
 
