@@ -6,14 +6,7 @@
 using namespace Qt::StringLiterals;
 namespace L = GonikesLayout;
 
-namespace {
-
-// The representative for service.
-constexpr RepresentativeFields kRepresentative{L::AntikAFM,   L::AntikBigName, L::AntikName,
-                                               L::AntikOdos,  L::AntikNum,     L::AntikTK,
-                                               L::AntikDimos, L::AntikDimDiam, L::AntikPhone};
-
-} // namespace
+namespace {} // namespace
 
 PageFill FillGonikesPage1(const GonikesRecord& gift) {
     const RecordImage& image = gift.image;
@@ -33,7 +26,7 @@ PageFill FillGonikesPage2(const GonikesRecord& gift) {
               {u"qlSymbBigName", L::SymbBigName},
               {u"qlAitia", L::Aitia},
               {u"qlFyllo", L::Fyllo}});
-    FillRepresentativeName(fill, image, kRepresentative);
+    FillRepresentativeName(fill, image, L::Antik);
     SetYesNo(fill, image, u"qlGoneas"_s, L::GoneasYes, L::GoneasNo);
     SetYesNo(fill, image, u"qlApalFirst"_s, L::ApalFirstYes, L::ApalFirstNo);
     SetYesNo(fill, image, u"qlForolPsili"_s, L::ForolPsiliYes, L::ForolPsiliNo);
@@ -53,7 +46,7 @@ PageFill FillGonikesPage3(const GonikesRecord& gift) {
               {u"qlDeathDate", L::DeathDate},
               {u"qlAllosAFM", L::AllosAFM},
               {u"qlAllosStoixeia", L::AllosStoixeia}});
-    FillRepresentativeAddress(fill, image, kRepresentative);
+    FillRepresentativeAddress(fill, image, L::Antik);
     FillEarlierGiftTotals(fill, image,
                           {L::Synolo1DRX, L::Synolo1EURO, L::Synolo2DRX, L::Synolo2EURO});
     FillRows(fill, image, u"qlPer"_s, L::AssetRows, &L::AssetRow, 5,

@@ -16,11 +16,6 @@ constexpr int kPage2HeirTexts = 8;
 
 const std::span<const TextField> kHeirTexts(KlirHeir::Texts);
 
-// The representative for service.
-constexpr RepresentativeFields kRepresentative{L::AntikAFM,   L::AntikBigName, L::AntikName,
-                                               L::AntikOdos,  L::AntikNum,     L::AntikTK,
-                                               L::AntikDimos, L::AntikDimDiam, L::AntikPhone};
-
 } // namespace
 
 PageFill FillKlirPage1(const KlirRecord& klir) {
@@ -48,7 +43,7 @@ PageFill FillKlirPage2(const KlirRecord& klir) {
     }
     FillRows(fill, image, u"qlKlir"_s, L::HeirCount, &L::Heir, 2,
              kHeirTexts.first(kPage2HeirTexts));
-    FillRepresentativeName(fill, image, kRepresentative);
+    FillRepresentativeName(fill, image, L::Antik);
     SetYesNo(fill, image, u"qlForolPsili"_s, L::ForolPsiliYes, L::ForolPsiliNo);
     FillRows(fill, image, u"qlEnerg"_s, L::EnergRows, &L::Energ, 1,
              {E::AA, E::Line, E::Eidos, E::Kategory, E::AntAxia, E::AgorAxia, E::TotalAxia});
@@ -70,7 +65,7 @@ PageFill FillKlirPage3(const KlirRecord& klir) {
         const int capacity = image.Get(At(L::Heir(n), KlirHeir::Idiotita));
         fill.SetText(u"qlKlir%1_17"_s.arg(n), capacity > 0 ? QString::number(capacity) : QString());
     }
-    FillRepresentativeAddress(fill, image, kRepresentative);
+    FillRepresentativeAddress(fill, image, L::Antik);
     fill.SetText(u"qlFyllo"_s, image.Get(L::Fyllo));
     SetYesNo(fill, image, u"qlApalFirst"_s, L::ApalFirstYes, L::ApalFirstNo);
     FillRows(fill, image, u"qlPath"_s, L::PathRowsShown, &L::Path, 1, KlirPathRow::Columns);

@@ -41,21 +41,21 @@ void FillPartyFields(PageFill& fill, const RecordImage& image, int n, int start,
         fill.SetText(u"qlDor%1Fld%2"_s.arg(n).arg(k++), image.Get(At(start, field)));
 }
 
-void FillRepresentativeName(PageFill& fill, const RecordImage& image,
-                            const RepresentativeFields& fields) {
-    fill.SetText(u"qlAntikAFM"_s, image.Get(fields.afm));
-    fill.SetText(u"qlAntikBigName"_s, image.Get(fields.bigName));
-    fill.SetText(u"qlAntikName"_s, image.Get(fields.name));
+void FillRepresentativeName(PageFill& fill, const RecordImage& image, int start) {
+    SetTexts(fill, image,
+             {{u"qlAntikAFM", At(start, AntikRow::AFM)},
+              {u"qlAntikBigName", At(start, AntikRow::BigName)},
+              {u"qlAntikName", At(start, AntikRow::Name)}});
 }
 
-void FillRepresentativeAddress(PageFill& fill, const RecordImage& image,
-                               const RepresentativeFields& fields) {
-    fill.SetText(u"qlAntikOdos"_s, image.Get(fields.odos));
-    fill.SetText(u"qlAntikNum"_s, image.Get(fields.num));
-    fill.SetText(u"qlAntikTK"_s, image.Get(fields.tk));
-    fill.SetText(u"qlAntikDimos"_s, image.Get(fields.dimos));
-    fill.SetText(u"qlAntikDimDiam"_s, image.Get(fields.dimDiam));
-    fill.SetText(u"qlAntikPhone"_s, image.Get(fields.phone));
+void FillRepresentativeAddress(PageFill& fill, const RecordImage& image, int start) {
+    SetTexts(fill, image,
+             {{u"qlAntikOdos", At(start, AntikRow::Odos)},
+              {u"qlAntikNum", At(start, AntikRow::Num)},
+              {u"qlAntikTK", At(start, AntikRow::TK)},
+              {u"qlAntikDimos", At(start, AntikRow::Dimos)},
+              {u"qlAntikDimDiam", At(start, AntikRow::DimDiam)},
+              {u"qlAntikPhone", At(start, AntikRow::Phone)}});
 }
 
 void FillDocuments(PageFill& fill, const RecordImage& image, int count,

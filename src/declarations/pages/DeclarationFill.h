@@ -36,16 +36,11 @@ void FillRows(PageFill& fill, const RecordImage& image, const QString& group, in
 void FillPartyFields(PageFill& fill, const RecordImage& image, int n, int start,
                      std::span<const TextField> texts);
 
-// The representative for service (Αντίκλητος) of a declaration's record.
-struct RepresentativeFields {
-    TextField afm, bigName, name, odos, num, tk, dimos, dimDiam, phone;
-};
-// qlAntikAFM, qlAntikBigName and qlAntikName.
-void FillRepresentativeName(PageFill& fill, const RecordImage& image,
-                            const RepresentativeFields& fields);
+// The representative for service (Αντίκλητος), an AntikRow at start: qlAntikAFM,
+// qlAntikBigName and qlAntikName.
+void FillRepresentativeName(PageFill& fill, const RecordImage& image, int start);
 // qlAntikOdos, qlAntikNum, qlAntikTK, qlAntikDimos, qlAntikDimDiam and qlAntikPhone.
-void FillRepresentativeAddress(PageFill& fill, const RecordImage& image,
-                               const RepresentativeFields& fields);
+void FillRepresentativeAddress(PageFill& fill, const RecordImage& image, int start);
 
 // The supporting documents qlDik1 .. qlDik<count>.
 void FillDocuments(PageFill& fill, const RecordImage& image, int count, TextField (*document)(int));
