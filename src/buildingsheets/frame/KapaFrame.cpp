@@ -79,6 +79,9 @@ KapaFrame::KapaFrame(const KapaKind& kind, QWidget* parent)
 void KapaFrame::AddSheetTabs(SheetBoxes* boxes, const char* valueBox) {
     const int first = Tabs()->count();
     AddBoxTabs(boxes);
+    // A building sheet computes when a box bound to it is left or ticked, never as a tab shows:
+    // a new sheet that computes nothing on creation keeps its computed boxes empty till then.
+    SetCalcTab(-1);
     for (int i = 0; i < kind_.tabNames.size() && first + i < Tabs()->count(); ++i)
         Tabs()->widget(first + i)->setObjectName(kind_.tabNames[i]);
     for (int i = first; i < Tabs()->count(); ++i) {

@@ -50,6 +50,7 @@ protected:
 
     // The sheet's box tabs (named as the kind says) and its value box (Sheet::ValueBox); the
     // valuation date's label goes on the tab that holds edAdeiaDate. Then the frame is finished.
+    // Showing a tab computes nothing.
     // A sheet with a Finish (what it writes over the whole record once its value and the
     // persons' parts are in) runs it last on every save, as the act's recalculation does
     // (RecalcKapaRecord).

@@ -96,7 +96,7 @@ constexpr auto kLines = Join(
            u"ενδοδαπέδιο σύστημα)",
            F::cb807, "ed812S", kEquipment[1], "ed812", F::ed812),
     std::to_array<SheetBox>({
-        {.caption = u"Υπολογισμός (Σελ. 3)", .kind = BoxKind::Tab},
+        {.caption = u"Υπολογισμός (Σελ 3)", .kind = BoxKind::Tab},
         {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΑΠΟΠΕΡΑΤΩΣΗΣ (ΣΑΠ)", .kind = BoxKind::Heading},
     }),
     Factor("cb808", L::kCompletion[0], F::cb808, "ed813S", C::kCompletion[0], "ed813", F::ed813),

@@ -87,7 +87,7 @@ constexpr auto kLines = Join(
            u"ανελκυστήρα",
            F::cb909, "ed912S", kEquipment[3], "ed912", F::ed912),
     std::to_array<SheetBox>({
-        {.caption = u"Υπολογισμός (Σελ. 3)", .kind = BoxKind::Tab},
+        {.caption = u"Υπολογισμός (Σελ 3)", .kind = BoxKind::Tab},
         {.caption = u"ΣΥΝΤΕΛΕΣΤΗΣ ΑΠΟΠΕΡΑΤΩΣΗΣ (ΣΑΠ)", .kind = BoxKind::Heading},
     }),
     Factor("cb910", L::kCompletion[0], F::cb910, "ed913S", C::kCompletion[0], "ed913", F::ed913),
