@@ -131,12 +131,10 @@ bool KapaFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return SheetFrame::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers mods =
-        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int k = key->key();
     if (!IsMoveKey(k))
         return SheetFrame::eventFilter(watched, event);
-    if (mods == Qt::AltModifier)
+    if (HeldKeysStop(HeldKeyRule(), key->modifiers()))
         return true; // Alt alone: the sheet's keys do nothing
     MoveKeys(watched, k);
     return true;

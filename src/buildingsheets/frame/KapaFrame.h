@@ -43,6 +43,7 @@ class KapaFrame : public SheetFrame {
     Q_OBJECT
 public:
     KapaLocationTab* Location() const { return location_; }
+    HeldKeys HeldKeyRule() const override { return HeldKeys::AltAloneStops; }
     const KapaKind& Description() const { return kind_; }
 
 protected:

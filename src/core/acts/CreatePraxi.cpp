@@ -56,7 +56,8 @@ TfiCreatePraxi::TfiCreatePraxi(QWidget* parent) : QDialog(parent) {
     layout->addWidget(boxes.notes, 1);
     layout->addLayout(buttons);
 
-    InstallFieldKeysOn({edPraxiDescr, edSymbNo, edSymbDate}); // Esc is the dialog's own cancel
+    // Esc is the dialog's own cancel.
+    InstallFieldKeysOn({edPraxiDescr, edSymbNo, edSymbDate}, HeldKeys::CtrlAloneStops);
 }
 
 NewActData TfiCreatePraxi::Values() const {

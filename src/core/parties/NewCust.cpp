@@ -184,7 +184,7 @@ void TfiNewCust::BuildWindow() {
         connect(FindByName<QToolButton>(this, QLatin1String(picture)), &QToolButton::clicked, this,
                 &TfiNewCust::ChooseDOY);
     PlaceWindow();
-    InstallFieldKeys(this);
+    InstallFieldKeys(this, HeldKeys::CtrlAloneStops);
     Box(u"edAFM"_s)->setFocus();
 }
 

@@ -80,6 +80,7 @@ public:
     void RecordToForm() final;
     void FormToRecord() final;
     QString NoValueReason() const override { return noValueReason_; }
+    HeldKeys HeldKeyRule() const override { return HeldKeys::CtrlAloneStops; }
 
     PersonTabs* Persons() const { return persons_; } // null for a declaration
 
@@ -123,6 +124,9 @@ protected:
     bool RecordForPrint();
 
     QString SaveQuestion() const override;
+    // The frame's tab and close keys: nothing while Ctrl alone is held; with any other holding
+    // they act as the plain keys. The field keys follow the same rule unless a family says
+    // otherwise (HeldKeyRule).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The family frames' keys, whatever modifiers the caller let through: PgUp and PgDn change

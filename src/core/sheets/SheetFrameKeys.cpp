@@ -57,27 +57,12 @@ bool SheetFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return WorkForm::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
-                                                           Qt::AltModifier | Qt::MetaModifier);
-    if (mods == Qt::ControlModifier) {
-        // Ctrl alone moves nowhere; its editing keys (copy, paste) still work.
-        switch (key->key()) {
-        case Qt::Key_Down:
-        case Qt::Key_Up:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Tab:
-        case Qt::Key_Escape:
-            return true;
-        default:
-            return false;
-        }
-    }
-    if (mods != Qt::NoModifier)
-        return false;
     const int k = key->key();
+    if (HeldKeysStop(HeldKeys::CtrlAloneStops, key->modifiers())) {
+        // Ctrl alone moves nowhere; its editing keys (copy, paste) still work.
+        return IsMoveKey(k) || k == Qt::Key_Tab;
+    }
+    // Held with Shift, Alt or Ctrl and another, the keys act as the plain ones.
     return (k == Qt::Key_PageDown || k == Qt::Key_PageUp || k == Qt::Key_Escape) &&
            MoveKeys(watched, k);
 }

@@ -36,7 +36,7 @@ bool Unmodified(const QKeyEvent* key) {
 
 class FieldKeys : public QObject {
 public:
-    using QObject::QObject;
+    FieldKeys(HeldKeys rule, QObject* parent) : QObject(parent), rule_(rule) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -46,7 +46,7 @@ protected:
         if (!widget || IsMultiLine(widget))
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!Unmodified(key))
+        if (HeldKeysStop(rule_, key->modifiers()))
             return false;
         switch (key->key()) {
         case Qt::Key_Return:
@@ -64,12 +64,17 @@ protected:
             return false;
         }
     }
+
+private:
+    const HeldKeys rule_;
 };
 
-// One filter, shared by every window.
-QObject* SharedFilter() {
-    static QObject* const filter = new FieldKeys(qApp);
-    return filter;
+// One filter per rule, shared by every window that keeps it.
+const QList<QObject*>& SharedFilters() {
+    static const QList<QObject*> filters{new FieldKeys(HeldKeys::AnyStops, qApp),
+                                         new FieldKeys(HeldKeys::CtrlAloneStops, qApp),
+                                         new FieldKeys(HeldKeys::AltAloneStops, qApp)};
+    return filters;
 }
 
 class ButtonEnter : public QObject {
@@ -93,7 +98,21 @@ protected:
 
 } // namespace
 
-void InstallFieldKeys(QWidget* root) {
+bool HeldKeysStop(HeldKeys rule, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    switch (rule) {
+    case HeldKeys::CtrlAloneStops:
+        return held == Qt::ControlModifier;
+    case HeldKeys::AltAloneStops:
+        return held == Qt::AltModifier;
+    case HeldKeys::AnyStops:
+        break;
+    }
+    return held != Qt::NoModifier;
+}
+
+void InstallFieldKeys(QWidget* root, HeldKeys rule) {
     if (!root)
         return;
     QList<QWidget*> widgets{root};
@@ -101,14 +120,18 @@ void InstallFieldKeys(QWidget* root) {
         if (child->focusPolicy() & Qt::TabFocus)
             widgets << child;
     }
-    InstallFieldKeysOn(widgets);
+    InstallFieldKeysOn(widgets, rule);
 }
 
-void InstallFieldKeysOn(const QList<QWidget*>& widgets) {
-    QObject* filter = SharedFilter();
+void InstallFieldKeysOn(const QList<QWidget*>& widgets, HeldKeys rule) {
+    const QList<QObject*>& filters = SharedFilters();
     for (QWidget* w : widgets) {
-        if (w)
-            w->installEventFilter(filter);
+        if (!w)
+            continue;
+        // A box keeps one rule: the last one given.
+        for (QObject* other : filters)
+            w->removeEventFilter(other);
+        w->installEventFilter(filters[int(rule)]);
     }
 }
 

@@ -1,10 +1,24 @@
 #pragma once
 
 #include <QList>
+#include <Qt>
 #include <functional>
 
 class QKeyEvent;
 class QWidget;
+
+// Which held modifiers stop a window's keys. A window whose keyboard rule names one modifier
+// that, held alone, stops its keys acts on every other holding as on the plain key (Shift+Enter,
+// Alt+Enter, Ctrl+Shift+Down move). Elsewhere the desktop's habit: any held Ctrl, Alt or Shift
+// leaves the key to the box.
+enum class HeldKeys {
+    AnyStops,
+    CtrlAloneStops,
+    AltAloneStops,
+};
+
+// True when the modifiers held stop the keys under the rule (the keypad's flag is no modifier).
+bool HeldKeysStop(HeldKeys rule, Qt::KeyboardModifiers modifiers);
 
 // The keys of the work forms and the entry dialogs: Enter and Down move to the next field, Up
 // to the previous one, in the window's tab order. One shared event filter does it through
@@ -13,12 +27,12 @@ class QWidget;
 // Installs the filter on the widget and on every descendant that takes the focus by Tab, as
 // they stand now. Multi-line text boxes keep all three keys, a combo box keeps Down and Up to
 // change its choice, and Enter on a push or tool button is the button's (InstallButtonEnter);
-// keys held with Ctrl, Alt or Shift pass through.
-void InstallFieldKeys(QWidget* root);
+// keys held as the window's rule says stop there and pass on to the box.
+void InstallFieldKeys(QWidget* root, HeldKeys rule = HeldKeys::AnyStops);
 
 // The same on the widgets given and no others, for a window where the keys hold only on some
 // of its fields.
-void InstallFieldKeysOn(const QList<QWidget*>& widgets);
+void InstallFieldKeysOn(const QList<QWidget*>& widgets, HeldKeys rule = HeldKeys::AnyStops);
 
 // Moves the focus from the widget to the next (or previous) field of its window.
 bool MoveToNextField(QWidget* from, bool next);

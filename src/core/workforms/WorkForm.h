@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "core/widgets/FieldKeys.h"
+
 class QAction;
 
 // How a work form fails: thrown by RecordToForm, Calculate or FormToRecord when the form cannot
@@ -46,6 +48,10 @@ public:
     // Asks the form's question about unsaved changes when there are any. Yes saves; the form
     // may go when the answer is No, or Yes with a save that went through.
     bool CloseQuery();
+
+    // The held modifier that stops the form's field keys (Enter, Down, Up), as its family's
+    // keyboard rule says; the main window installs the keys with it when it docks the form.
+    virtual HeldKeys HeldKeyRule() const { return HeldKeys::AnyStops; }
 
 Q_SIGNALS:
     void ModifiedChanged(bool modified);

@@ -45,6 +45,7 @@ public:
     // Each side's party tabs show the party's surname, or their fixed caption; a declaration
     // adds what else names its parties.
     virtual void UpdatePartyCaptions();
+    HeldKeys HeldKeyRule() const override { return HeldKeys::AltAloneStops; }
 
     // The frame's setup of a declaration: what every declaration shares.
     static SheetFrameSetup Setup();

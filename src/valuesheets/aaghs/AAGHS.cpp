@@ -210,6 +210,12 @@ void TfiAAGHS::LabelHelpClick(const QString& caption) {
 }
 
 bool TfiAAGHS::FormKeyDown(QObject* watched, const QKeyEvent& key) {
+    // Only the calculation pages' boxes turn the persons' tabs.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget ||
+        std::none_of(calcPages_.begin(), calcPages_.end(),
+                     [widget](const QWidget* page) { return page->isAncestorOf(widget); }))
+        return false;
     int step = 0;
     switch (key.key()) {
     case Qt::Key_PageUp:
@@ -243,7 +249,8 @@ bool TfiAAGHS::eventFilter(QObject* watched, QEvent* event) {
             (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         if (mods == Qt::ControlModifier && FormKeyDown(watched, key))
             return true;
-        if (key.key() == Qt::Key_F3 && mods != Qt::AltModifier) {
+        // F3 picks the place, unless Alt or Ctrl alone is held.
+        if (key.key() == Qt::Key_F3 && mods != Qt::AltModifier && mods != Qt::ControlModifier) {
             sbSelectDimoClick();
             return true;
         }

@@ -31,7 +31,8 @@ private:
     void PlaceBuildings(QWidget* plotPage, QList<QWidget*> buildings, QWidget* further);
     void BoxClicked(const QString& name);
     void LabelHelpClick(const QString& caption);
-    // Ctrl with PgUp or Left, PgDn or Right: the previous or next person's tab.
+    // Ctrl with PgUp or Left, PgDn or Right in a calculation page: the previous or next person's
+    // tab.
     bool FormKeyDown(QObject* watched, const QKeyEvent& key);
 
     SheetBoxes* boxes_;

@@ -15,7 +15,8 @@
 
 namespace {
 
-// A window of fields in tab order: e1, e2, combo, check, button, tool, memo, e3.
+// A window of fields in tab order: e1, e2, combo, check, button, tool, memo, e3, whose keys
+// stop while Ctrl alone is held, as a work form's.
 class FieldKeysTest : public ::testing::Test {
 protected:
     FieldKeysTest() {
@@ -26,7 +27,7 @@ protected:
         tool->setFocusPolicy(Qt::StrongFocus);
         QObject::connect(button, &QPushButton::clicked, [this] { ++buttonClicks; });
         QObject::connect(tool, &QToolButton::clicked, [this] { ++toolClicks; });
-        InstallFieldKeys(&window);
+        InstallFieldKeys(&window, HeldKeys::CtrlAloneStops);
         EXPECT_TRUE(test::ShowActive(&window));
     }
 
@@ -65,8 +66,12 @@ TEST_F(FieldKeysTest, EachKeyOnEachKindOfField) {
         {"Down moves on", e2, Qt::Key_Down, Qt::NoModifier, combo, 0, 0, 0},
         {"Up moves back", e2, Qt::Key_Up, Qt::NoModifier, e1, 0, 0, 0},
         {"Up from the last field", e3, Qt::Key_Up, Qt::NoModifier, memo, 0, 0, 0},
-        {"Shift+Enter stays", e1, Qt::Key_Return, Qt::ShiftModifier, e1, 0, 0, 0},
+        {"Shift+Enter moves on", e1, Qt::Key_Return, Qt::ShiftModifier, e2, 0, 0, 0},
+        {"Alt+Up moves back", e2, Qt::Key_Up, Qt::AltModifier, e1, 0, 0, 0},
+        {"Ctrl+Shift+Down moves on", e1, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier, e2,
+         0, 0, 0},
         {"Ctrl+Down stays", e1, Qt::Key_Down, Qt::ControlModifier, e1, 0, 0, 0},
+        {"Ctrl+Enter stays", e1, Qt::Key_Return, Qt::ControlModifier, e1, 0, 0, 0},
         {"a combo's Down changes its choice", combo, Qt::Key_Down, Qt::NoModifier, combo, 0, 0, 1},
         {"a combo's Enter moves on", combo, Qt::Key_Return, Qt::NoModifier, check, 0, 0, 0},
         {"a check box is a field", check, Qt::Key_Return, Qt::NoModifier, button, 0, 0, 0},
@@ -89,6 +94,32 @@ TEST_F(FieldKeysTest, EachKeyOnEachKindOfField) {
     Press(memo, Qt::Key_Return);
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("\n"));
     EXPECT_EQ(Focused(), memo);
+}
+
+// Each rule stops the keys for its own holding only; the desktop's habit for any holding.
+TEST(HeldKeys, EachRuleStopsItsOwnHoldingAlone) {
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier,
+                                alt = Qt::AltModifier;
+    const struct {
+        HeldKeys rule;
+        Qt::KeyboardModifiers held;
+        bool stops;
+    } cases[] = {
+        {HeldKeys::CtrlAloneStops, ctrl, true},
+        {HeldKeys::CtrlAloneStops, ctrl | Qt::KeypadModifier, true},
+        {HeldKeys::CtrlAloneStops, ctrl | shift, false},
+        {HeldKeys::CtrlAloneStops, alt, false},
+        {HeldKeys::CtrlAloneStops, shift, false},
+        {HeldKeys::CtrlAloneStops, Qt::NoModifier, false},
+        {HeldKeys::AltAloneStops, alt, true},
+        {HeldKeys::AltAloneStops, ctrl, false},
+        {HeldKeys::AltAloneStops, alt | shift, false},
+        {HeldKeys::AnyStops, shift, true},
+        {HeldKeys::AnyStops, ctrl | alt, true},
+        {HeldKeys::AnyStops, Qt::KeypadModifier, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HeldKeysStop(c.rule, c.held), c.stops) << int(c.rule) << " " << c.held.toInt();
 }
 
 TEST_F(FieldKeysTest, ADisabledButtonIsNotPressed) {

@@ -94,7 +94,7 @@ TEST_F(PersonSlots, TabCaptionsFollowTheSurnames) {
 // Without a mouse: Tab reaches the party buttons, Enter presses them, Down changes the kind.
 TEST_F(PersonSlots, TheKeyboardReachesThePartyButtonsAndTheOwnershipKind) {
     auto form = NewSheet();
-    InstallFieldKeys(form.get()); // as the main window docks a form
+    InstallFieldKeys(form.get(), form->HeldKeyRule()); // as the main window docks a form
     ASSERT_TRUE(test::ShowActive(form.get()));
     const auto focused = [] {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();

@@ -302,7 +302,7 @@ TEST_F(Fyaa1Form, LongStreetAndNumberComeBackWhole) {
 
 TEST_F(Fyaa1Form, CtrlAloneMovesNowhereAndPageDownWraps) {
     auto form = NewSheet();
-    InstallFieldKeys(form.get());
+    InstallFieldKeys(form.get(), form->HeldKeyRule());
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

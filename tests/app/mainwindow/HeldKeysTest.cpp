@@ -1,0 +1,170 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+#include "app/startup/AppFixture.h"
+#include "core/acts/CreatePraxi.h"
+#include "core/office/Files.h"
+#include "core/parties/CustList.h"
+#include "core/parties/NewCust.h"
+#include "core/pickers/PickerWidgets.h"
+#include "core/state/CoreState.h"
+#include "core/workforms/WorkForm.h"
+#include "platform/base/ObjectNames.h"
+
+// Keys pressed with Shift, Alt or Ctrl held, in every family of forms and dialogs, each as its
+// keyboard rule says: the ΦΥΑΑ and land sheets and the party and act dialogs stop them only
+// while Ctrl alone is held, the building sheets, the declarations and the parties list only
+// while Alt alone is held; any other holding acts as the plain key.
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier, kShift = Qt::ShiftModifier,
+                                kCtrl = Qt::ControlModifier, kAlt = Qt::AltModifier;
+
+enum Family { Fyaa, Land, Kapa, Transfer, PartyForm, ActCreation, PartiesGrid };
+
+struct Case {
+    Family family;
+    const char* box; // where the key is pressed (a docked form's tax office unless named)
+    int key;
+    Qt::KeyboardModifiers held;
+    bool acts; // the focus moved on or back, a tab changed, the window closed, the list searched
+};
+
+class HeldKeyRules : public test::MainWindowTest {
+protected:
+    HeldKeyRules() {
+        OpenNewAct(u"ΠΡΑΞΗ ΔΟΚΙΜΗΣ"_s);
+        EXPECT_TRUE(EnsureCustsTable());
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // The family's form docked as the menu docks it, unchanged, the key pressed in the box.
+    bool OnDocked(Family family, const char* boxName, int key, Qt::KeyboardModifiers held) {
+        static const char* const actions[] = {"acFyaa1", "acAAGHS", "acK1", "acFMA"};
+        static const char* const pageControls[] = {"PageControl", "PageControl", "PageControl1",
+                                                   "pgFMA"};
+        if (docked_ != family && Docked()) {
+            Docked()->SetModified(false);
+            Trigger("acClose");
+        }
+        if (!Docked())
+            Trigger(actions[family]);
+        docked_ = family;
+        WorkForm* form = Docked();
+        auto* tabs = FindByName<QTabWidget>(form, QLatin1String(pageControls[family]));
+        auto* persons = FindByName<QTabWidget>(form, u"PageControl2"_s);
+        auto* box = FindByName<QWidget>(form, QLatin1String(boxName));
+        int tab = 0;
+        while (!tabs->widget(tab)->isAncestorOf(box))
+            ++tab;
+        tabs->setCurrentIndex(tab);
+        if (persons)
+            persons->setCurrentIndex(0);
+        form->SetModified(false);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key(key), held);
+        if (!Docked())
+            return true; // closed
+        return QApplication::focusWidget() != box || tabs->currentIndex() != tab ||
+               (persons && persons->currentIndex() != 0);
+    }
+
+    // A dialog made afresh, shown, the key pressed in its box.
+    static bool OnDialog(Family family, const char* boxName, int key, Qt::KeyboardModifiers held) {
+        std::unique_ptr<QDialog> dialog;
+        if (family == PartyForm)
+            dialog = std::make_unique<TfiNewCust>();
+        else if (family == ActCreation)
+            dialog = std::make_unique<TfiCreatePraxi>();
+        else
+            dialog = std::make_unique<TfiCustList>();
+        EXPECT_TRUE(test::ShowActive(dialog.get()));
+        auto* box = FindByName<QWidget>(dialog.get(), QLatin1String(boxName));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key(key), held);
+        const auto* search = FindByName<QLineEdit>(dialog.get(), u"edFastEdit"_s);
+        return QApplication::focusWidget() != box || !dialog->isVisible() ||
+               (search && !search->text().isEmpty());
+    }
+
+    static WorkForm* Docked() { return qobject_cast<WorkForm*>(Core().DockedSheet.data()); }
+
+    int docked_ = -1;
+};
+
+TEST_F(HeldKeyRules, EachFamilyStopsItsKeysOnlyForItsOwnHolding) {
+    const Case cases[] = {
+        // ΦΥΑΑ: only Ctrl alone stops Enter, the arrows, PgUp, PgDn and Esc.
+        {Fyaa, "edDOY", Qt::Key_Return, kShift, true},
+        {Fyaa, "edDOY", Qt::Key_Return, kAlt, true},
+        {Fyaa, "edDOY", Qt::Key_Down, kShift | kCtrl, true},
+        {Fyaa, "edDOY", Qt::Key_Up, kAlt, true},
+        {Fyaa, "edDOY", Qt::Key_PageDown, kAlt, true},
+        {Fyaa, "edDOY", Qt::Key_PageUp, kShift, true},
+        {Fyaa, "edDOY", Qt::Key_Return, kCtrl, false},
+        {Fyaa, "edDOY", Qt::Key_Down, kCtrl, false},
+        {Fyaa, "edDOY", Qt::Key_Up, kCtrl, false},
+        {Fyaa, "edDOY", Qt::Key_PageDown, kCtrl, false},
+        {Fyaa, "edDOY", Qt::Key_Escape, kCtrl, false},
+        {Fyaa, "edDOY", Qt::Key_Escape, kShift, true},
+        // The land sheet: the same, and on its calculation pages Ctrl turns the person tab.
+        {Land, "edDOY", Qt::Key_Return, kShift, true},
+        {Land, "edDOY", Qt::Key_Down, kAlt, true},
+        {Land, "edDOY", Qt::Key_PageDown, kAlt, true},
+        {Land, "edDOY", Qt::Key_Down, kCtrl, false},
+        {Land, "edDOY", Qt::Key_PageDown, kCtrl, false},
+        {Land, "ed202", Qt::Key_Return, kAlt, true},
+        {Land, "ed202", Qt::Key_PageDown, kCtrl, true},
+        {Land, "ed202", Qt::Key_Return, kCtrl, false},
+        {Land, "edDOY", Qt::Key_Escape, kAlt, true},
+        // Building sheets: only Alt alone stops them.
+        {Kapa, "edDOY", Qt::Key_Down, kAlt, false},
+        {Kapa, "edDOY", Qt::Key_Return, kAlt, false},
+        {Kapa, "edDOY", Qt::Key_PageDown, kAlt, false},
+        {Kapa, "edDOY", Qt::Key_Escape, kAlt, false},
+        {Kapa, "edDOY", Qt::Key_Down, kCtrl, true},
+        {Kapa, "edDOY", Qt::Key_Return, kShift, true},
+        {Kapa, "edDOY", Qt::Key_PageDown, kCtrl, true},
+        // A declaration's edit keys: only Alt alone stops them.
+        {Transfer, "edDOY", Qt::Key_Down, kAlt, false},
+        {Transfer, "edDOY", Qt::Key_PageDown, kAlt, false},
+        {Transfer, "edDOY", Qt::Key_Down, kCtrl, true},
+        {Transfer, "edDOY", Qt::Key_Return, kShift, true},
+        {Transfer, "edDOY", Qt::Key_Up, kCtrl | kAlt, true},
+        // The party form and the act creation dialog: only Ctrl alone stops them.
+        {PartyForm, "edAFM", Qt::Key_Down, kCtrl, false},
+        {PartyForm, "edAFM", Qt::Key_Return, kCtrl, false},
+        {PartyForm, "edAFM", Qt::Key_Return, kShift, true},
+        {PartyForm, "edAFM", Qt::Key_Down, kAlt, true},
+        {ActCreation, "edPraxiDescr", Qt::Key_Down, kCtrl, false},
+        {ActCreation, "edPraxiDescr", Qt::Key_Return, kShift, true},
+        {ActCreation, "edPraxiDescr", Qt::Key_Down, kAlt, true},
+        // The parties list's grid: nothing while Alt alone is held.
+        {PartiesGrid, "grCustomers", Qt::Key_Return, kAlt, false},
+        {PartiesGrid, "grCustomers", Qt::Key_Escape, kAlt, false},
+        {PartiesGrid, "grCustomers", Qt::Key_A, kAlt, false},
+        {PartiesGrid, "grCustomers", Qt::Key_Return, kShift, true},
+        {PartiesGrid, "grCustomers", Qt::Key_Escape, kCtrl, true},
+        {PartiesGrid, "grCustomers", Qt::Key_A, kShift, true},
+        {PartiesGrid, "grCustomers", Qt::Key_A, kNone, true},
+    };
+    static const char* const names[] = {"ΦΥΑΑ",       "land",       "Κ",           "transfer",
+                                        "party form", "act create", "parties grid"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << names[c.family] << " " << c.box << " key " << std::hex
+                                        << c.key << " held " << c.held.toInt());
+        const bool acted = c.family <= Transfer ? OnDocked(c.family, c.box, c.key, c.held)
+                                                : OnDialog(c.family, c.box, c.key, c.held);
+        EXPECT_EQ(acted, c.acts);
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'\n').toStdString();
+}
+
+} // namespace
