@@ -1,19 +1,44 @@
 #include "GreekKeyEdit.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "core/common/Common.h"
 
-GreekKeyEdit::GreekKeyEdit(QWidget* parent) : QLineEdit(parent) {}
+namespace {
 
-void GreekKeyEdit::keyPressEvent(QKeyEvent* e) {
-    const QString t = e->text();
-    const bool typed = t.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (typed && GreekKey(t[0]) != t[0]) {
-        QKeyEvent replaced(e->type(), e->key(), e->modifiers(), QString(GreekKey(t[0])),
-                           e->isAutoRepeat(), ushort(e->count()));
-        QLineEdit::keyPressEvent(&replaced);
-        return;
+// A key press whose one character GreekKey changes is sent again with the character it gives,
+// through the box's other filters, and the first one goes no further.
+class GreekKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* e = static_cast<QKeyEvent*>(event);
+        const QString t = e->text();
+        if (t.size() != 1 || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        const QChar greek = GreekKey(t[0]);
+        if (greek == t[0])
+            return false;
+        QKeyEvent replaced(e->type(), e->key(), e->modifiers(), QString(greek), e->isAutoRepeat(),
+                           ushort(e->count()));
+        QCoreApplication::sendEvent(watched, &replaced);
+        return true;
     }
-    QLineEdit::keyPressEvent(e);
+};
+
+} // namespace
+
+GreekKeyEdit::GreekKeyEdit(QWidget* parent) : QLineEdit(parent) {
+    InstallGreekKeys(this);
+}
+
+void InstallGreekKeys(QLineEdit* box) {
+    static QObject* const filter = new GreekKeys(qApp);
+    if (box)
+        box->installEventFilter(filter);
 }

@@ -8,7 +8,9 @@ class GreekKeyEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit GreekKeyEdit(QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
 };
+
+// The same rule on a box made elsewhere (a box table's text box, a sheet's road box): each
+// character typed with neither Ctrl nor Alt held goes in as GreekKey gives it. Enter and the
+// other keys that type no letter are left as they are; a pasted text is kept as pasted.
+void InstallGreekKeys(QLineEdit* box);

@@ -15,6 +15,7 @@
 #include "core/sheets/PersonSlot.h"
 #include "core/sheets/SheetBoxes.h"
 #include "core/state/CoreState.h"
+#include "core/widgets/GreekKeyEdit.h"
 #include "core/widgets/LHelp.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/base/ObjectNames.h"
@@ -135,11 +136,12 @@ QWidget* TfiAAGHS::BuildLocationPage() {
     auto* gbDimos = new QGroupBox(u"Επιλεγμένη Θέση Ακινήτου"_s, page);
     gbDimos->setObjectName(u"gbDimos"_s);
     auto* dimosForm = new QFormLayout(gbDimos);
-    place(dimosForm, u"Νομός - Νομαρχία :", "edNomarxia");
-    place(dimosForm, u"Δήμος - Κοινότητα :", "edDimos");
-    place(dimosForm, u"Διεύθυνση. :", "edAdress");
-    place(dimosForm, u"Θέση - Τοπονυμία :", "edThesi");
-    place(dimosForm, u"Δημοτικό - Κοινοτικό Διαμέρισμα  :", "edDimDiam");
+    // Typed Latin letters go in as the Greek capitals of their keys.
+    InstallGreekKeys(place(dimosForm, u"Νομός - Νομαρχία :", "edNomarxia"));
+    InstallGreekKeys(place(dimosForm, u"Δήμος - Κοινότητα :", "edDimos"));
+    InstallGreekKeys(place(dimosForm, u"Διεύθυνση. :", "edAdress"));
+    InstallGreekKeys(place(dimosForm, u"Θέση - Τοπονυμία :", "edThesi"));
+    InstallGreekKeys(place(dimosForm, u"Δημοτικό - Κοινοτικό Διαμέρισμα  :", "edDimDiam"));
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(prices);

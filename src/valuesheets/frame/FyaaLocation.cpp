@@ -12,6 +12,7 @@
 #include "core/common/Common.h"
 #include "core/records/FyaaLayout.h"
 #include "core/state/CoreState.h"
+#include "core/widgets/GreekKeyEdit.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/base/NumberFormat.h"
 #include "refdata/address/Address.h"
@@ -180,18 +181,19 @@ QWidget* FyaaLocationTab::BuildStreets() {
         label->setObjectName(u"lbOdos%1"_s.arg(i));
         const QByteArray name = "edOdos" + QByteArray::number(i);
         QLineEdit* e = NamedEdit(name.constData(), FyaaLayout::Odos(2).capacity, group);
+        InstallGreekKeys(e);
         odoi_ << e;
         lbOdos_ << label;
         if (i == 1) {
             main->addWidget(label);
             main->addWidget(e, 1);
         } else {
-            e->setReadOnly(true);
             others->addRow(label, e);
         }
     }
     main->addWidget(new QLabel(u"Αρ. :"_s, gbMainOdos));
     edNumber = NamedEdit("edNumber", FyaaLayout::Number.capacity, gbMainOdos);
+    InstallGreekKeys(edNumber);
     edNumber->setMaximumWidth(70);
     main->addWidget(edNumber);
     v->addWidget(gbMainOdos);

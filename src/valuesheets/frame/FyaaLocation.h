@@ -20,7 +20,8 @@ class TMap_AS;
 // periods, and the area map. Every box carries the name the address procedures and the block
 // look-up reach it by (gbDimos … gbSyntAPAA, edOdos1 … edOdos6, edZoni … edK, edZonePrice2015 …,
 // btGetDimo, btGetMainOdo, btGetOT, lbOdos1 … lbOdos6, Maps), so those procedures, given the
-// sheet (host), fill it as they fill any sheet.
+// sheet (host), fill it as they fill any sheet. The place's names are the pickers' alone; the
+// streets and the number are typed too, Latin keys giving Greek capitals.
 //
 // The location block of the record is the zone procedures' and stays in CurFyaa; the tab loads
 // and saves the rest of the place: names, streets, the periods, the working values, the

@@ -180,7 +180,7 @@ TEST_F(AaghsForm, TheKeysMoveBetweenPersonsAndNumbersRefuseLettersAndBlanks) {
     EXPECT_EQ(area->text(), u"123"_s);
     auto* nomos = Box<QLineEdit>(form.get(), u"edDimos"_s);
     TypeKeys(nomos, u"ab c"_s);
-    EXPECT_EQ(nomos->text(), u"ab c"_s) << "the location's texts take letters";
+    EXPECT_EQ(nomos->text(), u"ΑΒ Ψ"_s) << "the location's texts take Latin keys as Greek";
     EXPECT_TRUE(Box<QLineEdit>(form.get(), u"ed405"_s)->isReadOnly());
 }
 
