@@ -122,7 +122,10 @@ PersonSlot::PersonSlot(int n, QWidget* sheet, QWidget* parent)
         PickCust(sheet_, 41, n_);
         Q_EMIT PartyPicked();
     });
-    connect(tools[1], &QToolButton::clicked, this, [this] { AddCust(sheet_, 41, n_); });
+    connect(tools[1], &QToolButton::clicked, this, [this] {
+        AddCust(sheet_, 41, n_);
+        Q_EMIT PartyAdded();
+    });
     connect(tools[2], &QToolButton::clicked, this, [this] {
         if (edCustCode->Value > 0)
             EditCust(sheet_, 41, n_, edCustCode->Value);

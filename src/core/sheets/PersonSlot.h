@@ -47,6 +47,8 @@ Q_SIGNALS:
     void CalculateNeeded();
     // A party was chosen from the list: the tab captions follow.
     void PartyPicked();
+    // The add button's entry form has closed; where a family's captions follow it too.
+    void PartyAdded();
 
 private:
     QLineEdit* PartyEdit(const char* stem, int maxLength, const QString& caption);

@@ -96,6 +96,10 @@ TfiAAGHS::TfiAAGHS(QWidget* parent)
             Calculate();
     });
     connect(Persons()->Tabs(), &QTabWidget::currentChanged, this, &TfiAAGHS::ChangeDilosi);
+    // The land sheet's person captions follow an added party too, not only a found one.
+    for (int n = 1; n <= Persons()->Count(); ++n)
+        connect(Persons()->Slot(n), &PersonSlot::PartyAdded, Persons(),
+                &PersonTabs::SetYpoxTabCaptions);
 
     // The size bands follow the area; the computed 405 boxes are not typed into.
     for (const char* band : {"cb404a", "cb404b", "cb404c", "cb404d"})

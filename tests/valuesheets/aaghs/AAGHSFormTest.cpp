@@ -184,6 +184,32 @@ TEST_F(AaghsForm, TheKeysMoveBetweenPersonsAndNumbersRefuseLettersAndBlanks) {
     EXPECT_TRUE(Box<QLineEdit>(form.get(), u"ed405"_s)->isReadOnly());
 }
 
+// A party added through a slot's add button names its tab, as a found one does.
+TEST_F(AaghsForm, AnAddedPartyNamesItsPersonTab) {
+    auto form = NewLand();
+    auto* persons = Box<QTabWidget>(form.get(), u"PageControl2"_s);
+    persons->setCurrentIndex(1);
+    prompts.OnDialog([](QDialog& d) {
+        d.setResult(QDialog::Rejected);
+        for (const auto& [name, text] : {std::pair{u"edAFM"_s, u"090000094"_s},
+                                         {u"edAT"_s, u"ΑΖ 900"_s},
+                                         {u"edBigName"_s, u"ΝΕΟΣ"_s},
+                                         {u"edName"_s, u"ΓΙΑΝΝΗΣ"_s},
+                                         {u"edFName"_s, u"ΠΕΤΡΟΣ"_s},
+                                         {u"edHOdos"_s, u"ΕΡΜΟΥ"_s},
+                                         {u"edHNum"_s, u"5"_s},
+                                         {u"edHDimDiam"_s, u"ΑΘΗΝΑ"_s},
+                                         {u"edHZip"_s, u"10563"_s}})
+            Box<QLineEdit>(&d, name)->setText(text);
+        test::Click(&d, u"btSave"_s);
+        return d.result();
+    });
+    test::Click(form.get(), u"imAddCust2"_s);
+    EXPECT_EQ(Shown(form.get(), u"edBigName2"_s), u"ΝΕΟΣ"_s);
+    EXPECT_EQ(persons->tabText(1), u"ΝΕΟΣ"_s);
+    EXPECT_EQ(persons->tabText(0), u"1ος Υπόχρεος"_s);
+}
+
 TEST_F(AaghsForm, EscAsksBeforeUnsavedChangesGo) {
     auto form = NewLand();
     form->show();
