@@ -155,8 +155,9 @@ template <class Sheet> const SheetBox& TableRow(const char* name) {
 // The captions of a table that keep a misspelling the official sheet's screen had; the printed
 // pages keep those as printed.
 inline QStringList MisspeltCaptions(std::span<const SheetBox> table) {
-    const char16_t* misspelt[] = {u"παλαιόττας", u"κολυμβυτικών", u"δεξα- μενών",
-                                  u"εκκίμησης",  u"ανηγμενης",    u"(Σελ 3)"};
+    // "(Σελ 3)" is no misspelling: every kind's third tab reads so.
+    const char16_t* misspelt[] = {u"παλαιόττας", u"κολυμβυτικών", u"δεξα- μενών", u"εκκίμησης",
+                                  u"ανηγμενης"};
     QStringList found;
     for (const SheetBox& box : table) {
         const QString caption = QString::fromUtf16(box.caption);
