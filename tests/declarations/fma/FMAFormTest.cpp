@@ -241,6 +241,18 @@ TEST_F(FmaForm, ANewDeclarationIsUnchangedAndEverySavedControlChangesIt) {
     ExpectEachChanges(changes);
 }
 
+// A reopened declaration whose every tab was shown and every box entered and left (the tax tab
+// turns the values' display to plain digits and back) is unchanged; a value changed is not.
+TEST_F(FmaForm, AReopenedDeclarationVisitedUntouchedClosesWithoutAQuestion) {
+    ExpectVisitsCloseUnasked(
+        [](QWidget* form) {
+            TypeExample(form);
+            Tick(form, u"cbApalAgrot"_s);
+            Type(form, u"edStremata"_s, u"12"_s);
+        },
+        u"edFullAxia"_s, u"450000"_s);
+}
+
 // The details of an exemption take no typing while it is not asked: they are disabled and
 // empty; ticked, they take it; unticked again, they are emptied and disabled. A reopened
 // declaration enables those of the exemptions it asks.

@@ -123,6 +123,12 @@ TEST_F(KlirForm, SavedAndReopenedKeepsTheBytesAndStartsUnchanged) {
     EXPECT_EQ(Core().CurKlir.image.bytes(), saved);
 }
 
+// A reopened declaration whose every tab was shown and every box entered and left (the tax tab
+// turns edAxia's display to plain digits and back) is unchanged; a value changed is not.
+TEST_F(KlirForm, AReopenedDeclarationVisitedUntouchedClosesWithoutAQuestion) {
+    ExpectVisitsCloseUnasked(TypeExample, u"edAxia"_s, u"300000"_s);
+}
+
 // Cleared, an heir loses the code that would bring it back from the register on reopening.
 TEST_F(KlirForm, AClearedHeirStaysGone) {
     auto form = NewForm();
