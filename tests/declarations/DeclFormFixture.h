@@ -10,6 +10,7 @@
 #include "common/PdfTools.h"
 #include "core/office/Files.h"
 #include "core/pickers/PickerWidgets.h"
+#include "core/workforms/WorkForm.h"
 #include "valuesheets/SheetFixture.h"
 #include "valuesheets/list/HostStub.h"
 
@@ -99,6 +100,42 @@ protected:
     static void ExpectTexts(const RecordImage& image, std::span<const StoredText> texts) {
         for (const StoredText& t : texts)
             EXPECT_EQ(image.Get(TextField{t.offset, t.capacity}), t.stored) << t.offset;
+    }
+    // A declaration filled by fill and saved, then reopened as the main window reopens it and
+    // each box visited, then closed: untouched, it closes without a question; with box's value
+    // changed (typed and left), the save question is asked.
+    void ExpectVisitsCloseUnasked(void (*fill)(QWidget*), const QString& box,
+                                  const QString& typed) {
+        int inCode = 0;
+        {
+            auto form = NewForm();
+            fill(form.get());
+            inCode = Save(form.get());
+            ASSERT_GT(inCode, 0);
+        }
+        for (const bool change : {false, true}) {
+            SCOPED_TRACE(change ? "a value changed" : "untouched");
+            const size_t asked = this->prompts.asked().size();
+            Form* form = Reopen(inCode);
+            ASSERT_TRUE(form);
+            this->VisitEveryBox(form);
+            EXPECT_FALSE(form->Modified());
+            if (change) {
+                Base::Type(form, box, typed);
+                this->prompts.Answer(PromptResult::No);
+            }
+            bool closed = false;
+            QObject::connect(form, &WorkForm::Closed, [&closed] { closed = true; });
+            Item(form, "miClose")->trigger();
+            EXPECT_TRUE(closed);
+            host.form.reset(); // the host's, not the event loop's to free
+            const QStringList texts = this->prompts.texts().mid(qsizetype(asked));
+            ASSERT_EQ(texts.size(), change ? 1 : 0) << texts.join(u'\n').toStdString();
+            if (change) {
+                EXPECT_TRUE(texts[0].startsWith(u"Να γίνει αποθήκευση της δήλωσης"_s))
+                    << texts[0].toStdString();
+            }
+        }
     }
     // The PDF command: one file more opened, the act's "PRINTS\<file>", of that many pages.
     void ExpectPdf(QWidget* form, const QString& file, int pages) {

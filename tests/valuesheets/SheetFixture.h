@@ -126,6 +126,31 @@ protected:
         else
             Q_EMIT e->Exited();
     }
+    // Shows the form as the user does, then shows each of its tabs (and each tab within them)
+    // and puts the keyboard in every box shown there, one after the other.
+    static void VisitEveryBox(QWidget* form) {
+        ASSERT_TRUE(test::ShowActive(form));
+        auto* tabs = form->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(tabs);
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QWidget* page = tabs->widget(i);
+            const auto focusEach = [page] {
+                for (QWidget* w : page->findChildren<QWidget*>()) {
+                    if (w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
+                        w->setFocus(Qt::TabFocusReason);
+                }
+            };
+            focusEach();
+            for (QTabWidget* inner : page->findChildren<QTabWidget*>()) {
+                for (int j = 0; j < inner->count(); ++j) {
+                    inner->setCurrentIndex(j);
+                    focusEach();
+                }
+            }
+        }
+        tabs->setCurrentIndex(0);
+    }
     static void Tick(QWidget* form, const QString& name) { Box<QCheckBox>(form, name)->click(); }
     static QString Shown(QWidget* form, const QString& name) {
         return Box<QLineEdit>(form, name)->text();

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/parties/CustPictures.h"
 #include "core/records/EntypaRecords.h"
@@ -45,7 +46,8 @@ SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
     tab1->setObjectName(setup_.firstTab);
     auto* header = new QFormLayout;
     edEntypoDescr = HeaderEdit(tab1, "edEntypoDescr", EntypoDescrSize);
-    edDOY = HeaderEdit(tab1, "edDOY", setup_.doy.capacity);
+    edDOY = HeaderEdit(tab1, "edDOY", std::max(setup_.doyLength, setup_.doy.capacity));
+    connect(edDOY, &QLineEdit::editingFinished, this, [this] { SetDoy(edDOY->text()); });
     edEtos = HeaderEdit(tab1, "edEtos", setup_.etos.capacity);
     edEtos->setMaximumWidth(80);
     edCode = new TEditInt(tab1);
@@ -160,6 +162,7 @@ SheetFrame::~SheetFrame() {
     // computes nothing.
     for (SheetBoxes* boxes : boxTables_)
         boxes->disconnect(this);
+    edDOY->disconnect(this);
 }
 
 void SheetFrame::AddBoxTabs(SheetBoxes* boxes) {
@@ -284,6 +287,7 @@ void SheetFrame::FormToRecord() {
         image.Set(setup_.calcDate, Core().CurPraxi.AxiesCalcDate());
     }
     Descr() = edEntypoDescr->text().left(EntypoDescrSize);
+    SetDoy(edDOY->text()); // saved from the keyboard without leaving the box
     image.Set(setup_.doy, edDOY->text());
     if (setup_.etos.capacity > 0)
         image.Set(setup_.etos, edEtos->text());
@@ -351,9 +355,25 @@ void SheetFrame::miSaveAsClick() {
 void SheetFrame::imNDOYClick() {
     QString name;
     if (MainHost() && MainHost()->SelectDOY(name) && !name.isEmpty()) {
-        edDOY->setText(name.left(edDOY->maxLength()));
+        SetDoy(name);
         ChangeDilosi();
     }
+}
+
+void SheetFrame::SetDoy(const QString& name) {
+    const int keeps = setup_.doy.capacity;
+    if (name.size() <= keeps) {
+        if (edDOY->text() != name)
+            edDOY->setText(name);
+        return;
+    }
+    edDOY->setText(name.left(keeps));
+    edDOY->setCursorPosition(0);
+    ShowMessage(u"Η ΔΟΥ «%1» έχει περισσότερους από %2 χαρακτήρες: %3 κρατά μόνο τους πρώτους "
+                u"%2, «%4». Αν δεν αρκούν, γράψτε τη ΔΟΥ συντομευμένη."_s.arg(
+                    name, QString::number(keeps),
+                    setup_.declaration ? u"η δήλωση"_s : u"το φύλλο"_s, edDOY->text()),
+                PromptKind::Warning);
 }
 
 void SheetFrame::miDispAxiaClick() {

@@ -35,9 +35,13 @@ struct SheetFrameSetup {
     SheetTable table;              // where its sheets are saved
     QString codeEdit;              // the hidden box of the row's AA: "edfyaaCode"
     TextField doy, etos, calcDate; // the header's fields; a tax year of capacity 0 is none
-    TextField ektimisi{0, 0};      // the estimate's time (edEktimisi), where kept
-    int persons = 0;               // the first person slot
-    int personCount = 0;           // none: the first tab holds the header alone
+    // The tax-office box's length where it takes longer names than its field keeps (0: the
+    // field's); a longer name is cut to the field when it is left, picked or saved, and the
+    // user told.
+    int doyLength = 0;
+    TextField ektimisi{0, 0}; // the estimate's time (edEktimisi), where kept
+    int persons = 0;          // the first person slot
+    int personCount = 0;      // none: the first tab holds the header alone
     // The first tab and the header's captions, where a family names them otherwise.
     QString firstTab = QStringLiteral("TabSheet1");
     QString firstCaption = QStringLiteral("&Υπόχρεοι");
@@ -151,6 +155,8 @@ private:
     void miSaveClick();
     void miSaveAsClick();
     void imNDOYClick();
+    // The tax office into its box as its field keeps it; a name cut to fit is told.
+    void SetDoy(const QString& name);
     QString& Descr() const;
     RecordImage& Image() const;
     // miPrint (the print settings first) or miPDF, on the record as the boxes hold it.

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
@@ -24,21 +25,39 @@ const QString kBadAfmHint = QStringLiteral("Το ΑΦΜ που δώσατε δε
 
 } // namespace
 
-KVEditBase::KVEditBase(QWidget* parent) : QLineEdit(parent) {}
+KVEditBase::KVEditBase(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!reshowing_)
+            Q_EMIT ContentChanged();
+    });
+}
+
+void KVEditBase::Reshow(void (KVEditBase::*step)()) {
+    const QString before = ValueText();
+    {
+        const QScopedValueRollback reshowing(reshowing_, true);
+        (this->*step)();
+    }
+    if (ValueText() != before) // a display that rounds the typed value changes it
+        Q_EMIT ContentChanged();
+}
 
 void KVEditBase::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     if (!IsFocusMove(e))
         return;
-    DoEnter();
+    Reshow(&KVEditBase::DoEnter);
     Q_EMIT Entered();
 }
 
 void KVEditBase::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (!IsFocusMove(e))
-        return;
-    DoExit();
+    if (IsFocusMove(e))
+        Leave();
+}
+
+void KVEditBase::Leave() {
+    Reshow(&KVEditBase::DoExit);
     Q_EMIT Exited();
 }
 
@@ -177,9 +196,8 @@ void TEditReal::DoExit() {
     Value = NumberOr(text().remove(QLatin1Char('.')), v);
 }
 
-void TEditReal::Leave() {
-    DoExit();
-    Q_EMIT Exited();
+QString TEditReal::ValueText() const {
+    return QString::number(Value, 'g', 17);
 }
 
 TEditFloat::TEditFloat(QWidget* parent) : TEditReal(parent) {}
@@ -328,11 +346,6 @@ bool TMaskEditDate::CheckDate() {
     setFocus(Qt::OtherFocusReason);
     selectAll();
     return false;
-}
-
-void TMaskEditDate::Leave() {
-    DoExit();
-    Q_EMIT Exited();
 }
 
 bool CheckDates(const QWidget* root) {

@@ -8,26 +8,38 @@
 // text when it is entered and left, and keeps a value the forms read directly.
 // Entered() and Exited() stand for the boxes' enter and exit events: Exited() comes after
 // the box has formatted its text, so a handler sees the shown text and its value.
+// ContentChanged() is the change a form counts: every change of the text, typed or set, but
+// the box's own change of display as it is entered or left, unless that changes its value.
 
 class KVEditBase : public QLineEdit {
     Q_OBJECT
 public:
     explicit KVEditBase(QWidget* parent = nullptr);
+    // Runs what leaving the box runs (the forms' off-screen paths use it too).
+    void Leave();
 
 Q_SIGNALS:
     void Entered();
     void Exited();
+    void ContentChanged();
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     virtual void DoEnter() {}
     virtual void DoExit() {}
+    // What the box holds, beyond how it shows it: the text, a number box's value.
+    virtual QString ValueText() const { return text(); }
     // Whether a typed character may go in; a character may be replaced on the way.
     virtual bool FilterChar(QChar& c) const;
     void keyPressEvent(QKeyEvent* e) override;
     // The default text a new box carries is its own name; it counts as empty.
     bool HoldsNoNumber() const;
+
+private:
+    // DoEnter or DoExit, its change of display no change of the content.
+    void Reshow(void (KVEditBase::*step)());
+    bool reshowing_ = false;
 };
 
 class TEditInt : public KVEditBase {
@@ -57,13 +69,12 @@ public:
     QString Shown(double v) const;
     bool Fits(double v) const;
     int DecimalDigits() const { return decimals_; }
-    // Runs what leaving the box runs (the forms' off-screen paths use it too).
-    void Leave();
 
 protected:
     bool FilterChar(QChar& c) const override;
     void DoEnter() override;
     void DoExit() override;
+    QString ValueText() const override;
     int decimals_ = 2;
 
 private:
@@ -124,12 +135,12 @@ public:
     // True when the box is empty or holds a date; otherwise says so and takes the keyboard
     // back, bringing its tab forward.
     bool CheckDate();
-    void Leave();
 
 protected:
     bool FilterChar(QChar&) const override { return true; }
     void keyPressEvent(QKeyEvent* e) override;
     void DoExit() override;
+    QString ValueText() const override { return ShownDateText(); }
 
 private:
     void TellNoDate();

@@ -144,7 +144,7 @@ TfiAssetDet::TfiAssetDet(AssetKind kind, QWidget* parent)
     connect(cbEidos, &QCheckBox::toggled, this, touched);
     connect(cbKategory, &QComboBox::currentIndexChanged, this, touched);
     for (TEditReal* edit : valueEdits_)
-        connect(edit, &QLineEdit::textChanged, this, touched);
+        connect(edit, &KVEditBase::ContentChanged, this, touched);
     connect(mmDetails, &QPlainTextEdit::textChanged, this, touched);
     resize(875, 573);
     FillSheetList();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <span>
 
 #include "core/common/Common.h"
 #include "core/office/Files.h"
@@ -48,6 +49,11 @@ SheetFrameSetup FmaSetup() {
     return s;
 }
 
+// The details of the first-residence and the agricultural exemption.
+constexpr const char* kFirstBoxes[] = {"edTekna"};
+constexpr const char* kAgrotBoxes[] = {"edStremata", "edStremataAxia", "edPrevStremata",
+                                       "edPrevStremataAxia"};
+
 } // namespace
 
 TfiFMA::TfiFMA(QWidget* parent) : DeclFrame(FmaSetup(), parent) {
@@ -62,6 +68,17 @@ TfiFMA::TfiFMA(QWidget* parent) : DeclFrame(FmaSetup(), parent) {
         {BuildForosTab(), "tbForos", u"Υπολογισμός Φόρου", "grFMA"},
     };
     FinishTabs(tabs, FmaLines::kFields);
+    // An exemption's details take typing only while it is asked; unasked, they stay empty.
+    const auto follow = [this](const char* check, std::span<const char* const> names) {
+        auto* box = Box<QCheckBox>(this, QLatin1String(check));
+        for (const char* name : names) {
+            QWidget* detail = Box(this, QLatin1String(name));
+            detail->setEnabled(box->isChecked());
+            connect(box, &QCheckBox::toggled, detail, &QWidget::setEnabled);
+        }
+    };
+    follow("cbApalFirst", kFirstBoxes);
+    follow("cbApalAgrot", kAgrotBoxes);
     for (const char* name : {"edAgBigName5", "edPBigName5"}) {
         if (auto* box = Box<KVEditBase>(this, QLatin1String(name)))
             connect(box, &KVEditBase::Exited, this, &TfiFMA::UpdatePartyCaptions);
@@ -140,8 +157,7 @@ void TfiFMA::ApalFirstClick(bool on) {
 void TfiFMA::ApalAgrotClick(bool on) {
     if (on)
         return;
-    for (const char* name :
-         {"edStremata", "edStremataAxia", "edPrevStremata", "edPrevStremataAxia"})
+    for (const char* name : kAgrotBoxes)
         Box<QLineEdit>(this, QLatin1String(name))->clear();
     Box<RadioGroup>(this, u"rgNeosAgrot"_s)->SetItemIndex(-1);
     Box<QCheckBox>(this, u"cbPrevApal"_s)->setChecked(false);

@@ -41,6 +41,8 @@ DeclFields::DeclFields(std::span<const DeclField> table, QWidget* form) : table_
             connect(group, &RadioGroup::Clicked, this, &DeclFields::Changed);
         else if (auto* memo = qobject_cast<QPlainTextEdit*>(box))
             connect(memo, &QPlainTextEdit::textChanged, this, &DeclFields::Changed);
+        else if (auto* kv = qobject_cast<KVEditBase*>(box))
+            connect(kv, &KVEditBase::ContentChanged, this, &DeclFields::Changed);
         else if (auto* edit = qobject_cast<QLineEdit*>(box))
             connect(edit, &QLineEdit::textChanged, this, &DeclFields::Changed);
     }

@@ -49,7 +49,7 @@ QWidget* DeclPartyTabs::BuildSlot(int n) {
     auto* code = new TEditInt(page);
     code->setObjectName(u"ed%1Code%2"_s.arg(side).arg(n));
     code->hide();
-    connect(code, &QLineEdit::textChanged, this, &DeclPartyTabs::Changed);
+    connect(code, &KVEditBase::ContentChanged, this, &DeclPartyTabs::Changed);
     codes_ << code;
 
     int i = 0;
@@ -60,7 +60,7 @@ QWidget* DeclPartyTabs::BuildSlot(int n) {
         e->setMaxLength(f.field.capacity);
         if (!f.typed)
             SetReadOnlyLook(e);
-        connect(e, &QLineEdit::textChanged, this, &DeclPartyTabs::Changed);
+        connect(e, &KVEditBase::ContentChanged, this, &DeclPartyTabs::Changed);
         if (f.share)
             connect(e, &KVEditBase::Exited, this, [this, e] { ShareExit(e); });
         const int r = i / 2, c = (i % 2) * 2;

@@ -34,6 +34,7 @@ SheetFrameSetup KlirSetup(Tfiklironomies* form) {
     s.table.write = [](Table& t, qint32) { SaveKlirEntypo(t); };
     s.codeEdit = u"edKlironomiaCode"_s;
     s.doy = L::DOY;
+    s.doyLength = 30;         // the tax-office list's names; the field keeps 20
     s.etos = TextField{0, 0}; // the declaration keeps no tax year
     s.firstTab = u"tbKlironomoymenos"_s;
     s.firstCaption = u"Κληρονομούμενος"_s;

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "core/acts/Praxi.h"
@@ -115,7 +116,8 @@ TEST_F(FmaForm, BoxesTakeWhatTheirFieldsKeep) {
     };
     for (const auto& [name, capacity] : boxes)
         EXPECT_EQ(Box<QLineEdit>(form.get(), QLatin1String(name))->maxLength(), capacity) << name;
-    // Children are whole numbers.
+    // Children, counted with the first-residence exemption, are whole numbers.
+    Tick(form.get(), u"cbApalFirst"_s);
     Box(form.get(), u"edTekna"_s)->setFocus();
     test::TypeText(Box(form.get(), u"edTekna"_s), u"2,5α"_s);
     EXPECT_EQ(Shown(form.get(), u"edTekna"_s), u"25"_s);
@@ -237,6 +239,64 @@ TEST_F(FmaForm, ANewDeclarationIsUnchangedAndEverySavedControlChangesIt) {
         {"a value", [](QWidget* f) { Type(f, u"edTimima"_s, u"10"_s); }},
     };
     ExpectEachChanges(changes);
+}
+
+// A reopened declaration whose every tab was shown and every box entered and left (the tax tab
+// turns the values' display to plain digits and back) is unchanged; a value changed is not.
+TEST_F(FmaForm, AReopenedDeclarationVisitedUntouchedClosesWithoutAQuestion) {
+    ExpectVisitsCloseUnasked(
+        [](QWidget* form) {
+            TypeExample(form);
+            Tick(form, u"cbApalAgrot"_s);
+            Type(form, u"edStremata"_s, u"12"_s);
+        },
+        u"edFullAxia"_s, u"450000"_s);
+}
+
+// The details of an exemption take no typing while it is not asked: they are disabled and
+// empty; ticked, they take it; unticked again, they are emptied and disabled. A reopened
+// declaration enables those of the exemptions it asks.
+TEST_F(FmaForm, ExemptionDetailsTakeTypingOnlyWhileTheirExemptionIsAsked) {
+    const struct {
+        const char* check;
+        const char* box;
+    } cases[] = {
+        {"cbApalFirst", "edTekna"},
+        {"cbApalAgrot", "edStremata"},
+        {"cbApalAgrot", "edStremataAxia"},
+        {"cbApalAgrot", "edPrevStremata"},
+        {"cbApalAgrot", "edPrevStremataAxia"},
+    };
+    auto form = NewForm();
+    ASSERT_TRUE(test::ShowActive(form.get()));
+    Box<QTabWidget>(form.get(), u"pgFMA"_s)->setCurrentIndex(3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const QString check = QLatin1String(c.check);
+        auto* box = Box<QLineEdit>(form.get(), QLatin1String(c.box));
+        const auto type = [box] {
+            box->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(box, u"12"_s);
+        };
+        EXPECT_FALSE(box->isEnabled());
+        type();
+        EXPECT_EQ(box->text(), QString()) << "typing refused";
+        Tick(form.get(), check);
+        EXPECT_TRUE(box->isEnabled());
+        type();
+        EXPECT_EQ(box->text(), u"12"_s);
+        Tick(form.get(), check);
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_EQ(box->text(), QString());
+    }
+    Tick(form.get(), u"cbApalAgrot"_s);
+    Type(form.get(), u"edStremata"_s, u"7"_s);
+    Set(form.get(), u"edEntypoDescr"_s, u"ΑΓΡΟΤΙΚΗ"_s);
+    TfiFMA* reopened = Reopen(Save(form.get()));
+    ASSERT_TRUE(reopened);
+    EXPECT_TRUE(Box(reopened, u"edStremata"_s)->isEnabled());
+    EXPECT_EQ(Shown(reopened, u"edStremata"_s), u"7"_s);
+    EXPECT_FALSE(Box(reopened, u"edTekna"_s)->isEnabled());
 }
 
 TEST_F(FmaForm, TheNotarysDetailsFillANewDeclarationWhenAsked) {

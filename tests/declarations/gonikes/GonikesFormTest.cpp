@@ -335,6 +335,12 @@ TEST_F(GonikesForm, ANewDeclarationIsUnchangedAndEverySavedControlChangesIt) {
     ExpectEachChanges(changes);
 }
 
+// A reopened declaration whose every tab was shown and every box entered and left (the tax tab
+// turns edAxia's display to plain digits and back) is unchanged; a value changed is not.
+TEST_F(GonikesForm, AReopenedDeclarationVisitedUntouchedClosesWithoutAQuestion) {
+    ExpectVisitsCloseUnasked(TypeExample, u"edAxia"_s, u"450000"_s);
+}
+
 TEST_F(GonikesForm, TheNamedComponentsAreThere) {
     auto form = NewForm();
     const char* names[] = {

@@ -123,6 +123,61 @@ TEST_F(KlirForm, SavedAndReopenedKeepsTheBytesAndStartsUnchanged) {
     EXPECT_EQ(Core().CurKlir.image.bytes(), saved);
 }
 
+// A reopened declaration whose every tab was shown and every box entered and left (the tax tab
+// turns edAxia's display to plain digits and back) is unchanged; a value changed is not.
+TEST_F(KlirForm, AReopenedDeclarationVisitedUntouchedClosesWithoutAQuestion) {
+    ExpectVisitsCloseUnasked(TypeExample, u"edAxia"_s, u"300000"_s);
+}
+
+// The record keeps 20 characters of the tax office, the box and the list take 30: a longer
+// name, picked, typed and left, or saved from the keyboard without leaving the box, is told and
+// shown as kept.
+TEST_F(KlirForm, ATaxOfficeLongerThanItsFieldIsToldAndShownAsKept) {
+    const QString longName = u"ΦΑΕ ΑΘΗΝΩΝ ΚΑΙ ΝΗΣΩΝ ΑΙΓΑΙΟΥ Β"_s; // 30 characters
+    ASSERT_EQ(longName.size(), 30);
+    const QString kept = u"ΦΑΕ ΑΘΗΝΩΝ ΚΑΙ ΝΗΣΩΝ"_s;
+    const std::pair<const char*, std::function<void(QWidget*)>> ways[] = {
+        {"picked",
+         [this, &longName](QWidget* f) {
+             host.doy = longName;
+             test::Click(f, u"imNDOY"_s);
+         }},
+        {"typed and left",
+         [&longName](QWidget* f) {
+             auto* box = Box<QLineEdit>(f, u"edDOY"_s);
+             box->setFocus(Qt::TabFocusReason);
+             test::TypeText(box, longName);
+             EXPECT_EQ(box->text().size(), 30) << "the box takes the list's 30";
+             Box(f, u"edEntypoDescr"_s)->setFocus(Qt::TabFocusReason);
+         }},
+        {"saved from the keyboard",
+         [&longName](QWidget* f) {
+             auto* box = Box<QLineEdit>(f, u"edDOY"_s);
+             box->setFocus(Qt::TabFocusReason);
+             test::TypeText(box, longName);
+             QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& [way, enter] : ways) {
+        SCOPED_TRACE(way);
+        auto form = NewForm();
+        ASSERT_TRUE(test::ShowActive(form.get()));
+        const size_t asked = prompts.asked().size();
+        enter(form.get());
+        ASSERT_EQ(prompts.asked().size(), asked + 1);
+        const QString told = prompts.texts().last();
+        EXPECT_TRUE(told.contains(longName) && told.contains(u"20"_s) &&
+                    told.contains(u"«"_s + kept + u"»"_s))
+            << told.toStdString();
+        EXPECT_EQ(Shown(form.get(), u"edDOY"_s), kept);
+        const int code = Save(form.get());
+        ASSERT_GT(code, 0);
+        LoadSaved(code);
+        EXPECT_EQ(Core().CurKlir.image.Get(TextField{0, 20}), kept);
+        EXPECT_EQ(prompts.asked().size(), asked + 1) << "told once";
+    }
+}
+
 // Cleared, an heir loses the code that would bring it back from the register on reopening.
 TEST_F(KlirForm, AClearedHeirStaysGone) {
     auto form = NewForm();

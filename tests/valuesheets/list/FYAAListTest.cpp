@@ -233,6 +233,29 @@ TEST_F(SavedSheetList, OpenDocksTheSheetRecomputedAndUnchanged) {
     EXPECT_FALSE(host.notice);
 }
 
+// Reopened from the list, every tab shown and every box entered and left, the sheet closes
+// without a question.
+TEST_F(SavedSheetList, AReopenedSheetVisitedUntouchedClosesWithoutAQuestion) {
+    HostStub host;
+    SaveSheet(u"ΠΡΩΤΟ"_s, [](QWidget* form) { Tick(form, u"cb108"_s); });
+    Core().CurFyaa.Clear();
+    prompts.OnDialog([](QDialog& d) {
+        test::Click(&d, u"btOpen"_s);
+        return d.result();
+    });
+    TfiFYAAList::Show(SheetFamily::Fyaa);
+    ASSERT_TRUE(host.form);
+    const size_t asked = prompts.asked().size();
+    VisitEveryBox(host.form.get());
+    EXPECT_FALSE(host.form->Modified());
+    bool closed = false;
+    QObject::connect(host.form.get(), &WorkForm::Closed, [&closed] { closed = true; });
+    test::Find<QAction>(host.form.get(), u"miClose"_s)->trigger();
+    EXPECT_TRUE(closed);
+    host.form.reset();
+    EXPECT_EQ(prompts.texts().mid(qsizetype(asked)), QStringList());
+}
+
 TEST_F(SavedSheetList, AnEmptyActSaysSoAndShowsNoList) {
     TfiFYAAList::Show(SheetFamily::Fyaa);
     EXPECT_EQ(

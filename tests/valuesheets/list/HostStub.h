@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 #include "core/workforms/MainHost.h"
@@ -19,9 +20,14 @@ public:
     void SetSxolia(const QString&) override {}
     void ShowCalcDate() override {}
     void ShowSaveNotice(bool on) override { notice = on; }
-    bool SelectDOY(QString&) override { return false; }
+    // The tax-office list answers doy, or is closed without a choice while it is empty.
+    bool SelectDOY(QString& name) override {
+        name = doy;
+        return !doy.isEmpty();
+    }
     void ShowActTitle() override {}
 
     std::unique_ptr<WorkForm> form;
     bool notice = true;
+    QString doy;
 };
