@@ -1,5 +1,6 @@
 #include "PageChecks.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 #include "platform/pages/PageJson.h"
@@ -36,6 +37,18 @@ void ExpectEveryLabelFilled(const PageDef& page, const PageFill& fill) {
     }
     EXPECT_TRUE(unfilled.isEmpty()) << unfilled.join(u", "_s).toStdString();
     EXPECT_EQ(fill.TextCount(), page.labels.size());
+}
+
+void ExpectTextInside(const DrawnText& drawn, const QRectF& box) {
+    const int flags =
+        int(drawn.style.align) | Qt::AlignTop | (drawn.style.wrap ? Qt::TextWordWrap : 0);
+    const QRectF inked =
+        QFontMetricsF(PageFont(drawn.style)).boundingRect(drawn.rect, flags, drawn.text);
+    EXPECT_TRUE(box.contains(inked))
+        << drawn.text.toStdString() << " at " << drawn.style.pointSize << " points takes "
+        << inked.width() << "x" << inked.height() << " at (" << inked.left() << ", " << inked.top()
+        << "), the box " << box.width() << "x" << box.height() << " at (" << box.left() << ", "
+        << box.top() << ")";
 }
 
 void ExpectPagesInOrder(const QStringList& pages, const QStringList& marks) {

@@ -28,6 +28,10 @@ void ExpectLabelTexts(std::span<const PageFill> fills, std::span<const LabelText
 // designed text ever prints.
 void ExpectEveryLabelFilled(const PageDef& page, const PageFill& fill);
 
+// The drawn text of an unturned label, measured in its font as the page paints it (one line, or
+// wrapped in its box), lies inside the box.
+void ExpectTextInside(const DrawnText& drawn, const QRectF& box);
+
 // The texts of a file's pages, read back: page n holds marks[n - 1] and no other page's mark,
 // so the pages stand in the marks' order.
 void ExpectPagesInOrder(const QStringList& pages, const QStringList& marks);

@@ -68,14 +68,27 @@ double AssetTextWrap::Width(const QString& word) {
     return w;
 }
 
-qsizetype AssetTextWrap::FittingPrefix(const QString& word) const {
-    qsizetype low = 1, high = word.size(); // one character at least, so the cut moves on
-    while (low < high) {
-        const qsizetype mid = (low + high + 1) / 2;
-        if (metrics_.horizontalAdvance(word.left(mid)) <= width_)
-            low = mid;
-        else
-            high = mid - 1;
+qsizetype AssetTextWrap::FittingLength(QStringView text) const {
+    const auto fits = [&](qsizetype n) {
+        return metrics_.horizontalAdvance(text.left(n).toString()) <= width_;
+    };
+    // Lengths doubling from a few characters bound the answer first, so finding it measures
+    // about a line's worth of text, however long the text: a long word is cut in time linear
+    // in its length.
+    qsizetype low = 0; // fits
+    qsizetype high = 16;
+    while (high < text.size() && fits(high)) {
+        low = high;
+        high *= 2;
+    }
+    if (high >= text.size()) {
+        if (fits(text.size()))
+            return text.size();
+        high = text.size();
+    }
+    while (high - low > 1) { // high does not fit
+        const qsizetype mid = low + (high - low) / 2;
+        (fits(mid) ? low : high) = mid;
     }
     return low;
 }
@@ -96,10 +109,15 @@ void AssetTextWrap::Paragraph(const QString& paragraph, QStringList& out) {
             }
             out << line;
         }
-        while (wordWidth > width_) {
-            const qsizetype cut = FittingPrefix(word);
-            out << word.left(cut);
-            word = word.mid(cut);
+        if (wordWidth > width_) {
+            QStringView rest = word;
+            for (qsizetype fit; (fit = FittingLength(rest)) < rest.size();) {
+                // One character at least, so the cut moves on.
+                const qsizetype cut = qMax<qsizetype>(fit, 1);
+                out << rest.left(cut).toString();
+                rest = rest.mid(cut);
+            }
+            word = rest.toString();
             wordWidth = metrics_.horizontalAdvance(word);
         }
         line = word;

@@ -41,8 +41,9 @@ public:
 
 private:
     double Width(const QString& word);
-    // The longest start of word that fits the width.
-    qsizetype FittingPrefix(const QString& word) const;
+    // The length of the longest start of text that fits the width (0 when its first character
+    // does not).
+    qsizetype FittingLength(QStringView text) const;
     void Paragraph(const QString& paragraph, QStringList& out);
 
     QFontMetricsF metrics_;

@@ -9,10 +9,24 @@ int FontHeight(double pointSize) {
     return qMax(1, qRound(pointSize * 96.0 / 72.0));
 }
 
-double CaptionWidth(const QFont& font, double pointSize, const QString& caption) {
+QFont SizedFont(const QFont& font, double pointSize) {
     QFont f(font);
     f.setPixelSize(FontHeight(pointSize));
-    return QFontMetricsF(f).horizontalAdvance(caption);
+    return f;
+}
+
+double CaptionWidth(const QFont& font, double pointSize, const QString& caption) {
+    return QFontMetricsF(SizedFont(font, pointSize)).horizontalAdvance(caption);
+}
+
+// The caption word-wrapped in the box as the page draws it stays inside the box: no line wider,
+// no more lines than it holds.
+bool WrapsInside(const QFont& font, double pointSize, const QString& caption, const QRectF& box) {
+    const QRectF wrapped =
+        QFontMetricsF(SizedFont(font, pointSize))
+            .boundingRect(QRectF(QPointF(0, 0), box.size()),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+    return wrapped.width() <= box.width() && wrapped.height() <= box.height();
 }
 
 // A line of the font's height centred in the box.
@@ -29,14 +43,15 @@ QRLabelFit FitQRLabel(const QFont& font, const QString& caption, const QRectF& b
     if (box.width() > CaptionWidth(font, size, caption))
         return {size, CentredTop(box, size), false};
 
-    // Our own floor: below 6 points print is no longer readable, and a box too small for any
-    // size must still end the search.
-    const auto canShrink = [](double s) { return s - 1 >= kMinFitPointSize; };
+    // One point at a time down to the last size above 0 points, which is one pixel high.
+    const auto canShrink = [](double s) { return s - 1 > 0; };
 
     double twoLines = 0;
     if (caption.contains(QLatin1Char(' ')) || caption.contains(QLatin1Char('-'))) {
         twoLines = size;
-        while (2 * FontHeight(twoLines) + 6 > box.height() && canShrink(twoLines))
+        while ((2 * FontHeight(twoLines) + 6 > box.height() ||
+                !WrapsInside(font, twoLines, caption, box)) &&
+               canShrink(twoLines))
             twoLines -= 1;
     }
 

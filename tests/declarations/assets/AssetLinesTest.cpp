@@ -82,6 +82,35 @@ TEST(AssetLines, WrapsAtBreaksAndWordsCuttingOnlyAWordTooLongForTheWidth) {
     EXPECT_GT(metrics.horizontalAdvance(cut[1] + u'Ω'), 420) << "the cut fills the line";
 }
 
+TEST(AssetLines, AWordLongerThanManyLinesIsCutWhereEachLineIsFull) {
+    // Each line takes the longest start of the rest that fits, found here one letter at a time.
+    const auto cutByHand = [](const QString& word, const QFontMetricsF& metrics, double width) {
+        QStringList pieces;
+        QString piece;
+        for (const QChar c : word) {
+            if (!piece.isEmpty() && metrics.horizontalAdvance(piece + c) > width) {
+                pieces << piece;
+                piece.clear();
+            }
+            piece += c;
+        }
+        return pieces << piece;
+    };
+    const QString letters = u"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩαβγδεζηθικλμνξοπρστυφχψω0123456789.,/-"_s;
+    QString mixed;
+    while (mixed.size() < 2000)
+        mixed += letters.at((mixed.size() * 7) % letters.size());
+    for (const AssetLineLayout* layout : {&GiftAssetLines(), &KlirAssetLines()}) {
+        const QFontMetricsF metrics(PageFont(layout->font));
+        for (const QString& word : {mixed, QString(2000, u'Ω'), QString(2000, u'ι')}) {
+            SCOPED_TRACE(testing::Message() << layout->width << " " << word.left(3).toStdString());
+            const QStringList lines =
+                AssetTextWrap(PageFont(layout->font), layout->width).Wrap(u"ΑΡΧΗ "_s + word);
+            EXPECT_EQ(lines, QStringList{u"ΑΡΧΗ"_s} + cutByHand(word, metrics, layout->width));
+        }
+    }
+}
+
 TEST(AssetLines, SheetCountsLongListsAndTheStatementsSwitch) {
     using M = AssetPrintMode;
     const struct {

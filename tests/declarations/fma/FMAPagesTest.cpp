@@ -201,6 +201,50 @@ TEST(FMAPages, LabelsSitInTheirBoxesAndFitThem) {
     EXPECT_TRUE(Laid(4, fma).labels.isEmpty());
 }
 
+TEST(FMAPages, ALongTextLiesInsideItsFittedBox) {
+    // The notary's name (surname of 40 letters at most, then the first name) in a box one line
+    // high, the way of acquisition in a box two lines high.
+    const QString widest = u"ΜΩ"_s.repeated(20);
+    const QString words = u"ΑΝΑΣΤΑΣΟΠΟΥΛΟΥ ΧΑΤΖΗΓΕΩΡΓΙΟΥ ΠΑΠΑΚΩΝΣΤΑΝΤΙΝΟΥ ΜΩΥΣΕΩΣ ΣΩΤΗΡΟΠΟΥΛΟΥ "
+                          u"ΨΩΜΑ ΓΕΩΡΓΙΟΥ"_s;
+    ASSERT_EQ(widest.size(), 40);
+    ASSERT_EQ(words.size(), 80);
+    const struct {
+        const char* why;
+        QString surname; // the notary's, through the record; empty: `text` straight to the label
+        int page;
+        const char* label;
+        QString text;
+        bool twoLines;
+    } cases[] = {
+        {"a short name", u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s, 1, "qrStoixeia1BigName", {}, false},
+        {"a surname of 40 letters", widest, 1, "qrStoixeia1BigName", {}, false},
+        {"80 letters in one line's height", {}, 1, "qrStoixeia1BigName", words, true},
+        {"80 letters without a blank", {}, 1, "qrStoixeia1BigName", QString(80, u'Ω'), false},
+        {"a short way", {}, 2, "qrTropos", u"ΑΓΟΡΑ 1990"_s, false},
+        {"40 letters on two lines", {}, 2, "qrTropos", words.left(40), true},
+        {"80 letters on two lines", {}, 2, "qrTropos", words, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        FmaRecord fma = FilledFma();
+        if (!c.surname.isEmpty()) {
+            fma.image.Set(At(FmaLayout::Contact(1), FmaContact::BigName), c.surname);
+            fma.image.Set(At(FmaLayout::Contact(1), FmaContact::Name), u"ΓΕΩΡΓΙΟΣ"_s);
+        }
+        PageFill fill = FmaPages().pages[c.page - 1].fill(fma);
+        const QString label = QString::fromLatin1(c.label);
+        if (!c.text.isEmpty())
+            fill.SetText(label, c.text);
+        const DrawnPage page = LayoutPage(Def(c.page), fill);
+        const DrawnText* drawn = page.Label(label);
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->text, c.text.isEmpty() ? c.surname + u" ΓΕΩΡΓΙΟΣ"_s : c.text);
+        EXPECT_EQ(drawn->style.wrap, c.twoLines);
+        test::ExpectTextInside(*drawn, Def(c.page).Label(label)->rect);
+    }
+}
+
 TEST(FMAPages, ThePdfHoldsTheFourPagesOrTheTwoSheetsInOrder) {
     const FmaRecord fma = FilledFma();
     QTemporaryDir dir;

@@ -19,6 +19,14 @@ double Width(const QFont& font, double points, const QString& caption) {
     return QFontMetricsF(f).horizontalAdvance(caption);
 }
 
+// The caption word-wrapped in the box at that size, as the page draws two lines.
+QRectF Wrapped(const QFont& font, double points, const QString& caption, const QRectF& box) {
+    QFont f(font);
+    f.setPixelSize(Height(points));
+    return QFontMetricsF(f).boundingRect(QRectF(QPointF(0, 0), box.size()),
+                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+}
+
 class FitQRLabelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,22 +60,27 @@ TEST_F(FitQRLabelTest, SelfSizingLabelIsLeftAlone) {
 TEST_F(FitQRLabelTest, CaptionThatCanBreakWrapsIntoTwoLines) {
     struct Case {
         QString caption;
-        double height;
-        double points; // the largest size whose two lines and 6 units fit the height
+        QRectF box;
+        double points; // the largest size whose two lines and 6 units fit the height and whose
+                       // wrapped caption lies inside the box
     };
+    const QString avenue = QStringLiteral("ΛΕΩΦΟΡΟΣ ΒΑΣΙΛΙΣΣΗΣ ΣΟΦΙΑΣ ΚΑΙ ΚΗΦΙΣΙΑΣ");
     const Case cases[] = {
-        {QStringLiteral("ΛΕΩΦΟΡΟΣ ΒΑΣΙΛΙΣΣΗΣ ΣΟΦΙΑΣ ΚΑΙ ΚΗΦΙΣΙΑΣ"), 40, 10},
-        {QStringLiteral("ΛΕΩΦΟΡΟΣ ΒΑΣΙΛΙΣΣΗΣ ΣΟΦΙΑΣ ΚΑΙ ΚΗΦΙΣΙΑΣ"), 30, 9},
-        {QStringLiteral("ΒΑΣΙΛΙΣΣΗΣ-ΣΟΦΙΑΣ-ΚΑΙ-ΚΗΦΙΣΙΑΣ-ΑΜΠΕΛΟΚΗΠΟΙ"), 30, 9},
+        {avenue, QRectF(50, 70, 250, 40), 10},
+        {avenue, QRectF(50, 70, 250, 30), 9},
+        {QStringLiteral("ΒΑΣΙΛΙΣΣΗΣ-ΣΟΦΙΑΣ-ΚΑΙ-ΚΗΦΙΣΙΑΣ-ΑΜΠΕΛΟΚΗΠΟΙ"), QRectF(50, 70, 250, 30), 9},
+        // At 10 points the caption would take three lines of this narrower box.
+        {avenue, QRectF(50, 70, 150, 40), 9},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.caption.toStdString());
-        const QRectF box(50, 70, 150, c.height);
-        ASSERT_GT(Width(font_, 10, c.caption), box.width()) << "the caption must not fit";
-        const QRLabelFit fit = FitQRLabel(font_, c.caption, box, false);
+        SCOPED_TRACE(testing::Message() << c.caption.toStdString() << " " << c.box.width());
+        ASSERT_GT(Width(font_, 10, c.caption), c.box.width()) << "the caption must not fit";
+        const QRLabelFit fit = FitQRLabel(font_, c.caption, c.box, false);
         EXPECT_TRUE(fit.TwoLines);
         EXPECT_EQ(fit.PointSize, c.points);
-        EXPECT_LE(2 * Height(fit.PointSize) + 6, c.height);
+        EXPECT_LE(2 * Height(fit.PointSize) + 6, c.box.height());
+        EXPECT_TRUE(c.box.contains(
+            Wrapped(font_, fit.PointSize, c.caption, c.box).translated(c.box.topLeft())));
         EXPECT_EQ(fit.Top, 70) << "two lines keep the label's top";
     }
 }
@@ -84,7 +97,7 @@ TEST_F(FitQRLabelTest, CaptionShrinksOnOneLineWhenThatGivesTheLargerSize) {
     const Case cases[] = {
         {"no blank or dash to break at", QStringLiteral("ΑΓΙΟΣΚΩΝΣΤΑΝΤΙΝΟΣΚΑΙΕΛΕΝΗ"),
          QRectF(0, 100, 150, 40)},
-        // Two lines would need 6 points in this low box; one line needs just a little less.
+        // Two lines would need 5 points in this low box; one line needs just a little less.
         {"two lines would be smaller", QStringLiteral("ΟΔΟΣ ΑΓΙΟΥ ΚΩΝΣΤΑΝΤΙΝΟΥ"),
          QRectF(0, 100, 150, 20)},
         {"a tie stays on one line", tie, QRectF(0, 100, tieWidth, 2 * Height(8) + 6)},
@@ -95,7 +108,6 @@ TEST_F(FitQRLabelTest, CaptionShrinksOnOneLineWhenThatGivesTheLargerSize) {
         const QRLabelFit fit = FitQRLabel(font_, c.caption, c.box, false);
         EXPECT_FALSE(fit.TwoLines);
         EXPECT_LT(fit.PointSize, 10);
-        EXPECT_GT(fit.PointSize, kMinFitPointSize);
         EXPECT_LT(Width(font_, fit.PointSize, c.caption), c.box.width());
         EXPECT_GE(Width(font_, fit.PointSize + 1, c.caption), c.box.width())
             << "one point larger must not fit";
@@ -103,16 +115,16 @@ TEST_F(FitQRLabelTest, CaptionShrinksOnOneLineWhenThatGivesTheLargerSize) {
     }
 }
 
-TEST_F(FitQRLabelTest, NeverShrinksBelowTheSmallestSize) {
-    const QString caption = QStringLiteral("ΛΕΩΦΟΡΟΣ ΒΑΣΙΛΙΣΣΗΣ ΣΟΦΙΑΣ ΚΑΙ ΚΗΦΙΣΙΑΣ");
-    for (const QRectF& box : {QRectF(0, 0, 20, 100), QRectF(0, 0, 20, 5), QRectF(0, 0, 2000, 5)}) {
-        SCOPED_TRACE(testing::Message() << box.width() << "x" << box.height());
-        EXPECT_GE(FitQRLabel(font_, caption, box, false).PointSize, kMinFitPointSize);
-    }
-    EXPECT_EQ(FitQRLabel(font_, caption, QRectF(0, 0, 20, 5), false).PointSize, kMinFitPointSize);
+TEST_F(FitQRLabelTest, ALongCaptionShrinksPastSixPointsUntilItFits) {
+    // 80 letters without a blank in a name's box: one line, as small as it takes.
+    const QString caption(80, QChar(0x03A9));
+    const QRectF box(0, 0, 212, 17);
+    const QRLabelFit fit = FitQRLabel(font_, caption, box, false);
+    EXPECT_FALSE(fit.TwoLines);
+    EXPECT_LT(fit.PointSize, 6);
+    EXPECT_LT(Width(font_, fit.PointSize, caption), box.width());
+    EXPECT_GE(Width(font_, fit.PointSize + 1, caption), box.width());
 
-    QFont tiny(font_);
-    tiny.setPointSize(5);
-    EXPECT_EQ(FitQRLabel(tiny, caption, QRectF(0, 0, 20, 5), false).PointSize, 5)
-        << "a font already below the floor is not shrunk";
+    // A box too small for any size ends the search at the last size above nothing.
+    EXPECT_EQ(FitQRLabel(font_, caption, QRectF(0, 0, 2, 5), false).PointSize, 1);
 }

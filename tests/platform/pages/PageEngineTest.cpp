@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
-#include "platform/pages/FitLabel.h"
 #include "platform/pages/PageDrawing.h"
 #include "platform/pages/PageJson.h"
 
@@ -189,14 +188,15 @@ TEST_F(PageLayoutTest, ItemsDrawnWithALabelFollowItsText) {
 }
 
 TEST_F(PageLayoutTest, FittedLabelShrinksOrWrapsAndOthersStayAsDesigned) {
-    // A caption that can break takes two lines at its size (the box is high enough); one
-    // that cannot is shrunk on one line, centred in the box's height.
+    // A caption that can break takes two lines at the largest size whose lines lie inside the
+    // box (at its 8 points the words would take three lines); one that cannot is shrunk on one
+    // line, centred in the box's height.
     PageFill fill;
     fill.SetText(u"qlDimos"_s, u"ΚΕΝΤΡΙΚΟΣ ΤΟΜΕΑΣ ΑΘΗΝΩΝ ΚΑΙ ΠΕΡΙΧΩΡΩΝ"_s);
     fill.SetText(u"ql101"_s, u"ΠΟΛΥ ΜΑΚΡΥ ΚΕΙΜΕΝΟ ΠΟΥ ΔΕΝ ΧΩΡΑΕΙ ΣΤΟ ΚΟΥΤΙ"_s);
     const DrawnPage wrapped = LayoutPage(def_, fill);
     const DrawnText* dimos = wrapped.Label(u"qlDimos"_s);
-    EXPECT_EQ(dimos->style.pointSize, 8);
+    EXPECT_EQ(dimos->style.pointSize, 7);
     EXPECT_TRUE(dimos->style.wrap);
     EXPECT_EQ(dimos->rect, QRectF(138, 238, 120, 30));
 
@@ -208,7 +208,7 @@ TEST_F(PageLayoutTest, FittedLabelShrinksOrWrapsAndOthersStayAsDesigned) {
     const DrawnPage shrunk = LayoutPage(def_, fill);
     dimos = shrunk.Label(u"qlDimos"_s);
     EXPECT_LT(dimos->style.pointSize, 8);
-    EXPECT_GE(dimos->style.pointSize, kMinFitPointSize);
+    EXPECT_LT(QFontMetricsF(PageFont(dimos->style)).horizontalAdvance(dimos->text), 120);
     EXPECT_FALSE(dimos->style.wrap);
     EXPECT_EQ(dimos->rect.left(), 138);
     EXPECT_GT(dimos->rect.top(), 238);

@@ -1,10 +1,10 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "common/PageChecks.h"
 #include "common/TestSupport.h"
 #include "core/records/EntypaRecords.h"
 #include "core/records/SheetPersonLayout.h"
-#include "platform/pages/FitLabel.h"
 #include "platform/pages/PageDrawing.h"
 #include "platform/pages/PageJson.h"
 #include "valuesheets/frame/FyaaPrint.h"
@@ -136,14 +136,14 @@ TEST(FyaaPage1, OnePageServesEverySheetNamedInTheSharedHeader) {
     }
 }
 
-TEST(FyaaPage1, ALongNameIsFittedNeverBelowTheFloor) {
+TEST(FyaaPage1, ALongNameIsFittedInsideItsBox) {
     FyaaRecord sheet;
     SetPerson(sheet.image, 1, SheetPerson::BigName, QString(40, u'Ω'));
     const DrawnPage page = Laid(u"FYAA1_1"_s, FillFyaaPage1(sheet, 1));
     const DrawnText* name = page.Label(u"qlBigName1"_s);
     ASSERT_TRUE(name);
     EXPECT_LT(name->style.pointSize, 8);
-    EXPECT_GE(name->style.pointSize, kMinFitPointSize);
+    test::ExpectTextInside(*name, Load(u"FYAA1_1"_s).Label(u"qlBigName1"_s)->rect);
 }
 
 TEST(Fyaa1Page2, FloorCircleRowAndColumn) {
