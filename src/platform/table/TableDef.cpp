@@ -102,6 +102,12 @@ QString TableDef::Problem() const {
         if ((f.type == FieldType::Text || f.type == FieldType::Date) && f.size <= 0)
             return QStringLiteral("table %1: text field %2 needs a size").arg(name, f.name);
     }
+    for (const KeyUser& user : keyUsers) {
+        const int i = FieldIndex(user.key);
+        if (i < 0 || fields[i].type != FieldType::AutoInc || user.file.isEmpty() ||
+            user.table.isEmpty() || user.field.isEmpty())
+            return QStringLiteral("table %1: a user of key %2 is not complete").arg(name, user.key);
+    }
     QString p = KeyProblem(*this, QStringLiteral("the primary key"), primaryKey);
     for (int i = 0; p.isEmpty() && i < indexes.size(); ++i) {
         const IndexDef& index = indexes[i];
