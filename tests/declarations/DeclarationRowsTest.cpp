@@ -1,7 +1,11 @@
 #include <QAction>
+#include <QDir>
 #include <QListWidget>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "core/acts/ActFixture.h"
@@ -17,7 +21,8 @@
 #include "valuesheets/list/HostStub.h"
 
 // The rows of an act's declaration tables: a declaration's key is never given twice (its asset
-// rows outlive it, and a new declaration under its key would show them as its own).
+// rows outlive it, and a new declaration under its key would show them as its own), and an
+// asset row holding a value no amount can be is told of, not used.
 
 namespace {
 
@@ -104,6 +109,77 @@ TEST_F(DeclarationRows, ANewDeclarationTakesAKeyAboveEveryKeyItsAssetRowsStillUs
         ASSERT_TRUE(
             raw.Exec(u"DELETE FROM \"%1\" WHERE \"InCode\" = %2"_s.arg(k.def.name).arg(code)));
         EXPECT_EQ(add(u"ΑΚΟΜΗ ΜΙΑ"_s), code + 1);
+    }
+}
+
+// Written past the program's checks, as a damaged or foreign table holds them.
+TEST_F(DeclarationRows, AnAssetValueNoAmountCanBeIsToldOnceAndNotUsed) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        const char* field; // AntAxia, AgorAxia or TotalAxia; the others hold 100
+        QVariant value;
+        QString shown; // in the grid; empty for a value not used
+    };
+    const Case cases[] = {
+        {"+inf", "AntAxia", kInf, {}},
+        {"-inf", "TotalAxia", -kInf, {}},
+        {"NaN, kept as a text", "AgorAxia", u"NaN"_s, {}},
+        {"a text", "AntAxia", u"πολλά"_s, {}},
+        {"1e20", "TotalAxia", 1e20, {}},
+        {"1.000.000.000.000,00", "AgorAxia", 1e12, {}},
+        {"-1.000.000.000.000,00", "AgorAxia", -1e12, {}},
+        {"999.999.999.999,99", "AntAxia", 999999999999.99, u"999.999.999.999,99"_s},
+    };
+    const QStringList fields = {u"AntAxia"_s, u"AgorAxia"_s, u"TotalAxia"_s};
+    const qint32 code = AddKlir(u"ΚΛΗΡΟΝΟΜΙΑ"_s);
+    const QString file = OfficePath(Files().tblKlirDet.TableName());
+    {
+        tables::RawFile raw(file);
+        QSqlQuery q(raw.db());
+        for (int n = 0; n < int(std::size(cases)); ++n) {
+            ASSERT_TRUE(q.prepare(u"INSERT INTO KlirDet (InCode, AA, Kategory, AntAxia, AgorAxia, "
+                                  u"TotalAxia, Details) VALUES (?, ?, 0, ?, ?, ?, 'ΑΚΙΝΗΤΟ')"_s));
+            q.addBindValue(code);
+            q.addBindValue(n + 1);
+            for (const QString& f : fields)
+                q.addBindValue(f == QLatin1String(cases[n].field) ? cases[n].value : QVariant(100));
+            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+    }
+    // Every row opens twice: each damaged one is told the first time only.
+    for (int open = 0; open < 2; ++open) {
+        const size_t before = prompts.asked().size();
+        OfficeTable& t = Files().tblKlir;
+        ASSERT_TRUE(t.Open());
+        ASSERT_TRUE(t.FindKey({code}));
+        Tfiklironomies* form = ReopenKlirDeclaration(t);
+        t.Close();
+        ASSERT_TRUE(form);
+        auto* grid = test::Find<QTableWidget>(form, u"dbgPerDetails"_s);
+        ASSERT_EQ(grid->rowCount(), int(std::size(cases)));
+        for (int n = 0; n < int(std::size(cases)); ++n) {
+            const Case& c = cases[n];
+            SCOPED_TRACE(c.name);
+            const int column = 4 + int(fields.indexOf(QLatin1String(c.field)));
+            EXPECT_EQ(grid->item(n, column)->text(), c.shown);
+            EXPECT_EQ(grid->item(n, column == 5 ? 4 : 5)->text(), u"100,00"_s);
+        }
+        // Six totals of 100; the infinite one and 1e20 add nothing.
+        EXPECT_EQ(test::Find<QLineEdit>(form, u"edEnergSynolo"_s)->text(), u"600,00"_s);
+        if (open == 1) {
+            EXPECT_EQ(prompts.asked().size(), before);
+            continue;
+        }
+        ASSERT_EQ(prompts.asked().size(), before + 7);
+        for (int n = 0; n < 7; ++n) {
+            SCOPED_TRACE(cases[n].name);
+            const QString said = prompts.asked()[before + size_t(n)].text;
+            for (const QString& part :
+                 {QDir::toNativeSeparators(file), u"InCode %1, AA %2"_s.arg(code).arg(n + 1),
+                  QString::fromLatin1(cases[n].field) + u' '})
+                EXPECT_TRUE(said.contains(part)) << said.toStdString();
+        }
     }
 }
 
