@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
@@ -76,6 +77,14 @@ private:
 
 // The file's name as shown in messages.
 QString ShownPath(const QString& path);
+
+// Where an engine failure happened, for the start of its message.
+enum class TableErrorAt { Open, Use };
+// The Greek message for an engine failure on the table file at path: what failed and why (the
+// disk is full, the file is read-only, …), the engine's own words following as a detail, never
+// alone. The one place where SQLite's result codes become texts.
+QString TableErrorText(const QString& path, const QSqlError& e,
+                       TableErrorAt at = TableErrorAt::Use);
 // Empty when the table file at path may be written; else the Greek message that it cannot be
 // opened for writing because of the link named (OfficeWriteProblem).
 QString TableLinkProblem(const QString& path);
