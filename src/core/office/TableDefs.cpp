@@ -88,6 +88,11 @@ const TableDef& PraxeisDef() {
     return def;
 }
 
+const TableDef& NotesSwapDef() {
+    static const TableDef def = {u"NotesSwap"_s, {Text(u"IlvaroID"_s, 9)}, {u"IlvaroID"_s}, {}};
+    return def;
+}
+
 const TableDef& CustsDef() {
     static const TableDef def = MakeCusts();
     return def;

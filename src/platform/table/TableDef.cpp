@@ -26,7 +26,9 @@ QString KeyProblem(const TableDef& def, const QString& what, const QStringList& 
     return {};
 }
 
-QString CreateTableSql(const TableDef& def) {
+} // namespace
+
+QString CreateTableSql(const TableDef& def, bool ifMissing) {
     QStringList columns;
     for (const FieldDef& f : def.fields)
         columns << SqlName(f.name) + QLatin1Char(' ') + SqlType(f.type);
@@ -36,9 +38,12 @@ QString CreateTableSql(const TableDef& def) {
             key << SqlName(def.fields[def.FieldIndex(k)].name);
         columns << QStringLiteral("PRIMARY KEY (%1)").arg(key.join(QStringLiteral(", ")));
     }
-    return QStringLiteral("CREATE TABLE %1 (%2)")
-        .arg(SqlName(def.name), columns.join(QStringLiteral(", ")));
+    return QStringLiteral("CREATE TABLE %1%2 (%3)")
+        .arg(ifMissing ? QStringLiteral("IF NOT EXISTS ") : QString(), SqlName(def.name),
+             columns.join(QStringLiteral(", ")));
 }
+
+namespace {
 
 QString CreateIndexSql(const TableDef& def, const IndexDef& index) {
     QStringList columns;

@@ -21,6 +21,9 @@ QString SqlName(const QString& identifier);
 // The declared column type of a field: the SQLite affinity its values are stored with.
 QString SqlType(FieldType type);
 
+// The statement that makes def's table (without its indexes); ifMissing: unless it is there.
+QString CreateTableSql(const TableDef& def, bool ifMissing = false);
+
 // The SQL function every connection knows that folds a text's case as Qt does (Greek
 // included), for the orders that ignore case; SQLite's own NOCASE folds only Latin letters.
 QString SqlFold(const QString& expression);
