@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <set>
 
+#include "core/acts/ActNotesSwap.h"
 #include "core/acts/Praxi.h"
 #include "core/common/Common.h"
 #include "core/office/Files.h"
@@ -13,6 +14,7 @@
 #include "platform/base/Paths.h"
 #include "platform/base/SafeWrite.h"
 #include "platform/services/Clock.h"
+#include "platform/services/Prompts.h"
 #include "platform/table/Table.h"
 
 using namespace Qt::StringLiterals;
@@ -229,7 +231,7 @@ bool CreateAct(const NewActData& data, QString* error) {
             return fail();
         work.Made(tables + f);
     }
-    const QString notesFile = tables + u"Details.txt"_s;
+    const QString notesFile = ActNotesFile(*id);
     if (!data.notes.isEmpty()) {
         if (!WriteNotes(notesFile, data.notes, &why))
             return fail();
@@ -278,6 +280,14 @@ bool OpenActAtCurrentRow(QString* why) {
     if (!LoadCurPraxi(why))
         return false;
     Files().SetActTables(Core().CurPraxi.Folder() + u"TABLES\\"_s);
+    // Before anything reads the notes: a save killed halfway is finished or undone.
+    QString unsettled;
+    if (!SettleActNotes(Core().CurPraxi.IlvaroID(), &unsettled))
+        ShowMessage(u"Οι σημειώσεις της πράξης δεν ενημερώθηκαν με την τελευταία αποθήκευσή "
+                    u"τους. Ελέγξτε ότι ο φάκελος της πράξης δέχεται εγγραφή και ανοίξτε ξανά "
+                    u"την πράξη.\n"_s +
+                        unsettled,
+                    PromptKind::Warning);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +59,10 @@ public:
 
 // The module start-up created.
 TfiFiles& Files();
+
+// The rows of the act's tables found damaged and told of, by file and key, so that each is told
+// once a run however often it is read. The core's owner object (core/state) keeps them.
+QSet<QString>& ToldDamagedActRows();
 
 // The registers are made from their empty copies when missing; an existing one is never
 // replaced. False, with a Greek message, when the copy fails.

@@ -26,6 +26,20 @@ TableDef RecordTable(const QString& name, QList<FieldDef> key, QStringList prima
     return {name, fields, primary, {}};
 }
 
+// The asset tables' files, beside their declarations' tables in the act's folder.
+const QString kGonikDetFile = u"GonikDet.DB"_s;
+const QString kKlirDetFile = u"KlirDet.DB"_s;
+
+// A declaration table whose asset rows point to its keys: a deleted declaration's rows stay, so
+// its key must never be given again.
+TableDef DeclarationTable(const QString& name, const QString& assetFile = {},
+                          const TableDef* assets = nullptr) {
+    TableDef d = RecordTable(name, {FieldDef::AutoInc(u"InCode"_s)}, {u"InCode"_s});
+    if (assets)
+        d.keyUsers = {{u"InCode"_s, assetFile, assets->name, u"InCode"_s}};
+    return d;
+}
+
 TableDef AssetTable(const QString& name, const QStringList& values) {
     QList<FieldDef> fields = {Int(u"InCode"_s), Int(u"AA"_s), Text(u"Eidos"_s, 1),
                               Int(u"Kategory"_s)};
@@ -71,6 +85,11 @@ const TableDef& PraxeisDef() {
                                   Int(u"IlvaroIsActive"_s)},
                                  {u"IlvaroCrDate"_s, u"IlvaroID"_s},
                                  {}};
+    return def;
+}
+
+const TableDef& NotesSwapDef() {
+    static const TableDef def = {u"NotesSwap"_s, {Text(u"IlvaroID"_s, 9)}, {u"IlvaroID"_s}, {}};
     return def;
 }
 
@@ -121,20 +140,17 @@ const TableDef& AaghsDef() {
 }
 
 const TableDef& FmaDef() {
-    static const TableDef def =
-        RecordTable(u"fma"_s, {FieldDef::AutoInc(u"InCode"_s)}, {u"InCode"_s});
+    static const TableDef def = DeclarationTable(u"fma"_s);
     return def;
 }
 
 const TableDef& GonikDef() {
-    static const TableDef def =
-        RecordTable(u"Gonik"_s, {FieldDef::AutoInc(u"InCode"_s)}, {u"InCode"_s});
+    static const TableDef def = DeclarationTable(u"Gonik"_s, kGonikDetFile, &GonikDetDef());
     return def;
 }
 
 const TableDef& KlirDef() {
-    static const TableDef def =
-        RecordTable(u"klir"_s, {FieldDef::AutoInc(u"InCode"_s)}, {u"InCode"_s});
+    static const TableDef def = DeclarationTable(u"klir"_s, kKlirDetFile, &KlirDetDef());
     return def;
 }
 
@@ -154,8 +170,8 @@ const QList<CleanTable>& CleanTables() {
         {u"Praxeis.DB"_s, &PraxeisDef()}, {u"Custs.DB"_s, &CustsDef()},
         {u"FYAA.DB"_s, &FyaaDef()},       {u"Kapa.DB"_s, &KapaDef()},
         {u"AAGHS.DB"_s, &AaghsDef()},     {u"fma.DB"_s, &FmaDef()},
-        {u"Klir.DB"_s, &KlirDef()},       {u"KlirDet.DB"_s, &KlirDetDef()},
-        {u"Gonik.DB"_s, &GonikDef()},     {u"GonikDet.DB"_s, &GonikDetDef()},
+        {u"Klir.DB"_s, &KlirDef()},       {kKlirDetFile, &KlirDetDef()},
+        {u"Gonik.DB"_s, &GonikDef()},     {kGonikDetFile, &GonikDetDef()},
     };
     return tables;
 }

@@ -16,6 +16,10 @@ const TableDef& DOYSDef();        // tax offices
 const TableDef& KVPraxeisDef();   // act types that come with the system
 const TableDef& CustPraxeisDef(); // act types the user adds
 
+// Our own side table in "Tables\Praxeis.DB": the acts whose new notes wait to be put in place
+// (core/acts/ActNotesSwap.h). Made in the file when first written.
+const TableDef& NotesSwapDef();
+
 // Act tables.
 const TableDef& FyaaDef();     // value sheets
 const TableDef& KapaDef();     // building sheets

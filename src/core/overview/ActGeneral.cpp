@@ -1,45 +1,75 @@
 #include "ActGeneral.h"
 
+#include "core/acts/ActNotesSwap.h"
 #include "core/office/Files.h"
 #include "core/office/TableDefs.h"
-#include "core/overview/ActNotes.h"
 #include "core/state/CoreState.h"
 #include "platform/base/Paths.h"
 #include "platform/table/Table.h"
 
 using namespace Qt::StringLiterals;
 
-bool SaveActGeneral(const ActGeneral& values, ActGeneralSave* result) {
+bool SaveActGeneral(const ActGeneral& values, ActGeneralSave* result,
+                    const std::function<void(ActNotesStep)>& reached) {
     TPraxiRec& act = Core().CurPraxi;
+    const QString id = act.IlvaroID();
+    const auto step = [&reached](ActNotesStep s) {
+        if (reached)
+            reached(s);
+    };
     // Any row of the register, deleted or not: the key names the open act alone.
     Table praxeis;
     if (!praxeis.Open(OfficePath(Files().tblPraxeis.TableName()), PraxeisDef())) {
         result->Error = praxeis.LastError();
         return false;
     }
-    if (!praxeis.FindKey({act.CrDate(), act.IlvaroID()})) {
+    if (!praxeis.FindKey({act.CrDate(), id})) {
         result->Error = u"Η πράξη δεν βρέθηκε στο αρχείο των πράξεων."_s;
         return false;
     }
     result->StoredCalcDate = praxeis.FieldByName(u"AxiesCalcDate"_s).AsString();
-    if (!praxeis.Edit()) {
+
+    // New notes go beside the old ones first; notes that cannot be written leave the row to
+    // be saved alone, as the user is told.
+    const bool staged = values.NotesEdited && StageActNotes(id, values.Notes, &result->NotesError);
+    if (staged)
+        step(ActNotesStep::Staged);
+    const auto failed = [&] {
         result->Error = praxeis.LastError();
+        if (staged)
+            DropStagedActNotes(id);
         return false;
+    };
+    {
+        TableTransaction transaction(praxeis);
+        if (!transaction.IsActive() || !praxeis.Edit())
+            return failed();
+        praxeis.FieldByName(u"IlvaroDescr"_s).SetString(values.Descr);
+        praxeis.FieldByName(u"AxiesToDate"_s).SetInteger(values.AxiesToDate ? 1 : 0);
+        praxeis.FieldByName(u"AxiesCalcDate"_s).SetString(values.AxiesCalcDate);
+        praxeis.FieldByName(u"SymbNo"_s).SetInteger(values.SymbNo);
+        praxeis.FieldByName(u"SymbDate"_s).SetString(values.SymbDate);
+        // The row and the mark of its new notes reach the disk together.
+        if (!praxeis.Post() || (staged && !MarkActNotesPending(praxeis, id)) ||
+            !transaction.Commit()) {
+            praxeis.Cancel();
+            return failed();
+        }
     }
-    praxeis.FieldByName(u"IlvaroDescr"_s).SetString(values.Descr);
-    praxeis.FieldByName(u"AxiesToDate"_s).SetInteger(values.AxiesToDate ? 1 : 0);
-    praxeis.FieldByName(u"AxiesCalcDate"_s).SetString(values.AxiesCalcDate);
-    praxeis.FieldByName(u"SymbNo"_s).SetInteger(values.SymbNo);
-    praxeis.FieldByName(u"SymbDate"_s).SetString(values.SymbDate);
-    if (!praxeis.Post()) {
-        result->Error = praxeis.LastError();
-        praxeis.Cancel();
-        return false;
+    if (staged) {
+        step(ActNotesStep::Committed);
+        // Once the row is on disk the swap is bound to finish: here, or when the act opens
+        // next (SettleActNotes).
+        result->NotesWritten = PutStagedActNotes(id, &result->NotesError);
+        if (result->NotesWritten) {
+            step(ActNotesStep::PutInPlace);
+            ClearActNotesMark(praxeis, id);
+        }
+    } else {
+        result->NotesWritten = !values.NotesEdited;
     }
     praxeis.Close();
 
-    result->NotesWritten =
-        !values.NotesEdited || WriteActNotes(act.IlvaroID(), values.Notes, &result->NotesError);
     act.SetDescr(values.Descr);
     act.SetAxiesCalcDate(values.AxiesCalcDate);
     act.SetSymbNo(values.SymbNo);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+#include "core/acts/ActNotesSwap.h"
 
 // The act's own data as the overview's general page edits it: the act's row in
 // "Tables\Praxeis.DB" and its notes file. Dates are stored as "yyyy/mm/dd".
@@ -22,9 +25,12 @@ struct ActGeneralSave {
     QString Error;      // why nothing was saved
 };
 
-// Writes the open act's row (found by CurPraxi's creation date and id) and then its notes
-// file; CurPraxi takes the description, valuation date, deed number and deed date. False,
-// with Error set and nothing changed anywhere, when the row is missing or cannot be written.
-// A notes file that cannot be written leaves the saved row and says so in NotesWritten; notes
-// not edited are not written (NotesWritten is true).
-bool SaveActGeneral(const ActGeneral& values, ActGeneralSave* result);
+// Writes the open act's row (found by CurPraxi's creation date and id) and its notes file, so
+// that a kill at any point leaves them agreeing once the act opens again (ActNotesSwap.h);
+// CurPraxi takes the description, valuation date, deed number and deed date. False, with Error
+// set and nothing changed anywhere, when the row is missing or cannot be written. A notes file
+// that cannot be written leaves the saved row and says so in NotesWritten; notes not edited are
+// not written (NotesWritten is true). reached is told at each step after which a kill leaves
+// the disk in another state.
+bool SaveActGeneral(const ActGeneral& values, ActGeneralSave* result,
+                    const std::function<void(ActNotesStep)>& reached = {});

@@ -1,22 +1,13 @@
 #include "ActNotes.h"
 
-#include "core/acts/Praxi.h"
+#include "core/acts/ActNotesSwap.h"
 #include "platform/base/FileSafety.h"
 #include "platform/base/Paths.h"
 #include "platform/base/SafeWrite.h"
 #include "platform/record/Cp1253.h"
 
-namespace {
-
-QString NotesFile(const QString& actId) {
-    const QString folder = ActFolder(actId);
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("TABLES\\Details.txt");
-}
-
-} // namespace
-
 ActNotes ReadActNotes(const QString& actId) {
-    const QString name = NotesFile(actId);
+    const QString name = ActNotesFile(actId);
     if (name.isEmpty())
         return {};
     const QString path = OfficePath(name);
@@ -35,7 +26,7 @@ ActNotes ReadActNotes(const QString& actId) {
 }
 
 bool WriteActNotes(const QString& actId, const QString& notes, QString* error) {
-    const QString name = NotesFile(actId);
+    const QString name = ActNotesFile(actId);
     return WriteFileSafely(name.isEmpty() ? QString() : OfficePathForWrite(name), notes.toUtf8(),
                            error);
 }

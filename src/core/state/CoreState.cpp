@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/office/Files.h"
 #include "core/records/Entypa.h"
 
 namespace {
@@ -59,6 +60,10 @@ FyaaLocationSink& CurFyaaLocationSink() {
     return Core().FyaaLocationSink;
 }
 
+QSet<QString>& ToldDamagedActRows() {
+    return Core().ToldDamagedRows;
+}
+
 SheetRecord& CurSheet(SheetFamily family) {
     switch (family) {
     case SheetFamily::Fyaa:
@@ -103,5 +108,5 @@ bool CoreIsReset() {
            sameSheet(s.CurAaghs, fresh.CurAaghs) && sameDeclaration(s.CurFma, fresh.CurFma) &&
            sameDeclaration(s.CurGonikes, fresh.CurGonikes) &&
            sameDeclaration(s.CurKlir, fresh.CurKlir) && !s.FyaaLocationSink &&
-           s.DockedSheet.isNull();
+           s.ToldDamagedRows.isEmpty() && s.DockedSheet.isNull();
 }

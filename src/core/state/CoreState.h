@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -32,6 +33,9 @@ struct CoreState {
     KlirRecord CurKlir;
     // Set by the zone engine's layer: takes the location of each ΦΥΑΑ sheet loaded.
     std::function<void(const QByteArray&)> FyaaLocationSink;
+
+    // The damaged rows of the act's tables told of, by file and key (ToldDamagedActRows).
+    QSet<QString> ToldDamagedRows;
 
     // The form docked in the main window (a work form or the act overview), or none. It goes
     // null by itself when the form is freed, so a closed form is never reached again.

@@ -1,11 +1,17 @@
 #include "AssetTable.h"
 
+#include <QDir>
 #include <array>
+#include <cmath>
+#include <optional>
 
 #include "core/office/Files.h"
 #include "core/office/TableDefs.h"
+#include "platform/base/NumberFormat.h"
 #include "platform/base/Paths.h"
+#include "platform/services/Prompts.h"
 #include "platform/table/Table.h"
+#include "platform/table/TableValue.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +51,37 @@ void WriteFields(Table& t, AssetKind kind, const AssetRow& row) {
         t.FieldByName(v.field).SetFloat(row.*v.member);
     t.FieldByName(u"DetailsStart"_s).SetString(AssetDetailsStart(row.Details));
     t.FieldByName(u"Details"_s).SetString(row.Details);
+}
+
+// The largest amount an amount box of the declarations shows whole.
+constexpr double kMaxAssetAmount = 999999999999.99;
+
+// A value as read: a number an amount can be, or nothing. A blank is 0, as the dialog writes
+// an empty box.
+std::optional<double> AmountOf(const QVariant& stored) {
+    if (!stored.isValid())
+        return 0.0;
+    if (!IsStoredNumber(stored))
+        return std::nullopt;
+    const double d = stored.toDouble();
+    if (!std::isfinite(d) || std::fabs(d) > kMaxAssetAmount)
+        return std::nullopt;
+    return d;
+}
+
+// A damaged value is not used: its row reads 0 there, shows it empty and adds nothing to a
+// total, and the user is told once a run, naming the table and the row, so that the value can
+// be typed again through the change dialog.
+void TellDamaged(const QString& path, const AssetRow& row, const QStringList& problems) {
+    const QString key = u"InCode %1, AA %2"_s.arg(row.InCode).arg(row.AA);
+    if (ToldDamagedActRows().contains(path + u'|' + key))
+        return;
+    ToldDamagedActRows().insert(path + u'|' + key);
+    ShowMessage(u"Ο πίνακας %1 έχει στη γραμμή %2 τιμές που δεν είναι ποσά: %3. Οι τιμές αυτές "
+                u"δεν χρησιμοποιούνται και η δήλωση τις δείχνει κενές· δώστε τις ξανά με τη "
+                u"«Μεταβολή» του περιουσιακού στοιχείου."_s.arg(QDir::toNativeSeparators(path), key,
+                                                                problems.join(u", "_s)),
+                PromptKind::Warning);
 }
 
 QString RowGone() {
@@ -136,10 +173,19 @@ bool ReadAssets(AssetKind kind, qint32 inCode, std::vector<AssetRow>* rows, QStr
         row.AA = at(values, kAA).toInt();
         row.Eidos = at(values, u"Eidos"_s).toString();
         row.Kategory = at(values, u"Kategory"_s).toInt();
-        for (const AssetValueField& v : AssetValueFields(kind))
-            row.*v.member = at(values, v.field).toDouble();
+        QStringList damaged;
+        for (const AssetValueField& v : AssetValueFields(kind)) {
+            const QVariant stored = at(values, v.field);
+            const std::optional<double> amount = AmountOf(stored);
+            row.*v.member = amount.value_or(0);
+            if (!amount)
+                damaged << u"%1 %2 (ποσό έως %3)"_s.arg(v.field, ShownStoredValue(stored),
+                                                        FormatNumber(kMaxAssetAmount, 2));
+        }
         row.DetailsStart = at(values, u"DetailsStart"_s).toString();
         row.Details = at(values, u"Details"_s).toString();
+        if (!damaged.isEmpty())
+            TellDamaged(t.Path(), row, damaged);
         rows->push_back(std::move(row));
     }
     return true;

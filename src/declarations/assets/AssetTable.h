@@ -67,7 +67,9 @@ QString SaveDeclarationFirstText();
 QString AssetDetailsStart(const QString& details);
 
 // The rows of one declaration in AA order. False, with a Greek message in error and no rows,
-// when the table cannot be read.
+// when the table cannot be read. A value no amount can be (not a finite number, or beyond
+// 999.999.999.999,99: a damaged or foreign row) is not used: it reads 0, and the user is told
+// through the prompts service, naming the table and the row, once a run.
 bool ReadAssets(AssetKind kind, qint32 inCode, std::vector<AssetRow>* rows, QString* error);
 
 // Writes row as a new asset of its declaration (row->InCode), numbered after the highest AA it

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,28 +23,63 @@ QString FileNotWrittenText(const QString& path, const QString& why) {
     return text;
 }
 
+QString FileSystemReason(int code) {
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return u"ο δίσκος είναι γεμάτος ή το αρχείο δεν μπορεί να μεγαλώσει άλλο· ελευθερώστε "
+               u"χώρο στο δίσκο και δοκιμάστε ξανά"_s;
+    case EROFS:
+        return u"ο δίσκος είναι μόνο για ανάγνωση"_s;
+    case EACCES:
+    case EPERM:
+        return u"το αρχείο ή ο φάκελός του δεν επιτρέπει εγγραφή"_s;
+    case ENOENT:
+    case ENOTDIR:
+        return u"ο φάκελος του αρχείου δεν υπάρχει"_s;
+    case EISDIR:
+        return u"στη θέση του αρχείου υπάρχει φάκελος"_s;
+    case EIO:
+        return u"ο δίσκος ανέφερε σφάλμα"_s;
+    default:
+        return {};
+    }
+}
+
 bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error) {
     const auto fail = [&](const QString& why) {
         if (error)
             *error = FileNotWrittenText(path, why);
         return false;
     };
+    // The system's reason of the call that just failed, in Greek where the user can act on it;
+    // Qt's own text otherwise, unless it says nothing.
+    const auto reason = [](int code, const QString& said) {
+        const QString greek = FileSystemReason(code);
+        if (!greek.isEmpty())
+            return greek;
+        return said.compare(u"Unknown error"_s, Qt::CaseInsensitive) == 0 ? QString() : said;
+    };
     if (path.isEmpty())
         return fail(QString());
     if (const QString link = OfficeWriteProblem(path); !link.isEmpty())
         return fail(link);
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+        return fail(reason(errno, file.errorString()));
     // commit() alone is not enough: it can report success after a flush that failed for
     // lack of space, and the short temporary file would then replace the real one.
+    errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString why = file.errorString();
+        const QString why = reason(errno, file.errorString());
         file.cancelWriting();
         return fail(why);
     }
+    errno = 0;
     if (!file.commit())
-        return fail(file.errorString());
+        return fail(reason(errno, file.errorString()));
     return true;
 }
 

@@ -17,8 +17,12 @@ bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* erro
 // Like WriteFileSafely, showing the message through the prompts service on failure.
 bool WriteFileOrSay(const QString& path, const QByteArray& bytes);
 
-// The Greek message for a file that could not be written; why is the system's own text.
+// The Greek message for a file that could not be written; why is the reason, following it.
 QString FileNotWrittenText(const QString& path, const QString& why);
+
+// The Greek reason of a system error code (errno) a write can fail with: the disk is full, the
+// file is read-only, …; empty for a code the user can do nothing about.
+QString FileSystemReason(int code);
 
 // A copy on its way in lies beside its target as "<target>.<process id>" + this suffix.
 inline const QString kCopyAsideSuffix = QStringLiteral(".copy");

@@ -1,5 +1,7 @@
 #include "AutoIncCounters.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <limits>
 
@@ -20,6 +22,41 @@ bool Store(TableConnection& c, const FieldDef& field, qint64 value, QString* err
                                  "max(\"Last\", excluded.\"Last\")")
                       .arg(SqlName(AutoIncTableName())),
                   {field.name, value}, error);
+}
+
+// The highest value of field in the table file at path; 0 when it holds none.
+std::optional<qint64> MaxIn(TableConnection& c, const QString& table, const QString& field,
+                            QString* error) {
+    QSqlQuery* q = c.Run(
+        QStringLiteral("SELECT max(%1) FROM %2").arg(SqlName(field), SqlName(table)), {}, error);
+    if (!q)
+        return std::nullopt;
+    const qint64 value = q->next() ? q->value(0).toLongLong() : 0;
+    q->finish();
+    return value;
+}
+
+// The highest key in the table and in every file beside it whose rows point to its keys. A
+// file that is not there holds none; one that cannot be read stops the count.
+std::optional<qint64> HighestKeyInUse(TableConnection& c, const TableDef& def,
+                                      const FieldDef& field, QString* error) {
+    std::optional<qint64> last = MaxIn(c, def.name, field.name, error);
+    const QDir folder = QFileInfo(c.Path()).absoluteDir();
+    for (const KeyUser& user : def.keyUsers) {
+        if (!last || user.key.compare(field.name, Qt::CaseInsensitive) != 0)
+            continue;
+        // Every spelling of the name: the office's files match without regard to case.
+        for (const QString& name : folder.entryList({user.file}, QDir::Files)) {
+            TableConnection other;
+            if (!other.Open(folder.filePath(name), error))
+                return std::nullopt;
+            const std::optional<qint64> used = MaxIn(other, user.table, user.field, error);
+            if (!used)
+                return std::nullopt;
+            last = std::max(*last, *used);
+        }
+    }
+    return last;
 }
 
 } // namespace
@@ -53,15 +90,12 @@ std::optional<qint32> TakeAutoInc(TableConnection& c, const TableDef& def, const
         last = q->value(0).toLongLong();
     q->finish();
     if (!counted) {
-        // A file without its counter yet: start above the keys it holds.
-        q = c.Run(
-            QStringLiteral("SELECT max(%1) FROM %2").arg(SqlName(field.name), SqlName(def.name)),
-            {}, error);
-        if (!q)
+        // A file without its counter: above every key in use, the keys of rows deleted whose
+        // dependent rows stay included. The counter is written with the value taken.
+        const std::optional<qint64> used = HighestKeyInUse(c, def, field, error);
+        if (!used)
             return std::nullopt;
-        if (q->next())
-            last = q->value(0).toLongLong();
-        q->finish();
+        last = *used;
     }
     if (last >= std::numeric_limits<qint32>::max()) {
         if (error)

@@ -20,7 +20,9 @@ QString AutoIncTableName();
 bool CreateAutoIncCounters(TableConnection& c, const TableDef& def, QString* error);
 
 // Takes the next value of field. Runs inside the caller's write transaction, so that the
-// counter and the row go to disk together or not at all.
+// counter and the row go to disk together or not at all. A file without its counter (made
+// elsewhere, or its counter lost) starts above the highest value in the table and in the
+// files of def.keyUsers, and writes its counter with the value taken.
 std::optional<qint32> TakeAutoInc(TableConnection& c, const TableDef& def, const FieldDef& field,
                                   QString* error);
 

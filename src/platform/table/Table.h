@@ -112,6 +112,16 @@ public:
     void SetKeepOpen(bool keep) { keepOpen_ = keep; }
     void SetDurability(Durability durability) { durability_ = durability; }
 
+    // A side table of the program's own in this table's file (side names it; never a table of
+    // the system), for a mark that must reach the disk together with this table's rows: its
+    // rows are written inside the open transaction, else in a transaction of their own. The
+    // side table is made when first written. PutSideRow replaces a row of the same key.
+    bool PutSideRow(const TableDef& side, const QVariantList& values);
+    bool DeleteSideRow(const TableDef& side, const QVariantList& key);
+    // Whether the side table holds a row of key (false while the table is not there);
+    // nothing, with LastError, when it cannot be read.
+    std::optional<bool> HasSideRow(const TableDef& side, const QVariantList& key) const;
+
     // Several writes as one: nothing of them reaches the file unless committed. A rollback
     // reads the rows again.
     bool BeginTransaction();

@@ -26,7 +26,9 @@ QString KeyProblem(const TableDef& def, const QString& what, const QStringList& 
     return {};
 }
 
-QString CreateTableSql(const TableDef& def) {
+} // namespace
+
+QString CreateTableSql(const TableDef& def, bool ifMissing) {
     QStringList columns;
     for (const FieldDef& f : def.fields)
         columns << SqlName(f.name) + QLatin1Char(' ') + SqlType(f.type);
@@ -36,9 +38,12 @@ QString CreateTableSql(const TableDef& def) {
             key << SqlName(def.fields[def.FieldIndex(k)].name);
         columns << QStringLiteral("PRIMARY KEY (%1)").arg(key.join(QStringLiteral(", ")));
     }
-    return QStringLiteral("CREATE TABLE %1 (%2)")
-        .arg(SqlName(def.name), columns.join(QStringLiteral(", ")));
+    return QStringLiteral("CREATE TABLE %1%2 (%3)")
+        .arg(ifMissing ? QStringLiteral("IF NOT EXISTS ") : QString(), SqlName(def.name),
+             columns.join(QStringLiteral(", ")));
 }
+
+namespace {
 
 QString CreateIndexSql(const TableDef& def, const IndexDef& index) {
     QStringList columns;
@@ -101,6 +106,12 @@ QString TableDef::Problem() const {
         }
         if ((f.type == FieldType::Text || f.type == FieldType::Date) && f.size <= 0)
             return QStringLiteral("table %1: text field %2 needs a size").arg(name, f.name);
+    }
+    for (const KeyUser& user : keyUsers) {
+        const int i = FieldIndex(user.key);
+        if (i < 0 || fields[i].type != FieldType::AutoInc || user.file.isEmpty() ||
+            user.table.isEmpty() || user.field.isEmpty())
+            return QStringLiteral("table %1: a user of key %2 is not complete").arg(name, user.key);
     }
     QString p = KeyProblem(*this, QStringLiteral("the primary key"), primaryKey);
     for (int i = 0; p.isEmpty() && i < indexes.size(); ++i) {

@@ -41,11 +41,23 @@ struct IndexDef {
     bool caseInsensitive = false;
 };
 
+// A table in another file of the same folder whose rows hold the values of an auto-increment
+// field (the asset rows of a declaration hold its key).
+struct KeyUser {
+    QString key;   // the auto-increment field of the table that is pointed to
+    QString file;  // the other table's file name, matched without regard to case
+    QString table; // its table
+    QString field; // its field holding the key
+};
+
 struct TableDef {
     QString name;
     QList<FieldDef> fields;
     QStringList primaryKey; // may be empty: the table is then in insertion order
     QList<IndexDef> indexes;
+    // Where rows may still point to a key whose row is gone: a file without its counter
+    // (AutoIncCounters.h) starts above their values too, so that no key comes back.
+    QList<KeyUser> keyUsers = {};
 
     // The position of a field, its name compared without regard to case; -1 when unknown.
     int FieldIndex(const QString& fieldName) const;

@@ -271,6 +271,77 @@ bool Table::EmptyTable() {
     return true;
 }
 
+namespace {
+
+QString SideKeyCondition(const TableDef& side) {
+    QStringList parts;
+    for (const QString& k : side.primaryKey)
+        parts << SqlName(k) + QStringLiteral(" = ?");
+    return parts.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+bool Table::PutSideRow(const TableDef& side, const QVariantList& values) {
+    Q_ASSERT(side.Problem().isEmpty() && side.name.compare(def_.name, Qt::CaseInsensitive) != 0 &&
+             values.size() == side.fields.size());
+    if (!IsOpen())
+        return Fail(NotOpen(path_));
+    if (!BeginWrite())
+        return false;
+    QStringList columns;
+    QStringList marks;
+    for (const FieldDef& f : side.fields) {
+        columns << SqlName(f.name);
+        marks << QStringLiteral("?");
+    }
+    const bool ok =
+        connection_->Exec(CreateTableSql(side, true), {}, &error_) &&
+        connection_->Exec(QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+                              .arg(SqlName(side.name), columns.join(QStringLiteral(", ")),
+                                   marks.join(QStringLiteral(", "))),
+                          values, &error_);
+    return EndWrite(ok);
+}
+
+bool Table::DeleteSideRow(const TableDef& side, const QVariantList& key) {
+    Q_ASSERT(key.size() == side.primaryKey.size());
+    const std::optional<bool> there = HasSideRow(side, key);
+    if (!there || !*there)
+        return there.has_value();
+    if (!BeginWrite())
+        return false;
+    const bool ok = connection_->Exec(
+        QStringLiteral("DELETE FROM %1 WHERE %2").arg(SqlName(side.name), SideKeyCondition(side)),
+        key, &error_);
+    return EndWrite(ok);
+}
+
+std::optional<bool> Table::HasSideRow(const TableDef& side, const QVariantList& key) const {
+    Q_ASSERT(key.size() == side.primaryKey.size());
+    if (!IsOpen()) {
+        Fail(NotOpen(path_));
+        return std::nullopt;
+    }
+    QSqlQuery* q = connection_->Run(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
+        {side.name}, &error_);
+    if (!q)
+        return std::nullopt;
+    const bool made = q->next() && q->value(0).toInt() > 0;
+    q->finish();
+    if (!made)
+        return false;
+    q = connection_->Run(QStringLiteral("SELECT count(*) FROM %1 WHERE %2")
+                             .arg(SqlName(side.name), SideKeyCondition(side)),
+                         key, &error_);
+    if (!q)
+        return std::nullopt;
+    const bool found = q->next() && q->value(0).toInt() > 0;
+    q->finish();
+    return found;
+}
+
 bool Table::BeginTransaction() {
     if (!IsOpen())
         return Fail(NotOpen(path_));

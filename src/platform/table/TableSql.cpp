@@ -21,12 +21,6 @@ QString NewConnectionName() {
     return QStringLiteral("ilvaro-table-%1").arg(++counter);
 }
 
-// SQLite's primary result codes that say the file itself is not usable.
-bool IsUnusableFile(const QSqlError& e) {
-    const int code = e.nativeErrorCode().toInt() & 0xff;
-    return code == 26 /* SQLITE_NOTADB */ || code == 11 /* SQLITE_CORRUPT */;
-}
-
 void Fold(sqlite3_context* context, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         sqlite3_result_null(context);
@@ -62,6 +56,57 @@ std::deque<std::unique_ptr<TableConnection>>& Kept() {
     return kept;
 }
 
+// What failed and why, in Greek, by the primary result code: the failure as it happens while
+// the file is in use ("%1" the file), and the reason. Empty for a code the user can do nothing
+// about.
+struct Reason {
+    QString failed;
+    QString why;
+};
+
+QString NotOpenedText() {
+    return QStringLiteral("Δεν ήταν δυνατό να ανοίξει ο πίνακας %1");
+}
+
+Reason ReasonOf(int primary) {
+    const QString written = QStringLiteral("Δεν ήταν δυνατή η εγγραφή στον πίνακα %1");
+    const QString opened = NotOpenedText();
+    switch (primary) {
+    case SQLITE_FULL:
+        return {written, QStringLiteral("ο δίσκος είναι γεμάτος. Ελευθερώστε χώρο στο δίσκο και "
+                                        "δοκιμάστε ξανά.")};
+    case SQLITE_READONLY:
+        return {written, QStringLiteral("το αρχείο ή ο φάκελός του είναι μόνο για ανάγνωση. "
+                                        "Ζητήστε δικαίωμα εγγραφής σε αυτά και δοκιμάστε ξανά.")};
+    case SQLITE_IOERR:
+        return {QStringLiteral("Δεν ήταν δυνατή η ανάγνωση ή η εγγραφή του πίνακα %1"),
+                QStringLiteral("ο δίσκος ανέφερε σφάλμα (μπορεί να είναι γεμάτος ή να "
+                               "αποσυνδέθηκε). Ελέγξτε το δίσκο και δοκιμάστε ξανά.")};
+    case SQLITE_CANTOPEN:
+        return {opened, QStringLiteral("το αρχείο ή ο φάκελός του λείπει ή δεν επιτρέπει την "
+                                       "πρόσβαση.")};
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return {opened, QStringLiteral("δεν επιτρέπεται η πρόσβαση στο αρχείο.")};
+    case SQLITE_NOMEM:
+        return {QStringLiteral("Σφάλμα στον πίνακα %1"),
+                QStringLiteral("δεν υπάρχει αρκετή μνήμη. Κλείστε άλλα προγράμματα και "
+                               "δοκιμάστε ξανά.")};
+    default:
+        return {};
+    }
+}
+
+// The engine's own words, as a detail after the Greek text: SQLite's message, never the
+// driver's ("Unable to fetch row") alone, nor a text that says nothing.
+QString Detail(const QSqlError& e) {
+    const QString text = e.databaseText().trimmed();
+    if (text.isEmpty() || text.compare(QLatin1String("unknown error"), Qt::CaseInsensitive) == 0 ||
+        text.compare(QLatin1String("not an error"), Qt::CaseInsensitive) == 0)
+        return {};
+    return QStringLiteral("\n(") + text + QLatin1Char(')');
+}
+
 } // namespace
 
 QString SqlName(const QString& identifier) {
@@ -75,8 +120,7 @@ QString TableLinkProblem(const QString& path) {
     // write would fail on it with a message that names nothing.
     for (const QString& file : {path, path + QStringLiteral("-journal")}) {
         if (const QString link = OfficeWriteProblem(file); !link.isEmpty())
-            return QStringLiteral("Δεν ήταν δυνατό να ανοίξει ο πίνακας %1.\n%2")
-                .arg(ShownPath(path), link);
+            return (NotOpenedText() + QStringLiteral(".\n%2")).arg(ShownPath(path), link);
     }
     return {};
 }
@@ -101,6 +145,31 @@ QString SqlType(FieldType type) {
 
 QString SqlFold(const QString& expression) {
     return QStringLiteral("ilvaro_fold(%1)").arg(expression);
+}
+
+QString TableErrorText(const QString& path, const QSqlError& e, TableErrorAt at) {
+    const QString shown = ShownPath(path);
+    const int code = e.nativeErrorCode().toInt();
+    const int primary = code & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+        return QStringLiteral("Το αρχείο %1 δεν είναι πίνακας του προγράμματος ή έχει καταστραφεί.")
+            .arg(shown);
+    if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
+        return QStringLiteral("Υπάρχει ήδη εγγραφή με το ίδιο κλειδί στον πίνακα %1.").arg(shown);
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return QStringLiteral("Ο πίνακας %1 είναι δεσμευμένος από άλλη εργασία. Δοκιμάστε ξανά.")
+            .arg(shown);
+    const Reason reason = ReasonOf(primary);
+    if (!reason.why.isEmpty()) {
+        const QString failed = at == TableErrorAt::Open ? NotOpenedText() : reason.failed;
+        return failed.arg(shown) + QStringLiteral(": ") + reason.why + Detail(e);
+    }
+    const QString failed =
+        at == TableErrorAt::Open ? NotOpenedText() : QStringLiteral("Σφάλμα στον πίνακα %1");
+    return failed.arg(shown) +
+           (code != 0 ? QStringLiteral(" (κωδικός σφάλματος %1 της βάσης δεδομένων).").arg(code)
+                      : QStringLiteral(".")) +
+           Detail(e);
 }
 
 QString ShownPath(const QString& path) {
@@ -138,8 +207,7 @@ bool TableConnection::Open(const QString& path, QString* error, Durability durab
         sqlite3_create_function_v2(handle, "ilvaro_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                    nullptr, Fold, nullptr, nullptr, nullptr) != SQLITE_OK) {
         if (error)
-            *error = QStringLiteral("Δεν ήταν δυνατό να ανοίξει ο πίνακας %1.\n%2")
-                         .arg(ShownPath(path), db_.lastError().text());
+            *error = TableErrorText(path, db_.lastError(), TableErrorAt::Open);
         Close();
         return false;
     }
@@ -212,27 +280,7 @@ bool TableConnection::Exec(QSqlQuery& query, const QString& sql, const QVariantL
 }
 
 QString TableConnection::Message(const QSqlError& e) const {
-    if (IsUnusableFile(e))
-        return QStringLiteral("Το αρχείο %1 δεν είναι πίνακας του προγράμματος ή έχει καταστραφεί.")
-            .arg(ShownPath(path_));
-    const int code = e.nativeErrorCode().toInt();
-    if (code == 2067 /* SQLITE_CONSTRAINT_UNIQUE */ || code == 1555 /* ..._PRIMARYKEY */)
-        return QStringLiteral("Υπάρχει ήδη εγγραφή με το ίδιο κλειδί στον πίνακα %1.")
-            .arg(ShownPath(path_));
-    const int primary = code & 0xff;
-    if (primary == 5 /* SQLITE_BUSY */ || primary == 6 /* SQLITE_LOCKED */)
-        return QStringLiteral("Ο πίνακας %1 είναι δεσμευμένος από άλλη εργασία. Δοκιμάστε ξανά.")
-            .arg(ShownPath(path_));
-    // The engine's own text follows on a line of its own, as a detail.
-    if (primary == 8 /* SQLITE_READONLY */)
-        return QStringLiteral("Ο πίνακας %1 είναι μόνο για ανάγνωση: το αρχείο ή ο φάκελός του "
-                              "δεν επιτρέπει εγγραφή.\n%2")
-            .arg(ShownPath(path_), e.text());
-    if (primary == 10 /* SQLITE_IOERR */ || primary == 13 /* SQLITE_FULL */ ||
-        primary == 14 /* SQLITE_CANTOPEN */)
-        return QStringLiteral("Δεν ήταν δυνατή η εγγραφή στον πίνακα %1.\n%2")
-            .arg(ShownPath(path_), e.text());
-    return QStringLiteral("Σφάλμα στον πίνακα %1.\n%2").arg(ShownPath(path_), e.text());
+    return TableErrorText(path_, e);
 }
 
 std::unique_ptr<TableConnection> TableConnection::TakeKept(const QString& path,

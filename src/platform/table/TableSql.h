@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
@@ -19,6 +20,9 @@ QString SqlName(const QString& identifier);
 
 // The declared column type of a field: the SQLite affinity its values are stored with.
 QString SqlType(FieldType type);
+
+// The statement that makes def's table (without its indexes); ifMissing: unless it is there.
+QString CreateTableSql(const TableDef& def, bool ifMissing = false);
 
 // The SQL function every connection knows that folds a text's case as Qt does (Greek
 // included), for the orders that ignore case; SQLite's own NOCASE folds only Latin letters.
@@ -76,6 +80,14 @@ private:
 
 // The file's name as shown in messages.
 QString ShownPath(const QString& path);
+
+// Where an engine failure happened, for the start of its message.
+enum class TableErrorAt { Open, Use };
+// The Greek message for an engine failure on the table file at path: what failed and why (the
+// disk is full, the file is read-only, …), the engine's own words following as a detail, never
+// alone. The one place where SQLite's result codes become texts.
+QString TableErrorText(const QString& path, const QSqlError& e,
+                       TableErrorAt at = TableErrorAt::Use);
 // Empty when the table file at path may be written; else the Greek message that it cannot be
 // opened for writing because of the link named (OfficeWriteProblem).
 QString TableLinkProblem(const QString& path);

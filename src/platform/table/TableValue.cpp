@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+#include "platform/base/NumberFormat.h"
+
 namespace {
 
 bool IsWhole(FieldType t) {
@@ -100,6 +102,38 @@ QVariant FromSql(const QVariant& value) {
         (type == QMetaType::QByteArray && value.toByteArray().isEmpty()))
         return {};
     return value;
+}
+
+bool IsStoredNumber(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString ShownNumber(double value) {
+    if (std::isnan(value))
+        return QStringLiteral("μη αριθμός");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("άπειρο") : QStringLiteral("-άπειρο");
+    return FormatGeneral(value);
+}
+
+QString ShownStoredValue(const QVariant& value) {
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral("κενό");
+    if (IsStoredNumber(value))
+        return ShownNumber(value.toDouble());
+    const QString text = value.toString();
+    return QStringLiteral("«") + (text.size() > 30 ? text.left(30) + QChar(u'…') : text) +
+           QStringLiteral("»");
 }
 
 QVariant CutToSize(const FieldDef& field, const QVariant& stored) {

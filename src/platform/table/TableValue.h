@@ -17,6 +17,15 @@ QVariant StoredValue(const FieldDef& field, const QVariant& value, bool* ok);
 // A value as SQLite gives it back, with NULL and empty texts made blank.
 QVariant FromSql(const QVariant& value);
 
+// Whether a value read back is a number, not a text (which may read as one: "inf", "1e20").
+bool IsStoredNumber(const QVariant& value);
+// A number as a message about a damaged row shows it: in the run's format, or "μη αριθμός",
+// "άπειρο", "-άπειρο".
+QString ShownNumber(double value);
+// A value read back as such a message shows it: a number as ShownNumber, a text in quotes
+// (cut at 30 characters), "κενό" for a blank.
+QString ShownStoredValue(const QVariant& value);
+
 // A stored text cut to the field's size; other values unchanged.
 QVariant CutToSize(const FieldDef& field, const QVariant& stored);
 

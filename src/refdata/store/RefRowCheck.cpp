@@ -5,10 +5,11 @@
 #include <limits>
 #include <optional>
 
-#include "platform/base/NumberFormat.h"
 #include "platform/services/Prompts.h"
 #include "platform/table/Table.h"
+#include "platform/table/TableValue.h"
 #include "refdata/store/RefTables.h"
+#include "refdata/store/SqrCodec.h"
 
 using namespace Qt::StringLiterals;
 
@@ -72,38 +73,6 @@ std::pair<double, double> TypeRange(FieldType t) {
     }
 }
 
-QString Shown(double d) {
-    if (std::isnan(d))
-        return u"μη αριθμός"_s;
-    if (std::isinf(d))
-        return d > 0 ? u"άπειρο"_s : u"-άπειρο"_s;
-    return FormatGeneral(d);
-}
-
-bool IsNumber(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::ULongLong:
-    case QMetaType::UInt:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The value as a message shows it: a number in the run's format, a text in quotes.
-QString ShownValue(const QVariant& v) {
-    if (!v.isValid() || v.isNull())
-        return u"κενό"_s;
-    if (IsNumber(v))
-        return Shown(v.toDouble());
-    const QString text = v.toString();
-    return u"«"_s + (text.size() > 30 ? text.left(30) + u'…' : text) + u"»"_s;
-}
-
 // Empty when the field's value suits its column and bound; else "Field value (what fits)".
 QString FieldProblem(const FieldDef& f, const Bound* bound, const QVariant& v) {
     if (f.type == FieldType::Blob)
@@ -112,7 +81,7 @@ QString FieldProblem(const FieldDef& f, const Bound* bound, const QVariant& v) {
     if (f.type == FieldType::Text || f.type == FieldType::Date) {
         if (blank || f.size <= 0 || v.toString().size() <= f.size)
             return {};
-        return u"%1 %2 (κείμενο έως %3 χαρακτήρες)"_s.arg(f.name, ShownValue(v)).arg(f.size);
+        return u"%1 %2 (κείμενο έως %3 χαρακτήρες)"_s.arg(f.name, ShownStoredValue(v)).arg(f.size);
     }
     const bool whole = IsWhole(f.type);
     auto [low, high] =
@@ -123,19 +92,39 @@ QString FieldProblem(const FieldDef& f, const Bound* bound, const QVariant& v) {
         high = std::min(high, bound->high);
     }
     // Blank reads as 0, as every reader takes it.
-    const std::optional<double> d = blank         ? std::optional(0.0)
-                                    : IsNumber(v) ? std::optional(v.toDouble())
-                                                  : std::nullopt;
+    const std::optional<double> d = blank               ? std::optional(0.0)
+                                    : IsStoredNumber(v) ? std::optional(v.toDouble())
+                                                        : std::nullopt;
     if (d && std::isfinite(*d) && (!whole || *d == std::trunc(*d)) && *d >= low && *d <= high)
         return {};
     QString fits;
     if (whole)
-        fits = u"ακέραιος από %1 έως %2"_s.arg(Shown(low), Shown(high));
+        fits = u"ακέραιος από %1 έως %2"_s.arg(ShownNumber(low), ShownNumber(high));
     else if (bound)
-        fits = u"αριθμός από %1 έως %2"_s.arg(Shown(low), Shown(high));
+        fits = u"αριθμός από %1 έως %2"_s.arg(ShownNumber(low), ShownNumber(high));
     else
         fits = u"αριθμός"_s;
-    return u"%1 %2 (%3)"_s.arg(f.name, ShownValue(v), fits);
+    return u"%1 %2 (%3)"_s.arg(f.name, ShownStoredValue(v), fits);
+}
+
+// A block's side SE × 100 is 0 (none), positive, or a split value written −dddd: the tenths
+// of the two sides of the street's axis. Any other negative value would read as a split one
+// and give a plausible wrong SE, so the row is refused. The columns are stored converted; the
+// check reads them as the engine does.
+QStringList SideSEProblems(const Table& t) {
+    const qint64 block = t.FieldByName(u"F2"_s).AsInteger();
+    QStringList problems;
+    for (int f = 16; f <= 21; ++f) {
+        const QString name = u"F%1"_s.arg(f);
+        const qint64 stored = t.FieldByName(name).AsInteger();
+        if (stored == 0)
+            continue;
+        const qint16 se = DecodeSideSE(qint16(stored), qint16(block));
+        if (se < 0 && (se < -9999 || se > -1000))
+            problems << u"%1 %2 (Σ.Ε. × 100: 0, θετικός, ή διπλό Σ.Ε. από -9999 έως -1000)"_s.arg(
+                name, ShownNumber(se));
+    }
+    return problems;
 }
 
 // The row by its key ("DimCode 94, Zone «Α»"); by its first field in a table without a key.
@@ -146,7 +135,7 @@ QString RowName(const Table& t) {
         fields << def.fields.first().name;
     QStringList parts;
     for (const QString& name : fields)
-        parts << name + u' ' + ShownValue(t.FieldByName(name).Value());
+        parts << name + u' ' + ShownStoredValue(t.FieldByName(name).Value());
     return parts.join(u", "_s);
 }
 
@@ -161,6 +150,9 @@ QString RefRowProblem(const Table& t) {
         if (!p.isEmpty())
             problems << p;
     }
+    // The side SE is read only once every column holds a small whole number.
+    if (problems.isEmpty() && def.name == reftables::Sqr().name)
+        problems << SideSEProblems(t);
     return problems.join(u", "_s);
 }
 

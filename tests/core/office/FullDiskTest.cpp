@@ -7,8 +7,8 @@
 #include "core/office/Markers.h"
 #include "core/office/NotaryRecord.h"
 #include "core/office/OfficeFixture.h"
-#include "core/overview/ActNotes.h"
 #include "core/office/TableDefs.h"
+#include "core/overview/ActNotes.h"
 #include "core/parties/DOYSData.h"
 #include "platform/table/Table.h"
 
@@ -51,6 +51,9 @@ TEST_F(FullDiskTest, WritersKeepTheOldFileAndNameIt) {
         ASSERT_TRUE(said.has_value());
         EXPECT_TRUE(said->contains(QDir::toNativeSeparators(office.path() + u'/' + c.file)))
             << said->toStdString();
+        // The reason in Greek, not the system's "Unknown error".
+        EXPECT_TRUE(said->contains(u"ο δίσκος είναι γεμάτος"_s)) << said->toStdString();
+        EXPECT_FALSE(said->contains(u"rror"_s)) << said->toStdString();
         EXPECT_EQ(office.ReadFile(c.file), "old");
         // The same write goes through with room on the disk.
         QString error;
@@ -59,7 +62,7 @@ TEST_F(FullDiskTest, WritersKeepTheOldFileAndNameIt) {
     }
 }
 
-TEST_F(FullDiskTest, ATableThatCannotBeWrittenIsNamedInGreekWithTheEngineBelow) {
+TEST_F(FullDiskTest, ATableThatCannotBeWrittenSaysWhyInGreekWithTheEngineBelow) {
     const QString path = OfficePathForWrite(u"Tables\\DOYS.db"_s);
     ASSERT_TRUE(CreateTableFile(path, DOYSDef()));
     const std::optional<QString> said = test::RunWithFileSizeLimit(3, [&] {
@@ -77,10 +80,13 @@ TEST_F(FullDiskTest, ATableThatCannotBeWrittenIsNamedInGreekWithTheEngineBelow) 
         return u"reported success"_s;
     });
     ASSERT_TRUE(said.has_value());
+    // What failed and why in Greek; the engine's words only below.
     const QStringList lines = said->split(u'\n');
     ASSERT_EQ(lines.size(), 2) << said->toStdString();
-    EXPECT_EQ(lines[0], u"Δεν ήταν δυνατή η εγγραφή στον πίνακα %1."_s.arg(path));
-    EXPECT_FALSE(lines[1].isEmpty());
+    EXPECT_TRUE(lines[0].startsWith(u"Δεν ήταν δυνατή η ανάγνωση ή η εγγραφή του πίνακα %1: ο "
+                                    u"δίσκος ανέφερε σφάλμα (μπορεί να είναι γεμάτος"_s.arg(path)))
+        << said->toStdString();
+    EXPECT_FALSE(lines[1].contains(u"Unable to"_s)) << said->toStdString();
 }
 
 } // namespace

@@ -1,6 +1,10 @@
+#include <csignal>
 #include <gtest/gtest.h>
 
+#include "common/ChildProcess.h"
 #include "core/acts/ActFixture.h"
+#include "core/acts/ActRegister.h"
+#include "core/office/TableDefs.h"
 #include "core/overview/ActGeneral.h"
 #include "core/overview/ActNotes.h"
 #include "platform/record/Cp1253.h"
@@ -27,6 +31,11 @@ protected:
         v.SymbDate = u"2019/02/03"_s;
         v.Notes = u"Πρώτη γραμμή\nδεύτερη"_s;
         return v;
+    }
+    static bool Marked() {
+        Table t;
+        EXPECT_TRUE(t.Open(OfficePath(Files().tblPraxeis.TableName()), PraxeisDef()));
+        return t.HasSideRow(NotesSwapDef(), {Core().CurPraxi.IlvaroID()}).value_or(true);
     }
     const QString notesFile = u"DATA/000000001/TABLES/Details.txt"_s;
 };
@@ -135,6 +144,55 @@ TEST_F(ActGeneralTest, NotesThatCannotBeWrittenLeaveTheSavedRow) {
     EXPECT_FALSE(saved.NotesWritten);
     EXPECT_EQ(StoredField(u"AxiesCalcDate"_s), u"2019/01/01"_s);
     EXPECT_EQ(Core().CurPraxi.AxiesCalcDate(), u"2019/01/01"_s);
+}
+
+// A save killed after each of its steps (in a copy of the process, killed there) leaves the
+// disk as the case says; the next opening of the act settles it so that the row and the notes
+// agree: both old, or both new.
+TEST_F(ActGeneralTest, AKilledSaveLeavesTheRowAndTheNotesAgreeingWhenTheActOpens) {
+    struct Case {
+        const char* name;
+        ActNotesStep killedAfter;
+        // What the kill leaves: the new notes beside the file, the mark, the notes in place.
+        bool staged, marked, inPlace;
+        bool saved; // the row is the new one
+    } cases[] = {
+        {"new notes written beside", ActNotesStep::Staged, true, false, false, false},
+        {"row and mark committed", ActNotesStep::Committed, true, true, false, true},
+        {"new notes in place", ActNotesStep::PutInPlace, false, true, true, true},
+    };
+    const QString staged = notesFile + u".new"_s;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActGeneral before = Values();
+        before.Descr = u"ΠΡΙΝ"_s;
+        before.Notes = u"παλιές σημειώσεις"_s;
+        ActGeneralSave saved;
+        ASSERT_TRUE(SaveActGeneral(before, &saved) && saved.NotesWritten);
+        ActGeneral after = Values();
+        after.Descr = u"ΜΕΤΑ"_s;
+        after.Notes = u"νέες σημειώσεις"_s;
+
+        const std::optional<QString> said = test::RunWithFileSizeLimit(1 << 30, [&] {
+            ActGeneralSave result;
+            SaveActGeneral(after, &result, [&c](ActNotesStep reached) {
+                if (reached == c.killedAfter)
+                    std::raise(SIGKILL);
+            });
+            return u"not killed"_s;
+        });
+        EXPECT_FALSE(said.has_value());
+        EXPECT_EQ(Exists(staged), c.staged);
+        EXPECT_EQ(Marked(), c.marked);
+        EXPECT_EQ(office.ReadFile(notesFile), (c.inPlace ? after : before).Notes.toUtf8());
+        EXPECT_EQ(StoredField(u"IlvaroDescr"_s), (c.saved ? after : before).Descr);
+
+        ASSERT_TRUE(FindActByKey(Core().CurPraxi.CrDate(), Core().CurPraxi.IlvaroID()));
+        EXPECT_EQ(ReadActNotes(Core().CurPraxi.IlvaroID()).Text, (c.saved ? after : before).Notes);
+        EXPECT_FALSE(Exists(staged));
+        EXPECT_FALSE(Marked());
+        EXPECT_TRUE(prompts.asked().empty());
+    }
 }
 
 } // namespace

@@ -304,8 +304,9 @@ TEST_F(RecalcTest, ATableThatCannotBeWrittenIsNamedOnceWithItsReason) {
     const QStringList lines = failures[0].split(u'\n');
     ASSERT_EQ(lines.size(), 3) << failures[0].toStdString();
     EXPECT_EQ(lines[0], u"Οι νέες αξίες των φύλλων «ΔΙΑΜΕΡΙΣΜΑ», «ΚΑΤΑΣΤΗΜΑ» δεν αποθηκεύτηκαν."_s);
-    EXPECT_EQ(lines[1], u"Ο πίνακας %1 είναι μόνο για ανάγνωση: το αρχείο ή ο φάκελός του δεν "
-                        u"επιτρέπει εγγραφή."_s.arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(lines[1], u"Δεν ήταν δυνατή η εγγραφή στον πίνακα %1: το αρχείο ή ο φάκελός του "
+                        u"είναι μόνο για ανάγνωση. Ζητήστε δικαίωμα εγγραφής σε αυτά και "
+                        u"δοκιμάστε ξανά."_s.arg(QDir::toNativeSeparators(path)));
     EXPECT_FALSE(lines[2].isEmpty()) << "the engine's own text, as a detail";
     EXPECT_EQ(Rows(Files().tblFYAA), before);
     const auto land = Rows(Files().tblAAGHS);

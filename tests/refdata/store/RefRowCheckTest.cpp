@@ -147,6 +147,14 @@ TEST_F(RefRowCheck, BlockRowsOutOfBoundsAreToldNotUsedNorListed) {
         {"SE past a small integer", u"F16"_s, 2147483647LL, false},
         {"street code infinite", u"F3"_s, kInf, false},
         {"plain row", u"F4"_s, 0, true},
+        // A side SE is none, positive, or a split value −dddd; any other negative one would
+        // read as a split value and give a plausible wrong SE.
+        {"SE -32768, no split value", u"F16"_s, -32768, false},
+        {"SE -100, too short for a split value", u"F21"_s, -100, false},
+        {"SE -10000, too long for a split value", u"F18"_s, -10000, false},
+        {"split SE -1520", u"F17"_s, -1520, true},
+        {"split SE -9999", u"F16"_s, -9999, true},
+        {"SE 1,30", u"F16"_s, 130, true},
     };
     Check(
         cases, u"DBCnst16\\0094\\DBSqr"_s, [](int n) { return u"F1 94, F2 %1"_s.arg(900 + n); },
@@ -159,11 +167,15 @@ TEST_F(RefRowCheck, BlockRowsOutOfBoundsAreToldNotUsedNorListed) {
             row[u"F9"_s] = 9402;
         },
         [](int n) { return FindSqrBlock(94, 900 + n); });
-    // The block dialog lists only the usable block of the street.
-    std::vector<qint32> listed;
+    // The block dialog lists only the usable blocks of the street: a refused one gives no figure.
+    std::vector<qint32> listed, usable;
     for (const SqrListRow& r : ListBlocksByStreet(94, 77))
         listed.push_back(r.Code2);
-    EXPECT_EQ(listed, std::vector<qint32>{903});
+    for (int n = 0; n < int(cases.size()); ++n) {
+        if (cases[size_t(n)].used)
+            usable.push_back(900 + n);
+    }
+    EXPECT_EQ(listed, usable);
 }
 
 // What the message says of each field: its value and what fits.
