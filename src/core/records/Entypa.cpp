@@ -74,11 +74,10 @@ void RefreshSlots(RecordImage& image, const std::vector<PartySlot>& slots,
         const qint32 code = image.Get(s.code);
         if (code <= 0 || !parties.FindKey({code}))
             continue;
-        UnheldParty party{code,
-                          parties.FieldByName(QStringLiteral("BigName")).AsString() +
-                              QLatin1Char(' ') +
-                              parties.FieldByName(QStringLiteral("Name")).AsString(),
-                          {}};
+        const QString name = parties.FieldByName(QStringLiteral("BigName")).AsString() +
+                             QLatin1Char(' ') +
+                             parties.FieldByName(QStringLiteral("Name")).AsString();
+        UnheldParty party{code, name.trimmed(), {}};
         s.refresh(image, s.slot, parties, &party);
         const bool told = std::any_of(unheld.begin(), unheld.end(),
                                       [code](const UnheldParty& u) { return u.code == code; });
