@@ -4,23 +4,38 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include "core/common/CodePage.h"
 #include "core/parties/CustRow.h"
+#include "core/parties/NewCustRules.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/base/ObjectNames.h"
+#include "platform/record/Cp1253.h"
+#include "platform/services/Prompts.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// Each box shows its text as the form's record will keep it, "?" for a character the code page
+// lacks; the register fields that hold one are noted for the message.
 class Filler {
 public:
-    Filler(const CustRow& cust, QWidget* form) : cust_(cust), form_(form) {}
+    Filler(const CustRow& cust, QWidget* form) : cust_(cust), form_(form) {
+        unheld_.code = cust.Code();
+        unheld_.name = (cust.Text(u"BigName"_s) + u' ' + cust.Text(u"Name"_s)).trimmed();
+    }
 
     void Text(const QString& box, const QString& text) const {
         if (auto* edit = FindByName<QLineEdit>(form_, box))
-            edit->setText(text);
+            edit->setText(Cp1253Kept(text));
     }
-    void Field(const QString& box, const QString& field) const { Text(box, cust_.Text(field)); }
+    // The register's field, noted when the code page cannot keep it whole.
+    QString Reg(const QString& field) const {
+        const QString text = cust_.Text(field);
+        unheld_.Note(field, text);
+        return text;
+    }
+    void Field(const QString& box, const QString& field) const { Text(box, Reg(field)); }
     // The integer boxes take the code as their value.
     void Code(const QString& box) const {
         QObject* found = FindByName(form_, box);
@@ -37,6 +52,7 @@ public:
 
     const CustRow& cust_;
     QWidget* form_;
+    mutable UnheldParty unheld_;
 };
 
 void ValueSheet(const Filler& f) {
@@ -44,14 +60,13 @@ void ValueSheet(const Filler& f) {
     if (tab < 0)
         return;
     const QString n = QString::number(tab + 1);
-    const CustRow& c = f.cust_;
     f.Code(u"edCustCode"_s + n);
     f.Field(u"edBigName"_s + n, u"BigName"_s);
     f.Field(u"edName"_s + n, u"Name"_s);
     f.Field(u"edFName"_s + n, u"FName"_s);
     f.Field(u"edAFM"_s + n, u"AFM"_s);
-    f.Text(u"edAdress"_s + n, c.Text(u"HOdos"_s) + u' ' + c.Text(u"HNum"_s));
-    f.Text(u"edZipCity"_s + n, c.Text(u"HDimDiam"_s) + u' ' + c.Text(u"HZip"_s));
+    f.Text(u"edAdress"_s + n, f.Reg(u"HOdos"_s) + u' ' + f.Reg(u"HNum"_s));
+    f.Text(u"edZipCity"_s + n, f.Reg(u"HDimDiam"_s) + u' ' + f.Reg(u"HZip"_s));
     f.Field(u"edPhone"_s + n, u"HPhone"_s);
     f.Field(u"edTaytNum"_s + n, u"ArT"_s);
     f.Field(u"edJob"_s + n, u"Job"_s);
@@ -136,6 +151,42 @@ void Heir(const Filler& f, int index) {
 
 } // namespace
 
+QString UnheldPartiesMessage(const QList<UnheldParty>& parties, bool reopened) {
+    QStringList paragraphs;
+    for (const UnheldParty& p : parties) {
+        QStringList lines;
+        for (const auto& [field, chars] : p.fields) {
+            QStringList named;
+            for (const char32_t c : chars.toUcs4()) {
+                const QString plain = PlainForm(c);
+                named << (plain.isEmpty() ? CharName(c)
+                                          : u"%1 (γράψτε «%2»)"_s.arg(CharName(c), plain));
+            }
+            lines << u"    %1: %2"_s.arg(CustFieldCaption(field), named.join(u", "_s));
+        }
+        if (lines.isEmpty())
+            continue;
+        paragraphs << u"Ο συναλλασσόμενος «%1» (κωδικός %2) έχει στο μητρώο χαρακτήρες που το "
+                      u"έντυπο δεν κρατά (κωδικοσελίδα 1253):\n%3"_s.arg(
+                          p.name, QString::number(p.code), lines.join(u'\n'));
+    }
+    if (paragraphs.isEmpty())
+        return {};
+    const QString what = reopened ? u"Τα στοιχεία του ενημερώθηκαν από το μητρώο με το άνοιγμα "
+                                    u"του εντύπου· στη θέση αυτών των χαρακτήρων"_s
+                                  : u"Στη θέση αυτών των χαρακτήρων"_s;
+    const QString then = reopened ? u"ανοίξτε ξανά το έντυπο"_s : u"επιλέξτε τον ξανά"_s;
+    return u"%1\n\n%2 το έντυπο δείχνει, αποθηκεύει και τυπώνει «?». Διορθώστε τον "
+           u"συναλλασσόμενο στο μητρώο (Διαχείριση Συναλλασσόμενου) και %3."_s.arg(
+               paragraphs.join(u"\n\n"_s), what, then);
+}
+
+void TellUnheldParties(const QList<UnheldParty>& parties, bool reopened) {
+    const QString text = UnheldPartiesMessage(parties, reopened);
+    if (!text.isEmpty())
+        ShowMessage(text, PromptKind::Warning);
+}
+
 void PutCustToForm(const CustRow& cust, QWidget* form, int index) {
     if (!form)
         return;
@@ -157,4 +208,6 @@ void PutCustToForm(const CustRow& cust, QWidget* form, int index) {
         else if (tab == 1)
             Heir(f, index);
     }
+    if (!f.unheld_.fields.isEmpty())
+        TellUnheldParties({f.unheld_}, false);
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
+#include "core/records/UnheldParty.h"
+
 class QWidget;
 class CustRow;
 
@@ -13,5 +18,13 @@ class CustRow;
 //  - "fiklironomies": the deceased (tab 0 of "pgKlir") or heir number index (tab 1).
 // Page controls are QTabWidgets; boxes are found by name without regard to case. A box or
 // page control the form lacks is passed over, so a form in another state gets nothing rather
-// than a failure. Nothing happens without a form.
+// than a failure. Nothing happens without a form. Texts the form's record cannot keep whole are
+// told (TellUnheldParties).
 void PutCustToForm(const CustRow& cust, QWidget* form, int index);
+
+// A party's texts that the form's record cannot keep whole show "?" in the form (as they are
+// stored and printed), and one message names each such field of the register with its
+// characters, for the user to correct the party there: at the hand-over, and when a reopened
+// form refreshed its parties from the register (reopened). Empty when there is none.
+QString UnheldPartiesMessage(const QList<UnheldParty>& parties, bool reopened);
+void TellUnheldParties(const QList<UnheldParty>& parties, bool reopened);

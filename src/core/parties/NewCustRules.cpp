@@ -156,6 +156,24 @@ QString CustBoxCaption(const QString& box) {
     return captions.value(part.mid(1));
 }
 
+QString CustFieldCaption(const QString& field) {
+    for (const QList<CustBox>* boxes : {&NaturalBoxes(), &LegalBoxes()}) {
+        for (const CustBox& b : *boxes) {
+            if (b.Field != field)
+                continue;
+            QString caption = CustBoxCaption(b.Box);
+            caption.chop(2); // " :"
+            // The two addresses share their parts' captions.
+            if (b.Box.startsWith(u"edH"_s) && field != u"HPhone"_s)
+                caption += u" (Διεύθυνση Κατοικίας)"_s;
+            else if (b.Box.startsWith(u"edJ"_s))
+                caption += u" (Διεύθυνση Επαγγέλματος)"_s;
+            return caption;
+        }
+    }
+    return field;
+}
+
 bool CustBoxUnlimited(const QString& box) {
     return box == u"edAFM"_s || box == u"edNAFM"_s || box == u"edAMKA"_s ||
            box == u"edBirthPlace"_s || box == u"edBirthDate"_s;

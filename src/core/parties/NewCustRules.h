@@ -25,6 +25,9 @@ const QList<CustBox>& LegalBoxes();
 
 // The caption beside a box ("Α.Φ.Μ. :"); the address boxes share their part's captions.
 QString CustBoxCaption(const QString& box);
+// A register field as the entry form names it ("Επώνυμο", "Οδός (Διεύθυνση Κατοικίας)"); the
+// field's own name for one the form does not show.
+QString CustFieldCaption(const QString& field);
 // The boxes of the tax number, social security number, place and date of birth take texts of
 // any length; every other box takes at most 40 characters.
 bool CustBoxUnlimited(const QString& box);

@@ -1,6 +1,7 @@
 #include "Entypa.h"
 
 #include <QSet>
+#include <algorithm>
 #include <vector>
 
 #include "core/office/TableDefs.h"
@@ -46,7 +47,9 @@ bool ReadImage(const Table& table, const QString& descr, RecordImage& image) {
 
 // Refreshes the slots whose customer code the register holds. Only the rows named by the
 // slots are read, so the size of the register does not slow a load; deleted parties are found too.
-void RefreshSlots(RecordImage& image, const std::vector<PartySlot>& slots) {
+// The parties whose texts the code page cannot keep whole go to unheld, each once.
+void RefreshSlots(RecordImage& image, const std::vector<PartySlot>& slots,
+                  QList<UnheldParty>& unheld) {
     QList<FilterCondition> codes;
     QSet<qint32> seen;
     for (const PartySlot& s : slots) {
@@ -69,8 +72,17 @@ void RefreshSlots(RecordImage& image, const std::vector<PartySlot>& slots) {
     }
     for (const PartySlot& s : slots) {
         const qint32 code = image.Get(s.code);
-        if (code > 0 && parties.FindKey({code}))
-            s.refresh(image, s.slot, parties);
+        if (code <= 0 || !parties.FindKey({code}))
+            continue;
+        const QString name = parties.FieldByName(QStringLiteral("BigName")).AsString() +
+                             QLatin1Char(' ') +
+                             parties.FieldByName(QStringLiteral("Name")).AsString();
+        UnheldParty party{code, name.trimmed(), {}};
+        s.refresh(image, s.slot, parties, &party);
+        const bool told = std::any_of(unheld.begin(), unheld.end(),
+                                      [code](const UnheldParty& u) { return u.code == code; });
+        if (!party.fields.isEmpty() && !told)
+            unheld.append(party);
     }
     parties.Close();
 }
@@ -122,7 +134,7 @@ bool LoadSheet(const Table& table, SheetRecord& rec, bool hasKind,
         rec.EntType = table.FieldByName(QStringLiteral("EntType")).AsInteger();
     rec.AA = table.FieldByName(QStringLiteral("AA")).AsInteger();
     rec.EntypoDescr = descr;
-    RefreshSlots(rec.image, slots);
+    RefreshSlots(rec.image, slots, rec.unheldParties);
     return true;
 }
 
@@ -134,7 +146,7 @@ bool LoadDeclaration(const Table& table, DeclarationRecord& rec,
         return false;
     rec.InCode = table.FieldByName(QStringLiteral("InCode")).AsInteger();
     rec.EntypoDescr = descr;
-    RefreshSlots(rec.image, slots);
+    RefreshSlots(rec.image, slots, rec.unheldParties);
     return true;
 }
 

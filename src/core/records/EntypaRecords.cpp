@@ -15,10 +15,12 @@ void SheetRecord::Clear() {
     AA = 0;
     EntypoDescr.clear();
     image.Clear();
+    unheldParties.clear();
 }
 
 void DeclarationRecord::Clear() {
     InCode = 0;
     EntypoDescr.clear();
     image.Clear();
+    unheldParties.clear();
 }

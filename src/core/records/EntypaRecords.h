@@ -9,6 +9,7 @@
 #include "core/records/GonikesLayout.h"
 #include "core/records/KapaLayout.h"
 #include "core/records/KlirLayout.h"
+#include "core/records/UnheldParty.h"
 #include "platform/record/RecordImage.h"
 
 // The in-memory record of each kind of work form: the row's header and the image that is
@@ -26,6 +27,9 @@ struct SheetRecord {
     qint32 AA = 0;
     QString EntypoDescr; // at most 50 characters
     RecordImage image;
+    // The parties whose register texts the last load could not keep whole, for the form that
+    // reopens the record to tell.
+    QList<UnheldParty> unheldParties;
 
     void Clear();
 };
@@ -36,6 +40,7 @@ struct DeclarationRecord {
     qint32 InCode = 0;
     QString EntypoDescr; // at most 50 characters
     RecordImage image;
+    QList<UnheldParty> unheldParties; // as a sheet's
 
     void Clear();
 };

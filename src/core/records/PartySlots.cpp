@@ -7,27 +7,38 @@
 
 namespace {
 
-QString Reg(const Table& parties, const char* field) {
-    return parties.FieldByName(QLatin1String(field)).AsString();
-}
+// The register's current row; each text read for a slot is noted when the code page lacks some
+// of its characters.
+struct Register {
+    const Table& table;
+    UnheldParty* unheld;
+
+    QString operator()(const char* field) const {
+        const QString text = table.FieldByName(QLatin1String(field)).AsString();
+        if (unheld)
+            unheld->Note(QLatin1String(field), text);
+        return text;
+    }
+};
 
 using Copies = std::initializer_list<std::pair<TextField, const char*>>;
 
-void CopyTexts(RecordImage& image, int slot, const Table& parties, Copies copies) {
+void CopyTexts(RecordImage& image, int slot, const Register& reg, Copies copies) {
     for (const auto& [field, from] : copies)
-        image.Set(At(slot, field), Reg(parties, from));
+        image.Set(At(slot, field), reg(from));
 }
 
-void CopyCode(RecordImage& image, int slot, Int32Field field, const Table& parties) {
-    image.Set(At(slot, field), parties.FieldByName(QStringLiteral("Code")).AsInteger());
+void CopyCode(RecordImage& image, int slot, Int32Field field, const Register& reg) {
+    image.Set(At(slot, field), reg.table.FieldByName(QStringLiteral("Code")).AsInteger());
 }
 
 } // namespace
 
-void RefreshSheetPerson(RecordImage& image, int slot, const Table& parties) {
+void RefreshSheetPerson(RecordImage& image, int slot, const Table& parties, UnheldParty* unheld) {
+    const Register reg{parties, unheld};
     using namespace SheetPerson;
-    CopyCode(image, slot, Code, parties);
-    CopyTexts(image, slot, parties,
+    CopyCode(image, slot, Code, reg);
+    CopyTexts(image, slot, reg,
               {{BigName, "BigName"},
                {Name, "Name"},
                {FName, "FName"},
@@ -37,14 +48,15 @@ void RefreshSheetPerson(RecordImage& image, int slot, const Table& parties) {
                {Job, "Job"},
                {DOYEisod, "DOY"}});
     const QString blank = QStringLiteral(" ");
-    image.Set(At(slot, Adress), Reg(parties, "HOdos") + blank + Reg(parties, "HNum"));
-    image.Set(At(slot, ZipCity), Reg(parties, "HDimDiam") + blank + Reg(parties, "HZip"));
+    image.Set(At(slot, Adress), reg("HOdos") + blank + reg("HNum"));
+    image.Set(At(slot, ZipCity), reg("HDimDiam") + blank + reg("HZip"));
 }
 
-void RefreshFmaParty(RecordImage& image, int slot, const Table& parties) {
+void RefreshFmaParty(RecordImage& image, int slot, const Table& parties, UnheldParty* unheld) {
+    const Register reg{parties, unheld};
     using namespace FmaParty;
-    CopyCode(image, slot, Code, parties);
-    CopyTexts(image, slot, parties,
+    CopyCode(image, slot, Code, reg);
+    CopyTexts(image, slot, reg,
               {{BigName, "BigName"},
                {Name, "Name"},
                {FName, "FName"},
@@ -61,16 +73,17 @@ void RefreshFmaParty(RecordImage& image, int slot, const Table& parties) {
                {AFM, "AFM"}});
     // The family name at birth: the father's surname, else the spouse's; with neither the
     // declaration keeps what was typed into it.
-    if (!Reg(parties, "FName").isEmpty())
-        image.Set(At(slot, Genos), Reg(parties, "FBigName"));
-    else if (!Reg(parties, "SName").isEmpty())
-        image.Set(At(slot, Genos), Reg(parties, "SBigName"));
+    if (!reg("FName").isEmpty())
+        image.Set(At(slot, Genos), reg("FBigName"));
+    else if (!reg("SName").isEmpty())
+        image.Set(At(slot, Genos), reg("SBigName"));
 }
 
-void RefreshGonikesParty(RecordImage& image, int slot, const Table& parties) {
+void RefreshGonikesParty(RecordImage& image, int slot, const Table& parties, UnheldParty* unheld) {
+    const Register reg{parties, unheld};
     using namespace GonikesParty;
-    CopyCode(image, slot, Code, parties);
-    CopyTexts(image, slot, parties,
+    CopyCode(image, slot, Code, reg);
+    CopyTexts(image, slot, reg,
               {{AFM, "AFM"},
                {BigName, "BigName"},
                {Name, "Name"},
@@ -92,10 +105,11 @@ void RefreshGonikesParty(RecordImage& image, int slot, const Table& parties) {
                {BirthDate, "BirthDate"}});
 }
 
-void RefreshKlirDeceased(RecordImage& image, int slot, const Table& parties) {
+void RefreshKlirDeceased(RecordImage& image, int slot, const Table& parties, UnheldParty* unheld) {
+    const Register reg{parties, unheld};
     using namespace KlirDeceased;
-    CopyCode(image, slot, Code, parties);
-    CopyTexts(image, slot, parties,
+    CopyCode(image, slot, Code, reg);
+    CopyTexts(image, slot, reg,
               {{AFM, "AFM"},
                {BigName, "BigName"},
                {Name, "Name"},
@@ -116,10 +130,11 @@ void RefreshKlirDeceased(RecordImage& image, int slot, const Table& parties) {
                {BirthDate, "BirthDate"}});
 }
 
-void RefreshKlirHeir(RecordImage& image, int slot, const Table& parties) {
+void RefreshKlirHeir(RecordImage& image, int slot, const Table& parties, UnheldParty* unheld) {
+    const Register reg{parties, unheld};
     using namespace KlirHeir;
-    CopyCode(image, slot, Code, parties);
-    CopyTexts(image, slot, parties,
+    CopyCode(image, slot, Code, reg);
+    CopyTexts(image, slot, reg,
               {{AFM, "AFM"},
                {BigName, "BigName"},
                {Name, "Name"},

@@ -6,6 +6,7 @@
 #include "core/records/GonikesLayout.h"
 #include "core/records/KlirLayout.h"
 #include "core/records/SheetPersonLayout.h"
+#include "core/records/UnheldParty.h"
 #include "platform/record/RecordImage.h"
 
 class ConstTableField;
@@ -18,16 +19,22 @@ class Table;
 
 // Copy the parties register's current row into the slot that starts at image offset slot
 // (the deceased block has no start of its own: pass 0). Only the fields the register holds
-// are written, each text cut to its field; the slot's other bytes stay.
-void RefreshSheetPerson(RecordImage& image, int slot, const Table& parties);
-void RefreshFmaParty(RecordImage& image, int slot, const Table& parties);
-void RefreshGonikesParty(RecordImage& image, int slot, const Table& parties);
-void RefreshKlirDeceased(RecordImage& image, int slot, const Table& parties);
-void RefreshKlirHeir(RecordImage& image, int slot, const Table& parties);
+// are written, each text cut to its field; the slot's other bytes stay. A text holding a
+// character the code page lacks is written with "?" in its place and noted in unheld, if given.
+void RefreshSheetPerson(RecordImage& image, int slot, const Table& parties,
+                        UnheldParty* unheld = nullptr);
+void RefreshFmaParty(RecordImage& image, int slot, const Table& parties,
+                     UnheldParty* unheld = nullptr);
+void RefreshGonikesParty(RecordImage& image, int slot, const Table& parties,
+                         UnheldParty* unheld = nullptr);
+void RefreshKlirDeceased(RecordImage& image, int slot, const Table& parties,
+                         UnheldParty* unheld = nullptr);
+void RefreshKlirHeir(RecordImage& image, int slot, const Table& parties,
+                     UnheldParty* unheld = nullptr);
 
 // A slot as the loaders walk them: where it starts, its customer code and how it is refreshed.
 struct PartySlot {
     int slot;
     Int32Field code; // in the image
-    void (*refresh)(RecordImage&, int, const Table&);
+    void (*refresh)(RecordImage&, int, const Table&, UnheldParty*);
 };

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEdits.h"
 
 using namespace Qt::StringLiterals;
@@ -113,6 +114,8 @@ QWidget* SheetBoxes::Make(const SheetBox& box, QWidget* parent) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setMaximumWidth(130);
         e->setFocusPolicy(e->isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
+        if (!e->isReadOnly() && box.kind != BoxKind::Date) // a date's mask takes digits only
+            HoldToCodePage(e);
         // What the user types; a box formatting itself on entering or leaving is no change.
         connect(e, &QLineEdit::textEdited, this, &SheetBoxes::Changed);
         if (auto* kv = qobject_cast<KVEditBase*>(e))

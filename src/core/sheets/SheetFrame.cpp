@@ -18,6 +18,7 @@
 #include "core/sheets/SheetPrintRoute.h"
 #include "core/sheets/SheetValueRules.h"
 #include "core/state/CoreState.h"
+#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/LHelp.h"
 #include "core/workforms/MainHost.h"
@@ -28,10 +29,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLineEdit* HeaderEdit(QWidget* parent, const char* name, int maxLength) {
+// A header box whose text the record image keeps (the description is the row's own text and
+// keeps any letter).
+QLineEdit* HeaderEdit(QWidget* parent, const char* name, int maxLength, bool inImage = true) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
     e->setMaxLength(maxLength);
+    if (inImage)
+        HoldToCodePage(e);
     return e;
 }
 
@@ -45,7 +50,7 @@ SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
     auto* tab1 = new QWidget(PageControl);
     tab1->setObjectName(setup_.firstTab);
     auto* header = new QFormLayout;
-    edEntypoDescr = HeaderEdit(tab1, "edEntypoDescr", EntypoDescrSize);
+    edEntypoDescr = HeaderEdit(tab1, "edEntypoDescr", EntypoDescrSize, false);
     edDOY = HeaderEdit(tab1, "edDOY", std::max(setup_.doyLength, setup_.doy.capacity));
     connect(edDOY, &QLineEdit::editingFinished, this, [this] { SetDoy(edDOY->text()); });
     edEtos = HeaderEdit(tab1, "edEtos", setup_.etos.capacity);

@@ -79,7 +79,7 @@ QStringList SheetCheckList::mimeTypes() const {
     return {MimeType()};
 }
 
-SheetDropMemo::SheetDropMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+SheetDropMemo::SheetDropMemo(QWidget* parent) : CodePageMemo(parent) {}
 
 void SheetDropMemo::dragEnterEvent(QDragEnterEvent* event) {
     dragMoveEvent(event);

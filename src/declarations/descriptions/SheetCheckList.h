@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QStringList>
+
+#include "core/widgets/CodePageGuard.h"
 
 class QMimeData;
 
@@ -42,7 +43,7 @@ private:
 
 // A description text that takes drops of a SheetCheckList only (never the dragged text at the
 // pointer); each drop announces the item it carries, for its paragraph to be appended.
-class SheetDropMemo : public QPlainTextEdit {
+class SheetDropMemo : public CodePageMemo {
     Q_OBJECT
 public:
     explicit SheetDropMemo(QWidget* parent = nullptr);

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "core/pickers/PickerWidgets.h"
+#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/KVEditsRules.h"
 #include "platform/base/ObjectNames.h"
@@ -23,6 +24,16 @@ const char* CellName(const char* stem, int row, int column) {
     return KeptName(u"%1%2_%3"_s.arg(QLatin1String(stem)).arg(row).arg(column));
 }
 
+namespace {
+
+// A box whose text the image keeps in the code page.
+bool KeepsText(DeclFieldKind kind) {
+    return kind == DeclFieldKind::Text || kind == DeclFieldKind::Shown ||
+           kind == DeclFieldKind::Memo || kind == DeclFieldKind::Amount;
+}
+
+} // namespace
+
 DeclFields::DeclFields(std::span<const DeclField> table, QWidget* form) : table_(table) {
     for (const DeclField& row : table_) {
         QWidget* box = FindByName<QWidget>(form, QLatin1String(row.name));
@@ -33,6 +44,12 @@ DeclFields::DeclFields(std::span<const DeclField> table, QWidget* form) : table_
             if (auto* edit = qobject_cast<QLineEdit*>(box))
                 edit->setMaxLength(row.kind == DeclFieldKind::Amount ? AmountShownLength(*text)
                                                                      : text->capacity);
+        if (KeepsText(row.kind)) {
+            if (auto* edit = qobject_cast<QLineEdit*>(box))
+                HoldToCodePage(edit);
+            else if (auto* memo = qobject_cast<CodePageMemo*>(box))
+                memo->HoldToCodePage();
+        }
         if (auto* combo = qobject_cast<QComboBox*>(box))
             connect(combo, &QComboBox::currentTextChanged, this, &DeclFields::Changed);
         else if (auto* check = qobject_cast<QCheckBox*>(box))

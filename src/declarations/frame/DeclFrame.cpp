@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/office/NotaryRecord.h"
+#include "core/parties/CustHandOver.h"
 #include "core/records/EntypaRecords.h"
 #include "core/widgets/KVEdits.h"
 #include "core/workforms/MainHost.h"
@@ -140,5 +141,6 @@ DeclFrame* ReopenDeclaration(const QString& action, bool (*load)(const Table&), 
     FindByName<QWidget>(form, u"edEntypoDescr"_s)->setFocus();
     form->SetModified(false);
     host->ShowSaveNotice(false);
+    TellUnheldParties(record.unheldParties, true);
     return form;
 }

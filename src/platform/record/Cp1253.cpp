@@ -79,6 +79,14 @@ QString FromCp1253(const QByteArray& bytes) {
     return FromCp1253(bytes.constData(), int(bytes.size()));
 }
 
+bool Cp1253Holds(char32_t c) {
+    return c < 0x10000 && (c == U'?' || Table().fromUnicode[c] != '?');
+}
+
+QString Cp1253Kept(const QString& text) {
+    return FromCp1253(ToCp1253(text));
+}
+
 QString FromUtf8OrCp1253(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);

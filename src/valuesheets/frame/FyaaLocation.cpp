@@ -12,6 +12,7 @@
 #include "core/common/Common.h"
 #include "core/records/FyaaLayout.h"
 #include "core/state/CoreState.h"
+#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/GreekKeyEdit.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/base/NumberFormat.h"
@@ -46,6 +47,7 @@ QLineEdit* ZoneEdit(const QString& name, int decimals, QWidget* parent) {
     QLineEdit* e = nullptr;
     if (decimals < 0) {
         e = new QLineEdit(parent);
+        HoldToCodePage(e);
     } else {
         auto* f = new TEditFloat(parent);
         f->SetDecimalDigits(decimals);
@@ -64,6 +66,7 @@ QLineEdit* NamedEdit(const char* name, int maxLength, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
     e->setMaxLength(maxLength);
+    HoldToCodePage(e);
     return e;
 }
 

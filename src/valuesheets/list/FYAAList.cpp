@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/parties/CustHandOver.h"
+#include "core/state/CoreState.h"
 #include "core/workforms/MainHost.h"
 #include "core/workforms/RecalcActSheets.h"
 #include "core/workforms/WorkForm.h"
@@ -221,6 +223,8 @@ void TfiFYAAList::OpenSaved(qint32 kind, qint32 aa) {
     }
     FillSaved(form, kind, aa);
     host->ShowSaveNotice(false);
+    if (const std::optional<SheetFamily> family = SheetFamilyOf(kind))
+        TellUnheldParties(CurSheet(*family).unheldParties, true);
 }
 
 bool TfiFYAAList::FillSaved(WorkForm* form, qint32 kind, qint32 aa) {

@@ -328,3 +328,33 @@ TEST_F(Refresh, MissingRegisterLeavesTheSlotsAsSaved) {
     EXPECT_TRUE(prompts.asked()[0].text.contains(u"Custs"_s, Qt::CaseInsensitive))
         << prompts.asked()[0].text.toStdString();
 }
+
+// A register text with letters the code page lacks is refreshed with "?" in their place, and the
+// load notes the party once, with each such field and its letters, for the reopened form to tell.
+TEST_F(Refresh, LettersTheCodePageLacksComeAsQuestionMarksAndTheirPartyIsNoted) {
+    AddParty(7, {{u"BigName"_s, u"MÜLLER"_s},
+                 {u"Name"_s, u"JOSÉ"_s},
+                 {u"HOdos"_s, u"ŁÓDŹ ŁÓDŹ"_s},
+                 {u"Job"_s, u"ΜΗΧΑΝΙΚΟΣ"_s}});
+    AddParty(8, {{u"BigName"_s, u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s}});
+    FyaaRecord& rec = Core().CurFyaa;
+    const auto slot = [](int n) { return FyaaLayout::Persons + SheetPerson::Size * (n - 1); };
+    for (const auto& [n, code] : {std::pair{1, 7}, std::pair{2, 8}, std::pair{4, 7}})
+        rec.image.Set(At(slot(n), SheetPerson::Code), code);
+    ASSERT_TRUE(Load(KindNamed("FYAA"), SaveNew(KindNamed("FYAA"))));
+    EXPECT_EQ(rec.image.Get(TextField{1718 + 4, 40}), u"M?LLER"_s);
+    EXPECT_EQ(rec.image.Get(TextField{1718 + 90, 30}), u"??D? ??D? "_s);
+    EXPECT_EQ(rec.image.Get(TextField{1718 + 3 * 283 + 45, 15}), u"JOS?"_s);
+    ASSERT_EQ(rec.unheldParties.size(), 1) << "party 7 twice, party 8 with nothing lost";
+    const UnheldParty& p = rec.unheldParties[0];
+    EXPECT_EQ(p.code, 7);
+    EXPECT_EQ(p.name, u"MÜLLER JOSÉ"_s);
+    using Field = std::pair<QString, QString>;
+    EXPECT_EQ(p.fields,
+              (QList<Field>{{u"BigName"_s, u"Ü"_s}, {u"Name"_s, u"É"_s}, {u"HOdos"_s, u"ŁÓŹ"_s}}));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << "the load itself tells nothing";
+    rec.image.Set(At(slot(1), SheetPerson::Code), 8);
+    rec.image.Set(At(slot(4), SheetPerson::Code), 0);
+    ASSERT_TRUE(Load(KindNamed("FYAA"), SaveNew(KindNamed("FYAA"))));
+    EXPECT_TRUE(rec.unheldParties.isEmpty()) << "each load notes its own";
+}

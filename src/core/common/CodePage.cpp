@@ -1,0 +1,102 @@
+#include "CodePage.h"
+
+#include "platform/record/Cp1253.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool Held(char32_t c) {
+    return c == 0xFFFD || Cp1253Holds(c);
+}
+
+// The characters of text in order, a pair of surrogates as one; a lone one stays as it is.
+template <class F> void EachChar(const QString& text, F&& f) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar u = text[i];
+        if (u.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            if (!f(QChar::surrogateToUcs4(u, text[++i])))
+                return;
+        } else if (!f(char32_t(u.unicode()))) {
+            return;
+        }
+    }
+}
+
+bool AllHeld(const QString& text) {
+    return !text.isEmpty() && FirstUnheld(text) == 0;
+}
+
+// Letters that decompose into nothing plainer.
+QString Spelled(char32_t c) {
+    static const struct {
+        char32_t letter;
+        const char* plain;
+    } spellings[] = {
+        {U'Ł', "L"},  {U'ł', "l"},  {U'Ø', "O"},  {U'ø', "o"},  {U'ß', "ss"}, {U'ẞ', "SS"},
+        {U'Đ', "D"},  {U'đ', "d"},  {U'Æ', "AE"}, {U'æ', "ae"}, {U'Œ', "OE"}, {U'œ', "oe"},
+        {U'Þ', "TH"}, {U'þ', "th"}, {U'Ħ', "H"},  {U'ħ', "h"},  {U'ı', "i"},
+    };
+    for (const auto& s : spellings) {
+        if (s.letter == c)
+            return QLatin1String(s.plain);
+    }
+    return {};
+}
+
+} // namespace
+
+char32_t FirstUnheld(const QString& text) {
+    char32_t first = 0;
+    EachChar(text, [&first](char32_t c) {
+        first = Held(c) ? 0 : c;
+        return first == 0;
+    });
+    return first;
+}
+
+QString UnheldChars(const QString& text) {
+    QString out;
+    EachChar(text, [&out](char32_t c) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (!Held(c) && !out.contains(one))
+            out += one;
+        return true;
+    });
+    return out;
+}
+
+QString PlainForm(char32_t c) {
+    // Marks are dropped from the last, so a Greek letter keeps the ones the code page has.
+    QString d = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
+    for (;;) {
+        const QString composed = d.normalized(QString::NormalizationForm_C);
+        if (AllHeld(composed) && composed != QString::fromUcs4(&c, 1))
+            return composed;
+        qsizetype mark = d.size() - 1;
+        while (mark >= 0 && !d[mark].isMark())
+            --mark;
+        if (mark < 0)
+            break;
+        d.remove(mark, 1);
+    }
+    return Spelled(c);
+}
+
+QString CharName(char32_t c) {
+    const QString one = QString::fromUcs4(&c, 1);
+    const QChar::Category cat = QChar::category(c);
+    const bool shows = QChar::isPrint(c) && !QChar::isSpace(c) && cat != QChar::Other_Format &&
+                       cat != QChar::Mark_NonSpacing && cat != QChar::Mark_Enclosing;
+    const QString code = u"U+%1"_s.arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+    return shows ? u"«%1»"_s.arg(one) : u"«%1» (%2)"_s.arg(one, code);
+}
+
+QString RefusedCharMessage(char32_t c) {
+    const QString plain = PlainForm(c);
+    const QString advice = plain.isEmpty() ? u"Γράψτε το κείμενο χωρίς αυτόν τον χαρακτήρα."_s
+                                           : u"Γράψτε «%1» στη θέση του."_s.arg(plain);
+    return u"Ο χαρακτήρας %1 δεν μπορεί να γραφτεί σε αυτό το πεδίο: το έντυπο κρατά μόνο τους "
+           u"χαρακτήρες της ελληνικής κωδικοσελίδας 1253 και θα τον αποθήκευε και θα τον τύπωνε "
+           u"ως «?». %2 Το πεδίο έμεινε όπως ήταν."_s.arg(CharName(c), advice);
+}

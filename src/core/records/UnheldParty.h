@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <utility>
+
+// A party of the register whose texts hold characters the records' code page cannot keep: a
+// slot filled from it shows, stores and prints "?" in their place (Cp1253Kept).
+struct UnheldParty {
+    qint32 code = 0;
+    QString name; // surname and first name, as the register holds them
+    // Each register field ("BigName", "HOdos") with its characters the code page lacks.
+    QList<std::pair<QString, QString>> fields;
+
+    // Notes field when text holds such characters (once per field).
+    void Note(const QString& field, const QString& text);
+};

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "common/TestSupport.h"
+#include "core/common/CodePage.h"
+#include "platform/record/Cp1253.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A character, whether the records' code page holds it (asked of the converter, never of a
+// table of ours), and the plain form a message suggests for it.
+struct CharCase {
+    const char* what;
+    char32_t c;
+    bool held;
+    QString plain;
+};
+
+} // namespace
+
+TEST(CodePage, EachCharacterIsHeldOrRefusedWithItsPlainForm) {
+    const CharCase cases[] = {
+        {"Greek capital iota with dialytika", U'Ϊ', true, {}},
+        {"Greek small upsilon with dialytika and tonos", U'ΰ', true, {}},
+        {"Greek small alpha with tonos", U'ά', true, {}},
+        {"final sigma", U'ς', true, {}},
+        {"euro sign", U'€', true, {}},
+        {"question mark", U'?', true, {}},
+        {"Latin U with diaeresis", U'Ü', false, u"U"_s},
+        {"Latin small e with acute", U'é', false, u"e"_s},
+        {"Latin E with acute", U'É', false, u"E"_s},
+        {"Latin L with stroke", U'Ł', false, u"L"_s},
+        {"sharp s", U'ß', false, u"ss"_s},
+        {"ligature fi", U'ﬁ', false, u"fi"_s},
+        {"Greek iota with dialytika and perispomeni keeps the dialytika", U'ῗ', false, u"ϊ"_s},
+        {"Greek alpha with psili", U'ἀ', false, u"α"_s},
+        {"emoji", U'😀', false, {}},
+        {"CJK ideograph", U'中', false, {}},
+    };
+    for (const CharCase& k : cases) {
+        SCOPED_TRACE(k.what);
+        const QString one = QString::fromUcs4(&k.c, 1);
+        EXPECT_EQ(Cp1253Holds(k.c), k.held);
+        EXPECT_EQ(FirstUnheld(u"ΑΒ"_s + one + u"Γ"_s), k.held ? 0 : k.c);
+        EXPECT_EQ(Cp1253Kept(one), k.held ? one : QString(one.size(), u'?'))
+            << "stored and read back";
+        if (k.held)
+            continue;
+        EXPECT_EQ(PlainForm(k.c), k.plain);
+        const QString message = RefusedCharMessage(k.c);
+        EXPECT_TRUE(message.contains(u"«"_s + one + u"»"_s)) << message.toStdString();
+        EXPECT_EQ(message.contains(u"Γράψτε «%1» στη θέση του"_s.arg(k.plain)), !k.plain.isEmpty())
+            << message.toStdString();
+    }
+}
+
+TEST(CodePage, ACharacterThatShowsNothingIsNamedByItsNumberAndTheLostOnesAreListedOnce) {
+    EXPECT_EQ(CharName(U'\u200B'), u"«\u200B» (U+200B)"_s);
+    EXPECT_EQ(CharName(U'Ü'), u"«Ü»"_s);
+    EXPECT_EQ(UnheldChars(u"MÜLLER JOSÉ MÜLLER"_s), u"ÜÉ"_s);
+    EXPECT_EQ(FirstUnheld(QString(QChar(0xFFFF))), 0xFFFFu) << "a noncharacter is not held";
+    EXPECT_EQ(FirstUnheld(u"ΑΒ\uFFFD"_s), 0u) << "what a damaged byte reads as is kept";
+}
