@@ -7,7 +7,8 @@
 // The typed input boxes of every sheet and declaration. Each filters its keys, formats its
 // text when it is entered and left, and keeps a value the forms read directly.
 // Entered() and Exited() stand for the boxes' enter and exit events: Exited() comes after
-// the box has formatted its text, so a handler sees the shown text and its value.
+// the box has formatted its text, so a handler sees the shown text and its value. Leaving()
+// comes before it, while the text is as typed, for a rule that may put another text back.
 
 class KVEditBase : public QLineEdit {
     Q_OBJECT
@@ -16,6 +17,7 @@ public:
 
 Q_SIGNALS:
     void Entered();
+    void Leaving();
     void Exited();
 
 protected:
@@ -135,6 +137,9 @@ private:
     void TellNoDate();
     bool twoDigitYear_ = false;
 };
+
+// Brings forward every tab page that holds w, from the outermost in.
+void BringForward(QWidget* w);
 
 // Every date box below root that is not hidden holds a date or nothing; the first that does
 // not is answered (TMaskEditDate::CheckDate) and false returned. A save runs it first, as the
