@@ -1,6 +1,6 @@
 #include "FMAFill.h"
 
-#include "declarations/frame/DeclAmountRules.h"
+#include "declarations/scales/DeclAmountRules.h"
 #include "platform/base/NumberFormat.h"
 
 using namespace Qt::StringLiterals;

@@ -6,7 +6,7 @@
 
 #include "core/common/Common.h"
 #include "declarations/fma/FMATaxRates.h"
-#include "declarations/frame/DeclAmountRules.h"
+#include "declarations/scales/DeclAmountRules.h"
 #include "platform/base/NumberFormat.h"
 
 using namespace Qt::StringLiterals;

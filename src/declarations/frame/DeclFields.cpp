@@ -10,7 +10,7 @@
 #include "core/pickers/PickerWidgets.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/KVEditsRules.h"
-#include "declarations/frame/DeclAmountRules.h"
+#include "declarations/scales/DeclAmountRules.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/record/RecordImage.h"
 #include "platform/services/Prompts.h"

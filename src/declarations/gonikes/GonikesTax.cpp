@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "declarations/frame/DeclAmountRules.h"
+#include "declarations/scales/DeclAmountRules.h"
 #include "platform/record/Real48.h"
 
 namespace GonikesTax {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "declarations/frame/DeclAmountRules.h"
+#include "declarations/scales/DeclAmountRules.h"
 #include "platform/record/Real48.h"
 
 using namespace Qt::StringLiterals;

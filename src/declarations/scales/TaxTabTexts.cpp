@@ -1,6 +1,6 @@
 #include "TaxTabTexts.h"
 
-#include "declarations/frame/DeclAmountRules.h"
+#include "declarations/scales/DeclAmountRules.h"
 #include "platform/record/RecordImage.h"
 
 using namespace Qt::StringLiterals;
