@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
 #include <QTableWidget>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <span>
@@ -153,6 +155,121 @@ protected:
         for (int r = 1; r <= 7; ++r)
             cells << grid->item(r, 1)->text();
         return cells;
+    }
+
+    // A text put into a box of a shown declaration and the box left by the keyboard, as the
+    // user types or pastes it and moves on: the box is focused, its text replaced, Tab pressed,
+    // and what the box then queued has run.
+    static void Enter(QWidget* form, const QString& name, const QString& text) {
+        auto* box = Base::template Box<QLineEdit>(form, name);
+        BringForward(box);
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        box->insert(text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+
+    // An amount typed into the box name, kept in field, on new declarations filled by prepare,
+    // the box holding entry before. A kept amount shows as the case says, a save keeps the
+    // case's text in the field, and the tax cell (due) shows the same before and after the
+    // reopen. A refused one is told (with the case's words) and the box holds the entry again,
+    // with the keyboard and its text selected; the tax and the save follow the entry.
+    struct AmountCase {
+        const char* typed;
+        const char* shown;  // once left; for a refused amount the entry's
+        const char* stored; // the field's text once saved
+        const char* due;
+        const char* told = nullptr; // a refused amount's message holds this
+    };
+    void ExpectAmounts(const QString& name, TextField field, const QString& entry,
+                       std::span<const AmountCase> cases,
+                       const std::function<void(QWidget*)>& prepare,
+                       const std::function<QString(QWidget*)>& due) {
+        for (const AmountCase& c : cases) {
+            SCOPED_TRACE(c.typed);
+            auto form = NewForm();
+            Set(form.get(), u"edEntypoDescr"_s, u"ΠΟΣΑ"_s);
+            if (prepare)
+                prepare(form.get());
+            Base::Type(form.get(), name, entry);
+            ASSERT_TRUE(test::ShowActive(form.get()));
+            const qsizetype told = this->prompts.texts().size();
+            Enter(form.get(), name, QString::fromUtf8(c.typed));
+            auto* box = Base::template Box<QLineEdit>(form.get(), name);
+            const QString shown = QString::fromUtf8(c.shown);
+            if (c.told) {
+                ASSERT_EQ(this->prompts.texts().size(), told + 1);
+                EXPECT_TRUE(this->prompts.texts().last().contains(QString::fromUtf8(c.told)))
+                    << this->prompts.texts().last().toStdString();
+                EXPECT_EQ(QApplication::focusWidget(), box);
+                EXPECT_EQ(box->text(), QString(shown).remove(u'.')) << "as the box is entered";
+                EXPECT_EQ(box->selectedText(), box->text());
+            } else {
+                EXPECT_EQ(this->prompts.texts().size(), told)
+                    << this->prompts.texts().join(u'|').toStdString();
+                EXPECT_EQ(box->text(), shown);
+            }
+            EXPECT_EQ(due(form.get()), QString::fromUtf8(c.due));
+            const int code = Save(form.get());
+            ASSERT_GT(code, 0);
+            LoadSaved(code);
+            EXPECT_EQ(Kind::Record().image.Get(field), QString::fromUtf8(c.stored));
+            QWidget* reopened = Reopen(code);
+            ASSERT_TRUE(reopened);
+            EXPECT_EQ(Base::Shown(reopened, name), shown);
+            EXPECT_EQ(due(reopened), QString::fromUtf8(c.due));
+        }
+    }
+
+    // "-", "+", "," and "-," left in each amount box named (of a declaration filled by prepare,
+    // whose grid shows amounts) are no numbers: each box says so, keeps the text, and the tax's
+    // cells show no amount; a text that is no whole number pasted into the children's box
+    // (edTekna) likewise.
+    void ExpectNoNumbers(std::initializer_list<const char*> names,
+                         const std::function<void(QWidget*)>& prepare,
+                         const std::function<QStringList(QWidget*)>& cells) {
+        struct Typed {
+            const char* box;
+            const char* text;
+        };
+        std::vector<Typed> typed;
+        for (const char* name : names)
+            for (const char* text : {"-", "+", ",", "-,"})
+                typed.push_back({name, text});
+        typed.push_back({"edTekna", "δύο"});
+        for (const auto& [name, text] : typed) {
+            SCOPED_TRACE(std::string(name) + " " + text);
+            auto form = NewForm();
+            prepare(form.get());
+            ASSERT_TRUE(test::ShowActive(form.get()));
+            ASSERT_NE(cells(form.get()), QStringList(cells(form.get()).size(), QString()));
+            const qsizetype told = this->prompts.texts().size();
+            Enter(form.get(), QLatin1String(name), QString::fromUtf8(text));
+            ASSERT_EQ(this->prompts.texts().size(), told + 1);
+            EXPECT_EQ(this->prompts.texts().last(),
+                      u"Το «%1» δεν είναι έγκυρος αριθμός."_s.arg(QString::fromUtf8(text)));
+            EXPECT_EQ(Base::Shown(form.get(), QLatin1String(name)), QString::fromUtf8(text));
+            EXPECT_EQ(cells(form.get()), QStringList(cells(form.get()).size(), QString()));
+        }
+    }
+
+    // The same on the gift's and the inheritance's tax tab: the taxable value (edAxia, kept in
+    // field) from 500.000,00, the tax to pay in the grid; and its three amounts, of a value of
+    // 400.000,00 less the first-residence exemption of one child.
+    void ExpectTaxTabAmounts(TextField field, std::span<const AmountCase> cases) {
+        ExpectAmounts(u"edAxia"_s, field, u"500000"_s, cases, {},
+                      [](QWidget* f) { return Grid(f)[6]; });
+    }
+    void ExpectTaxTabNoNumbers() {
+        ExpectNoNumbers(
+            {"edAxia", "edProAxia", "edProForos"},
+            [](QWidget* f) {
+                Base::Tick(f, u"cbApalFirstYes"_s);
+                Base::Type(f, u"edTekna"_s, u"1"_s);
+                Base::Type(f, u"edAxia"_s, u"400000"_s);
+            },
+            &Grid);
     }
 
     HostStub host;

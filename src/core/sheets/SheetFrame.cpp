@@ -321,7 +321,7 @@ void SheetFrame::RecordToForm() {
 void SheetFrame::miSaveClick() {
     if (setup_.declaration && !Modified())
         return; // nothing to write
-    if (!CheckDates(this))
+    if (!CheckDates(this) || !PartsCanStore())
         return;
     Calculate();
     if (!GoOnWithoutValue(u"Να αποθηκευτεί το φύλλο χωρίς την αξία;"_s))
@@ -385,7 +385,17 @@ void SheetFrame::miDispAxiaClick() {
     gbAxia->setVisible(miDispAxia->isChecked());
 }
 
+bool SheetFrame::PartsCanStore() {
+    for (SheetPart* part : parts_) {
+        if (!part->CanStore())
+            return false;
+    }
+    return true;
+}
+
 bool SheetFrame::RecordForPrint() {
+    if (!PartsCanStore())
+        return false;
     try {
         FormToRecord();
     } catch (const WorkFormFailure& failure) {

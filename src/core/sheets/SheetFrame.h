@@ -152,6 +152,8 @@ protected:
 private:
     // True when the sheet has a value, or the user goes on without one.
     bool GoOnWithoutValue(const QString& question) const;
+    // Every part can keep what its boxes hold; else the first that cannot has said why.
+    bool PartsCanStore();
     void miSaveClick();
     void miSaveAsClick();
     void imNDOYClick();

@@ -15,4 +15,7 @@ public:
     virtual void FromRecord(const RecordImage& image) = 0;
     // Everything empty, as a zeroed record shows it.
     virtual void Clear() = 0;
+    // Before the part's fields go into the image to be saved or printed: false, with the
+    // reason told and the box shown, when a box holds what its field cannot keep.
+    virtual bool CanStore() { return true; }
 };

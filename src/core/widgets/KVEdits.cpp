@@ -57,6 +57,7 @@ void KVEditBase::focusOutEvent(QFocusEvent* e) {
 }
 
 void KVEditBase::Leave() {
+    Q_EMIT Leaving();
     Reshow(&KVEditBase::DoExit);
     Q_EMIT Exited();
 }
@@ -179,8 +180,7 @@ void TEditReal::DoExit() {
     double v = 0;
     if (!ParseNumber(text(), &v) && !ParseNumber(text().remove(QLatin1Char('.')), &v)) {
         // The text stays as typed and the value as it was, so the user can mend it.
-        ShowMessage(QStringLiteral("Το «%1» δεν είναι έγκυρος αριθμός.").arg(text()),
-                    PromptKind::Warning);
+        ShowMessage(KVEditsRules::NotANumberText(text()), PromptKind::Warning);
         return;
     }
     if (!Fits(v)) { // kept as typed, as above, rather than shown cut
@@ -277,12 +277,9 @@ void TMaskEditDate::SetDate(const QString& stored) {
         clear();
 }
 
-namespace {
-
 using KVEditsRules::DateReading;
 using KVEditsRules::ReadShownDate;
 
-// Brings forward every tab page that holds w, from the outermost in.
 void BringForward(QWidget* w) {
     QList<std::pair<QTabWidget*, QWidget*>> pages;
     for (QWidget* page = w; page->parentWidget(); page = page->parentWidget()) {
@@ -294,8 +291,6 @@ void BringForward(QWidget* w) {
     for (const auto& [tabs, page] : pages)
         tabs->setCurrentWidget(page);
 }
-
-} // namespace
 
 QString TMaskEditDate::ShownDate() const {
     return ReadShownDate(displayText(), twoDigitYear_).date;

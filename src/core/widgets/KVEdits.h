@@ -8,6 +8,8 @@
 // text when it is entered and left, and keeps a value the forms read directly.
 // Entered() and Exited() stand for the boxes' enter and exit events: Exited() comes after
 // the box has formatted its text, so a handler sees the shown text and its value.
+// Leaving() comes before Exited(), while the text is as typed, for a rule that may put
+// another text back.
 // ContentChanged() is the change a form counts: every change of the text, typed or set, but
 // the box's own change of display as it is entered or left, unless that changes its value.
 
@@ -20,6 +22,7 @@ public:
 
 Q_SIGNALS:
     void Entered();
+    void Leaving();
     void Exited();
     void ContentChanged();
 
@@ -146,6 +149,9 @@ private:
     void TellNoDate();
     bool twoDigitYear_ = false;
 };
+
+// Brings forward every tab page that holds w, from the outermost in.
+void BringForward(QWidget* w);
 
 // Every date box below root that is not hidden holds a date or nothing; the first that does
 // not is answered (TMaskEditDate::CheckDate) and false returned. A save runs it first, as the

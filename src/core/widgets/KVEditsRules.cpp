@@ -44,6 +44,10 @@ std::optional<QString> StoredRealText(const QString& shown, int capacity) {
     return s;
 }
 
+QString NotANumberText(const QString& text) {
+    return QStringLiteral("Το «%1» δεν είναι έγκυρος αριθμός.").arg(text);
+}
+
 QString ShownStoredReal(const QString& stored, int decimals) {
     double v = 0;
     if (stored.isEmpty() || !ParseNumber(QString(stored).remove(QLatin1Char('.')), &v))

@@ -22,6 +22,8 @@ std::optional<double> RealValue(const QString& text);
 // the comma, when none are left). None when even that does not fit: the box must refuse it, as
 // a text cut short would read back as another amount.
 std::optional<QString> StoredRealText(const QString& shown, int capacity);
+// What a number box says of a text it cannot read as a number.
+QString NotANumberText(const QString& text);
 // What the box shows again for a stored text: a number written the way the box writes it, so
 // that "2345678,9" reopens as "2.345.678,90"; any other text as stored.
 QString ShownStoredReal(const QString& stored, int decimals);

@@ -95,7 +95,11 @@ void TfiFMA::Register() {
 
 void TfiFMA::CalcTax() {
     FormToRecord();
-    const FmaTax::Result r = FmaTax::CalcTax(FmaTax::FromRecord(Core().CurFma));
+    FmaTax::Input in = FmaTax::FromRecord(Core().CurFma);
+    // The record keeps the children as a number: a text that is no number has no place there.
+    if (in.apalFirst)
+        in.tekna = Box<QLineEdit>(this, u"edTekna"_s)->text();
+    const FmaTax::Result r = FmaTax::CalcTax(in);
     FmaTax::WriteShares(Core().CurFma.image, r.shares);
     for (const bool above : r.shares.aboveOne) {
         if (above)

@@ -1,5 +1,6 @@
 #include "FMAFill.h"
 
+#include "declarations/scales/DeclAmountRules.h"
 #include "platform/base/NumberFormat.h"
 
 using namespace Qt::StringLiterals;
@@ -94,9 +95,11 @@ PageFill FillFmaPage2(const FmaRecord& fma) {
                          FormatAmountCell(image.Get(At(L::Mixed(r), field))));
     }
     fill.SetText(u"qrApodoxiTempAxias"_s, image.Get(L::ApodoxiTempAxias));
-    fill.SetText(u"qrFullAxia"_s, image.Get(L::FullAxia));
-    fill.SetText(u"qrAxiaPosost"_s, image.Get(L::AxiaPosost));
-    fill.SetText(u"qrTimima"_s, image.Get(L::Timima));
+    // As the boxes show them, with their dots whether or not they were kept.
+    for (const auto& [label, field] :
+         {std::pair{u"qrFullAxia"_s, L::FullAxia}, std::pair{u"qrAxiaPosost"_s, L::AxiaPosost},
+          std::pair{u"qrTimima"_s, L::Timima}})
+        fill.SetText(label, DeclAmountRules::ShownStored(image.Get(field), field.capacity));
     fill.SetText(u"qrTropos"_s, image.Get(L::Tropos));
     // A cost of 0 is an empty box on the form and prints empty, on A4 and on A3 alike.
     for (const auto& [label, field] : {std::pair{u"qrKostosProipol"_s, L::KostosProipol},

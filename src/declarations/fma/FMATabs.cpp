@@ -100,8 +100,10 @@ QWidget* TfiFMA::BuildDetailsTab() {
         {u"Κόστος Απολογιστικό :"_s, Named<TEditReal>(objective, u"edKostosApolog"_s)},
         {u"Χρόνος και Τρόπος απόκτησης :"_s, Named(objective, u"edTropos"_s)}};
     int row = 1;
-    for (const auto& [label, box] : values) {
-        objectiveGrid->addWidget(new QLabel(label, objective), row, 0);
+    for (const auto& [caption, box] : values) {
+        auto* label = new QLabel(caption, objective);
+        label->setBuddy(box); // a message names the box by it
+        objectiveGrid->addWidget(label, row, 0);
         objectiveGrid->addWidget(box, row++, 1);
     }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/common/Common.h"
 #include "declarations/fma/FMATaxRates.h"
+#include "declarations/scales/DeclAmountRules.h"
 #include "platform/base/NumberFormat.h"
 
 using namespace Qt::StringLiterals;
@@ -75,19 +77,14 @@ int Counted(const std::array<Party, PartyCount>& parties) {
     return n;
 }
 
-double Amount(const QString& shown) {
-    return NumberOr(RemoveThousandSep(shown).trimmed(), 0);
-}
-
 double Number(const QString& text) {
     return NumberOr(text.trimmed(), 0);
 }
 
-// Whole children; anything else typed counts as none.
-int Children(const QString& text) {
-    bool ok = false;
-    const int c = text.trimmed().toInt(&ok);
-    return ok && c > 0 ? c : 0;
+// Whole children, none below 0; none at all for a text that is no whole number.
+std::optional<int> Children(const QString& text) {
+    const std::optional<int> c = DeclAmountRules::ReadWhole(text);
+    return c ? std::optional<int>(std::max(0, *c)) : std::nullopt;
 }
 
 double FirstResidenceAmount(const FirstResidenceAmounts& a, bool married, int children) {
@@ -163,17 +160,19 @@ Result CalcTax(const Input& in) {
     auto cell = [&r](int row, int column) -> double& { return r.grid[row - 1][column - 1]; };
     const auto buyerColumn = [](int i) { return i + 1; };
 
-    const double objective = Amount(in.fullAxia);
-    const double price = Amount(in.timima);
-    double value = objective > price ? objective : price;
+    const std::optional<double> objective = DeclAmountRules::ReadAmount(in.fullAxia);
+    const std::optional<double> price = DeclAmountRules::ReadAmount(in.timima);
+    const std::optional<int> children = in.apalFirst ? Children(in.tekna) : std::optional<int>(0);
+    if (!objective || !price || !children)
+        return r; // a text that is no number: no amount
+    double value = *objective > *price ? *objective : *price;
     if (in.mixedTotal > 0)
         value = in.mixedTotal;
     if (in.ypoboli == 0)
         value = 0;
     cell(Value, 1) = value;
 
-    const int children = Children(in.tekna);
-    const bool married = children > 0 || in.katast == 0;
+    const bool married = *children > 0 || in.katast == 0;
     const bool single = !married && in.katast >= 1 && in.katast <= 3;
 
     bool firstResidence = in.apalFirst;
@@ -187,7 +186,7 @@ Result CalcTax(const Input& in) {
     }
     if (firstResidence && (married || single)) {
         const double amount =
-            FirstResidenceAmount(in.oikopedo ? t.plot : t.dwelling, married, children);
+            FirstResidenceAmount(in.oikopedo ? t.plot : t.dwelling, married, *children);
         cell(Exempt, 1) = amount;
         if (r.buyerCount == 1)
             cell(Exempt, buyerColumn(1)) = amount;

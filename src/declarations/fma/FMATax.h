@@ -43,7 +43,7 @@ struct Input {
     // First residence.
     bool apalFirst = false;
     int katast = -1; // family status: 0 married or disabled, 1 to 3 single; -1 none chosen
-    QString tekna;   // dependent children
+    QString tekna;   // dependent children, as the box holds them
 
     // Agricultural land.
     bool apalAgrot = false;
@@ -71,8 +71,8 @@ struct Result {
     Shares shares;
     // Shown above the grid; empty when there is nothing to say.
     QString notice1, notice2;
-    // False when there is no first buyer or seller, or the sellers own nothing: the grid then
-    // holds no amount.
+    // False when there is no first buyer or seller, the sellers own nothing, or a value or
+    // the children asked for hold a text that is no number: the grid then holds no amount.
     bool computed = false;
     int buyerCount = 0, sellerCount = 0;
     // grid[row - 1][column - 1].

@@ -2,15 +2,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <deque>
 
 #include "core/pickers/PickerWidgets.h"
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/KVEditsRules.h"
+#include "declarations/scales/DeclAmountRules.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/record/RecordImage.h"
+#include "platform/services/Prompts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,11 +38,26 @@ bool KeepsText(DeclFieldKind kind) {
 
 } // namespace
 
-DeclFields::DeclFields(std::span<const DeclField> table, QWidget* form) : table_(table) {
+DeclFields::DeclFields(std::span<const DeclField> table, QWidget* form)
+    : table_(table), form_(form), entered_(table.size()) {
     for (const DeclField& row : table_) {
         QWidget* box = FindByName<QWidget>(form, QLatin1String(row.name));
         Q_ASSERT_X(box, "DeclFields", row.name);
+        const size_t i = boxes_.size();
         boxes_.push_back(box);
+        if (row.kind == DeclFieldKind::Amount) {
+            auto* amount = static_cast<KVEditBase*>(box);
+            const auto enter = [this, amount, i] { entered_[i] = amount->text(); };
+            connect(amount, &KVEditBase::Entered, this, enter);
+            connect(amount, &KVEditBase::Leaving, this, [this, i] { AmountLeaving(i); });
+            connect(amount, &KVEditBase::Exited, this, enter); // what the box now holds
+        }
+        if (auto* whole = qobject_cast<TEditInt*>(box)) {
+            connect(whole, &KVEditBase::Exited, this, [whole] {
+                if (!DeclAmountRules::ReadWhole(whole->text()))
+                    ShowMessage(KVEditsRules::NotANumberText(whole->text()), PromptKind::Warning);
+            });
+        }
         // A box takes no more than its field keeps; an amount its dots besides.
         if (const auto* text = std::get_if<TextField>(&row.field))
             if (auto* edit = qobject_cast<QLineEdit*>(box))
@@ -68,6 +87,69 @@ DeclFields::DeclFields(std::span<const DeclField> table, QWidget* form) : table_
 int DeclFields::AmountShownLength(TextField field) {
     // A whole number filling the field, shown with two decimals and its thousand dots.
     return field.capacity + 3 + (field.capacity - 1) / 3;
+}
+
+void DeclFields::AmountLeaving(size_t i) {
+    auto* box = static_cast<QLineEdit*>(boxes_[i]);
+    const int capacity = std::get<TextField>(table_[i].field).capacity;
+    // A text that is no number is the box's to tell, and stays for mending.
+    if (!DeclAmountRules::ReadAmount(box->text()))
+        return;
+    if (DeclAmountRules::StoredAmount(box->text(), capacity))
+        return;
+    const QString shown = DeclAmountRules::ShownOnLeaving(box->text());
+    box->setText(entered_[i]); // before the box shows it, so the tax follows it
+    ShowMessage(DeclAmountRules::TooLongText(Caption(box), shown, capacity) +
+                    u" Το πεδίο ξαναπήρε το ποσό που είχε."_s,
+                PromptKind::Warning);
+    // Once the keyboard has gone where it was going.
+    QTimer::singleShot(0, box, [box] { ShowBox(box); });
+}
+
+QString DeclFields::Caption(const QWidget* box) const {
+    for (const QLabel* label : form_->findChildren<QLabel*>()) {
+        if (label->buddy() != box)
+            continue;
+        QString caption = label->text().remove(u'&').trimmed();
+        if (caption.endsWith(u':'))
+            caption.chop(1);
+        return caption.trimmed();
+    }
+    return box->objectName();
+}
+
+void DeclFields::ShowBox(QLineEdit* box) {
+    BringForward(box);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+}
+
+bool DeclFields::CanStore() {
+    for (size_t i = 0; i < table_.size(); ++i) {
+        const DeclField& row = table_[i];
+        auto* box = qobject_cast<QLineEdit*>(boxes_[i]);
+        QString said;
+        if (row.kind == DeclFieldKind::Amount) {
+            const int capacity = std::get<TextField>(row.field).capacity;
+            if (DeclAmountRules::StoredAmount(box->text(), capacity))
+                continue;
+            const QString shown = DeclAmountRules::ShownOnLeaving(box->text());
+            said = DeclAmountRules::ReadAmount(box->text())
+                       ? DeclAmountRules::TooLongText(Caption(box), shown, capacity)
+                       : DeclAmountRules::NotStorableText(Caption(box), shown, capacity);
+        } else if (row.kind == DeclFieldKind::Whole) {
+            if (DeclAmountRules::ReadWhole(box->text()))
+                continue;
+            said = DeclAmountRules::NotStorableText(Caption(box), box->text(), 0);
+        } else {
+            continue;
+        }
+        ShowMessage(said + u" Διορθώστε το: ως τότε η δήλωση δεν αποθηκεύεται ούτε τυπώνεται."_s,
+                    PromptKind::Warning);
+        ShowBox(box);
+        return false;
+    }
+    return true;
 }
 
 QString DeclFields::JoinedParagraphs(const QString& text, int size) {
@@ -113,9 +195,12 @@ void DeclFields::ToRecord(RecordImage& image) const {
             break;
         case DeclFieldKind::Amount: {
             const TextField f = std::get<TextField>(row.field);
-            const QString shown = static_cast<QLineEdit*>(box)->text();
-            // The box refuses an amount with no stored form; one still there goes cut.
-            image.Set(f, KVEditsRules::StoredRealText(shown, f.capacity).value_or(shown));
+            // The amount as the box shows it once left, whether or not it has the keyboard;
+            // never cut: a save or a print stops at one with no stored form first (CanStore),
+            // and a computation meanwhile finds no amount.
+            image.Set(
+                f, DeclAmountRules::StoredAmount(static_cast<QLineEdit*>(box)->text(), f.capacity)
+                       .value_or(QString()));
             break;
         }
         case DeclFieldKind::Combo:
@@ -176,8 +261,10 @@ void DeclFields::FromRecord(const RecordImage& image) {
             break;
         }
         case DeclFieldKind::Amount: {
-            static_cast<QLineEdit*>(box)->setText(
-                KVEditsRules::ShownStoredReal(image.Get(std::get<TextField>(row.field)), 2));
+            const TextField f = std::get<TextField>(row.field);
+            const QString shown = DeclAmountRules::ShownStored(image.Get(f), f.capacity);
+            static_cast<QLineEdit*>(box)->setText(shown);
+            entered_[i] = shown;
             break;
         }
         case DeclFieldKind::Combo: {
@@ -210,6 +297,7 @@ void DeclFields::Clear() {
         case DeclFieldKind::Shown:
         case DeclFieldKind::Amount:
             static_cast<QLineEdit*>(box)->clear();
+            entered_[i].clear();
             break;
         case DeclFieldKind::Real:
             static_cast<TEditReal*>(box)->SetValue(0);

@@ -8,6 +8,7 @@
 #include "core/sheets/SheetPart.h"
 #include "platform/record/RecordFields.h"
 
+class QLineEdit;
 class QWidget;
 
 // How a declaration's box keeps its value in the record image.
@@ -22,8 +23,10 @@ enum class DeclFieldKind {
     Memo,       // a multi-line box's paragraphs joined by one blank, ending at a zero byte
     Choice,     // a radio group's item index as a decimal text; an empty text leaves the group
                 // as it was, a cleared group shows its first item
-    Amount,     // an amount box's text as shown, or, when that does not fit the field, its
-                // shorter stored form (KVEditsRules::StoredRealText); shown again with its dots
+    Amount,     // an amount box's text as shown once left, or, when that does not fit the
+                // field, its shorter stored form (KVEditsRules::StoredRealText); shown again
+                // with its dots. One with no stored form is never kept: leaving the box puts
+                // back the amount it was entered with, and a save or a print stops at it
     Combo,      // a drop-down list's text
     ComboIndex, // a drop-down list's item index as an int32; one out of the list shows the first
 };
@@ -43,7 +46,9 @@ const char* CellName(const char* stem, int row, int column);
 
 // The boxes of a declaration's table, found by name in the form once it is built: loaded,
 // saved and cleared as loops over the table. Every change of one of them, typed or chosen,
-// is announced, so that whatever the record keeps marks the declaration changed.
+// is announced, so that whatever the record keeps marks the declaration changed. A number box
+// is read as the declarations read it (DeclAmountRules): leaving a whole-number box that holds
+// no whole number says so, as a real box does of its own.
 class DeclFields : public QObject, public SheetPart {
     Q_OBJECT
 public:
@@ -52,6 +57,9 @@ public:
     void ToRecord(RecordImage& image) const override;
     void FromRecord(const RecordImage& image) override;
     void Clear() override;
+    // A box holding an amount with no stored form, or a text that is no whole number where
+    // only one is kept, stops a save or a print: told, naming the box, and shown selected.
+    bool CanStore() override;
 
     // The longest text an amount box of the field may show: its stored form, dots added.
     static int AmountShownLength(TextField field);
@@ -62,6 +70,16 @@ Q_SIGNALS:
     void Changed();
 
 private:
+    // Leaving amount box i: an amount with no stored form is told, and the box goes back to
+    // the text it was entered with and takes the keyboard back, its text selected.
+    void AmountLeaving(size_t i);
+    // The caption a box is known by (its label's text), for a message to name it.
+    QString Caption(const QWidget* box) const;
+    // The box told of, brought forward with its text selected.
+    static void ShowBox(QLineEdit* box);
+
     std::span<const DeclField> table_;
-    std::vector<QWidget*> boxes_; // by table row
+    QWidget* form_;
+    std::vector<QWidget*> boxes_;  // by table row
+    std::vector<QString> entered_; // by table row: an amount box's text when last entered
 };

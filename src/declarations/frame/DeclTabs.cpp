@@ -8,18 +8,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/pickers/PickerWidgets.h"
 #include "core/widgets/KVEdits.h"
-#include "core/widgets/KVEditsRules.h"
 #include "core/widgets/ReadOnlyLook.h"
 #include "declarations/frame/DeclBoxes.h"
 #include "declarations/frame/DeclParties.h"
 #include "platform/base/ObjectNames.h"
-#include "platform/services/Prompts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -60,22 +57,7 @@ void ShowTaxGrid(QTableWidget* grid, const KinshipScales::Grid& result) {
         grid->item(row, 1)->setText(cells[size_t(row - 1)]);
 }
 
-bool AmountFits(TEditReal* box, int capacity) {
-    // A text the box itself refused (not the number it shows) was told already.
-    const bool shown = box->text().isEmpty() || box->text() == box->Shown(box->Value);
-    if (!shown || KVEditsRules::StoredRealText(box->text(), capacity))
-        return true;
-    ShowMessage(
-        u"Το ποσό «%1» δεν χωράει στο πεδίο της δήλωσης: ακόμη και χωρίς τις τελείες "
-        u"των χιλιάδων και τα μηδενικά δεκαδικά ξεπερνά τους %2 χαρακτήρες."_s.arg(box->text())
-            .arg(capacity),
-        PromptKind::Warning);
-    // Kept as typed for the user to mend.
-    QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
-    return false;
-}
-
-QFormLayout* TaxAmounts(QWidget* parent, const QString& axiaCaption, int capacity,
+QFormLayout* TaxAmounts(QWidget* parent, const QString& axiaCaption,
                         const std::function<void()>& calc) {
     auto* amounts = new QFormLayout;
     const std::pair<const char*, QString> values[] = {
@@ -86,10 +68,7 @@ QFormLayout* TaxAmounts(QWidget* parent, const QString& axiaCaption, int capacit
     for (const auto& [name, caption] : values) {
         auto* box = Named<TEditReal>(parent, QLatin1String(name));
         box->setMaximumWidth(140);
-        QObject::connect(box, &KVEditBase::Exited, parent, [box, capacity, calc] {
-            if (AmountFits(box, capacity))
-                calc();
-        });
+        QObject::connect(box, &KVEditBase::Exited, parent, calc);
         amounts->addRow(caption, box);
     }
     return amounts;

@@ -21,15 +21,10 @@ class TEditReal;
 QTableWidget* TaxGrid(QWidget* parent);
 void ShowTaxGrid(QTableWidget* grid, const KinshipScales::Grid& result);
 
-// Leaving an amount box of the tax tab whose field keeps capacity characters: false, with the
-// reason told and the box keeping the text for the user to mend, when even its stored form does
-// not fit.
-bool AmountFits(TEditReal* box, int capacity);
-
-// The tax tab's three amounts (edAxia, captioned axiaCaption, edProAxia, edProForos): on
-// leaving one, an amount whose stored form fits its field (capacity) computes the tax (calc).
+// The tax tab's three amounts (edAxia, captioned axiaCaption, edProAxia, edProForos): leaving
+// one computes the tax (calc), on the amount it holds once its field's rule is met (DeclFields).
 class QFormLayout;
-QFormLayout* TaxAmounts(QWidget* parent, const QString& axiaCaption, int capacity,
+QFormLayout* TaxAmounts(QWidget* parent, const QString& axiaCaption,
                         const std::function<void()>& calc);
 
 // The tax tab's inputs, each computing the tax (calc) when chosen, ticked or left: a choice of

@@ -154,8 +154,7 @@ QWidget* TfiGonikes::BuildTaxTab() {
                                     u"Κατηγορία κατάταξης συγγένειας δωρητή - δωρεοδόχου"_s,
                                     {u"Α"_s, u"Β"_s, u"Γ"_s}, calc));
     // The three amounts' fields are alike.
-    moreLayout->addLayout(TaxAmounts(more, u"Φορολογητέα Αξία Δωρεάς ή Γ. Παροχής"_s,
-                                     GonikesLayout::Axia.capacity, calc));
+    moreLayout->addLayout(TaxAmounts(more, u"Φορολογητέα Αξία Δωρεάς ή Γ. Παροχής"_s, calc));
     QGroupBox* first = FirstResidenceGroup(
         more, calc,
         {{u"cbNisia"_s, u"Ο δικαιούχος Γ. Παροχής κατοικεί μόνιμα σε νησί κάτω των 3100 κατ."_s},

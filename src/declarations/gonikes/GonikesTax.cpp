@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/widgets/KVEditsRules.h"
+#include "declarations/scales/DeclAmountRules.h"
 #include "platform/record/Real48.h"
 
 namespace GonikesTax {
@@ -14,30 +14,29 @@ namespace {
 constexpr double kDisabledShare = 0.5;
 constexpr double kDisabledCap = 71000;
 
-// An amount box's text; no number counts as 0.
-double Amount(const QString& text) {
-    return KinshipScales::ReadAmount(text).value_or(0);
-}
-
-int Children(const QString& text) {
-    return KVEditsRules::IntValue(text.trimmed()).value_or(0);
-}
-
 } // namespace
 
 Result CalcTax(const Input& in) {
     Result r;
     if (in.axia.trimmed().isEmpty())
         return r;
-    double value = Amount(in.axia);
-    if (in.apalFirstYes && in.type == ParentalGift) {
-        double exemption = KinshipScales::FirstResidenceExemption(in.eggamos, Children(in.tekna));
+    const bool exempt = in.apalFirstYes && in.type == ParentalGift;
+    const std::optional<double> axia = KinshipScales::ReadAmount(in.axia);
+    const std::optional<double> proAxia = KinshipScales::ReadAmount(in.proAxia);
+    const std::optional<double> proForos = KinshipScales::ReadAmount(in.proForos);
+    const std::optional<int> tekna =
+        exempt ? DeclAmountRules::ReadWhole(in.tekna) : std::optional<int>(0);
+    if (!axia || !proAxia || !proForos || !tekna)
+        return r; // a text that is no number: no amount
+    double value = *axia;
+    if (exempt) {
+        double exemption = KinshipScales::FirstResidenceExemption(in.eggamos, *tekna);
         if (in.anapiros)
             exemption = std::max(exemption, std::min(value * kDisabledShare, kDisabledCap));
         value = AsReal48(std::max(0.0, value - exemption));
     }
-    static_cast<KinshipScales::Grid&>(r) = KinshipScales::Assess(
-        in.katigoria + 1, value, Amount(in.proAxia), Amount(in.proForos), {.nisia = in.nisia});
+    static_cast<KinshipScales::Grid&>(r) =
+        KinshipScales::Assess(in.katigoria + 1, value, *proAxia, *proForos, {.nisia = in.nisia});
     r.computed = true;
     return r;
 }

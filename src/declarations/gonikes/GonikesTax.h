@@ -37,7 +37,8 @@ struct Input {
 };
 
 struct Result : KinshipScales::Grid {
-    // False when no taxable value is given: the grid then shows no amount.
+    // False when no taxable value is given, or a box read holds a text that is no number: the
+    // grid then shows no amount.
     bool computed = false;
 };
 

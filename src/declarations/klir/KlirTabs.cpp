@@ -278,8 +278,7 @@ QWidget* Tfiklironomies::BuildTaxTab() {
                                     u"Κατηγορία κατάταξης συγγένειας κληρονόμου"_s,
                                     {u"Α"_s, u"Β"_s, u"Γ"_s}, calc));
     // The three amounts' fields are alike.
-    moreLayout->addLayout(TaxAmounts(more, u"Φορολογητέα Αξία Κληρονομικής Μερίδας"_s,
-                                     KlirLayout::Axia.capacity, calc));
+    moreLayout->addLayout(TaxAmounts(more, u"Φορολογητέα Αξία Κληρονομικής Μερίδας"_s, calc));
     moreLayout->addWidget(TaxCheck(
         more, u"cbAnapiros"_s, u"Ο κληρονόμος ή κληροδόχος έχει αναπηρία τουλάχιστον 67%"_s, calc));
     moreLayout->addWidget(

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/widgets/KVEditsRules.h"
+#include "declarations/scales/DeclAmountRules.h"
 #include "platform/record/Real48.h"
 
 using namespace Qt::StringLiterals;
@@ -18,7 +18,7 @@ Result CalcTax(const Input& in) {
     const std::optional<double> proAxia = KinshipScales::ReadAmount(in.proAxia);
     const std::optional<double> proForos = KinshipScales::ReadAmount(in.proForos);
     const std::optional<int> tekna =
-        in.apalFirstYes ? KVEditsRules::IntValue(in.tekna.trimmed()) : std::optional<int>(0);
+        in.apalFirstYes ? DeclAmountRules::ReadWhole(in.tekna) : std::optional<int>(0);
     if (!axia)
         r.notANumber = u"edAxia"_s;
     else if (!proAxia)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/widgets/KVEditsRules.h"
+#include "declarations/scales/DeclAmountRules.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/record/Real48.h"
 
@@ -35,7 +35,7 @@ Grid Assess(int category, double value, double earlier, double earlierTax, Scale
 }
 
 std::optional<double> ReadAmount(const QString& text) {
-    const std::optional<double> v = KVEditsRules::RealValue(text.trimmed());
+    const std::optional<double> v = DeclAmountRules::ReadAmount(text);
     return v ? std::optional<double>(AsReal48(*v)) : std::nullopt;
 }
 

@@ -29,8 +29,8 @@ struct Grid {
 Grid Assess(int category, double value, double earlier, double earlierTax,
             ScaleOptions options = {});
 
-// An amount box's text as the tax reads it, without thousand dots, as a 6-byte real holds it:
-// 0 when empty; none when it is no number.
+// An amount box's text as the tax reads it (DeclAmountRules::ReadAmount), as a 6-byte real
+// holds it: 0 when empty; none when it is no number, a lone "-" included.
 std::optional<double> ReadAmount(const QString& text);
 
 // The grid's amounts, rows 1 to 7.

@@ -1,6 +1,6 @@
 #include "TaxTabTexts.h"
 
-#include "core/widgets/KVEditsRules.h"
+#include "declarations/scales/DeclAmountRules.h"
 #include "platform/record/RecordImage.h"
 
 using namespace Qt::StringLiterals;
@@ -18,7 +18,7 @@ bool Ticked(const RecordImage& image, TextField flag) {
 }
 
 QString ShownAmount(const RecordImage& image, TextField field) {
-    return KVEditsRules::ShownStoredReal(image.Get(field), 2);
+    return DeclAmountRules::ShownStored(image.Get(field), field.capacity);
 }
 
 } // namespace TaxTabTexts

@@ -19,6 +19,21 @@ namespace {
 
 class FmaForm : public FmaFixture {
 protected:
+    // One buyer buying all from one seller.
+    static void OneAndOne(QWidget* form) {
+        Set(form, u"edEntypoDescr"_s, u"ΠΟΣΑ"_s);
+        Party(form, "Ag", 1, 11, u"ΑΓΟΡΑΣΤΗΣ"_s, u"ΑΝΝΑ"_s, u"100"_s);
+        Party(form, "P", 1, 21, u"ΠΩΛΗΤΗΣ"_s, u"ΓΙΩΡΓΟΣ"_s, u"100"_s);
+    }
+    // The grid's column of the whole property, rows 1 to 11, as the tax tab computes it.
+    static QStringList Column(QWidget* form) {
+        static_cast<TfiFMA*>(form)->CalcTax();
+        auto* grid = Box<QTableWidget>(form, u"grFMA"_s);
+        QStringList cells;
+        for (int r = 1; r <= 11; ++r)
+            cells << grid->item(r, 1)->text();
+        return cells;
+    }
     // A declaration with something in every kind of box.
     static void TypeExample(QWidget* form) {
         TwoAndTwo(form);
@@ -110,7 +125,7 @@ TEST_F(FmaForm, BoxesTakeWhatTheirFieldsKeep) {
         {"edDOY", 30},        {"edEtos", 4},
         {"edYpotikof", 100},  {"edAdeia", 30},
         {"edTropos", 40},     {"edApodoxiTempAxias", 51},
-        {"edFullAxia", 20},   {"edEntypoDescr", 50},
+        {"edFullAxia", 29},   {"edEntypoDescr", 50}, // an amount shows its dots besides
         {"edAge7", 10},       {"edStoixeia3FName", 40},
         {"edEpikAFM", 12},
     };
@@ -362,6 +377,42 @@ TEST_F(FmaForm, TheActOverviewReadsTheSavedDeclaration) {
     EXPECT_EQ(d.First[1].BigName, u"ΠΩΛΗΤΡΙΑ"_s);
     EXPECT_EQ(d.Second[0].BigName, u"ΑΓΟΡΑΣΤΗΣ"_s);
     EXPECT_EQ(d.Second[1].Name, u"ΒΑΣΙΛΗΣ"_s);
+}
+
+// The property's values keep their field's rule as the gift's and the inheritance's amounts
+// do, in 20 characters; the tax is that of the value shown.
+TEST_F(FmaForm, AValueIsStoredAsShownOrRefusedAndTaxedAsShown) {
+    const AmountCase cases[] = {
+        {"100000", "100.000,00", "100.000,00", "3.090,00"},
+        {"10000000000000", "10.000.000.000.000,00", "10000000000000,00", "309.000.000.000,00"},
+        {"123456789012345678901", "100.000,00", "100.000,00", "3.090,00", "έως 20 χαρακτήρες"},
+    };
+    ExpectAmounts(u"edFullAxia"_s, TextField{4308, 20}, u"100000"_s, cases, &OneAndOne,
+                  [](QWidget* f) { return Column(f)[10]; });
+}
+
+// "-", "+", "," and "-," in a value box, and children that are no number, give no tax; a save
+// stops at such children, as the record keeps them as a number.
+TEST_F(FmaForm, TextsThatAreNoNumberGiveNoTax) {
+    const auto asked = [](QWidget* f) {
+        OneAndOne(f);
+        Type(f, u"edFullAxia"_s, u"300000"_s);
+        Tick(f, u"cbApalFirst"_s);
+        Type(f, u"edTekna"_s, u"1"_s);
+    };
+    ExpectNoNumbers({"edFullAxia", "edTimima"}, asked, &Column);
+
+    auto form = NewForm();
+    asked(form.get());
+    ASSERT_TRUE(test::ShowActive(form.get()));
+    const qsizetype before = prompts.texts().size();
+    Enter(form.get(), u"edTekna"_s, u"-"_s);
+    EXPECT_EQ(Save(form.get()), 0);
+    ASSERT_EQ(prompts.texts().size(), before + 2);
+    EXPECT_EQ(prompts.texts().last(),
+              u"Το «-» δεν είναι έγκυρος αριθμός: το πεδίο «Αρ. Προστατευόμενων παιδιών» κρατά "
+              u"μόνο αριθμό. Διορθώστε το: ως τότε η δήλωση δεν αποθηκεύεται ούτε τυπώνεται."_s);
+    EXPECT_TRUE(SavedRows().empty());
 }
 
 } // namespace

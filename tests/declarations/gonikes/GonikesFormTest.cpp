@@ -223,7 +223,26 @@ TEST_F(GonikesForm, ALongAmountIsStoredShortAndReopensAsShown) {
     Type(reopened, u"edProForos"_s, u"99999999,99"_s);
     ASSERT_EQ(prompts.texts().size(), 1) << prompts.texts().join(u'|').toStdString();
     EXPECT_TRUE(prompts.texts()[0].contains(u"δεν χωράει"_s));
-    EXPECT_EQ(Shown(reopened, u"edProForos"_s), u"99.999.999,99"_s) << "kept for mending";
+    EXPECT_EQ(Shown(reopened, u"edProForos"_s), QString()) << "back to what it held";
+}
+
+// The tax's amounts as typed and left: stored as shown, without the dots (then the trailing
+// decimal zeros) only when that does not fit the field's 10 characters; one with no stored
+// form is refused, and the tax is always that of the amount the box shows.
+TEST_F(GonikesForm, AnAmountIsStoredAsShownOrRefusedAndTaxedAsShown) {
+    const AmountCase cases[] = {
+        {"200000", "200.000,00", "200.000,00", "500,00"},
+        {"1089742,44", "1.089.742,44", "1089742,44", "65.474,24"},
+        {"12345678,9", "12.345.678,90", "12345678,9", "1.191.067,89"},
+        {"12345678,91", "500.000,00", "500.000,00", "11.500,00", "ακέραια ευρώ: 12.345.679."},
+        {"99999999999", "500.000,00", "500.000,00", "11.500,00", "έως 9.999.999.999 σε"},
+    };
+    ExpectTaxTabAmounts(TextField{5814, 10}, cases);
+}
+
+// "-", "+", "," and "-," in an amount box, and children that are no number, give no tax.
+TEST_F(GonikesForm, TextsThatAreNoNumberGiveNoTax) {
+    ExpectTaxTabNoNumbers();
 }
 
 TEST_F(GonikesForm, TheTaxGridShowsTheComputationAndNothingWithoutAValue) {

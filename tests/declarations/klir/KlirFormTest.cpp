@@ -251,6 +251,62 @@ TEST_F(KlirForm, TheTaxTabsAmounts) {
     EXPECT_EQ(Grid(reopened), grid);
 }
 
+// The same in the field's 9 characters: 1.089.742,40 fits, 1.089.742,44 does not.
+TEST_F(KlirForm, AnAmountIsStoredAsShownOrRefusedAndTaxedAsShown) {
+    const AmountCase cases[] = {
+        {"200000", "200.000,00", "200000,00", "500,00"},
+        {"1089742,4", "1.089.742,40", "1089742,4", "65.474,24"},
+        {"12345678", "12.345.678,00", "12345678", "1.191.067,80"},
+        {"1089742,44", "500.000,00", "500000,00", "11.500,00", "ακέραια ευρώ: 1.089.742."},
+        {"12345678,91", "500.000,00", "500000,00", "11.500,00", "έως 9 χαρακτήρες"},
+    };
+    ExpectTaxTabAmounts(TextField{9528, 9}, cases);
+}
+
+TEST_F(KlirForm, TextsThatAreNoNumberGiveNoTax) {
+    ExpectTaxTabNoNumbers();
+}
+
+// An amount with no stored form stops a save, which names its box, brings it forward with its
+// text selected and writes nothing: one in a record written elsewhere, shown as kept, or one
+// typed and saved before the box is left.
+TEST_F(KlirForm, ASaveStopsAtAnAmountWithNoStoredForm) {
+    auto form = NewForm();
+    Core().CurKlir.image.Set(TextField{9528, 9}, u"1E12"_s);
+    form->RecordToForm();
+    EXPECT_EQ(Shown(form.get(), u"edAxia"_s), u"1E12"_s);
+    Set(form.get(), u"edEntypoDescr"_s, u"ΑΠΟ ΑΛΛΟΥ"_s);
+    ASSERT_TRUE(test::ShowActive(form.get()));
+    EXPECT_EQ(Save(form.get()), 0);
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts()[0].startsWith(
+        u"Το ποσό «1.000.000.000.000,00» δεν χωράει στο πεδίο «Φορολογητέα Αξία Κληρονομικής "
+        u"Μερίδας»"_s))
+        << prompts.texts()[0].toStdString();
+    auto* axia = Box<QLineEdit>(form.get(), u"edAxia"_s);
+    EXPECT_EQ(QApplication::focusWidget(), axia);
+    EXPECT_EQ(axia->selectedText(), u"1E12"_s);
+    EXPECT_TRUE(SavedRows().empty());
+    EXPECT_TRUE(form->Modified());
+
+    Enter(form.get(), u"edAxia"_s, u"350000"_s);
+    auto* proForos = Box<QLineEdit>(form.get(), u"edProForos"_s);
+    proForos->setFocus();
+    QTest::keyClicks(proForos, u"12345678,91"_s);
+    EXPECT_EQ(Save(form.get()), 0);
+    ASSERT_EQ(prompts.texts().size(), 2);
+    EXPECT_TRUE(prompts.texts()[1].contains(u"«Φόρος Προγενέστερων Δωρεών σε ΕΥΡΩ»"_s));
+    EXPECT_EQ(QApplication::focusWidget(), proForos);
+    EXPECT_TRUE(SavedRows().empty());
+
+    proForos->clear();
+    const int code = Save(form.get());
+    EXPECT_GT(code, 0);
+    EXPECT_EQ(SavedRows().size(), 1u);
+    EXPECT_EQ(Details(code).mid(9528, 10), QByteArray("\x09"
+                                                      "350000,00"));
+}
+
 TEST_F(KlirForm, ANewDeclarationIsUnchangedAndTheValuesChangeIt) {
     EXPECT_FALSE(NewForm()->Modified());
     const Change changes[] = {
