@@ -43,10 +43,13 @@ void SheetPrintPages(const SheetPrintout& sheet, bool twoSided, bool reverse, Sh
     dialog.MaxPage = paper == SheetPaper::A4 ? kRangeMaxPage : SheetPrintUnits(sheet, paper);
     if (!dialog.Execute())
         return;
+    DialogPrintTarget target(sheet.titles.value(0), sheet.pdfName, sheet.pdfInUse);
+    if (!target.Ready())
+        return;
     const QList<int> chosen = ChosenSheetUnits(sheet, paper, dialog.FromPage, dialog.ToPage);
-    ReportPrintFailures(
-        SendUnderWaitForm(sheet, chosen, twoSided, reverse, dialog.Copies, PrintOutput(), paper),
-        sheet.failureText);
+    target.Finish(SendUnderWaitForm(sheet, chosen, twoSided && !dialog.ToPdf, reverse,
+                                    target.Copies(), target.Sink(), paper),
+                  sheet.failureText);
 }
 
 void SheetPrintEveryPage(const SheetPrintout& sheet) {
@@ -54,19 +57,26 @@ void SheetPrintEveryPage(const SheetPrintout& sheet) {
     dialog.MaxPage = kRangeMaxPage;
     if (!dialog.Execute())
         return;
-    ReportPrintFailures(SendUnderWaitForm(sheet, AllUnits(sheet, SheetPaper::A4), false, false,
-                                          dialog.Copies, PrintOutput(), SheetPaper::A4),
-                        sheet.failureText);
+    DialogPrintTarget target(sheet.titles.value(0), sheet.pdfName, sheet.pdfInUse);
+    if (!target.Ready())
+        return;
+    target.Finish(SendUnderWaitForm(sheet, AllUnits(sheet, SheetPaper::A4), false, false,
+                                    target.Copies(), target.Sink(), SheetPaper::A4),
+                  sheet.failureText);
 }
 
-QString SheetExportPdf(const SheetPrintout& sheet, SheetPaper paper) {
+namespace {
+
+// The act's "PRINTS\<name>" ready to be written, or empty when it may not be: no open act, no
+// folder, a read-only file, or one held open elsewhere (inUse is then told). Each is told.
+QString ActPdfPath(const QString& name, const QString& inUse) {
     const QString folder = ActFolder(Core().CurPraxi.IlvaroID());
     if (folder.isEmpty()) {
         ShowMessage(u"Δεν υπάρχει ανοιχτή πράξη για να αποθηκευτεί το αρχείο PDF."_s,
                     PromptKind::Warning);
         return {};
     }
-    const QString systemName = folder + u"PRINTS\\"_s + sheet.pdfName;
+    const QString systemName = folder + u"PRINTS\\"_s + name;
     const QString path = OfficePathForWrite(systemName);
     if (path.isEmpty()) {
         ShowMessage(u"Δεν ήταν δυνατό να δημιουργηθεί ο φάκελος του αρχείου %1."_s.arg(
@@ -80,13 +90,20 @@ QString SheetExportPdf(const SheetPrintout& sheet, SheetPaper paper) {
         return {};
     }
     if (FileInUse(path)) {
-        ShowMessage(sheet.pdfInUse, PromptKind::Warning);
+        ShowMessage(inUse.isEmpty()
+                        ? u"Το αρχείο %1 είναι ανοιχτό σε άλλο πρόγραμμα. Κλείστε "
+                          u"το εκεί και δώστε ξανά την εντολή."_s.arg(ShownOfficePath(systemName))
+                        : inUse,
+                    PromptKind::Warning);
         return {};
     }
-    PdfDocument pdf(path);
-    // A page that failed is told; the others still make the file.
-    QList<SheetPrintFailure> failures =
-        SendUnderWaitForm(sheet, AllUnits(sheet, paper), false, false, 1, pdf, paper);
+    return path;
+}
+
+// The file written, the failures of the whole print told, then the file opened. A page that
+// failed is told; the others still make the file.
+bool FinishActPdf(PdfDocument& pdf, const QString& path, const QString& name,
+                  QList<SheetPrintFailure> failures, const QString& failureText) {
     QString error;
     bool written = false;
     {
@@ -94,12 +111,65 @@ QString SheetExportPdf(const SheetPrintout& sheet, SheetPaper paper) {
         written = pdf.Finish(&error);
     }
     if (!written)
-        failures << SheetPrintFailure{sheet.pdfName, error};
-    ReportPrintFailures(failures, sheet.failureText);
-    if (!written)
+        failures << SheetPrintFailure{name, error};
+    ReportPrintFailures(failures, failureText);
+    if (written)
+        OpenWrittenPdf(path);
+    return written;
+}
+
+// A title as a file's name: what a folder name cannot hold becomes a dash.
+QString PdfNameOf(const QString& title) {
+    QString name = title.trimmed();
+    for (QChar& c : name) {
+        if (c.unicode() < 0x20 || QStringView(u"\\/:*?\"<>|").contains(c))
+            c = u'-';
+    }
+    return (name.isEmpty() ? u"Εκτύπωση"_s : name) + u".Pdf"_s;
+}
+
+} // namespace
+
+QString SheetExportPdf(const SheetPrintout& sheet, SheetPaper paper) {
+    const QString path = ActPdfPath(sheet.pdfName, sheet.pdfInUse);
+    if (path.isEmpty())
         return {};
-    OpenWrittenPdf(path);
-    return path;
+    PdfDocument pdf(path);
+    const QList<SheetPrintFailure> failures =
+        SendUnderWaitForm(sheet, AllUnits(sheet, paper), false, false, 1, pdf, paper);
+    return FinishActPdf(pdf, path, sheet.pdfName, failures, sheet.failureText) ? path : QString();
+}
+
+DialogPrintTarget::DialogPrintTarget(const QString& title, const QString& pdfName,
+                                     const QString& pdfInUse)
+    : name_(pdfName.isEmpty() ? PdfNameOf(title) : pdfName) {
+    if (!PrintDialog().ToPdf)
+        return;
+    path_ = ActPdfPath(name_, pdfInUse);
+    if (!path_.isEmpty())
+        pdf_ = std::make_unique<PdfDocument>(path_);
+}
+
+DialogPrintTarget::~DialogPrintTarget() = default;
+
+bool DialogPrintTarget::Ready() const {
+    return !PrintDialog().ToPdf || pdf_;
+}
+
+IPageSink& DialogPrintTarget::Sink() {
+    return pdf_ ? static_cast<IPageSink&>(*pdf_) : PrintOutput();
+}
+
+int DialogPrintTarget::Copies() const {
+    return pdf_ ? 1 : PrintDialog().Copies;
+}
+
+void DialogPrintTarget::Finish(const QList<SheetPrintFailure>& failures,
+                               const QString& failureText) {
+    if (pdf_)
+        FinishActPdf(*pdf_, path_, name_, failures, failureText);
+    else
+        ReportPrintFailures(failures, failureText);
 }
 
 void SheetPrintClick(const SheetPrintout& sheet, bool a3Allowed) {

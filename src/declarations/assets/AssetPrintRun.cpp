@@ -96,14 +96,19 @@ void AssetStatementClick(AssetKind kind, qint32 inCode, const QString& failureTe
     dialog.MaxPage = 1;
     if (!dialog.Execute())
         return;
+    DialogPrintTarget target(AssetStatementTitle(kind));
+    if (!target.Ready())
+        return;
     QString error;
     bool printed = false;
     {
         WaitCursor hourglass;
-        printed = PrintAssetStatement(kind, *assets, PrintOutput(), dialog.Copies, &error);
+        printed = PrintAssetStatement(kind, *assets, target.Sink(), target.Copies(), &error);
     }
+    QList<SheetPrintFailure> failures;
     if (!printed)
-        ReportPrintFailures({{AssetStatementTitle(kind), error}}, failureText);
+        failures << SheetPrintFailure{AssetStatementTitle(kind), error};
+    target.Finish(failures, failureText);
 }
 
 void PreviewAssetRunPage(const SheetPrintout& run, int page) {

@@ -41,6 +41,7 @@ DrNoteGrid KlirAssessmentGrid(const KlirRecord& record, int heir) {
 }
 
 void PrintKlirAssessment(const KlirRecord& record, int heir) {
-    SendAssessmentNote(DeclarationPagePath(u"EKADR"_s), kNoteTitle,
-                       FillEkaDr(KlirAssessmentGrid(record, heir)));
+    // Through the page dialog, as the transfer's note, so that it may become a PDF.
+    PrintAssessmentNote(DeclarationPagePath(u"EKADR"_s), kNoteTitle,
+                        FillEkaDr(KlirAssessmentGrid(record, heir)));
 }

@@ -1,7 +1,7 @@
 #include "AssessmentNote.h"
 
 #include "core/common/Common.h"
-#include "core/sheets/SheetPrint.h"
+#include "core/sheets/SheetPrintRoute.h"
 #include "platform/base/WaitCursor.h"
 #include "platform/pages/PageJson.h"
 #include "platform/pages/PrintDialog.h"
@@ -57,7 +57,7 @@ namespace {
 // The note laid out and sent copies times, each a job of its own; the failures, to be told once
 // the hourglass is gone.
 QList<SheetPrintFailure> SendNote(const QString& page, const QString& title, const PageFill& fill,
-                                  int copies) {
+                                  int copies, IPageSink& sink) {
     QList<SheetPrintFailure> failures;
     WaitCursor hourglass;
     QString error;
@@ -66,7 +66,7 @@ QList<SheetPrintFailure> SendNote(const QString& page, const QString& title, con
         return {SheetPrintFailure{title, error}};
     const PageJob job{title, 1, Duplex::None, {LayoutPage(*def, fill)}};
     for (int copy = 0; copy < copies; ++copy) {
-        if (!PrintOutput().Send(job, &error))
+        if (!sink.Send(job, &error))
             failures << SheetPrintFailure{title, error};
     }
     return failures;
@@ -80,9 +80,11 @@ void PrintAssessmentNote(const QString& page, const QString& title, const PageFi
     dialog.ToPage = 1;
     if (!dialog.Execute() || dialog.ChosenRange != PrintSettings::AllPages)
         return;
-    ReportPrintFailures(SendNote(page, title, fill, dialog.Copies), kFailed);
+    DialogPrintTarget target(title);
+    if (target.Ready())
+        target.Finish(SendNote(page, title, fill, target.Copies(), target.Sink()), kFailed);
 }
 
 void SendAssessmentNote(const QString& page, const QString& title, const PageFill& fill) {
-    ReportPrintFailures(SendNote(page, title, fill, 1), kFailed);
+    ReportPrintFailures(SendNote(page, title, fill, 1, PrintOutput()), kFailed);
 }

@@ -38,7 +38,8 @@ QString FmaBuyerHeading(const QString& bigName, const QString& name);
 // The note's page (DeclarationPages.h) filled, through the page dialog, its last and highest
 // page 1: nothing on Άκυρο or when the range chosen is not the whole; otherwise the note is
 // sent as many times as the dialog's copies, each a job of its own titled title, to the
-// current printer. A job that fails is told with its cause and the others still go.
+// current printer, or once to the PDF file the dialog chose (SheetPrintRoute.h). A job that
+// fails is told with its cause and the others still go.
 void PrintAssessmentNote(const QString& page, const QString& title, const PageFill& fill);
 
 // The note's page filled, sent once to the current printer at once, without a dialog, under

@@ -25,6 +25,8 @@ PrintSettings& Instance() {
 
 constexpr int kShownLastPage = 4;
 constexpr int kMaxCopies = 99;
+// Marks the file entry among the printers, whose data are their names.
+constexpr int kPdfEntryRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -78,7 +80,9 @@ PrintDialogWindow::PrintDialogWindow(const PrintSettings& state, QWidget* parent
         if (name != defaultName)
             cbPrinter->addItem(name, name);
     }
-    const int chosen = cbPrinter->findData(state.PrinterName);
+    const int chosen = state.ToPdf ? cbPrinter->count() : cbPrinter->findData(state.PrinterName);
+    cbPrinter->addItem(u"Αρχείο PDF"_s);
+    cbPrinter->setItemData(cbPrinter->count() - 1, true, kPdfEntryRole);
     cbPrinter->setCurrentIndex(chosen < 0 ? 0 : chosen);
 
     for (QSpinBox* page : {edFromPage, edToPage})
@@ -137,7 +141,9 @@ PrintDialogWindow::PrintDialogWindow(const PrintSettings& state, QWidget* parent
 }
 
 void PrintDialogWindow::Store(PrintSettings& state) const {
-    state.PrinterName = cbPrinter->currentData().toString();
+    state.ToPdf = cbPrinter->currentData(kPdfEntryRole).toBool();
+    if (!state.ToPdf)
+        state.PrinterName = cbPrinter->currentData().toString();
     state.PrintRange =
         rbAllPages->isChecked() ? PrintSettings::AllPages : PrintSettings::PageNumbers;
     state.FromPage = rbAllPages->isChecked() ? state.MinPage : edFromPage->value();

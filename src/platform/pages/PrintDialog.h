@@ -22,6 +22,9 @@ public:
     int ToPage = 4;
     int Copies = 1;
     QString PrinterName; // empty: the system's default printer
+    // «Αρχείο PDF» chosen, the last entry of the printers: the print goes to a file, and
+    // PrinterName stays the printer last chosen.
+    bool ToPdf = false;
     // The range the last Εκτύπωση chose, which the close handler leaves as it was: for a
     // caller that prints only when the whole document is chosen.
     Range ChosenRange = AllPages;
@@ -46,7 +49,8 @@ PrintSettings& PrintDialog();
 void ResetPrintDialog();
 
 // The dialog's window: "Εκτύπωση", in Greek, with the components cbPrinter, rbAllPages,
-// rbPages, edFromPage, edToPage, edCopies, btPrint and btCancel.
+// rbPages, edFromPage, edToPage, edCopies, btPrint and btCancel. The printers end with
+// «Αρχείο PDF», as a desktop's own print dialog lists its PDF printer.
 class PrintDialogWindow : public QDialog {
     Q_OBJECT
 public:

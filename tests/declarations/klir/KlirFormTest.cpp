@@ -332,8 +332,9 @@ TEST_F(KlirForm, ThePrintCommandsPrintTheDeclarationsAssetsAndChosenHeir) {
 
     RecordingSink printer;
     SetPrintOutput(&printer);
-    const auto noteOf = [&printer](const std::function<void()>& print) {
+    const auto noteOf = [&](const std::function<void()>& print) {
         printer.jobs.clear();
+        prompts.OnDialog([](QDialog&) { return int(QDialog::Accepted); });
         print();
         QStringList texts;
         if (printer.jobs.size() == 1)

@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -269,10 +270,11 @@ TEST(KlirPages, TheAssessmentNoteNamesTheChosenHeirWithTheTaxComputedAfresh) {
         EXPECT_EQ(fill.FindText(QString::fromLatin1(label)), text) << label;
     EXPECT_EQ(KlirAssessmentGrid(klir, 2).surname, u"Η2-3"_s);
 
-    // Printed at once on the current printer, no dialog asked.
+    // Printed on the current printer once the page dialog is answered.
     test::ScriptedPrompts prompts;
     RecordingSink printer;
     SetPrintOutput(&printer);
+    prompts.OnDialog([](QDialog&) { return int(QDialog::Accepted); });
     PrintKlirAssessment(klir, 1);
     SetPrintOutput(nullptr);
     ASSERT_EQ(printer.jobs.size(), 1u);

@@ -273,6 +273,7 @@ TEST_F(KlirPrintFlow, TheStatementButtonPrintsEveryAssetWithTheDialogsCopies) {
 }
 
 TEST_F(KlirPrintFlow, TheNoteNamesTheChosenHeir) {
+    prompts.OnDialog([](QDialog&) { return int(QDialog::Accepted); });
     KlirNoteClick(klir, 2);
     ASSERT_EQ(printer.jobs.size(), 1u);
     const DrawnPage& note = printer.jobs[0].pages[0];
@@ -280,6 +281,62 @@ TEST_F(KlirPrintFlow, TheNoteNamesTheChosenHeir) {
     EXPECT_EQ(note.Text(u"qrDN1"_s), u"Η2-3"_s);
     EXPECT_EQ(note.Text(u"qrDN2"_s), u"Η2-4"_s);
     EXPECT_EQ(note.Text(u"qrDN3"_s), u"Η2-2"_s);
+}
+
+// The statement and the note, printed through the print dialog, become a file of the act named
+// after them, holding the pages the printer gets, opened once written; a file held open elsewhere
+// is told and left as it was.
+TEST_F(KlirPrintFlow, TheStatementAndTheNoteGoToAPdfFileChosenInThePrintDialog) {
+    AddAssets(55, 1);
+    const QString statement = u"Κληρονομιές Ενεργητικό.Pdf"_s;
+    const struct {
+        QString name;
+        std::function<void()> click;
+    } cases[] = {
+        {statement, [] { KlirStatementClick(kCode); }},
+        {u"Εκκαθαριστικό σημείωμα Φόρου Κληρονομιάς.Pdf"_s, [&] { KlirNoteClick(klir, 2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        printer.jobs.clear();
+        shell.opened.clear();
+        prompts.OnDialog([](QDialog& d) {
+            test::Find<QComboBox>(&d, u"cbPrinter"_s)->setCurrentIndex(0);
+            test::Find<QSpinBox>(&d, u"edCopies"_s)->setValue(1);
+            return int(QDialog::Accepted);
+        });
+        c.click();
+        ASSERT_EQ(printer.jobs.size(), 1u);
+        const qsizetype printed = printer.jobs[0].pages.size();
+
+        printer.jobs.clear();
+        prompts.OnDialog([](QDialog& d) {
+            test::Find<QSpinBox>(&d, u"edCopies"_s)->setValue(2); // a file holds one
+            return AnswerPdfFile(d);
+        });
+        c.click();
+        EXPECT_TRUE(printer.jobs.empty());
+        const QString path = ActPdf(c.name);
+        Keep(c.name);
+        EXPECT_EQ(test::PdfPageCount(path), printed);
+        ASSERT_EQ(shell.opened.size(), 1);
+        EXPECT_EQ(shell.opened[0].toLocalFile(), path);
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty());
+
+    shell.opened.clear();
+    const QString shown =
+        ShownOfficePath(ActFolder(Core().CurPraxi.IlvaroID()) + u"PRINTS\\"_s + statement);
+    ExpectHeldPdfLeftAsItWas(
+        statement,
+        [&] {
+            prompts.OnDialog(AnswerPdfFile);
+            KlirStatementClick(kCode);
+            return QString();
+        },
+        u"Το αρχείο %1 είναι ανοιχτό σε άλλο πρόγραμμα. Κλείστε το εκεί και δώστε ξανά την "
+        u"εντολή."_s.arg(shown));
+    EXPECT_TRUE(printer.jobs.empty());
 }
 
 // A preview shows the page as the print first prints it, whatever the record's rows held.

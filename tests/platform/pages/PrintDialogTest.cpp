@@ -117,6 +117,25 @@ TEST(PrintDialog, RangeNeverRunsBackwards) {
     EXPECT_EQ(state.ToPage, 2);
 }
 
+// «Αρχείο PDF» ends the printers, once; chosen, the printer last chosen stays for the prints that
+// ask no dialog, and the next showing starts from it until a printer is chosen again.
+TEST(PrintDialog, AfterThePrintersOffersAPdfFile) {
+    PrintSettings state;
+    state.PrinterName = u"Γραφείο"_s; // no longer installed
+    for (const bool toPdf : {true, false}) {
+        SCOPED_TRACE(toPdf);
+        PrintDialogWindow window(state);
+        auto* printers = test::Find<QComboBox>(&window, u"cbPrinter"_s);
+        const int last = printers->count() - 1;
+        EXPECT_EQ(printers->findText(u"Αρχείο PDF"_s), last);
+        EXPECT_EQ(printers->currentIndex(), state.ToPdf ? last : 0);
+        printers->setCurrentIndex(toPdf ? last : 0);
+        window.Store(state);
+        EXPECT_EQ(state.ToPdf, toPdf);
+        EXPECT_EQ(state.PrinterName, toPdf ? u"Γραφείο"_s : QString());
+    }
+}
+
 TEST(PagePreview, ShowsEveryPageInGreekAndPrintsTheJob) {
     const std::optional<PageDef> def =
         ParsePage(R"({"name": "P", "labels": [{"name": "a", "rect": [10, 10, 100, 20]}]})");

@@ -482,6 +482,26 @@ TEST_F(AaghsRoute, FurtherBuildingsPrintPageThreeForEachFilledSize) {
     EXPECT_EQ(prompts.dialogsShown().size(), 3) << "the print dialog when a building prints";
 }
 
+// Without a printer: the further buildings' pages, chosen to go to «Αρχείο PDF», are a file
+// of the act named after them, opened once written.
+TEST_F(AaghsRoute, FurtherBuildingsGoToAPdfFileChosenInThePrintDialog) {
+    AaghsRecord sheet = Sample();
+    sheet.image.Set(A::edK2302, u"40,00"_s);
+    prompts.OnDialog(AnswerPdfFile);
+    PrintAaghsBuildings(sheet);
+    const QString path =
+        OfficePath(ActFolder(Core().CurPraxi.IlvaroID()) + u"PRINTS\\ΑΑ-ΓΗΣ Σελ.3.Pdf"_s);
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_EQ(test::PdfPageCount(path), 2);
+    const QStringList pages = test::PdfPageTexts(path);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(u"40,00"_s));
+    EXPECT_TRUE(pages[1].contains(u"25,00"_s));
+    ASSERT_EQ(shell.opened.size(), 1);
+    EXPECT_EQ(shell.opened[0].toLocalFile(), path);
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
 TEST_F(AaghsRoute, TheSavedListExportsALandRowFromItsRecord) {
     Core().CurAaghs = Sample();
     EXPECT_TRUE(ExportSavedSheetPdf(A::Kind, u"acAAGHS"_s));

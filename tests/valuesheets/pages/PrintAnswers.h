@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QDialog>
 #include <QSpinBox>
 
@@ -16,6 +17,15 @@ inline int AnswerPageRange(QDialog& d, int from, int to, int* highest = nullptr)
         *highest = toPage->maximum();
     toPage->setValue(to);
     test::Find<QSpinBox>(&d, u"edFromPage"_s)->setValue(from);
+    return int(QDialog::Accepted);
+}
+
+// The print dialog answered with «Αρχείο PDF», which ends its list of printers, once.
+inline int AnswerPdfFile(QDialog& d) {
+    using namespace Qt::StringLiterals;
+    auto* printers = test::Find<QComboBox>(&d, u"cbPrinter"_s);
+    EXPECT_EQ(printers->findText(u"Αρχείο PDF"_s), printers->count() - 1);
+    printers->setCurrentIndex(printers->count() - 1);
     return int(QDialog::Accepted);
 }
 
