@@ -56,6 +56,9 @@ QWidget* SheetBoxes::Make(const SheetBox& box, QWidget* parent) {
         return new QLabel(QString::fromUtf16(box.caption), parent);
     case BoxKind::Help: {
         QToolButton* b = LinkButton(box.caption, parent);
+        // A help link is the mouse's: Tab, Enter and the arrows pass it, so a key typed next
+        // goes to the box after it and never opens the help window.
+        b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QToolButton::clicked, this, [this, b] { Q_EMIT HelpClicked(b->text()); });
         w = b;
         break;

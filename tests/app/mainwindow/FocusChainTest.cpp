@@ -1,0 +1,92 @@
+#include <QApplication>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/startup/AppFixture.h"
+#include "core/state/CoreState.h"
+#include "core/workforms/WorkForm.h"
+#include "platform/base/ObjectNames.h"
+
+// Where the keyboard goes on the docked forms, as a clerk presses the keys: the boxes a clerk
+// types into are one key apart, the moves stay on the shown tab and the sheet's keys act
+// wherever the focus stands in the window.
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Step {
+    const char* action; // the form docked (kept while the next step names the same)
+    const char* from;   // the box that has the focus
+    int key;
+    const char* to; // the box that has it after the key
+};
+
+class FocusChain : public test::MainWindowTest {
+protected:
+    FocusChain() {
+        OpenNewAct(u"ΠΡΑΞΗ ΔΟΚΙΜΗΣ"_s);
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    static WorkForm* Docked() { return qobject_cast<WorkForm*>(Core().DockedSheet.data()); }
+
+    // The form docked as the menu docks it, unchanged.
+    WorkForm* Dock(const char* action) {
+        if (docked_ != action && Docked()) {
+            Docked()->SetModified(false);
+            Trigger("acClose");
+        }
+        if (!Docked())
+            Trigger(action);
+        docked_ = action;
+        return Docked();
+    }
+
+    // The box on its shown tab (every tab widget holding it turned to it), with the focus.
+    static QWidget* Focus(WorkForm* form, const char* name) {
+        auto* box = FindByName<QWidget>(form, QLatin1String(name));
+        EXPECT_NE(box, nullptr) << name;
+        if (!box)
+            return nullptr;
+        for (QWidget* w = box; w && w != form; w = w->parentWidget()) {
+            QWidget* stack = w->parentWidget();
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr))
+                tabs->setCurrentWidget(w);
+        }
+        box->setFocus(Qt::OtherFocusReason);
+        return box;
+    }
+
+    // Each step's key pressed in its box; where the focus went.
+    void Walk(std::initializer_list<Step> steps) {
+        for (const Step& s : steps) {
+            SCOPED_TRACE(testing::Message()
+                         << s.action << " " << s.from << " key " << std::hex << s.key);
+            WorkForm* form = Dock(s.action);
+            ASSERT_NE(form, nullptr);
+            QWidget* box = Focus(form, s.from);
+            ASSERT_NE(box, nullptr);
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            QTest::keyClick(box, Qt::Key(s.key));
+            const QWidget* now = QApplication::focusWidget();
+            EXPECT_EQ(now ? now->objectName().toStdString() : std::string(), s.to);
+        }
+    }
+
+    std::string docked_;
+};
+
+TEST_F(FocusChain, HelpLinksArePassedByEveryMove) {
+    Walk({
+        {"acFyaa1", "edTotalSurf", Qt::Key_Return, "cb108"},
+        {"acFyaa1", "edTotalSurf", Qt::Key_Down, "cb108"},
+        {"acFyaa1", "edTotalSurf", Qt::Key_Tab, "cb108"},
+        {"acFyaa1", "cb108", Qt::Key_Up, "edTotalSurf"},
+        {"acFyaa1", "cb108", Qt::Key_Backtab, "edTotalSurf"},
+    });
+    EXPECT_TRUE(prompts.dialogsShown().isEmpty());
+}
+
+} // namespace
