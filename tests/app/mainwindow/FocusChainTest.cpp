@@ -89,4 +89,37 @@ TEST_F(FocusChain, HelpLinksArePassedByEveryMove) {
     EXPECT_TRUE(prompts.dialogsShown().isEmpty());
 }
 
+// Computed totals and the boxes a pick fills are passed; the computed starting cost of Κ4 and
+// Κ5 is a stop all the same, and a tab change still gives the property tab's place box the
+// focus.
+TEST_F(FocusChain, ReadOnlyBoxesArePassedButTheNamedOnes) {
+    Walk({
+        {"acFMA", "edAgAFM1", Qt::Key_Tab, "edAgPK1"},
+        {"acFMA", "edAgAFM1", Qt::Key_Return, "edAgPK1"},
+        {"acK4", "ed401", Qt::Key_Tab, "ed403"},
+        {"acK4", "ed401", Qt::Key_Down, "ed403"},
+        {"acK4", "ed403", Qt::Key_Backtab, "ed401"},
+        {"acK4", "ed403", Qt::Key_Up, "ed401"},
+        {"acK5", "ed501", Qt::Key_Tab, "ed503"},
+        {"acK5", "ed503", Qt::Key_Backtab, "ed501"},
+        {"acFyaa1", "edPeriferia", Qt::Key_Tab, "btGetDimo"},
+        {"acFyaa1", "edPeriferia", Qt::Key_Return, "btGetDimo"},
+    });
+    WorkForm* form = Dock("acFyaa1");
+    auto* tabs = FindByName<QTabWidget>(form, u"PageControl"_s);
+    tabs->setCurrentIndex(0);
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"edPeriferia"_s);
+    // A transfer's buyer: the party pictures a few keys from the tab's first box.
+    Dock("acFMA");
+    QWidget* box = Focus(Docked(), "edAgAFM1");
+    int keys = 0;
+    while (box && box->objectName() != u"imFindAFMFDr1"_s && keys < 40) {
+        QTest::keyClick(box, Qt::Key_Tab);
+        box = QApplication::focusWidget();
+        ++keys;
+    }
+    EXPECT_LE(keys, 5);
+}
+
 } // namespace
