@@ -122,4 +122,33 @@ TEST_F(FocusChain, ReadOnlyBoxesArePassedButTheNamedOnes) {
     EXPECT_LE(keys, 5);
 }
 
+// Enter, Down and Up go round the shown tab and never onto the menu; should the focus stand on
+// the menu all the same, PgDn, PgUp and Esc act on the docked sheet.
+TEST_F(FocusChain, MovesGoRoundTheShownTab) {
+    Walk({
+        {"acFyaa1", "cb105", Qt::Key_Return, "cb102"},
+        {"acFyaa1", "cb102", Qt::Key_Up, "cb105"},
+        {"acK4", "ed409", Qt::Key_Return, "ed401"},
+        {"acK4", "ed409", Qt::Key_Down, "ed401"},
+        {"acK4", "ed401", Qt::Key_Up, "ed409"},
+        {"acFMA", "imClear1", Qt::Key_Down, "qt_tabwidget_tabbar"},
+    });
+    WorkForm* form = Dock("acK4");
+    auto* tabs = FindByName<QTabWidget>(form, u"PageControl1"_s);
+    Focus(form, "ed401");
+    const int tab = tabs->currentIndex();
+    QWidget* menu = Widget("mn2im11");
+    menu->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), menu);
+    QTest::keyClick(menu, Qt::Key_PageDown);
+    EXPECT_EQ(tabs->currentIndex(), tab + 1);
+    menu->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(menu, Qt::Key_PageUp);
+    EXPECT_EQ(tabs->currentIndex(), tab);
+    form->SetModified(false);
+    menu->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_EQ(Docked(), nullptr);
+}
+
 } // namespace
