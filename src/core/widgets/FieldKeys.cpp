@@ -1,5 +1,6 @@
 #include "FieldKeys.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -65,6 +66,13 @@ QWidget* WrapOnPage(QWidget* from, QWidget* page, bool next) {
     }
 }
 
+// A list or grid whose rows are chosen keeps the arrows for them; one whose rows cannot be
+// chosen is passed like a box.
+bool ChoosesRows(const QObject* w) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(w);
+    return view && view->selectionMode() != QAbstractItemView::NoSelection;
+}
+
 bool IsEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -96,7 +104,7 @@ protected:
         case Qt::Key_Down:
         case Qt::Key_Up:
             // A combo box's arrows change its choice, as F4 and its list do.
-            if (qobject_cast<QComboBox*>(widget))
+            if (qobject_cast<QComboBox*>(widget) || ChoosesRows(widget))
                 return false;
             return MoveToNextField(widget, key->key() == Qt::Key_Down);
         default:

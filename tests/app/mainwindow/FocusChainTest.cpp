@@ -151,4 +151,34 @@ TEST_F(FocusChain, MovesGoRoundTheShownTab) {
     EXPECT_EQ(Docked(), nullptr);
 }
 
+// The transfer's tax grid takes the keys of the boxes round it; the asset grids keep the arrows
+// for their rows, and Tab leaves every grid.
+TEST_F(FocusChain, GridsLetTheFocusGo) {
+    Walk({
+        {"acFMA", "grFMA", Qt::Key_Return, "cbOikopedo"},
+        {"acFMA", "grFMA", Qt::Key_Down, "cbOikopedo"},
+        {"acFMA", "grFMA", Qt::Key_Tab, "cbOikopedo"},
+        {"acFMA", "grFMA", Qt::Key_Up, "cbAgor5"},
+        {"acFMA", "grFMA", Qt::Key_Backtab, "qt_tabwidget_tabbar"},
+        {"acFMA", "cbOikopedo", Qt::Key_Up, "grFMA"},
+        {"acDorees", "dbgPerDetails", Qt::Key_Tab, "cbApalFirstNo"},
+        {"acDorees", "dbgPerDetails", Qt::Key_Backtab, "btPrintEnergitiko"},
+        {"acDorees", "dbgPerDetails", Qt::Key_Down, "dbgPerDetails"},
+        {"acDorees", "dbgPerDetails", Qt::Key_Up, "dbgPerDetails"},
+        {"acKlir", "dbgPerDetails", Qt::Key_Tab, "edPath1_1"},
+        {"acKlir", "dbgPerDetails", Qt::Key_Backtab, "btPrintEnergitiko"},
+        {"acKlir", "dbgPerDetails", Qt::Key_Down, "dbgPerDetails"},
+    });
+    WorkForm* form = Dock("acFMA");
+    auto* tabs = FindByName<QTabWidget>(form, u"pgFMA"_s);
+    QWidget* grid = Focus(form, "grFMA");
+    const int tab = tabs->currentIndex();
+    QTest::keyClick(grid, Qt::Key_PageUp);
+    EXPECT_EQ(tabs->currentIndex(), tab - 1);
+    form->SetModified(false);
+    grid = Focus(form, "grFMA");
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_EQ(Docked(), nullptr);
+}
+
 } // namespace
