@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTabWidget>
@@ -486,6 +487,23 @@ void TfiAAMain::showEvent(QShowEvent* event) {
     if (QWindow* handle = windowHandle())
         handle->installEventFilter(this);
     KeepFrameOnScreen();
+}
+
+void TfiAAMain::keyPressEvent(QKeyEvent* event) {
+    auto* form = qobject_cast<WorkForm*>(Core().DockedSheet.data());
+    const int k = event->key();
+    const QWidget* focused = QApplication::focusWidget();
+    if (form && !passingKey_ &&
+        (k == Qt::Key_PageDown || k == Qt::Key_PageUp || k == Qt::Key_Escape) &&
+        !(focused && form->isAncestorOf(focused))) {
+        passingKey_ = true;
+        QKeyEvent copy(event->type(), k, event->modifiers(), event->text(), event->isAutoRepeat());
+        QCoreApplication::sendEvent(form, &copy);
+        passingKey_ = false;
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 bool TfiAAMain::eventFilter(QObject* watched, QEvent* event) {

@@ -58,6 +58,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // PgDn, PgUp and Esc that no box took, pressed with the focus outside the docked form (on
+    // the menu, after a message): the form's keys all the same.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The window, with its frame, inside the screen's available area.
@@ -96,4 +99,5 @@ private:
     QPointer<QWidget> overview_;
     QMargins knownFrame_{-1, -1, -1, -1}; // none yet
     QSize placedSize_;
+    bool passingKey_ = false; // a key on its way to the docked form
 };

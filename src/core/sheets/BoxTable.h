@@ -107,7 +107,8 @@ struct SheetBox {
     // column, any other box (and a coefficient or result with a caption) beside the line's
     // caption, after the boxes joined before it.
     bool join = false;
-    bool focus = false; // takes the keyboard when its tab is entered, in place of the first box
+    bool focus = false;   // takes the keyboard when its tab is entered, in place of the first box
+    bool tabStop = false; // a computed box that Tab and the moves reach all the same
     // A band box enabled only while the sheet's option holds, unticked when it goes.
     bool optionOnly = false;
 };

@@ -142,11 +142,9 @@ PersonSlot::PersonSlot(int n, QWidget* sheet, QWidget* parent)
     edAxia = new TEditFloat(this);
     edAxia->setObjectName(Named("edAxia", n));
     SetReadOnlyLook(edAxia);
-    edAxia->setFocusPolicy(Qt::ClickFocus);
     edAxiaMeridioy = new TEditFloat(this);
     edAxiaMeridioy->setObjectName(Named("edAxiaMeridioy", n));
     SetReadOnlyLook(edAxiaMeridioy);
-    edAxiaMeridioy->setFocusPolicy(Qt::ClickFocus);
     grid->addWidget(new QLabel(u"Ποσοστό Ακινήτου"_s, this), row, 0);
     grid->addWidget(edPososto, row, 1);
     grid->addWidget(new QLabel(u"Συνολική Αξία Ακινήτου"_s, this), row, 2);
@@ -186,7 +184,6 @@ PersonSlot::PersonSlot(int n, QWidget* sheet, QWidget* parent)
     edEpikdekata = new TEditInt(this);
     edEpikdekata->setObjectName(Named("edEpikdekata", n));
     SetReadOnlyLook(edEpikdekata);
-    edEpikdekata->setFocusPolicy(Qt::ClickFocus);
     edEpikdekata->setMaximumWidth(40);
     lbEpikdekata2 = new QLabel(u"/ 10 )"_s, this);
     lbEpikdekata2->setObjectName(QStringLiteral("lbEpikdekata2%1").arg(n));
@@ -204,7 +201,6 @@ QLineEdit* PersonSlot::PartyEdit(const char* stem, int maxLength, const QString&
     e->setObjectName(Named(stem, n_));
     // Only a pick from the register fills it.
     SetReadOnlyLook(e);
-    e->setFocusPolicy(Qt::ClickFocus);
     e->setMaxLength(maxLength);
     e->setAccessibleName(caption);
     connect(e, &QLineEdit::textChanged, this, &PersonSlot::Changed);

@@ -11,6 +11,7 @@
 
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEdits.h"
+#include "core/widgets/ReadOnlyLook.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +57,9 @@ QWidget* SheetBoxes::Make(const SheetBox& box, QWidget* parent) {
         return new QLabel(QString::fromUtf16(box.caption), parent);
     case BoxKind::Help: {
         QToolButton* b = LinkButton(box.caption, parent);
+        // A help link is the mouse's: Tab, Enter and the arrows pass it, so a key typed next
+        // goes to the box after it and never opens the help window.
+        b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QToolButton::clicked, this, [this, b] { Q_EMIT HelpClicked(b->text()); });
         w = b;
         break;
@@ -113,7 +117,9 @@ QWidget* SheetBoxes::Make(const SheetBox& box, QWidget* parent) {
     }
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setMaximumWidth(130);
-        e->setFocusPolicy(e->isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
+        e->setFocusPolicy(Qt::StrongFocus);
+        if (e->isReadOnly() && !box.tabStop)
+            SetReadOnlyBox(e);
         if (!e->isReadOnly() && box.kind != BoxKind::Date) // a date's mask takes digits only
             HoldToCodePage(e);
         // What the user types; a box formatting itself on entering or leaving is no change.

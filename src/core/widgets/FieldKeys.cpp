@@ -1,10 +1,14 @@
 #include "FieldKeys.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
@@ -24,6 +28,49 @@ bool IsMultiLine(const QObject* w) {
 // A button that does something when pressed; a check box or a radio button is a field.
 bool IsPressButton(const QObject* w) {
     return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w);
+}
+
+// The page of the outermost tab widget that holds the widget, below its window: the moves keep
+// to the tab shown. None when no tab widget holds it.
+QWidget* ShownTabOf(QWidget* w) {
+    QWidget* page = nullptr;
+    for (; w && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* stack = w->parentWidget();
+        if (qobject_cast<const QStackedWidget*>(stack) &&
+            qobject_cast<const QTabWidget*>(stack->parentWidget()))
+            page = w;
+    }
+    return page;
+}
+
+// A field Tab stops at, as the window's tab order reaches it.
+bool TabStop(const QWidget* w, const QWidget* window) {
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled() &&
+           !w->focusProxy() && w->window() == window;
+}
+
+// Where the move from the last field of the page goes: its first field (its last one going
+// back). Null when the move stays on the page. The page itself (a scroll area) is no field.
+QWidget* WrapOnPage(QWidget* from, QWidget* page, bool next) {
+    const QWidget* window = from->window();
+    bool left = false;
+    for (QWidget* w = from;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from)
+            return nullptr;
+        if (!TabStop(w, window))
+            continue;
+        if (w != page && page->isAncestorOf(w))
+            return left ? w : nullptr;
+        left = true;
+    }
+}
+
+// A list or grid whose rows are chosen keeps the arrows for them; one whose rows cannot be
+// chosen is passed like a box.
+bool ChoosesRows(const QObject* w) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(w);
+    return view && view->selectionMode() != QAbstractItemView::NoSelection;
 }
 
 bool IsEnter(int key) {
@@ -57,7 +104,7 @@ protected:
         case Qt::Key_Down:
         case Qt::Key_Up:
             // A combo box's arrows change its choice, as F4 and its list do.
-            if (qobject_cast<QComboBox*>(widget))
+            if (qobject_cast<QComboBox*>(widget) || ChoosesRows(widget))
                 return false;
             return MoveToNextField(widget, key->key() == Qt::Key_Down);
         default:
@@ -138,6 +185,16 @@ void InstallFieldKeysOn(const QList<QWidget*>& widgets, HeldKeys rule) {
 bool MoveToNextField(QWidget* from, bool next) {
     if (!from)
         return false;
+    if (QWidget* page = ShownTabOf(from)) {
+        if (QWidget* round = WrapOnPage(from, page, next)) {
+            round->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            for (QWidget* w = round->parentWidget(); w; w = w->parentWidget()) {
+                if (auto* area = qobject_cast<QScrollArea*>(w))
+                    area->ensureWidgetVisible(round);
+            }
+            return true;
+        }
+    }
     bool (QWidget::*move)(bool) = &FocusAccess::focusNextPrevChild;
     (from->*move)(next);
     return true;

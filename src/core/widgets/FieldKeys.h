@@ -34,7 +34,9 @@ void InstallFieldKeys(QWidget* root, HeldKeys rule = HeldKeys::AnyStops);
 // of its fields.
 void InstallFieldKeysOn(const QList<QWidget*>& widgets, HeldKeys rule = HeldKeys::AnyStops);
 
-// Moves the focus from the widget to the next (or previous) field of its window.
+// Moves the focus from the widget to the next (or previous) field of its window. On a tab the
+// moves keep to the tab shown: from its last field to its first, from its first back to its
+// last.
 bool MoveToNextField(QWidget* from, bool next);
 
 // Enter on a focused push or tool button presses it, in every window of the program, whether

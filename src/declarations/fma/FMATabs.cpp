@@ -226,6 +226,9 @@ QWidget* TfiFMA::BuildForosTab() {
     grFMA = new QTableWidget(FmaTax::RowCount + 1, FmaTax::ColumnCount + 1, tab);
     grFMA->setObjectName(u"grFMA"_s);
     grFMA->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Not edited and no row chosen: it takes the keys of the boxes round it.
+    grFMA->setTabKeyNavigation(false);
+    grFMA->setSelectionMode(QAbstractItemView::NoSelection);
     grFMA->horizontalHeader()->hide();
     grFMA->verticalHeader()->hide();
     grFMA->verticalHeader()->setDefaultSectionSize(20);

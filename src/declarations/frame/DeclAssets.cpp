@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -14,6 +15,24 @@
 #include "platform/services/Prompts.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Up and Down choose a row and stay with the grid, at its first and last row and while it is
+// empty too, where a grid would pass them on to the form's moves.
+class AssetGrid : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QTableWidget::keyPressEvent(event);
+        if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+            event->accept();
+    }
+};
+
+} // namespace
 
 DeclAssets::DeclAssets(AssetKind kind, const QString& caption, std::span<const QString> titles,
                        std::span<const int> widths, QWidget* parent)
@@ -38,7 +57,7 @@ DeclAssets::DeclAssets(AssetKind kind, const QString& caption, std::span<const Q
     connect(pushes[1], &QPushButton::clicked, this, &DeclAssets::Modify);
     connect(pushes[2], &QPushButton::clicked, this, &DeclAssets::Delete);
     statement_ = pushes[3];
-    grid_ = Named<QTableWidget>(this, u"dbgPerDetails"_s);
+    grid_ = Named<AssetGrid>(this, u"dbgPerDetails"_s);
     const int columns = int(titles.size());
     grid_->setColumnCount(columns);
     grid_->setHorizontalHeaderLabels(QStringList(titles.begin(), titles.end()));
@@ -51,6 +70,8 @@ DeclAssets::DeclAssets(AssetKind kind, const QString& caption, std::span<const Q
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows choose a row; Tab leaves for the boxes after it.
+    grid_->setTabKeyNavigation(false);
     layout->addLayout(buttons);
     layout->addWidget(grid_, 1);
 }

@@ -17,6 +17,7 @@
 #include "core/state/CoreState.h"
 #include "core/widgets/GreekKeyEdit.h"
 #include "core/widgets/LHelp.h"
+#include "core/widgets/ReadOnlyLook.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/base/ObjectNames.h"
 #include "refdata/address/Address.h"
@@ -105,7 +106,7 @@ TfiAAGHS::TfiAAGHS(QWidget* parent)
     for (const char* band : {"cb404a", "cb404b", "cb404c", "cb404d"})
         boxes_->Box(QLatin1String(band))->setEnabled(false);
     for (const char* computed : {"ed405", "ed405I", "ed405III"})
-        qobject_cast<QLineEdit*>(boxes_->Box(QLatin1String(computed)))->setReadOnly(true);
+        SetReadOnlyBox(qobject_cast<QLineEdit*>(boxes_->Box(QLatin1String(computed))));
     for (const char* index : AaghsSheet::Indexes)
         boxes_->SetValue(QLatin1String(index), -1);
     FinishFrame();
@@ -127,9 +128,9 @@ QWidget* TfiAAGHS::BuildLocationPage() {
         return qobject_cast<QLineEdit*>(box);
     };
     // Given by the land zone chosen: shown, not typed.
-    place(pricesForm, u"Αρχική Βασική Αξία Α.Β.Α.  =", "edABA")->setReadOnly(true);
-    place(pricesForm, u"Ειδική Βασική Αξία Ε.Β.Α.  =", "edEBA")->setReadOnly(true);
-    place(pricesForm, u"ΤΟ' Αρχ  =", "edTOarx")->setReadOnly(true);
+    SetReadOnlyBox(place(pricesForm, u"Αρχική Βασική Αξία Α.Β.Α.  =", "edABA"));
+    SetReadOnlyBox(place(pricesForm, u"Ειδική Βασική Αξία Ε.Β.Α.  =", "edEBA"));
+    SetReadOnlyBox(place(pricesForm, u"ΤΟ' Αρχ  =", "edTOarx"));
     for (const char* name : {"edABA", "edEBA", "edTOarx"})
         boxes_->Box(QLatin1String(name))->setMaximumWidth(130);
 

@@ -15,6 +15,7 @@
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/GreekKeyEdit.h"
 #include "core/widgets/KVEdits.h"
+#include "core/widgets/ReadOnlyLook.h"
 #include "platform/base/NumberFormat.h"
 #include "refdata/address/Address.h"
 #include "refdata/address/ZoneColumns.h"
@@ -149,7 +150,7 @@ QWidget* FyaaLocationTab::BuildPlace() {
     auto* form = new QFormLayout(gbDimos);
     for (int i = 0; i < 5; ++i) {
         QLineEdit* e = NamedEdit(kPlaceNames[i], FyaaLayout::PlaceName(i + 1).capacity, gbDimos);
-        e->setReadOnly(true);
+        SetReadOnlyBox(e);
         form->addRow(QString::fromUtf16(kPlaceCaptions[i]), e);
         placeNames_ << e;
     }
@@ -233,7 +234,7 @@ QWidget* FyaaLocationTab::BuildZone() {
         for (int e = 0; e < FyaaLayout::EditionCount; ++e) {
             const QString name = ZoneBoxNames(kZoneEditions[size_t(e)].year)[size_t(b)];
             QLineEdit* p = ZoneEdit(name, FyaaZone::Decimals[b], gbSyntAPAA);
-            p->setReadOnly(true);
+            SetReadOnlyBox(p);
             hist->addWidget(p, e + 1, b + 1);
             periods_[e] << p;
         }
