@@ -11,3 +11,7 @@ const SheetBox* BoxValues::Row(const char* name) const {
     const auto it = rows_.find(name);
     return it == rows_.end() ? nullptr : it->second;
 }
+
+void BoxValues::ReadTextInto(const SheetBox& row, QString& member) const {
+    member = ReadText(row);
+}

@@ -36,7 +36,7 @@ public:
                 if constexpr (std::is_same_v<T, bool>)
                     member = ReadFlag(*row);
                 else if constexpr (std::is_same_v<T, QString>)
-                    member = ReadText(*row);
+                    ReadTextInto(*row, member);
                 else
                     member = T(ReadNumber(*row));
             });
@@ -73,6 +73,10 @@ protected:
     virtual void WriteText(const SheetBox& row, const QString& text) = 0;
 
 private:
+    // Out of line: inlined into Gather, GCC 12 at -O3 follows the text branch into structs
+    // that have no text member and warns of their bounds.
+    void ReadTextInto(const SheetBox& row, QString& member) const;
+
     std::span<const SheetBox> table_;
     std::unordered_map<std::string_view, const SheetBox*> rows_;
 };

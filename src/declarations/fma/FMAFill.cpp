@@ -137,8 +137,8 @@ PageFill FillFmaPage3(const FmaRecord& fma) {
         fill.SetText(u"qrStoixeia%1Address"_s.arg(k), ContactText(fma, k, C::Address));
         fill.SetText(u"qrStoixeia%1Phone"_s.arg(k), ContactText(fma, k, C::Phone));
     }
-    // The memo's first line is a blank; the description follows as one paragraph.
-    fill.SetText(u"QRM"_s, u" \n"_s + fma.image.Get(L::Details));
+    // The description as one paragraph, from the memo's first line.
+    fill.SetText(u"QRM"_s, fma.image.Get(L::Details));
     return fill;
 }
 

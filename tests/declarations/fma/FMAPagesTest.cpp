@@ -108,7 +108,7 @@ TEST(FMAPages, EachLabelPrintsItsOwnField) {
         {3, "ql6_8", u"100"_s},
         {3, "qrStoixeia3Address", u"ΟΔΟΣ ΕΠΑΦΗΣ 3"_s},
         {3, "qrStoixeia4Phone", u"210000004"_s},
-        {3, "QRM", u" \nΔΙΑΜΕΡΙΣΜΑ Α' ΟΡΟΦΟΥ ΕΠΙ ΤΗΣ ΟΔΟΥ ΔΟΚΙΜΗΣ 12."_s},
+        {3, "QRM", u"ΔΙΑΜΕΡΙΣΜΑ Α' ΟΡΟΦΟΥ ΕΠΙ ΤΗΣ ΟΔΟΥ ΔΟΚΙΜΗΣ 12."_s},
     };
     PageFill fills[] = {FillFmaPage1(fma), FillFmaPage2(fma), FillFmaPage3(fma)};
     for (const auto& c : cases) {
@@ -199,6 +199,33 @@ TEST(FMAPages, LabelsSitInTheirBoxesAndFitThem) {
         Laid(page, fma);
     EXPECT_EQ(Laid(4, FmaRecord()).captions.size(), Laid(4, fma).captions.size());
     EXPECT_TRUE(Laid(4, fma).labels.isEmpty());
+}
+
+TEST(FMAPages, PageTwosSmallCaptionsStayOffTheirCellsBorders) {
+    // (left, top, width, height) inside the band at (38, 38); each caption keeps a unit clear
+    // of the border's line. A caption printed twice is found by its order on the page.
+    const struct {
+        QString caption;
+        int nth;
+        QRectF cell;
+    } cases[] = {
+        {u"Απόδοχή προσωρινής"_s, 0, {13, 650, 144, 25}},
+        {u"αξίας"_s, 0, {13, 650, 144, 25}},
+        // Right of the first-residence box, above the marital state's boxes.
+        {u"Διαγραμμίσατε αναλόγως"_s, 0, {318, 800, 102, 40}},
+        {u"Διαγραμμίσατε αναλόγως"_s, 1, {420, 800, 309, 98}},
+    };
+    const DrawnPage page = Laid(2, FilledFma());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        QList<const DrawnText*> found;
+        for (const DrawnText& caption : page.captions) {
+            if (caption.text == c.caption)
+                found << &caption;
+        }
+        ASSERT_GT(found.size(), c.nth);
+        test::ExpectTextInside(*found[c.nth], c.cell.translated(38, 38).adjusted(1, 1, -1, -1));
+    }
 }
 
 TEST(FMAPages, ALongTextLiesInsideItsFittedBox) {
