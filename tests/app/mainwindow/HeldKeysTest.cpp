@@ -168,3 +168,23 @@ TEST_F(HeldKeyRules, EachFamilyStopsItsKeysOnlyForItsOwnHolding) {
 }
 
 } // namespace
+
+// The plain keys themselves: on each declaration's tax-office picture Enter opens the list
+// as Space does (here the office has no list, which is told).
+TEST_F(HeldKeyRules, EnterOnADeclarationsTaxOfficePictureOpensTheList) {
+    for (const char* action : {"acFMA", "acDorees", "acKlir"}) {
+        if (Docked()) {
+            Docked()->SetModified(false);
+            Trigger("acClose");
+        }
+        Trigger(action);
+        auto* picture = FindByName<QWidget>(Docked(), u"imNDOY"_s);
+        picture->setFocus();
+        for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            const qsizetype told = prompts.texts().size();
+            QTest::keyClick(picture, Qt::Key(key));
+            ASSERT_EQ(prompts.texts().size(), told + 1) << action << " " << key;
+            EXPECT_TRUE(prompts.texts().last().contains(u"DOYS"_s));
+        }
+    }
+}
