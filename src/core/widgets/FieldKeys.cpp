@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -56,8 +57,9 @@ protected:
             return MoveToNextField(widget, true);
         case Qt::Key_Down:
         case Qt::Key_Up:
-            // A combo box's arrows change its choice, as F4 and its list do.
-            if (qobject_cast<QComboBox*>(widget))
+            // A combo box's arrows change its choice, as F4 and its list do; a list box's move
+            // within it.
+            if (qobject_cast<QComboBox*>(widget) || qobject_cast<QListView*>(widget))
                 return false;
             return MoveToNextField(widget, key->key() == Qt::Key_Down);
         default:

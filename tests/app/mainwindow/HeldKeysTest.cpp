@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -186,5 +187,22 @@ TEST_F(HeldKeyRules, EnterOnADeclarationsTaxOfficePictureOpensTheList) {
             ASSERT_EQ(prompts.texts().size(), told + 1) << action << " " << key;
             EXPECT_TRUE(prompts.texts().last().contains(u"DOYS"_s));
         }
+    }
+}
+
+// The docked transfer's «Κατάλογος φύλλων υπολογισμού»: Down and Up move within the list.
+TEST_F(HeldKeyRules, DownAndUpMoveWithinAListBox) {
+    Trigger("acFMA");
+    auto* list = FindByName<QListWidget>(Docked(), u"clsFromFYAA"_s);
+    list->addItems({u"ΦΥΑΑ 1"_s, u"ΦΥΑΑ 2"_s, u"ΦΥΑΑ 3"_s});
+    auto* tabs = FindByName<QTabWidget>(Docked(), u"pgFMA"_s);
+    tabs->setCurrentWidget(FindByName<QWidget>(Docked(), u"tbPerigrafi"_s));
+    list->setFocus();
+    list->setCurrentRow(0);
+    for (const auto& [key, row] :
+         {std::pair{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}}) {
+        QTest::keyClick(list, key);
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        EXPECT_EQ(list->currentRow(), row);
     }
 }
