@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
@@ -119,7 +120,8 @@ void InstallFieldKeys(QWidget* root, HeldKeys rule) {
         return;
     QList<QWidget*> widgets{root};
     for (QWidget* child : root->findChildren<QWidget*>()) {
-        if (child->focusPolicy() & Qt::TabFocus)
+        // A radio group's items all keep the keys, though Tab reaches only its chosen one.
+        if ((child->focusPolicy() & Qt::TabFocus) || qobject_cast<QRadioButton*>(child))
             widgets << child;
     }
     InstallFieldKeysOn(widgets, rule);

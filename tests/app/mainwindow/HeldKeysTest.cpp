@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -205,4 +206,33 @@ TEST_F(HeldKeyRules, DownAndUpMoveWithinAListBox) {
         EXPECT_EQ(QApplication::focusWidget(), list);
         EXPECT_EQ(list->currentRow(), row);
     }
+}
+
+// The docked transfer's first-tab groups: Tab enters each on its chosen item, Left and Right
+// choose, and Enter, Down and Up move on as in the boxes around them.
+TEST_F(HeldKeyRules, TheTransfersGroupsAreEnteredOnTheirChoiceAndMovedOnFrom) {
+    Trigger("acFMA");
+    auto* type = FindByName<RadioGroup>(Docked(), u"rgDilType"_s);
+    auto* ypoboli = FindByName<RadioGroup>(Docked(), u"rgYpoboli"_s);
+    const auto focus = [] { return QApplication::focusWidget(); };
+    type->Item(0)->setFocus();
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    EXPECT_EQ(focus(), ypoboli->Item(1)); // its chosen item, not the first
+    QTest::keyClick(focus(), Qt::Key_Backtab);
+    EXPECT_EQ(focus(), type->Item(0));
+    QTest::keyClick(focus(), Qt::Key_Right);
+    EXPECT_EQ(type->ItemIndex(), 1);
+    EXPECT_EQ(focus(), type->Item(1));
+    QTest::keyClick(focus(), Qt::Key_Return);
+    EXPECT_EQ(focus(), ypoboli->Item(1));
+    QTest::keyClick(focus(), Qt::Key_Left);
+    EXPECT_EQ(ypoboli->ItemIndex(), 0);
+    QTest::keyClick(focus(), Qt::Key_Up);
+    EXPECT_EQ(focus(), type->Item(1));
+    QTest::keyClick(focus(), Qt::Key_Down);
+    EXPECT_EQ(focus(), ypoboli->Item(0));
+    QTest::keyClick(focus(), Qt::Key_Down);
+    EXPECT_FALSE(ypoboli->isAncestorOf(focus()));
+    EXPECT_EQ(type->ItemIndex(), 1);
+    EXPECT_EQ(ypoboli->ItemIndex(), 0);
 }
