@@ -288,7 +288,17 @@ void RadioGroup::SetItems(const QStringList& items) {
         button->show(); // a child made after its window was shown stays hidden otherwise
         buttons_ << button;
         connect(button, &QRadioButton::clicked, this, [this, i] { Q_EMIT Clicked(i); });
+        connect(button, &QRadioButton::toggled, this, &RadioGroup::TabToChosen);
     }
+    TabToChosen();
+}
+
+// Tab reaches the group once, on its chosen item (the first while none is); the arrows then
+// choose among the items, as the buttons move between themselves.
+void RadioGroup::TabToChosen() {
+    const int chosen = std::max(ItemIndex(), 0);
+    for (int i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->setFocusPolicy(i == chosen ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 QStringList RadioGroup::Items() const {

@@ -111,6 +111,8 @@ Q_SIGNALS:
     void Clicked(int index);
 
 private:
+    void TabToChosen();
+
     QList<QRadioButton*> buttons_;
     int columns_;
 };

@@ -19,6 +19,7 @@
 #include "core/sheets/SheetValueRules.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/CodePageGuard.h"
+#include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/LHelp.h"
 #include "core/workforms/MainHost.h"
@@ -189,6 +190,14 @@ void SheetFrame::FinishFrame() {
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    // A tab's first box may be one Tab passes (a computed zone price); the tab change still
+    // puts the focus there, and Enter must move on from it as from the boxes after it.
+    QList<QWidget*> clickOnly;
+    for (QWidget* w : firstFields_) {
+        if (w && !(w->focusPolicy() & Qt::TabFocus))
+            clickOnly << w;
+    }
+    InstallFieldKeysOn(clickOnly, HeldKeyRule());
 }
 
 void SheetFrame::AddCalcDateLabel(int tab) {

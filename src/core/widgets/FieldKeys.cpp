@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -103,7 +104,8 @@ protected:
             return MoveToNextField(widget, true);
         case Qt::Key_Down:
         case Qt::Key_Up:
-            // A combo box's arrows change its choice, as F4 and its list do.
+            // A combo box's arrows change its choice, as F4 and its list do; a list box or a grid
+            // whose rows can be chosen moves within it.
             if (qobject_cast<QComboBox*>(widget) || ChoosesRows(widget))
                 return false;
             return MoveToNextField(widget, key->key() == Qt::Key_Down);
@@ -164,7 +166,8 @@ void InstallFieldKeys(QWidget* root, HeldKeys rule) {
         return;
     QList<QWidget*> widgets{root};
     for (QWidget* child : root->findChildren<QWidget*>()) {
-        if (child->focusPolicy() & Qt::TabFocus)
+        // A radio group's items all keep the keys, though Tab reaches only its chosen one.
+        if ((child->focusPolicy() & Qt::TabFocus) || qobject_cast<QRadioButton*>(child))
             widgets << child;
     }
     InstallFieldKeysOn(widgets, rule);

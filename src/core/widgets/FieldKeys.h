@@ -24,10 +24,11 @@ bool HeldKeysStop(HeldKeys rule, Qt::KeyboardModifiers modifiers);
 // to the previous one, in the window's tab order. One shared event filter does it through
 // focusNextPrevChild; no key press is simulated.
 //
-// Installs the filter on the widget and on every descendant that takes the focus by Tab, as
-// they stand now. Multi-line text boxes keep all three keys, a combo box keeps Down and Up to
-// change its choice, and Enter on a push or tool button is the button's (InstallButtonEnter);
-// keys held as the window's rule says stop there and pass on to the box.
+// Installs the filter on the widget and on every descendant that takes the focus by Tab (and
+// every item of a radio group, which Tab enters on its chosen one), as they stand now. Multi-line
+// text boxes keep all three keys, a combo box keeps Down and Up to change its choice, a list box
+// keeps them to move within it, and Enter on a push or tool button is the button's
+// (InstallButtonEnter); keys held as the window's rule says stop there and pass on to the box.
 void InstallFieldKeys(QWidget* root, HeldKeys rule = HeldKeys::AnyStops);
 
 // The same on the widgets given and no others, for a window where the keys hold only on some

@@ -3,12 +3,34 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
 
 IPrompts* g_override = nullptr;
 int g_markup = 0;
+
+// While a modal window is open: once it closes, the window that opened it has the keyboard
+// again, on the control the clerk left (a window manager may give it to another window, and
+// a parentless dialog leaves the choice to it).
+class KeyboardBack {
+public:
+    KeyboardBack() : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
+    ~KeyboardBack() {
+        if (!window_ || !window_->isVisible())
+            return;
+        if (focus_ && focus_->window() == window_ && focus_->isVisible() && focus_->isEnabled())
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
+        window_->activateWindow();
+    }
+    KeyboardBack(const KeyboardBack&) = delete;
+    KeyboardBack& operator=(const KeyboardBack&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+};
 
 QString DefaultCaption(PromptKind kind) {
     switch (kind) {
@@ -125,7 +147,10 @@ PromptResult QtPrompts::Ask(PromptKind kind, const QString& text, PromptButtons 
         box.setEscapeButton(cancel);
     else if (no)
         box.setEscapeButton(no);
-    box.exec();
+    {
+        const KeyboardBack back;
+        box.exec();
+    }
     QAbstractButton* clicked = box.clickedButton();
     if (clicked == ok)
         return PromptResult::Ok;
@@ -139,5 +164,6 @@ PromptResult QtPrompts::Ask(PromptKind kind, const QString& text, PromptButtons 
 }
 
 int QtPrompts::Exec(QDialog& dialog) {
+    const KeyboardBack back;
     return dialog.exec();
 }

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -168,3 +170,69 @@ TEST_F(HeldKeyRules, EachFamilyStopsItsKeysOnlyForItsOwnHolding) {
 }
 
 } // namespace
+
+// The plain keys themselves: on each declaration's tax-office picture Enter opens the list
+// as Space does (here the office has no list, which is told).
+TEST_F(HeldKeyRules, EnterOnADeclarationsTaxOfficePictureOpensTheList) {
+    for (const char* action : {"acFMA", "acDorees", "acKlir"}) {
+        if (Docked()) {
+            Docked()->SetModified(false);
+            Trigger("acClose");
+        }
+        Trigger(action);
+        auto* picture = FindByName<QWidget>(Docked(), u"imNDOY"_s);
+        picture->setFocus();
+        for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            const qsizetype told = prompts.texts().size();
+            QTest::keyClick(picture, Qt::Key(key));
+            ASSERT_EQ(prompts.texts().size(), told + 1) << action << " " << key;
+            EXPECT_TRUE(prompts.texts().last().contains(u"DOYS"_s));
+        }
+    }
+}
+
+// The docked transfer's «Κατάλογος φύλλων υπολογισμού»: Down and Up move within the list.
+TEST_F(HeldKeyRules, DownAndUpMoveWithinAListBox) {
+    Trigger("acFMA");
+    auto* list = FindByName<QListWidget>(Docked(), u"clsFromFYAA"_s);
+    list->addItems({u"ΦΥΑΑ 1"_s, u"ΦΥΑΑ 2"_s, u"ΦΥΑΑ 3"_s});
+    auto* tabs = FindByName<QTabWidget>(Docked(), u"pgFMA"_s);
+    tabs->setCurrentWidget(FindByName<QWidget>(Docked(), u"tbPerigrafi"_s));
+    list->setFocus();
+    list->setCurrentRow(0);
+    for (const auto& [key, row] :
+         {std::pair{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}}) {
+        QTest::keyClick(list, key);
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        EXPECT_EQ(list->currentRow(), row);
+    }
+}
+
+// The docked transfer's first-tab groups: Tab enters each on its chosen item, Left and Right
+// choose, and Enter, Down and Up move on as in the boxes around them.
+TEST_F(HeldKeyRules, TheTransfersGroupsAreEnteredOnTheirChoiceAndMovedOnFrom) {
+    Trigger("acFMA");
+    auto* type = FindByName<RadioGroup>(Docked(), u"rgDilType"_s);
+    auto* ypoboli = FindByName<RadioGroup>(Docked(), u"rgYpoboli"_s);
+    const auto focus = [] { return QApplication::focusWidget(); };
+    type->Item(0)->setFocus();
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    EXPECT_EQ(focus(), ypoboli->Item(1)); // its chosen item, not the first
+    QTest::keyClick(focus(), Qt::Key_Backtab);
+    EXPECT_EQ(focus(), type->Item(0));
+    QTest::keyClick(focus(), Qt::Key_Right);
+    EXPECT_EQ(type->ItemIndex(), 1);
+    EXPECT_EQ(focus(), type->Item(1));
+    QTest::keyClick(focus(), Qt::Key_Return);
+    EXPECT_EQ(focus(), ypoboli->Item(1));
+    QTest::keyClick(focus(), Qt::Key_Left);
+    EXPECT_EQ(ypoboli->ItemIndex(), 0);
+    QTest::keyClick(focus(), Qt::Key_Up);
+    EXPECT_EQ(focus(), type->Item(1));
+    QTest::keyClick(focus(), Qt::Key_Down);
+    EXPECT_EQ(focus(), ypoboli->Item(0));
+    QTest::keyClick(focus(), Qt::Key_Down);
+    EXPECT_FALSE(ypoboli->isAncestorOf(focus()));
+    EXPECT_EQ(type->ItemIndex(), 1);
+    EXPECT_EQ(ypoboli->ItemIndex(), 0);
+}

@@ -3,11 +3,13 @@
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
@@ -105,4 +107,41 @@ TEST(Prompts, EnterAnswersNoToADeletingQuestion) {
             << row.defaultCaption;
         EXPECT_EQ(shownDefault, QString::fromUtf8(row.defaultCaption));
     }
+}
+
+// A clerk working by keyboard finds the keys where they were once a message or a dialog
+// (one of its own, without a parent) closes: the opener is the active window again, on the
+// control that opened it (a picture Tab reaches).
+TEST(Prompts, TheOpenerHasTheKeyboardAgainAfterAModalWindow) {
+    QWidget opener;
+    auto* first = new QLineEdit(&opener);
+    auto* picture = new QToolButton(&opener);
+    picture->setFocusPolicy(Qt::TabFocus);
+    picture->move(0, 40);
+    opener.show();
+    opener.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+    first->setFocus();
+    picture->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), picture);
+
+    QtPrompts real;
+    const auto closeWith = [](int key) {
+        QTimer::singleShot(0, [key] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            QTest::keyClick(modal, Qt::Key(key));
+        });
+    };
+    closeWith(Qt::Key_Return);
+    real.Ask(PromptKind::Information, QStringLiteral("Μήνυμα"), PromptButtons::Ok, QString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == picture; }));
+    EXPECT_EQ(QApplication::activeWindow(), &opener);
+
+    QDialog parentless;
+    new QLineEdit(&parentless);
+    closeWith(Qt::Key_Escape);
+    EXPECT_EQ(real.Exec(parentless), QDialog::Rejected);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == picture; }));
+    EXPECT_EQ(QApplication::activeWindow(), &opener);
 }

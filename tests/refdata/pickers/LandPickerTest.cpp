@@ -4,6 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/TestSupport.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/pickers/StringRows.h"
 #include "platform/base/NumberFormat.h"
@@ -188,3 +189,15 @@ TEST_F(LandPicker, ThePrintLabelWaitsForItsHook) {
 }
 
 } // namespace
+
+// Enter on the chosen row takes it as «Επιλογή» does.
+TEST_F(LandPicker, EnterOnTheChosenRowTakesIt) {
+    ASSERT_TRUE(test::ShowActive(list.get()));
+    ShowArea(u"2"_s);
+    auto* grid = test::Find<QWidget>(list.get(), u"sgDimoi_G"_s);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(list->result(), QDialog::Accepted);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(Module().tblGhsM.FieldByName(u"AA"_s).AsInteger(), 2);
+}

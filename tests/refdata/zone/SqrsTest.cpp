@@ -1,9 +1,11 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -343,4 +345,16 @@ TEST_F(SqrDialog, SpecialSOButtonOpensItsDialog) {
     EXPECT_EQ(Text("edSO"), u"0.70"_s);
     Click(u"btSelectSynts"_s);
     EXPECT_EQ(d.result(), int(QDialog::Accepted));
+}
+
+// Enter in the grid moves on to the boxes; the row is taken only by the accept button.
+TEST_F(SqrDialog, EnterInTheGridMovesOnAndTakesNothing) {
+    TfiSqr& d = Open(1, 3);
+    ASSERT_TRUE(test::ShowActive(&d));
+    auto* grid = test::Find<QWidget>(&d, u"grSqr"_s);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), test::Find<QWidget>(&d, u"cbD1"_s));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.result(), 0);
 }

@@ -2,10 +2,12 @@
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "core/sheets/PersonRules.h"
 #include "core/sheets/PersonSlot.h"
 #include "core/widgets/FieldKeys.h"
+#include "platform/services/Prompts.h"
 #include "valuesheets/fyaa1/Fyaa1Fixture.h"
 
 // The persons of a sheet: ownership kinds, the usufruct by age, each person's part of the value.
@@ -119,6 +121,30 @@ TEST_F(PersonSlots, TheKeyboardReachesThePartyButtonsAndTheOwnershipKind) {
     EXPECT_EQ(QApplication::focusWidget(), kind);
     EXPECT_FALSE(Box(form.get(), u"edEpikDate1"_s)->isHidden());
     EXPECT_TRUE(form->Modified());
+}
+
+// The party form opened from a slot's picture by Enter and closed by Esc, as a real modal
+// window: the sheet has the keyboard again, on that picture.
+TEST_F(PersonSlots, ThePartyFormGivesTheFocusBackToItsPicture) {
+    auto form = NewSheet();
+    InstallFieldKeys(form.get(), form->HeldKeyRule());
+    ASSERT_TRUE(test::ShowActive(form.get()));
+    QtPrompts real;
+    SetPrompts(&real);
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        shown = modal->objectName();
+        QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
+    });
+    QWidget* picture = Box(form.get(), u"imAddCust1"_s);
+    picture->setFocus();
+    QTest::keyClick(picture, Qt::Key_Return);
+    SetPrompts(&prompts);
+    EXPECT_EQ(shown, u"fiNewCust"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == picture; }));
+    EXPECT_EQ(QApplication::activeWindow(), form.get());
 }
 
 // The boxes only a pick fills look read-only and still read well.

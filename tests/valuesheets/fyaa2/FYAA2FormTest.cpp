@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "core/widgets/FieldKeys.h"
 #include "core/widgets/HelpTexts.h"
 #include "valuesheets/fyaa2/FYAA2Lines.h"
 #include "valuesheets/fyaa2/Fyaa2Fixture.h"
@@ -236,6 +237,25 @@ TEST_F(Fyaa2Form, EachTabFocusesItsFirstFieldAndTheCloseQuestionNamesTheSheet) {
     ASSERT_EQ(prompts.texts().size(), 1);
     EXPECT_EQ(prompts.texts()[0],
               u"Να γίνει αποθήκευση της δήλωσης ΦΥΛΛΟ ΥΠΟΛΟΓΙΣΜΟΥ 2 στο αρχείο πριν την έξοδο ;"_s);
+}
+
+// The zone price is computed, so Tab passes it; yet the tab change puts the focus there, and
+// Enter moves on from it as from the boxes after it (Ctrl alone held, nowhere).
+TEST_F(Fyaa2Form, EnterMovesOnFromTheZonePrice) {
+    auto form = NewSheet();
+    InstallFieldKeys(form.get(), form->HeldKeyRule());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* tabs = Box<QTabWidget>(form.get(), u"PageControl1"_s);
+    tabs->setCurrentIndex(2);
+    auto* zonePrice = Box<QLineEdit>(form.get(), u"ed201"_s);
+    ASSERT_EQ(QApplication::focusWidget(), zonePrice);
+    QTest::keyClick(zonePrice, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), zonePrice);
+    QTest::keyClick(zonePrice, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), zonePrice);
+    EXPECT_TRUE(tabs->widget(2)->isAncestorOf(QApplication::focusWidget()));
 }
 
 TEST_F(Fyaa2Form, HelpLabelsShowTheSheetsSections) {
