@@ -8,7 +8,9 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "core/widgets/BoxRoom.h"
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
@@ -16,6 +18,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The characters of a caption that stays in one piece before the terms of its line.
+constexpr int kLineChars = 80;
 
 // A box placed in a column of its own on its line: the coefficient and the result.
 bool HasColumn(BoxKind k) {
@@ -25,6 +30,11 @@ bool HasColumn(BoxKind k) {
 // A joined box that stands beside the line's caption rather than in its column.
 bool Inline(const SheetBox& box) {
     return box.join && (!HasColumn(box.kind) || *box.caption);
+}
+
+// A box that is a term of a line, narrower than a column's box but never cut.
+void AsTerm(QWidget* box) {
+    box->setMaximumWidth(std::max(100, box->minimumWidth()));
 }
 
 // A caption shown as a link: a button the mouse and the keyboard (Tab, Enter, Space) press.
@@ -117,6 +127,7 @@ QWidget* SheetBoxes::Make(const SheetBox& box, QWidget* parent) {
     }
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setMaximumWidth(130);
+        KeepRoomForLongestValue(e);
         e->setFocusPolicy(Qt::StrongFocus);
         if (e->isReadOnly() && !box.tabStop)
             SetReadOnlyBox(e);
@@ -206,8 +217,8 @@ void SheetBoxes::Place(size_t i, QWidget* page, QGridLayout* grid, int& row) {
             // Next in the line, before its closing stretch.
             auto* line = qobject_cast<QHBoxLayout*>(grid->itemAtPosition(row, 1)->layout());
             const auto add = [line](QWidget* x) { line->insertWidget(line->count() - 1, x); };
-            if (auto* edit = qobject_cast<QLineEdit*>(w))
-                edit->setMaximumWidth(100); // room for a whole formula on its line
+            if (qobject_cast<QLineEdit*>(w))
+                AsTerm(w); // room for a whole formula on its line
             // A link and a joined row are their own caption.
             if (*box.caption && box.kind != BoxKind::Link && box.kind != BoxKind::Row) {
                 captions_[i] = new QLabel(QString::fromUtf16(box.caption), page);
@@ -218,7 +229,16 @@ void SheetBoxes::Place(size_t i, QWidget* page, QGridLayout* grid, int& row) {
             return;
         }
         if (!Inline(box)) {
-            grid->addWidget(w, row, box.kind == BoxKind::Coefficient ? 2 : 3);
+            const int column = box.kind == BoxKind::Coefficient ? 2 : 3;
+            // A second result on the line carries the first on: the first moves to the middle
+            // column, so neither lies over the other.
+            QLayoutItem* taken = grid->itemAtPosition(row, column);
+            if (column == 3 && taken && taken->widget() && !grid->itemAtPosition(row, 2)) {
+                QWidget* first = taken->widget();
+                grid->removeWidget(first);
+                grid->addWidget(first, row, 2);
+            }
+            grid->addWidget(w, row, column);
             return;
         }
         // Beside the boxes before it, in the caption's place, before the line's stretch.
@@ -233,7 +253,7 @@ void SheetBoxes::Place(size_t i, QWidget* page, QGridLayout* grid, int& row) {
                 label->setWordWrap(false);
                 add(label);
             }
-            w->setMaximumWidth(100); // a term of the line, narrower than a column's box
+            AsTerm(w);
             add(w);
         }
         return;
@@ -246,8 +266,9 @@ void SheetBoxes::Place(size_t i, QWidget* page, QGridLayout* grid, int& row) {
             grid->addWidget(label, row, 1);
             return;
         }
-        // A short caption in one piece, its terms after it.
-        if (auto* text = qobject_cast<QLabel*>(label))
+        // A caption of up to a line's length in one piece, a longer one wrapped (a label that
+        // wraps is laid out narrower than it need be); its terms after it.
+        if (auto* text = qobject_cast<QLabel*>(label); text && text->text().size() <= kLineChars)
             text->setWordWrap(false);
         auto* line = new QHBoxLayout;
         line->setSpacing(8);

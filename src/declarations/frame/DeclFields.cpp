@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "core/pickers/PickerWidgets.h"
+#include "core/widgets/BoxRoom.h"
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/KVEditsRules.h"
@@ -59,10 +60,12 @@ DeclFields::DeclFields(std::span<const DeclField> table, QWidget* form)
             });
         }
         // A box takes no more than its field keeps; an amount its dots besides.
-        if (const auto* text = std::get_if<TextField>(&row.field))
-            if (auto* edit = qobject_cast<QLineEdit*>(box))
+        if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+            if (const auto* text = std::get_if<TextField>(&row.field))
                 edit->setMaxLength(row.kind == DeclFieldKind::Amount ? AmountShownLength(*text)
                                                                      : text->capacity);
+            KeepRoomForLongestValue(edit);
+        }
         if (KeepsText(row.kind)) {
             if (auto* edit = qobject_cast<QLineEdit*>(box))
                 HoldToCodePage(edit);

@@ -11,6 +11,7 @@
 #include "core/common/Common.h"
 #include "core/parties/CustPictures.h"
 #include "core/parties/CustProcs.h"
+#include "core/widgets/BoxRoom.h"
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
@@ -83,7 +84,7 @@ QWidget* DeclPartyTabs::BuildSlot(int n) {
         age->setMaxLength(side_.age(k).capacity);
         age->setText(u"0"_s);
         HoldToCodePage(age);
-        age->setMaximumWidth(60);
+        KeepRoomForLongestValue(age);
         auto* ud = new QSpinBox(page);
         ud->setObjectName(u"udAge%1"_s.arg(k));
         ud->setRange(0, 150);
