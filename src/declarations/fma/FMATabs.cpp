@@ -50,6 +50,24 @@ QGroupBox* ContactGroup(QWidget* parent, int k, const QString& caption, bool fna
     return g;
 }
 
+// A group of captioned boxes laid two to a line, read across: the first tab is short of height
+// on a laptop's screen, not of width. The boxes keep their order for Tab and Enter.
+QGroupBox* PairedGroup(QWidget* parent, const QString& caption,
+                       std::initializer_list<std::pair<QString, QWidget*>> rows) {
+    auto* group = new QGroupBox(caption, parent);
+    auto* grid = new QGridLayout(group);
+    int at = 0;
+    for (const auto& [label, box] : rows) {
+        box->setParent(group);
+        grid->addWidget(new QLabel(label, group), at / 2, (at % 2) * 2);
+        grid->addWidget(box, at / 2, (at % 2) * 2 + 1);
+        ++at;
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return group;
+}
+
 } // namespace
 
 void TfiFMA::BuildFirstTab() {
@@ -63,14 +81,15 @@ void TfiFMA::BuildFirstTab() {
         new RadioGroup(u"Υποβάλλεται ως"_s, {u"Δήλωση Φ.Π.Α."_s, u"Δήλωση Φ.Μ.Α."_s}, 2, tab);
     rgYpoboli->setObjectName(u"rgYpoboli"_s);
     rgYpoboli->SetItemIndex(1);
-    auto* others = BoxGroup(tab, u"Λοιπά Στοιχεία"_s,
-                            {{u"Υποθηκοφυλακείο Κτηματ. Γραφείο :"_s, Named(tab, u"edYpotikof"_s)},
-                             {u"Αρ. ημερ/νία αδείας οικοδομής :"_s, Named(tab, u"edAdeia"_s)},
-                             {u"Πολεοδομική Αρχή :"_s, Named(tab, u"edPoleodomia"_s)},
-                             {u"Υποκειμ./Υπόχρεος :"_s, Named(tab, u"edYpoxreos"_s)},
-                             {u"ΔΟΥ (έδρας ή κατ.) :"_s, Named(tab, u"edDOYEdras"_s)},
-                             {u"Α.Φ.Μ. :"_s, Named<TEditAFM>(tab, u"edAFMYpoxreoy"_s)},
-                             {u"ΑΑ υποκατ. :"_s, Named(tab, u"edAAYpokat"_s)}});
+    auto* others =
+        PairedGroup(tab, u"Λοιπά Στοιχεία"_s,
+                    {{u"Υποθηκοφυλακείο Κτηματ. Γραφείο :"_s, Named(tab, u"edYpotikof"_s)},
+                     {u"Αρ. ημερ/νία αδείας οικοδομής :"_s, Named(tab, u"edAdeia"_s)},
+                     {u"Πολεοδομική Αρχή :"_s, Named(tab, u"edPoleodomia"_s)},
+                     {u"Υποκειμ./Υπόχρεος :"_s, Named(tab, u"edYpoxreos"_s)},
+                     {u"ΔΟΥ (έδρας ή κατ.) :"_s, Named(tab, u"edDOYEdras"_s)},
+                     {u"Α.Φ.Μ. :"_s, Named<TEditAFM>(tab, u"edAFMYpoxreoy"_s)},
+                     {u"ΑΑ υποκατ. :"_s, Named(tab, u"edAAYpokat"_s)}});
     auto* grid = new QGridLayout;
     grid->addWidget(gbSymb, 0, 0);
     grid->addWidget(ContactGroup(tab, 3, u"Στοιχεία Αντίκλητου Αγοραστή"_s, true), 0, 1);

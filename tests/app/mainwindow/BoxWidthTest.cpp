@@ -119,7 +119,7 @@ protected:
 };
 
 TEST_F(BoxWidths, EveryBoxOfEveryTabShowsItsLongestValue) {
-    const QSize placed = window->size(); // the form fits it: its width stays
+    const QSize placed = window->size(); // the form fits it: its size stays
     for (const WorkFormKind& kind : WorkFormKinds()) {
         SCOPED_TRACE(kind.Action.toStdString());
         Trigger(kind.Action.toLatin1().constData());
@@ -133,7 +133,8 @@ TEST_F(BoxWidths, EveryBoxOfEveryTabShowsItsLongestValue) {
                 BringForward(tabs->widget(i));
                 Settle();
                 Measure(form, tabs->tabText(i).remove(u'&'), faults);
-                EXPECT_EQ(window->width(), placed.width()) << tabs->tabText(i).toStdString();
+                // Nor does a tab make the window taller than the screen.
+                EXPECT_EQ(window->size(), placed) << tabs->tabText(i).toStdString();
             }
         }
         EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
