@@ -250,7 +250,7 @@ void BM_OpenActCommand(benchmark::State& state) {
     TheOffice().prompts.row = 9000;
     const auto floor = [] {
         auto list = FloorOpenActList(RegisterPath());
-        const FloorAct& a = list->rows[9000];
+        const FloorAct& a = FloorShown(*list, 9000);
         FloorPraxi act;
         return FloorFindAct(RegisterPath(), a.crDate, a.id, &act) && !act.descr.isEmpty();
     };

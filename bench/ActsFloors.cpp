@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <algorithm>
+#include <numeric>
 
 #include "Floor.h"
 #include "core/common/SearchText.h"
@@ -12,14 +13,14 @@ std::vector<FloorAct> FloorReadActs(const QString& registerPath) {
     Statement q(db, "SELECT IlvaroCrDate, IlvaroDescr, IlvaroID FROM Praxeis WHERE "
                     "IlvaroIsActive = 1 ORDER BY IlvaroCrDate DESC, IlvaroID DESC");
     while (q.Step())
-        rows.push_back({q.Text(0), q.Text(1), q.Text(2), std::nullopt, std::nullopt});
+        rows.push_back({q.Text(0), q.Text(1), q.Text(2), std::nullopt, std::nullopt, 0});
     return rows;
 }
 
 QVariant FloorActsModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole)
         return {};
-    const FloorAct& a = (*rows_)[size_t(index.row())];
+    const FloorAct& a = (*rows_)[size_t((*order_)[size_t(index.row())])];
     switch (index.column()) {
     case 1:
         return a.crDate.mid(8, 2) + QLatin1Char('/') + a.crDate.mid(5, 2) + QLatin1Char('/') +
@@ -45,7 +46,7 @@ std::unique_ptr<FloorActList> FloorOpenActList(const QString& registerPath) {
 int FloorSearch(FloorActList& list, const QString& text, int from) {
     const QString folded = SearchText(text);
     for (int r = std::max(from, 0); r < int(list.rows.size()); ++r) {
-        FloorAct& a = list.rows[size_t(r)];
+        FloorAct& a = FloorShown(list, r);
         if (!a.searchKey)
             a.searchKey = SearchText(a.descr);
         if (!a.searchKey->contains(folded))
@@ -61,20 +62,17 @@ int FloorSearch(FloorActList& list, const QString& text, int from) {
     return -1;
 }
 
+FloorAct& FloorShown(FloorActList& list, int r) {
+    return list.rows[size_t(list.order[size_t(r)])];
+}
+
 namespace {
 
-// The rows in the order of their keys, equal keys as they were.
-template <typename Key> void SortRows(FloorActList& list, const std::vector<Key>& keys) {
-    std::vector<int> order(keys.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = int(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
-    std::vector<FloorAct> sorted;
-    sorted.reserve(list.rows.size());
-    for (const int from : order)
-        sorted.push_back(std::move(list.rows[size_t(from)]));
-    list.rows.swap(sorted);
+// The shown order sorted by the rows' keys, equal keys as they were.
+template <typename Less> void SortOrder(FloorActList& list, Less less) {
+    std::stable_sort(list.order.begin(), list.order.end(), [&](int a, int b) {
+        return less(list.rows[size_t(a)], list.rows[size_t(b)]);
+    });
     list.model.Reset();
     list.view.setCurrentIndex(list.model.index(0, 1));
 }
@@ -89,35 +87,29 @@ int DateKey(const QString& date) {
     return key;
 }
 
-struct DescrKey {
-    const QCollatorSortKey* key;
-    bool operator<(const DescrKey& other) const { return key->compare(*other.key) < 0; }
-};
-
 } // namespace
 
 void FloorSortByDate(FloorActList& list) {
-    std::vector<int> keys;
-    keys.reserve(list.rows.size());
-    for (const FloorAct& a : list.rows)
-        keys.push_back(DateKey(a.crDate));
-    SortRows(list, keys);
+    SortOrder(list, [](const FloorAct& a, const FloorAct& b) { return a.dateKey < b.dateKey; });
 }
 
 void FloorSortByDescr(FloorActList& list) {
     const QCollator collator = GreekCollator();
-    std::vector<DescrKey> keys;
-    keys.reserve(list.rows.size());
     for (FloorAct& a : list.rows) {
         if (!a.descrKey)
             a.descrKey = collator.sortKey(a.descr.toCaseFolded());
-        keys.push_back({&*a.descrKey});
     }
-    SortRows(list, keys);
+    SortOrder(list, [](const FloorAct& a, const FloorAct& b) {
+        return a.descrKey->compare(*b.descrKey) < 0;
+    });
 }
 
 void FloorSetRows(FloorActList& list, std::vector<FloorAct> rows) {
     list.rows = std::move(rows);
+    for (FloorAct& a : list.rows)
+        a.dateKey = DateKey(a.crDate);
+    list.order.resize(list.rows.size());
+    std::iota(list.order.begin(), list.order.end(), 0);
     list.marked = -1;
     list.model.Reset();
     list.view.setCurrentIndex(list.model.index(0, 1));

@@ -18,6 +18,7 @@ struct FloorAct {
     QString id;
     std::optional<QCollatorSortKey> descrKey; // made at the first sort by description
     std::optional<QString> searchKey;         // folded as the list folds it, at the first search
+    int dateKey = 0;                          // yyyymmdd, made as the row is read
 };
 
 // The active acts, newest first, as the list shows them.
@@ -25,8 +26,10 @@ std::vector<FloorAct> FloorReadActs(const QString& registerPath);
 
 class FloorActsModel : public QAbstractTableModel {
 public:
-    explicit FloorActsModel(std::vector<FloorAct>* rows) : rows_(rows) {}
-    int rowCount(const QModelIndex& = {}) const override { return int(rows_->size()); }
+    // rows as read, order the places of the rows as shown.
+    FloorActsModel(std::vector<FloorAct>* rows, std::vector<int>* order)
+        : rows_(rows), order_(order) {}
+    int rowCount(const QModelIndex& = {}) const override { return int(order_->size()); }
     int columnCount(const QModelIndex& = {}) const override { return 7; }
     QVariant data(const QModelIndex& index, int role) const override;
     void Reset() {
@@ -37,11 +40,13 @@ public:
 
 private:
     std::vector<FloorAct>* rows_;
+    std::vector<int>* order_;
 };
 
 struct FloorActList {
     std::vector<FloorAct> rows;
-    FloorActsModel model{&rows};
+    std::vector<int> order;
+    FloorActsModel model{&rows, &order};
     QTableView view;
     int marked = -1;
 };
@@ -51,10 +56,13 @@ std::unique_ptr<FloorActList> FloorOpenActList(const QString& registerPath);
 // The next row from from on whose description holds text (without regard to case or accents,
 // as the list searches), made current and marked; -1 when none.
 int FloorSearch(FloorActList& list, const QString& text, int from);
-// One click on a header: the rows ascending by a key made once per row, the first current.
+// The row shown at place r.
+FloorAct& FloorShown(FloorActList& list, int r);
+// One click on a header: the shown order sorted ascending by a key made once per row, the
+// first current.
 void FloorSortByDate(FloorActList& list);
 void FloorSortByDescr(FloorActList& list);
-// The rows as read, in the list's opening order, the first current.
+// The rows as read, in the list's opening order, their date keys made, the first current.
 void FloorSetRows(FloorActList& list, std::vector<FloorAct> rows);
 
 // One act's row, every field, by its key.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "core/common/Common.h"
@@ -19,16 +20,6 @@
 using namespace Qt::StringLiterals;
 
 constexpr int kColumns = 7;
-
-namespace {
-
-// A description's place in the lists' order, its key kept on its row.
-struct DescrOrder {
-    const QCollatorSortKey* key;
-    bool operator<(const DescrOrder& other) const { return key->compare(*other.key) < 0; }
-};
-
-} // namespace
 
 PraxeisListForm::PraxeisListForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(u"Κατάλογος αποθηκευμένων πράξεων / υποθέσεων"_s);
@@ -79,7 +70,10 @@ void PraxeisListForm::SetActs(const std::vector<ActListRow>& acts) {
     rows_.clear();
     rows_.reserve(acts.size());
     for (const ActListRow& a : acts)
-        rows_.push_back({a, SwapDate(a.crDate), QString(), std::nullopt, std::nullopt});
+        rows_.push_back(
+            {a, SwapDate(a.crDate), DateSortKey(a.crDate), QString(), std::nullopt, std::nullopt});
+    shown_.resize(rows_.size());
+    std::iota(shown_.begin(), shown_.end(), 0);
     markRow_ = -1;
     model_->Reset();
     if (!rows_.empty())
@@ -93,7 +87,7 @@ void PraxeisListForm::FitColumns() {
 }
 
 QString PraxeisListForm::CellText(int row, int col) const {
-    return row >= 0 && row < int(rows_.size()) ? Text(rows_[size_t(row)], col) : QString();
+    return row >= 0 && row < int(shown_.size()) ? Text(At(row), col) : QString();
 }
 
 QString PraxeisListForm::Text(const Row& r, int col) {
@@ -127,7 +121,7 @@ bool PraxeisListForm::SearchGrid(int fromRow, bool backward) {
     for (int r = fromRow; !text.isEmpty() && r >= 0 && r < rows; r += backward ? -1 : 1) {
         if (!DescrKey(r).contains(text))
             continue;
-        const auto span = FindFolded(rows_[size_t(r)].act.descr, text);
+        const auto span = FindFolded(At(r).act.descr, text);
         MoveMark(r, GridHit{r, colDescr, span.value_or(TextSpan{})}.Marker());
         SetCurrentCell(r, std::max(sgPraxeis_->currentIndex().column(), int(colDate)));
         sgPraxeis_->scrollTo(model_->index(r, colDescr));
@@ -140,7 +134,7 @@ bool PraxeisListForm::SearchGrid(int fromRow, bool backward) {
 }
 
 const QString& PraxeisListForm::DescrKey(int row) {
-    Row& r = rows_[size_t(row)];
+    Row& r = At(row);
     if (!r.searchKey)
         r.searchKey = SearchText(r.act.descr);
     return *r.searchKey;
@@ -148,64 +142,63 @@ const QString& PraxeisListForm::DescrKey(int row) {
 
 // The mark lives on one row at most: it leaves the row that had it.
 void PraxeisListForm::MoveMark(int row, const QString& mark) {
-    if (markRow_ >= 0 && markRow_ < int(rows_.size())) {
-        rows_[size_t(markRow_)].mark.clear();
+    if (markRow_ >= 0 && markRow_ < int(shown_.size())) {
+        At(markRow_).mark.clear();
         RowChanged(markRow_);
     }
     markRow_ = row;
     if (row >= 0) {
-        rows_[size_t(row)].mark = mark;
+        At(row).mark = mark;
         RowChanged(row);
     }
 }
 
-// A stable sort, ascending, by a key made once per row: the lists' text order (Greek, without
-// regard to case, whatever the desktop's language) for the description, kept for later clicks;
-// the stored date as a number for the date.
+// A stable sort, ascending, of the shown order by a key made once per row: the stored date as
+// a number for the date, made as the rows were read; the lists' text order (Greek, without
+// regard to case, whatever the desktop's language) for the description, made at its first
+// sort. The rows themselves stay where they are.
 void PraxeisListForm::SortByColumn(int col) {
     WaitCursor wait;
-    std::vector<int> order;
+    const int marked = markRow_ >= 0 ? shown_[size_t(markRow_)] : -1;
     if (col == colDate || col == colSortDate) {
-        std::vector<int> keys;
-        keys.reserve(rows_.size());
-        for (const Row& r : rows_)
-            keys.push_back(DateSortKey(r.act.crDate));
-        order = StableOrder(keys, true);
+        std::stable_sort(shown_.begin(), shown_.end(), [this](int a, int b) {
+            return rows_[size_t(a)].dateKey < rows_[size_t(b)].dateKey;
+        });
     } else if (col == colDescr) {
         const QCollator collator = GreekCollator();
-        std::vector<DescrOrder> keys;
-        keys.reserve(rows_.size());
         for (Row& r : rows_) {
             if (!r.descrKey)
                 r.descrKey = collator.sortKey(r.act.descr.toCaseFolded());
-            keys.push_back({&*r.descrKey});
         }
-        order = StableOrder(keys, true);
+        std::stable_sort(shown_.begin(), shown_.end(), [this](int a, int b) {
+            return rows_[size_t(a)].descrKey->compare(*rows_[size_t(b)].descrKey) < 0;
+        });
     } else {
         std::vector<QString> keys;
-        keys.reserve(rows_.size());
-        for (const Row& r : rows_)
-            keys.push_back(Text(r, col));
-        order = SortedOrder(keys, 0, true);
+        keys.reserve(shown_.size());
+        for (int r = 0; r < int(shown_.size()); ++r)
+            keys.push_back(Text(At(r), col));
+        std::vector<int> places;
+        places.reserve(shown_.size());
+        for (const int from : SortedOrder(keys, 0, true))
+            places.push_back(shown_[size_t(from)]);
+        shown_ = std::move(places);
     }
-    Reorder(rows_, order);
     markRow_ = -1;
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        if (!rows_[i].mark.isEmpty())
-            markRow_ = int(i);
-    }
+    if (marked >= 0)
+        markRow_ = int(std::find(shown_.begin(), shown_.end(), marked) - shown_.begin());
     model_->Reset();
     SortCol = col;
     sgPraxeis_->SetSortMark(col);
-    if (!rows_.empty())
+    if (!shown_.empty())
         SetCurrentCell(0, colDate);
 }
 
 std::optional<ActListRow> PraxeisListForm::CurrentAct() const {
     const int r = sgPraxeis_->CurrentRow();
-    if (r < 0 || r >= int(rows_.size()))
+    if (r < 0 || r >= int(shown_.size()))
         return std::nullopt;
-    return rows_[size_t(r)].act;
+    return At(r).act;
 }
 
 PraxeisListForm::CellStyle PraxeisListForm::CellLook(int row, int col) const {

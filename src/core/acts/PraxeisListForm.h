@@ -16,7 +16,8 @@ class RowsModel;
 // The one design of the two act lists (open and delete): the active acts newest first in the
 // grid sgPraxeis, a search over the descriptions with next and previous, and a sort by the
 // clicked header. The caller gives the acts before showing the window and reads the chosen
-// row after it closes with OK. The grid is a view over the form's rows.
+// row after it closes with OK. The grid is a view over the form's rows in their shown order: a
+// sort rearranges that order, never the rows.
 //
 // Grid columns: 0 empty, 1 the creation date "dd/mm/yyyy", 2 the description, 3 the id,
 // 4 the creation date as stored (the key the date column sorts by), 5 empty, 6 the search
@@ -60,6 +61,7 @@ private:
     struct Row {
         ActListRow act;
         QString shownDate;
+        qint64 dateKey = 0; // the date's place in calendar order, made as the row is read
         // "column;start;length" of the search hit in the shown description, on one row at most
         QString mark;
         std::optional<QString> searchKey;         // made at the first search
@@ -67,6 +69,9 @@ private:
     };
 
     static QString Text(const Row& r, int col);
+    // The row shown at place row.
+    Row& At(int row) { return rows_[size_t(shown_[size_t(row)])]; }
+    const Row& At(int row) const { return rows_[size_t(shown_[size_t(row)])]; }
     QString CellText(int row, int col) const;
     void SetCurrentCell(int row, int col);
     void RowChanged(int row);
@@ -78,7 +83,8 @@ private:
 
     PickerGrid* sgPraxeis_ = nullptr;
     RowsModel* model_ = nullptr;
-    std::vector<Row> rows_;
-    int markRow_ = -1;
+    std::vector<Row> rows_;  // as given
+    std::vector<int> shown_; // the places in rows_ of the rows as shown, top first
+    int markRow_ = -1;       // a place in the shown order
     QVBoxLayout* layout_ = nullptr;
 };

@@ -1,8 +1,11 @@
 #include "CustPictures.h"
 
+#include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QStyle>
 
 namespace {
 
@@ -87,4 +90,25 @@ QIcon ListPicture() {
     for (int y : {6, 10, 14})
         g.drawLine(QPointF(6, y), QPointF(14, y));
     return QIcon(p);
+}
+
+namespace {
+
+struct IconCache : QObject {
+    std::array<QIcon, 4> icons;
+};
+
+} // namespace
+
+const std::array<QIcon, 4>& PartyButtonIcons() {
+    static QPointer<IconCache> cache;
+    if (!cache) {
+        cache = new IconCache;
+        cache->setParent(QCoreApplication::instance());
+        QStyle* style = QApplication::style();
+        cache->icons = {FindPicture(), QIcon(PartyPicture(false, 24)),
+                        style->standardIcon(QStyle::SP_FileDialogDetailedView),
+                        style->standardIcon(QStyle::SP_DialogResetButton)};
+    }
+    return cache->icons;
 }

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <array>
 
 // The pictures of the parties windows, drawn here, so no picture files are shipped.
 
@@ -11,3 +12,8 @@ QPixmap PartyPicture(bool legal, int size);
 QIcon FindPicture();
 // The small picture that opens the tax-office list (a list on a card).
 QIcon ListPicture();
+
+// The pictures of a party slot's four buttons: find, add, edit and clear. Made once for the run
+// (every form has several slots, and the standard ones are decoded from image files) and freed
+// with the application.
+const std::array<QIcon, 4>& PartyButtonIcons();

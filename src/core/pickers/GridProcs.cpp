@@ -66,11 +66,19 @@ std::vector<int> SortedOrder(const std::vector<QString>& keys, int mode, bool as
     return order;
 }
 
-int DateSortKey(const QString& stored) {
-    int key = 0;
+qint64 DateSortKey(const QString& stored) {
+    constexpr int kMaxDigits = 18; // the most a qint64 always holds
+    qint64 key = 0;
+    int digits = 0;
     for (const QChar c : stored) {
-        if (c.isDigit())
-            key = key * 10 + c.digitValue();
+        const char16_t u = c.unicode();
+        int digit = -1;
+        if (u >= u'0' && u <= u'9')
+            digit = u - u'0';
+        else if (u > 0x7f && c.isDigit()) // Unicode's other digits count as theirs
+            digit = c.digitValue();
+        if (digit >= 0 && digits++ < kMaxDigits)
+            key = key * 10 + digit;
     }
     return key;
 }

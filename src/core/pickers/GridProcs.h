@@ -36,14 +36,6 @@ template <typename Key> std::vector<int> StableOrder(const std::vector<Key>& key
     return order;
 }
 
-// The rows in that order (each moved once).
-template <typename Row> void Reorder(std::vector<Row>& rows, const std::vector<int>& order) {
-    std::vector<Row> sorted;
-    sorted.reserve(rows.size());
-    for (const int from : order)
-        sorted.push_back(std::move(rows[size_t(from)]));
-    rows = std::move(sorted);
-}
-
-// A stored date "yyyy/mm/dd" as the number yyyymmdd: its order is the calendar's.
-int DateSortKey(const QString& stored);
+// A stored date "yyyy/mm/dd" as the number yyyymmdd: its order is the calendar's. Any text
+// reads as its digits in turn (an odd date sorts by them; past 18 digits the rest are dropped).
+qint64 DateSortKey(const QString& stored);

@@ -1,12 +1,9 @@
 #include "PersonSlot.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -46,25 +43,6 @@ const PartyText kParty[] = {
 const char16_t* const kKinds[] = {u"Πλήρης Κυριότητα", u"Ψιλή Κυριότητα", u"Επικαρπία",
                                   u"Ψιλή Κυριότητα  με επκ/τή Ν.Π.", u"Επικαρπία  με επκ/τή Ν.Π."};
 
-// The party buttons' pictures, drawn once for the run (every sheet the recalculation makes
-// off-screen has four slots of them) and freed with the application.
-struct IconCache : QObject {
-    QIcon icons[4];
-};
-
-const QIcon* SlotIcons(QStyle* style) {
-    static QPointer<IconCache> cache;
-    if (!cache) {
-        cache = new IconCache;
-        cache->setParent(QCoreApplication::instance());
-        cache->icons[0] = FindPicture();
-        cache->icons[1] = QIcon(PartyPicture(false, 24));
-        cache->icons[2] = style->standardIcon(QStyle::SP_FileDialogDetailedView);
-        cache->icons[3] = style->standardIcon(QStyle::SP_DialogResetButton);
-    }
-    return cache->icons;
-}
-
 QString Named(const char* stem, int n) {
     return QLatin1String(stem) + QString::number(n);
 }
@@ -95,7 +73,7 @@ PersonSlot::PersonSlot(int n, QWidget* sheet, QWidget* parent)
 
     // The four party buttons.
     auto* buttons = new QHBoxLayout;
-    const QIcon* icons = SlotIcons(style());
+    const std::array<QIcon, 4>& icons = PartyButtonIcons();
     const struct {
         const char* stem;
         const QIcon& icon;

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -190,17 +189,15 @@ QList<QToolButton*> PartyPictures(QWidget* form, QWidget* parent, int tag,
                                   const std::array<QString, 4>& names, const QString& addHint,
                                   TEditInt* code, const std::function<void()>& clear,
                                   const std::function<void()>& done) {
+    const std::array<QIcon, 4>& icons = PartyButtonIcons();
     const struct {
-        QIcon icon;
+        const QIcon& icon;
         QString hint;
     } pictures[] = {
-        {FindPicture(), u"Αναζήτηση πελάτη και συμπλήρωση των στοιχείων"_s},
-        {QIcon(PartyPicture(false, 24)),
-         addHint.isEmpty() ? u"Προσθήκη νέου συναλλασσόμενου"_s : addHint},
-        {parent->style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-         u"Επεξεργασία συναλλασσόμενου"_s},
-        {parent->style()->standardIcon(QStyle::SP_DialogResetButton),
-         u"Καθάρισμα στοιχείων συναλλασσόμενου"_s},
+        {icons[0], u"Αναζήτηση πελάτη και συμπλήρωση των στοιχείων"_s},
+        {icons[1], addHint.isEmpty() ? u"Προσθήκη νέου συναλλασσόμενου"_s : addHint},
+        {icons[2], u"Επεξεργασία συναλλασσόμενου"_s},
+        {icons[3], u"Καθάρισμα στοιχείων συναλλασσόμενου"_s},
     };
     QList<QToolButton*> buttons;
     for (size_t i = 0; i < names.size(); ++i) {

@@ -15,31 +15,36 @@ namespace {
 // The slots of a side the panel looks at.
 constexpr int kSlotsLooked = 4;
 
-// Where a party's customer code and names lie: at a slot's start plus these offsets.
+// Where a party's customer code and names lie: at a slot's start plus these offsets; and how
+// the register's row is copied into the slot.
 struct PartyFields {
     Int32Field code;
     TextField afm, bigName, name, fName;
+    decltype(PartySlot::refresh) refresh;
 };
 
-constexpr PartyFields kFmaParty{FmaParty::Code, FmaParty::AFM, FmaParty::BigName, FmaParty::Name,
-                                FmaParty::FName};
-constexpr PartyFields kGiftParty{GonikesParty::Code, GonikesParty::AFM, GonikesParty::BigName,
-                                 GonikesParty::Name, GonikesParty::FName};
-constexpr PartyFields kHeir{KlirHeir::Code, KlirHeir::AFM, KlirHeir::BigName, KlirHeir::Name,
-                            KlirHeir::FName};
+constexpr PartyFields kFmaParty{FmaParty::Code, FmaParty::AFM,   FmaParty::BigName,
+                                FmaParty::Name, FmaParty::FName, RefreshFmaParty};
+constexpr PartyFields kGiftParty{GonikesParty::Code, GonikesParty::AFM,   GonikesParty::BigName,
+                                 GonikesParty::Name, GonikesParty::FName, RefreshGonikesParty};
+constexpr PartyFields kHeir{KlirHeir::Code, KlirHeir::AFM,   KlirHeir::BigName,
+                            KlirHeir::Name, KlirHeir::FName, RefreshKlirHeir};
 // The deceased's block is not a slot: its offsets are the image's.
-constexpr PartyFields kDeceased{KlirDeceased::Code, KlirDeceased::AFM, KlirDeceased::BigName,
-                                KlirDeceased::Name, KlirDeceased::FName};
+constexpr PartyFields kDeceased{KlirDeceased::Code, KlirDeceased::AFM,   KlirDeceased::BigName,
+                                KlirDeceased::Name, KlirDeceased::FName, RefreshKlirDeceased};
 
 class Panels {
 public:
-    Panels(EntForIndex& index, const RecordImage& image) : index_(index), image_(image) {}
+    Panels(EntForIndex& index, RecordImage& image, const RefreshShownParty& refresh)
+        : index_(index), image_(image), refresh_(refresh) {}
 
     // The party at slot start, when it carries a code: true; shown while a panel is free.
     bool Add(int start, const PartyFields& f, const QString& title) {
         if (image_.Get(At(start, f.code)) <= 0)
             return false;
         if (int(index_.Panels.size()) < EntForIndex::MaxPanels) {
+            if (refresh_)
+                refresh_(image_, PartySlot{start, At(start, f.code), f.refresh});
             index_.Panels.push_back(
                 {title, image_.Get(At(start, f.afm)), image_.Get(At(start, f.bigName)),
                  image_.Get(At(start, f.name)), image_.Get(At(start, f.fName))});
@@ -57,14 +62,15 @@ public:
 
 private:
     EntForIndex& index_;
-    const RecordImage& image_;
+    RecordImage& image_;
+    const RefreshShownParty& refresh_;
 };
 
 } // namespace
 
-EntForIndex IndexOf(DeclKind kind, const RecordImage& image) {
+EntForIndex IndexOf(DeclKind kind, RecordImage image, const RefreshShownParty& refresh) {
     EntForIndex index;
-    Panels panels(index, image);
+    Panels panels(index, image, refresh);
     switch (kind) {
     case DeclKind::Fma:
         index.Title = u"Δήλωση Μεταβίβασης"_s;

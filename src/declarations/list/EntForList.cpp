@@ -15,8 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/state/CoreState.h"
 #include "declarations/list/EntForIndex.h"
+#include "declarations/list/EntForIndexReader.h"
 #include "declarations/list/EntForPdf.h"
 #include "platform/base/Fonts.h"
 #include "platform/services/Prompts.h"
@@ -46,7 +46,8 @@ const char16_t* const kValueCaptions[] = {u"Α.Φ.Μ. :", u"Επώνυμο/ία 
 
 } // namespace
 
-TfiEntForList::TfiEntForList(QWidget* parent) : QDialog(parent) {
+TfiEntForList::TfiEntForList(QWidget* parent)
+    : QDialog(parent), reader_(std::make_unique<EntForIndexReader>()) {
     setObjectName(u"fiEntForList"_s);
     setWindowTitle(u"Κατάλογος Δηλώσεων Φορολογίας"_s);
     resize(820, 560);
@@ -172,6 +173,8 @@ TfiEntForList::TfiEntForList(QWidget* parent) : QDialog(parent) {
     grListEntFor->setFocus();
 }
 
+TfiEntForList::~TfiEntForList() = default;
+
 int TfiEntForList::ShownKind() const {
     return lbEntFor->currentRow();
 }
@@ -207,14 +210,9 @@ qint32 TfiEntForList::CurrentCode() const {
 }
 
 void TfiEntForList::dbedCodeChange() {
-    EntForIndex index;
     const int kind = ShownKind();
     const qint32 code = CurrentCode();
-    if (kind >= 0 && code > 0 && LoadDeclaration(DeclKind(kind), code)) {
-        const DeclKindDef& def = DefOf(DeclKind(kind));
-        index = IndexOf(DeclKind(kind), DeclarationOf(def.action)->image);
-    }
-    ShowIndex(index);
+    ShowIndex(kind >= 0 && code > 0 ? reader_->Read(DeclKind(kind), code) : EntForIndex{});
 }
 
 void TfiEntForList::ShowIndex(const EntForIndex& index) {

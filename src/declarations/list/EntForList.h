@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "declarations/list/SavedDeclarations.h"
@@ -13,11 +14,13 @@ class QListWidget;
 class QTableWidget;
 class QToolButton;
 struct EntForIndex;
+class EntForIndexReader;
 
 // The list of the tax declarations saved in the open act (fiEntForList), one kind at a time:
 // the row under the cursor shown in the index panel, exported to PDF, deleted, or chosen (a
-// double click, or Enter) to be opened by the caller. It acts on the chosen row's key alone and
-// opens each kind's table only for the moment it reads or writes it.
+// double click, or Enter) to be opened by the caller. It acts on the chosen row's key alone;
+// the index panel reads through tables it keeps open while it is open, leaving nothing pending
+// between reads, and the other actions open each kind's table only for the moment they need it.
 //
 // Keys: in the kinds, Up and Down choose the kind; in the grid, Up and Down move, Enter opens
 // and Del deletes; Tab reaches the buttons, which Enter or Space press; Esc closes.
@@ -27,6 +30,7 @@ public:
     // Reads the three kinds' rows and shows the first kind that has some; a kind that cannot be
     // read is told and shows none.
     explicit TfiEntForList(QWidget* parent = nullptr);
+    ~TfiEntForList() override;
 
     // The chosen row, once the list closed with the result 1.
     DeclKind SelKind = DeclKind::Fma;
@@ -51,6 +55,7 @@ private:
     qint32 CurrentCode() const;
 
     std::array<std::vector<SavedDeclaration>, 3> rows_;
+    std::unique_ptr<EntForIndexReader> reader_;
     QListWidget* lbEntFor;
     QTableWidget* grListEntFor;
     QLineEdit* dbedCode;

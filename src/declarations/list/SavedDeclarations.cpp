@@ -1,6 +1,7 @@
 #include "SavedDeclarations.h"
 
 #include "core/office/Files.h"
+#include "core/office/TableDefs.h"
 #include "core/records/Entypa.h"
 
 using namespace Qt::StringLiterals;
@@ -8,11 +9,11 @@ using namespace Qt::StringLiterals;
 const DeclKindDef& DefOf(DeclKind kind) {
     static const DeclKindDef defs[] = {
         {u"Μεταβιβάσεις"_s, u"acFMA"_s, u"edFMACode"_s,
-         []() -> OfficeTable& { return Files().tblFMA; }, LoadFmaEntypo},
+         []() -> OfficeTable& { return Files().tblFMA; }, FmaDef, LoadFmaEntypo},
         {u"Δωρεές - Γονικές παροχές"_s, u"acDorees"_s, u"edGonikesCode"_s,
-         []() -> OfficeTable& { return Files().tblGonikes; }, LoadGonikEntypo},
+         []() -> OfficeTable& { return Files().tblGonikes; }, GonikDef, LoadGonikEntypo},
         {u"Κληρονομιές"_s, u"acKlir"_s, u"edKlironomiaCode"_s,
-         []() -> OfficeTable& { return Files().tblKlir; }, LoadKlirEntypo},
+         []() -> OfficeTable& { return Files().tblKlir; }, KlirDef, LoadKlirEntypo},
     };
     return defs[int(kind)];
 }
@@ -37,13 +38,6 @@ bool AtDeclaration(DeclKind kind, qint32 inCode, const std::function<void(const 
     use(t);
     t.Close();
     return true;
-}
-
-bool LoadDeclaration(DeclKind kind, qint32 inCode) {
-    bool loaded = false;
-    const DeclKindDef& def = DefOf(kind);
-    AtDeclaration(kind, inCode, [&](const Table& t) { loaded = def.load(t); });
-    return loaded;
 }
 
 DeleteResult DeleteDeclaration(DeclKind kind, qint32 inCode, QString* error) {

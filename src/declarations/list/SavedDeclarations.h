@@ -8,6 +8,7 @@
 
 class OfficeTable;
 class Table;
+struct TableDef;
 
 // The tax declarations saved in the open act, as the declarations list shows, exports and
 // deletes them: a row is named by its kind and key (InCode), never by a cursor's current row,
@@ -24,6 +25,7 @@ struct DeclKindDef {
     QString action;
     QString codeEdit;
     OfficeTable& (*table)();
+    const TableDef& (*tableDef)();
     bool (*load)(const Table&);
 };
 const DeclKindDef& DefOf(DeclKind kind);
@@ -39,10 +41,6 @@ bool ReadDeclarations(DeclKind kind, std::vector<SavedDeclaration>* rows, QStrin
 // The table on the row of that key, handed to use, then closed. False when the row is not there
 // or the table cannot be opened (use is then not called).
 bool AtDeclaration(DeclKind kind, qint32 inCode, const std::function<void(const Table&)>& use);
-
-// The row of that key into the kind's record (its parties refreshed from the register). False
-// when it is not there or cannot be read.
-bool LoadDeclaration(DeclKind kind, qint32 inCode);
 
 // The row of that key deleted; the asset rows that carry its key stay.
 DeleteResult DeleteDeclaration(DeclKind kind, qint32 inCode, QString* error);

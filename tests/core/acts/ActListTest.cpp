@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
@@ -223,6 +224,59 @@ TEST_F(ActList, HeaderClicksSortByDescriptionAndByCalendarDate) {
     ASSERT_TRUE(act);
     EXPECT_EQ(act->crDate, u"2024/01/05"_s);
     EXPECT_EQ(act->id, u"000000004"_s);
+}
+
+// The date column sorts by the stored date's digits read in turn, so an odd date goes by its
+// digits and one without any goes first; rows of equal dates keep the order they stood in,
+// whichever it was, and a second click moves nothing. Checked against a plain stable sort by
+// that rule; the search mark stays on its act.
+TEST(ActLists, DateSortKeepsEqualDatesInPlaceAndPutsOddDatesByTheirDigits) {
+    const std::vector<ActListRow> acts = {
+        {u"2023/02/10"_s, u"ΠΡΩΤΗ"_s, u"01"_s},
+        {QString(), u"ΧΩΡΙΣ ΗΜΕΡΟΜΗΝΙΑ"_s, u"02"_s},
+        {u"2024/01/05"_s, u"ΝΕΟΤΕΡΗ"_s, u"03"_s},
+        {u"2023/2/1"_s, u"ΣΥΝΤΟΜΗ ΗΜΕΡΟΜΗΝΙΑ"_s, u"04"_s},
+        {u"2023/02/10"_s, u"ΔΕΥΤΕΡΗ"_s, u"05"_s},
+        {u"ΑΓΝΩΣΤΗ"_s, u"ΓΡΑΜΜΑΤΑ"_s, u"06"_s},
+        {u"\u0662\u0660\u0662\u0663/\u0660\u0662/\u0661\u0660"_s, u"ΑΛΛΑ ΨΗΦΙΑ"_s, u"07"_s},
+        {u"2023/02/10 "_s, u"ΚΕΝΟ ΣΤΟ ΤΕΛΟΣ"_s, u"08"_s},
+        {u"1999/12/31"_s, u"ΠΑΛΑΙΑ"_s, u"09"_s},
+        {u"12345678901234567890"_s, u"ΠΟΛΛΑ ΨΗΦΙΑ"_s, u"10"_s},
+    };
+    const auto digits = [](const QString& date) {
+        qint64 key = 0;
+        int n = 0;
+        for (const QChar c : date) {
+            if (c.isDigit() && n++ < 18)
+                key = key * 10 + c.digitValue();
+        }
+        return key;
+    };
+    for (const bool oldestFirst : {false, true}) {
+        SCOPED_TRACE(oldestFirst ? "oldest first" : "newest first");
+        std::vector<ActListRow> given = acts;
+        if (oldestFirst)
+            std::reverse(given.begin(), given.end());
+        std::vector<ActListRow> sorted = given;
+        std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& a, const auto& b) {
+            return digits(a.crDate) < digits(b.crDate);
+        });
+        QStringList ids;
+        for (const ActListRow& a : sorted)
+            ids << a.id;
+
+        TfiPraxeisList list;
+        list.SetActs(given);
+        const QSignalBlocker quiet(SearchBox(list));
+        SearchBox(list)->setText(u"δευτερη"_s);
+        ASSERT_TRUE(list.SearchGrid(0, false));
+        for (int click = 0; click < 2; ++click) {
+            Grid(list)->horizontalHeader()->sectionClicked(1);
+            EXPECT_EQ(Column(list, 3), ids);
+            EXPECT_EQ(MarkedRows(list), QList<int>{int(ids.indexOf(u"05"_s))});
+            EXPECT_EQ(list.CurrentAct()->id, ids[0]);
+        }
+    }
 }
 
 TEST(ActLists, HowEachListIsChosen) {

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -6,8 +7,10 @@
 
 #include "common/PdfTools.h"
 #include "core/acts/ActFixture.h"
+#include "core/office/TableDefs.h"
 #include "core/records/GonikesLayout.h"
 #include "core/records/KlirLayout.h"
+#include "core/widgets/KVEdits.h"
 #include "declarations/assets/AssetTable.h"
 #include "declarations/assets/GiftAssets.h"
 #include "declarations/fma/FMA.h"
@@ -53,6 +56,35 @@ protected:
         for (int r = 0; r < Grid(list)->rowCount(); ++r)
             texts << Grid(list)->item(r, 0)->text();
         return texts;
+    }
+
+    // A party of the parties register.
+    static void AddParty(qint32 code, const QString& bigName, const QString& name,
+                         const QString& fName, const QString& afm) {
+        OfficeTable t(CustsDef(), Files().tblCust.TableName());
+        ASSERT_TRUE(t.Open()) << t.LastError().toStdString();
+        ASSERT_TRUE(t.Insert());
+        t.FieldByName(u"Code"_s).SetInteger(code);
+        t.FieldByName(u"IsActive"_s).SetInteger(1);
+        t.FieldByName(u"CustType"_s).SetInteger(1);
+        t.FieldByName(u"BigName"_s).SetString(bigName);
+        t.FieldByName(u"Name"_s).SetString(name);
+        t.FieldByName(u"FName"_s).SetString(fName);
+        t.FieldByName(u"AFM"_s).SetString(afm);
+        ASSERT_TRUE(t.Post()) << t.LastError().toStdString();
+    }
+    // The titles and the four values of the panels shown.
+    static QStringList Panels(QWidget* list) {
+        QStringList shown;
+        for (int n = 1; n <= 5; ++n) {
+            if (test::Find<QWidget>(list, u"pnYpox%1"_s.arg(n))->isHidden())
+                continue;
+            QStringList panel{Label(list, u"lbYpoxreos%1"_s.arg(n))};
+            for (const char* f : {"AFM", "BigName", "Name", "FName"})
+                panel << Label(list, u"lbPn%1%2"_s.arg(n).arg(QLatin1String(f)));
+            shown << panel.join(u'|');
+        }
+        return shown;
     }
 
     HostStub host;
@@ -137,6 +169,49 @@ TEST_F(EntForList, EnterOrADoubleClickChoosesTheRowAnEmptyGridNothing) {
     EXPECT_EQ(again.result(), 1);
     EXPECT_EQ(again.SelKind, DeclKind::Gonikes);
     EXPECT_EQ(again.SelCode, gift);
+}
+
+// The panel shows a party as the register holds it now, one whose code the register lacks as it
+// was saved. It reads through tables it keeps open, and leaves nothing pending: while the list is
+// open a transfer is saved through its window and another is added, and back on the row the panel
+// shows what was saved.
+TEST_F(EntForList, ThePanelShowsTheRegistersPartiesAndTheListBlocksNoSave) {
+    AddParty(11, u"ΜΗΤΡΩΟΥ"_s, u"ΕΛΕΝΗ"_s, u"ΓΕΩΡΓΙΟΣ"_s, u"011111111"_s);
+    AddParty(12, u"ΠΩΛΗΤΟΥ"_s, u"ΝΙΚΟΣ"_s, u"ΠΕΤΡΟΣ"_s, u"022222222"_s);
+    const auto party = [](RecordImage& image, int start, qint32 code, const QString& bigName) {
+        image.Set(At(start, FmaParty::Code), code);
+        image.Set(At(start, FmaParty::BigName), bigName);
+        image.Set(At(start, FmaParty::Name), u"ΑΠΟΘΗΚΕΥΜΕΝΟ"_s);
+    };
+    const qint32 first = AddFma(u"ΠΡΩΤΗ"_s, [&](RecordImage& image) {
+        party(image, FmaLayout::Buyer(1), 11, u"ΠΑΛΙΟ"_s);
+        party(image, FmaLayout::Buyer(2), 40, u"ΕΚΤΟΣ ΜΗΤΡΩΟΥ"_s);
+    });
+    AddFma(u"ΔΕΥΤΕΡΗ"_s);
+    TfiEntForList list;
+    QTableWidget* grid = Grid(&list);
+    const QStringList buyers{u"1ος Αγοραστής|011111111|ΜΗΤΡΩΟΥ|ΕΛΕΝΗ|ΓΕΩΡΓΙΟΣ"_s,
+                             u"2ος Αγοραστής||ΕΚΤΟΣ ΜΗΤΡΩΟΥ|ΑΠΟΘΗΚΕΥΜΕΝΟ|"_s};
+    EXPECT_EQ(Panels(&list), buyers);
+
+    OfficeTable& t = Files().tblFMA;
+    ASSERT_TRUE(t.Open());
+    ASSERT_TRUE(t.FindKey({first}));
+    TfiFMA* form = ReopenFmaDeclaration(t);
+    t.Close();
+    ASSERT_TRUE(form);
+    test::Find<TEditInt>(form, u"edPCode1"_s)->SetValue(12);
+    test::Find<QLineEdit>(form, u"edPBigName1"_s)->setText(u"ΠΑΛΙΟΣ ΠΩΛΗΤΗΣ"_s);
+    test::Find<QAction>(form, u"miSave"_s)->trigger();
+    EXPECT_FALSE(form->Modified()) << "saved";
+    EXPECT_EQ(test::Find<TEditInt>(form, u"edFMACode"_s)->Value, first) << "into its own row";
+    EXPECT_GT(AddFma(u"ΤΡΙΤΗ"_s), first);
+    EXPECT_TRUE(prompts.asked().empty());
+
+    grid->selectRow(1);
+    EXPECT_EQ(Panels(&list), QStringList{});
+    grid->selectRow(0);
+    EXPECT_EQ(Panels(&list), buyers + QStringList{u"1ος Πωλητής|022222222|ΠΩΛΗΤΟΥ|ΝΙΚΟΣ|ΠΕΤΡΟΣ"_s});
 }
 
 TEST_F(EntForList, DeleteAsksAndRemovesOnlyThatRowLeavingItsAssets) {
