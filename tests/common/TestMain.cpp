@@ -4,6 +4,7 @@
 #include "common/ChildProcess.h"
 #include "common/ProcessState.h"
 #include "core/widgets/FieldKeys.h"
+#include "core/widgets/FocusMarks.h"
 #include "platform/base/QtGreekTexts.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QtGreekTexts::Install(); // the tests see the texts the users see
     InstallButtonEnter();    // and have the keys they have
+    InstallFocusMarks();     // and see where the focus is
     if (const std::optional<int> code = test::RunChildModeIfAsked(QCoreApplication::arguments()))
         return *code;
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -77,6 +78,14 @@ void AaghsShots(Camera& camera) {
         buildings->setCurrentIndex(b);
         camera.Shoot(window.get(), buildingNames[b]);
     }
+    // Where the keys go: the buildings' tab bar, then the page, holding the focus.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        std::fprintf(stderr, "the window did not take the keyboard\n");
+    buildings->tabBar()->setFocus();
+    camera.Shoot(window.get(), "94d-aaghs-buildings-focused.png");
+    tabs->currentWidget()->setFocus();
+    camera.Shoot(window.get(), "94e-aaghs-page-focused.png");
     tabs->setCurrentIndex(1);
     {
         ShootDialog shoot(office, camera, "96-aaghs-picker.png");

@@ -7,6 +7,7 @@
 
 #include "Shots.h"
 #include "core/widgets/FieldKeys.h"
+#include "core/widgets/FocusMarks.h"
 #include "platform/base/QtGreekTexts.h"
 
 // Under X, Qt's D-Bus link leaves libdbus's own cache behind at exit; a sanitizer build would
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QtGreekTexts::Install();
     InstallButtonEnter();
+    InstallFocusMarks();
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_screenshots <folder>\n");
         return 2;

@@ -1,9 +1,11 @@
 #include "DockPanel.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/mainwindow/MenuWidgets.h"
 #include "core/widgets/MenuPictures.h"
@@ -16,7 +18,7 @@ const QColor kDockColor(236, 239, 243);
 QLabel* StatusPanel(const char* name, int width, QWidget* parent) {
     auto* panel = new QLabel(parent);
     panel->setObjectName(QLatin1String(name));
-    panel->setFixedWidth(width);
+    panel->setMinimumWidth(width); // wider for a longer text: a form's caption shows whole
     panel->setTextFormat(Qt::PlainText);
     panel->setStyleSheet(QStringLiteral("QLabel { padding-left: 6px; color: rgb(24,70,130);"
                                         " border-right: 1px solid rgb(128,166,212); }"));
@@ -44,7 +46,6 @@ DockPanel::DockPanel(QWidget* parent)
 
 QWidget* DockPanel::BuildStatusBar() {
     QWidget* bar = MakePanel(QStringLiteral("pnStatusBar"), MenuColors::StatusBar, this);
-    bar->setFixedHeight(21);
     bar->setFont(ScreenFont(QStringLiteral("Arial"), kMinScreenPointSize));
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -87,6 +88,8 @@ QWidget* DockPanel::BuildStatusBar() {
     noteTimer_->setInterval(NoteMilliseconds);
     connect(noteTimer_, &QTimer::timeout, lbNote_, &QWidget::hide);
     layout->addStretch(1);
+    // As tall as the tallest line of its texts, the bold date's, and a little room.
+    bar->setFixedHeight(std::max(21, QFontMetrics(pnCalcDate_->font()).height() + 4));
     return bar;
 }
 

@@ -5,6 +5,7 @@
 #include "app/startup/OfficeFolder.h"
 #include "app/startup/Startup.h"
 #include "core/widgets/FieldKeys.h"
+#include "core/widgets/FocusMarks.h"
 #include "platform/base/Paths.h"
 #include "platform/base/QtGreekTexts.h"
 #include "platform/services/Prompts.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QtGreekTexts::Install();
     InstallButtonEnter();
+    InstallFocusMarks();
     QString error;
     const QString office = ChooseOfficeFolder(
         QApplication::arguments(), qEnvironmentVariable("OFFICE_DIR"), QDir::homePath(), &error);

@@ -71,7 +71,8 @@ QGroupBox* PairedGroup(QWidget* parent, const QString& caption,
 } // namespace
 
 void TfiFMA::BuildFirstTab() {
-    QWidget* tab = Tabs()->widget(0);
+    // The groups scroll under the header when the window is shorter than they are.
+    auto* tab = new QWidget;
     auto* gbSymb = ContactGroup(tab, 1, u"Στοιχεία Συμβολαιογράφου"_s, false);
     gbSymb->setObjectName(u"gbSymb"_s);
     auto* rgDilType = new RadioGroup(u"Είδος Δήλωσης"_s, {u"ΑΡΧΙΚΗ"_s, u"ΤΡΟΠΟΠΟΙΗΤΙΚΗ"_s}, 2, tab);
@@ -100,8 +101,11 @@ void TfiFMA::BuildFirstTab() {
     choices->addStretch(1);
     grid->addLayout(choices, 1, 0);
     grid->addWidget(others, 1, 1, 1, 2);
-    FirstTabLayout()->addLayout(grid);
-    FirstTabLayout()->addStretch(1);
+    auto* content = new QVBoxLayout(tab);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->addLayout(grid);
+    content->addStretch(1);
+    FirstTabLayout()->addWidget(Scrolled(Tabs()->widget(0), tab), 1);
 }
 
 QWidget* TfiFMA::BuildDetailsTab() {

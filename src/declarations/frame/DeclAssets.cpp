@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <limits>
@@ -103,6 +104,13 @@ void DeclAssets::Show(qint32 code) {
     }
     if (!rows_.empty())
         grid_->selectRow(0);
+}
+
+void DeclAssets::KeepRowsInSight(int rows) {
+    grid_->setMinimumHeight(2 * grid_->frameWidth() +
+                            grid_->horizontalHeader()->sizeHint().height() +
+                            rows * grid_->verticalHeader()->defaultSectionSize() +
+                            grid_->horizontalScrollBar()->sizeHint().height());
 }
 
 const AssetRow* DeclAssets::Current() const {

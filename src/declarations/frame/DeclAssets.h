@@ -29,6 +29,8 @@ public:
     const std::vector<AssetRow>& Rows() const { return rows_; }
     QPushButton* StatementButton() const { return statement_; }
     QTableWidget* Grid() const { return grid_; }
+    // The grid no shorter than its titles and that many whole rows, a scroll bar under them.
+    void KeepRowsInSight(int rows);
 
     void Insert();
     void Modify();

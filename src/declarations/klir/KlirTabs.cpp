@@ -217,7 +217,7 @@ QWidget* Tfiklironomies::BuildAssetsTab() {
     // Three rows in sight at 1366 x 768, the liabilities' total under them; more when the
     // window has room.
     assets_->Grid()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    assets_->Grid()->setMinimumHeight(120);
+    assets_->KeepRowsInSight(3);
     connect(assets_->StatementButton(), &QPushButton::clicked, this,
             [this] { KlirStatementClick(AssetsCode()); });
     connect(assets_, &DeclAssets::Changed, this, &Tfiklironomies::ShowAssetTotal);

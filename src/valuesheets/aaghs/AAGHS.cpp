@@ -158,15 +158,20 @@ QWidget* TfiAAGHS::BuildLocationPage() {
 
 void TfiAAGHS::PlaceBuildings(QWidget* plotPage, QList<QWidget*> buildings, QWidget* further) {
     QWidget* page = SheetBoxes::PageOf(plotPage);
+    // The page's own scroll area carries the buildings' lines: each building's tab is as tall
+    // as its lines, so none of them hides behind a scroll area of its own.
+    const auto unscrolled = [page](QWidget* tab) {
+        QWidget* lines = static_cast<QScrollArea*>(tab)->takeWidget();
+        lines->setParent(page);
+        delete tab;
+        return lines;
+    };
     auto* pgKtismata = new QTabWidget(page);
     pgKtismata->setObjectName(u"pgKtismata"_s);
     for (int b = 0; b < buildings.size(); ++b)
-        pgKtismata->addTab(buildings[b], u"Κτήριο %1"_s.arg(b + 1));
-    pgKtismata->setMinimumHeight(420);
+        pgKtismata->addTab(unscrolled(buildings[b]), u"Κτήριο %1"_s.arg(b + 1));
     // The further buildings' lines below the tabs, and the buildings' own pages' print.
-    QWidget* tail = static_cast<QScrollArea*>(further)->takeWidget();
-    tail->setParent(page);
-    delete further;
+    QWidget* tail = unscrolled(further);
     auto* btPrintKtismata = new QPushButton(u"Εκτύπωση συμπλ.σελίδων"_s, page);
     btPrintKtismata->setObjectName(u"btPrintKtismata"_s);
     connect(btPrintKtismata, &QPushButton::clicked, this, [this] {
@@ -175,7 +180,7 @@ void TfiAAGHS::PlaceBuildings(QWidget* plotPage, QList<QWidget*> buildings, QWid
     });
     auto* outer = static_cast<QVBoxLayout*>(page->layout());
     const int stretch = outer->count() - 1;
-    outer->insertWidget(stretch, pgKtismata, 1);
+    outer->insertWidget(stretch, pgKtismata);
     outer->insertWidget(stretch + 1, tail);
     outer->insertWidget(stretch + 2, btPrintKtismata, 0, Qt::AlignLeft);
 }

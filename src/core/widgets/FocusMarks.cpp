@@ -1,0 +1,135 @@
+#include "FocusMarks.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
+
+namespace {
+
+// The menu's blue: strong against the window's grey and a box's white.
+const QColor kMark(24, 70, 130);
+
+QColor MarkOn(const QColor& background) {
+    return background.isValid() && background.lightness() < 128 ? QColor(Qt::white) : kMark;
+}
+
+// A frame two pixels wide just inside the rectangle.
+void DrawMark(QPainter* painter, const QRect& rect, const QColor& background) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(MarkOn(background), 1));
+    painter->setBrush(Qt::NoBrush);
+    const QRect outer = rect.adjusted(0, 0, -1, -1);
+    painter->drawRect(outer);
+    painter->drawRect(outer.adjusted(1, 1, -1, -1));
+    painter->restore();
+}
+
+// The desktop's style, its focus frame drawn firmly and always: the style itself draws one only
+// after a Tab key, and faintly.
+class FocusMarkStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_FrameFocusRect) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+        DrawMark(painter, option->rect, focus ? focus->backgroundColor : QColor());
+    }
+
+    // A tab bar's focused tab: its own frame, inside the tab.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+        if (element != CE_TabBarTab || !tab || !(tab->state & State_HasFocus)) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionTab plain(*tab);
+        plain.state &= ~State_HasFocus;
+        QProxyStyle::drawControl(element, &plain, painter, widget);
+        DrawMark(painter, tab->rect.adjusted(3, 3, -3, -2), QColor());
+    }
+};
+
+// The ring over a focused scroll area's edge, its child while it has the focus.
+class FocusRing : public QWidget {
+public:
+    explicit FocusRing(QWidget* area) : QWidget(area) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    void Follow(QWidget* area) {
+        if (parentWidget() != area) {
+            if (parentWidget())
+                parentWidget()->removeEventFilter(this);
+            setParent(area);
+        }
+        area->installEventFilter(this);
+        setGeometry(area->rect());
+        raise();
+        show();
+    }
+
+    void Leave() {
+        hide();
+        if (parentWidget())
+            parentWidget()->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(kMark, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
+
+// Puts the ring on the scroll area that takes the focus, and takes it off when it goes.
+class FocusRings : public QObject {
+public:
+    explicit FocusRings(QObject* parent) : QObject(parent) {
+        connect(qApp, &QApplication::focusChanged, this, &FocusRings::Follow);
+    }
+
+private:
+    void Follow(QWidget*, QWidget* now) {
+        auto* area = qobject_cast<QAbstractScrollArea*>(now);
+        // A combo box's list drops down in a window of its own and shows its row.
+        if (!area || now->window()->windowType() == Qt::Popup) {
+            if (ring_)
+                ring_->Leave();
+            return;
+        }
+        if (!ring_)
+            ring_ = new FocusRing(area);
+        ring_->Follow(area);
+    }
+
+    QPointer<FocusRing> ring_;
+};
+
+} // namespace
+
+void InstallFocusMarks() {
+    static QObject* installed = nullptr;
+    if (installed)
+        return;
+    QApplication::setStyle(new FocusMarkStyle);
+    installed = new FocusRings(qApp);
+}
