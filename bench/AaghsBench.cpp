@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchAct.h"
+#include "BenchSheets.h"
 #include "Floor.h"
 #include "FyaaFormCycle.h"
 #include "core/office/Files.h"
@@ -63,25 +64,6 @@ void BM_AaghsCalculate(benchmark::State& state) {
         [&] { return StraightValue(in) > 0; });
 }
 BENCHMARK(BM_AaghsCalculate)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-// A land sheet of 10.000 m² at ΑΒΑ 1,20, an annual crop, not irrigated, TO' 12,50, in the first
-// position, with the two sample owners: 41.062,50.
-AaghsRecord SampleLandRecord() {
-    namespace F = AaghsLayout;
-    AaghsRecord rec;
-    rec.EntType = AaghsRecord::Kind;
-    rec.EntypoDescr = u"ΑΓΡΟΤΕΜΑΧΙΟ"_s;
-    for (const auto& [box, text] : {std::pair{F::ed201, u"10.000,00"_s},
-                                    {F::ed202, u"1,20"_s},
-                                    {F::ed301, u"12,50"_s},
-                                    {F::ed401, u"12,50"_s},
-                                    {F::ed402, u"10.000,00"_s}})
-        rec.image.Set(box, text);
-    for (BoolField tick : {F::cb204a, F::cb205b, F::cb403a})
-        rec.image.Set(tick, true);
-    FillSampleOwners(rec.image, F::Persons);
-    return rec;
-}
 
 using LandForm = TfiAAGHS;
 constexpr AaghsRecord CoreState::*CurLand = &CoreState::CurAaghs;

@@ -84,16 +84,26 @@ bool FloorRecalcRows(const OfficeTable& table, const TableDef& def, int count,
         while (read.Step())
             rows.push_back({read.Int(0), qint32(read.Int(1)), read.Blob(2)});
     }
-    if (int(rows.size()) != count || !db.Exec("BEGIN"))
+    if (int(rows.size()) != count)
         return false;
-    Statement write(db, update.constData());
+    // A row that comes out as it was is not written again.
+    std::vector<Row> changed;
     for (const Row& row : rows) {
         RecordImage image(int(row.details.size()));
         image.Assign(row.details);
         if (!compute(row.kind, image))
             return false;
+        if (image.bytes() != row.details)
+            changed.push_back({row.rowid, row.kind, image.bytes()});
+    }
+    if (changed.empty())
+        return true;
+    if (!db.Exec("BEGIN"))
+        return false;
+    Statement write(db, update.constData());
+    for (const Row& row : changed) {
         write.Reset();
-        write.Bind(1, image.bytes());
+        write.Bind(1, row.details);
         write.Bind(2, row.rowid);
         if (!write.Done())
             return false;

@@ -1,6 +1,7 @@
 #include "BenchSheets.h"
 
 #include "BenchAct.h"
+#include "core/records/AaghsLayout.h"
 #include "core/records/EntypaRecords.h"
 #include "core/records/FyaaLayout.h"
 
@@ -151,4 +152,45 @@ Fyaa5::Input SampleSpaceInput() {
     in.ed505 = 12;
     in.edAdeiaDate = u"31/12/2004"_s;
     return in;
+}
+
+// A placed and filled dwelling: the worked example with two owners.
+void FillSampleDwelling(FyaaRecord& rec) {
+    using namespace FyaaLayout;
+    namespace F = FyaaLayout::Fyaa1;
+    RecordImage& image = rec.image;
+    rec.Clear();
+    rec.EntType = 1;
+    rec.EntypoDescr = u"ΔΙΑΜΕΡΙΣΜΑ"_s;
+    image.Set(PlaceName(3), u"ΔΟΚΙΜΗΣ"_s);
+    image.Set(Odos1, u"ΟΔΟΣ ΔΟΚΙΜΗΣ"_s);
+    image.Set(ZoneHistory(1, 1), u"1.500"_s);
+    image.Set(ZoneHistory(1, 2), u"2,000"_s);
+    image.Set(ZoneHistory(1, 4), u"0,8"_s);
+    image.Set(F::cb102, true);
+    image.Set(F::cb121, true);
+    image.Set(F::cbB, true);
+    image.Set(F::ed107, u"80,00"_s);
+    image.Set(F::edOrofos, u"2"_s);
+    image.Set(AdeiaDate, u"31/12/2004"_s);
+    FillSampleOwners(image);
+}
+
+// A land sheet of 10.000 m² at ΑΒΑ 1,20, an annual crop, not irrigated, TO' 12,50, in the first
+// position, with the two sample owners: 41.062,50.
+AaghsRecord SampleLandRecord() {
+    namespace F = AaghsLayout;
+    AaghsRecord rec;
+    rec.EntType = AaghsRecord::Kind;
+    rec.EntypoDescr = u"ΑΓΡΟΤΕΜΑΧΙΟ"_s;
+    for (const auto& [box, text] : {std::pair{F::ed201, u"10.000,00"_s},
+                                    {F::ed202, u"1,20"_s},
+                                    {F::ed301, u"12,50"_s},
+                                    {F::ed401, u"12,50"_s},
+                                    {F::ed402, u"10.000,00"_s}})
+        rec.image.Set(box, text);
+    for (BoolField tick : {F::cb204a, F::cb205b, F::cb403a})
+        rec.image.Set(tick, true);
+    FillSampleOwners(rec.image, F::Persons);
+    return rec;
 }

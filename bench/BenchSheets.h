@@ -5,6 +5,7 @@
 #include "valuesheets/fyaa4/FYAA4Calc.h"
 #include "valuesheets/fyaa5/FYAA5Calc.h"
 
+class AaghsRecord;
 class FyaaRecord;
 
 // The sample sheets of the benchmarks, each placed on the sample zone with the two sample
@@ -27,3 +28,11 @@ Fyaa4::Input SampleStorageInput();
 // A finished basement parking space of 12 m² at SE 1,00, aged 12 years, damaged (0,85).
 void FillSampleSpace(FyaaRecord& rec);
 Fyaa5::Input SampleSpaceInput();
+
+// A placed dwelling on the second floor, the worked example: zone price 1.500, SE 2, 80 m², a
+// permit of 31/12/2004, with the two sample owners.
+void FillSampleDwelling(FyaaRecord& rec);
+
+// A land sheet of 10.000 m² at ΑΒΑ 1,20, an annual crop, not irrigated, TO' 12,50, in the first
+// position, with the two sample owners: 41.062,50.
+AaghsRecord SampleLandRecord();

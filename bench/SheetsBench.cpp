@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BenchAct.h"
+#include "BenchSheets.h"
 #include "Floor.h"
 #include "Replica.h"
 #include "core/acts/ActRegister.h"
@@ -32,28 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A placed and filled dwelling: the worked example with two owners.
-void FillRecord(FyaaRecord& rec) {
-    using namespace FyaaLayout;
-    namespace F = FyaaLayout::Fyaa1;
-    RecordImage& image = rec.image;
-    rec.Clear();
-    rec.EntType = 1;
-    rec.EntypoDescr = u"ΔΙΑΜΕΡΙΣΜΑ"_s;
-    image.Set(PlaceName(3), u"ΔΟΚΙΜΗΣ"_s);
-    image.Set(Odos1, u"ΟΔΟΣ ΔΟΚΙΜΗΣ"_s);
-    image.Set(ZoneHistory(1, 1), u"1.500"_s);
-    image.Set(ZoneHistory(1, 2), u"2,000"_s);
-    image.Set(ZoneHistory(1, 4), u"0,8"_s);
-    image.Set(F::cb102, true);
-    image.Set(F::cb121, true);
-    image.Set(F::cbB, true);
-    image.Set(F::ed107, u"80,00"_s);
-    image.Set(F::edOrofos, u"2"_s);
-    image.Set(AdeiaDate, u"31/12/2004"_s);
-    FillSampleOwners(image);
-}
 
 // The inputs of the worked example, as the bare computation takes them.
 Fyaa1::Input ExampleInput() {
@@ -79,7 +58,7 @@ struct Office : BenchAct {
             return false;
         if (count == sheets)
             return true;
-        FillRecord(Core().CurFyaa);
+        FillSampleDwelling(Core().CurFyaa);
         {
             TfiFYAA1 form;
             form.RecordToForm();
@@ -119,7 +98,7 @@ constexpr int kCalculatedEdits = 30 + 8 + 4 * 5;
 void BM_Fyaa1FormCalculate(benchmark::State& state) {
     if (!TheOffice().ready)
         return state.SkipWithError("no office");
-    FillRecord(Core().CurFyaa);
+    FillSampleDwelling(Core().CurFyaa);
     TfiFYAA1 form;
     form.RecordToForm();
     QWidget holder;
@@ -149,7 +128,7 @@ BENCHMARK(BM_Fyaa1FormCalculate)->UseManualTime()->Unit(benchmark::kMicrosecond)
 void BM_Fyaa1FormLoads(benchmark::State& state) {
     if (!TheOffice().ready)
         return state.SkipWithError("no office");
-    FillRecord(Core().CurFyaa);
+    FillSampleDwelling(Core().CurFyaa);
     Replica loaded;
     QStringList programTexts;
     {
@@ -194,7 +173,7 @@ void BM_Fyaa1FormCycle(benchmark::State& state) {
     if (!TheOffice().ready)
         return state.SkipWithError("no office");
     for (auto _ : state) {
-        FillRecord(Core().CurFyaa);
+        FillSampleDwelling(Core().CurFyaa);
         TfiFYAA1 form;
         form.RecordToForm();
         form.Calculate();

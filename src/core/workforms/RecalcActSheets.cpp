@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "platform/base/ObjectNames.h"
 #include "platform/base/Paths.h"
 #include "platform/services/Prompts.h"
+#include "platform/table/JointTransaction.h"
 #include "platform/table/Table.h"
 
 using namespace Qt::StringLiterals;
@@ -49,16 +51,15 @@ std::vector<SheetTable> SheetTables() {
     };
 }
 
-enum class RowResult { Computed, Kept, Skipped, Failed };
+enum class RowResult { Computed, Unchanged, Kept, Skipped, Failed };
 
-// A sheet recalculated and waiting to be written back: its row's key, the row as it was read
-// (to tell a row saved or removed meanwhile) and the new record.
+// A sheet recalculated: its table, its row as it was read and as its save makes it (every
+// field), written with the others once every table is done.
 struct ComputedSheet {
-    QVariantList key;
+    size_t table = 0;
     QVariantList read;
-    qint32 kind = 0;
+    QVariantList written;
     QString descr;
-    SheetRecord record;
 };
 
 QVariantList FieldValues(const Table& t, const QStringList& names) {
@@ -75,17 +76,19 @@ QStringList FieldNames(const TableDef& def) {
     return names;
 }
 
-// One sheet, from its row into a record of its own; nothing is written yet. A form that gives
-// up, or shows no value at this date, says why, into reason.
-RowResult ComputeRow(const Table& t, const SheetTable& s, std::optional<ComputedSheet>& out,
-                     QString& reason) {
+// One sheet, from its row into the row its save would write; nothing is written yet. A form
+// that gives up, or shows no value at this date, says why, into reason. Unchanged: the row
+// already holds it.
+RowResult ComputeRow(Table& t, const SheetTable& s, ComputedSheet& out, QString& reason) {
     const qint32 kind =
         s.firstKind > 0 ? t.FieldByName(u"EntType"_s).AsInteger() : AaghsRecord::Kind;
     if (s.firstKind > 0 && (kind < s.firstKind || kind > s.lastKind))
         return RowResult::Skipped;
     if (!s.load(t))
         return RowResult::Failed;
-    const QVariantList read = FieldValues(t, FieldNames(t.Def()));
+    const QStringList names = FieldNames(t.Def());
+    out.read = FieldValues(t, names);
+    out.descr = t.FieldByName(u"EntypoDescr"_s).AsString();
     const WorkFormKind* formKind = WorkFormKindOfEntType(kind);
     if (!formKind)
         return RowResult::Failed;
@@ -114,9 +117,15 @@ RowResult ComputeRow(const Table& t, const SheetTable& s, std::optional<Computed
     }
     if (!reason.isEmpty()) // its stored value stays rather than one without the sheet's value
         return RowResult::Kept;
-    out.emplace(ComputedSheet{FieldValues(t, t.Def().primaryKey), read, kind,
-                              t.FieldByName(u"EntypoDescr"_s).AsString(), s.record()});
-    return RowResult::Computed;
+    // The save into an edit that is never posted: the fields as it would write them.
+    if (!t.Edit()) {
+        reason = t.LastError();
+        return RowResult::Failed;
+    }
+    s.save(t, kind);
+    out.written = FieldValues(t, names);
+    t.Cancel();
+    return out.written == out.read ? RowResult::Unchanged : RowResult::Computed;
 }
 
 struct WriteFailure {
@@ -124,49 +133,57 @@ struct WriteFailure {
     QString reason;
 };
 
-// Writes the table's recalculated sheets back in one transaction, which reaches the disk once;
-// each row is its own savepoint, so a row that cannot be written is left as it was and the
-// rest are still saved. A row removed or saved again since it was read keeps what it holds
-// now. Gives the rows that were not written; when the transaction itself fails, that is all.
-std::vector<WriteFailure> WriteRows(Table& t, const SheetTable& s,
+// Writes the recalculated sheets of every table back in one transaction, which leaves no table
+// written without the others; a row that cannot be written is left as it was and the rest are
+// still saved. A row removed or saved again since it was read keeps what it holds now. Gives
+// the rows that were not written, in the order given.
+std::vector<WriteFailure> WriteRows(const std::vector<SheetTable>& tables,
                                     const std::vector<ComputedSheet>& sheets) {
     std::vector<WriteFailure> failed;
     if (sheets.empty())
         return failed;
-    const QStringList fields = FieldNames(t.Def());
-    TableTransaction transaction(t);
-    if (transaction.IsActive()) {
-        for (const ComputedSheet& c : sheets) {
-            // Refresh: the row's image may still be the one cached when it was read.
-            if (!t.FindKey(c.key) || !t.Refresh()) {
-                failed.push_back({c.descr, t.LastError().isEmpty()
-                                               ? u"Το φύλλο διαγράφηκε στο μεταξύ από άλλη θέση."_s
-                                               : t.LastError()});
-                continue;
-            }
-            if (FieldValues(t, fields) != c.read) {
-                failed.push_back({c.descr, u"Το φύλλο αποθηκεύτηκε στο μεταξύ από άλλη θέση "
-                                           u"και έμεινε όπως αποθηκεύτηκε."_s});
-                continue;
-            }
-            s.record() = c.record;
-            if (!t.Edit()) {
-                failed.push_back({c.descr, t.LastError()});
-                continue;
-            }
-            s.save(t, c.kind);
-            if (!t.Post()) {
-                failed.push_back({c.descr, t.LastError()});
-                t.Cancel();
-            }
+    JointTransaction joint;
+    std::vector<int> files(tables.size(), -1);
+    std::vector<QString> notOpened(tables.size());
+    for (size_t i = 0; i < tables.size(); ++i) {
+        const bool used = std::any_of(sheets.begin(), sheets.end(),
+                                      [i](const ComputedSheet& c) { return c.table == i; });
+        if (used) {
+            files[i] = joint.Add(OfficePath(tables[i].component.TableName()), tables[i].def);
+            notOpened[i] = joint.LastError();
         }
-        if (transaction.Commit())
-            return failed;
     }
-    const QString error = t.LastError();
-    failed.clear();
-    for (const ComputedSheet& c : sheets)
-        failed.push_back({c.descr, error});
+    std::vector<QString> reasons(sheets.size());
+    std::vector<bool> written(sheets.size(), false);
+    for (size_t n = 0; n < sheets.size(); ++n) {
+        const ComputedSheet& c = sheets[n];
+        if (files[c.table] < 0) {
+            reasons[n] = notOpened[c.table];
+            continue;
+        }
+        switch (joint.Replace(files[c.table], c.read, c.written)) {
+        case JointTransaction::Outcome::Written:
+            written[n] = true;
+            break;
+        case JointTransaction::Outcome::Gone:
+            reasons[n] = u"Το φύλλο διαγράφηκε στο μεταξύ από άλλη θέση."_s;
+            break;
+        case JointTransaction::Outcome::Changed:
+            reasons[n] = u"Το φύλλο αποθηκεύτηκε στο μεταξύ από άλλη θέση "
+                         u"και έμεινε όπως αποθηκεύτηκε."_s;
+            break;
+        case JointTransaction::Outcome::Failed:
+            reasons[n] = joint.LastError();
+            break;
+        }
+    }
+    const bool committed = joint.Commit();
+    for (size_t n = 0; n < sheets.size(); ++n) {
+        if (!written[n])
+            failed.push_back({sheets[n].descr, reasons[n]});
+        else if (!committed)
+            failed.push_back({sheets[n].descr, joint.LastError()});
+    }
     return failed;
 }
 
@@ -240,29 +257,36 @@ RecalcOutcome RecalcActSheets(QWidget* parent) {
     }
 
     int done = 0;
+    int shown = 0;
     const auto advance = [&] {
-        // Halves to even, as the gauge always rounded.
-        wait.SetProgress(int(std::nearbyint(done * 100.0 / total)));
+        // Halves to even, as the gauge always rounded; painted again only when it moves.
+        const int percent = int(std::nearbyint(done * 100.0 / total));
+        if (percent != shown)
+            wait.SetProgress(shown = percent);
     };
+    // Computed first and written together at the end: no lock is held on a table while the
+    // forms work or a message waits for the user.
+    std::vector<ComputedSheet> computed;
+    int recalculated = 0;
     for (size_t i = 0; i < sheets.size(); ++i) {
         Table& t = *tables[i];
         if (!t.IsOpen())
             continue;
-        // Computed first and written together afterwards: no lock is held on the table while
-        // the forms work or a message waits for the user.
-        std::vector<ComputedSheet> computed;
         for (t.First(); !t.Eof(); t.Next()) {
             QString reason;
-            std::optional<ComputedSheet> sheet;
+            ComputedSheet sheet;
+            sheet.table = i;
             const RowResult result = ComputeRow(t, sheets[i], sheet, reason);
-            const QString descr = t.FieldByName(u"EntypoDescr"_s).AsString();
             if (result == RowResult::Failed) {
-                ReportFailure(outcome, descr, reason);
+                ReportFailure(outcome, t.FieldByName(u"EntypoDescr"_s).AsString(), reason);
             } else {
                 if (result == RowResult::Kept)
-                    ReportKept(outcome, descr, reason);
-                if (sheet)
-                    computed.push_back(std::move(*sheet));
+                    ReportKept(outcome, sheet.descr, reason);
+                if (result == RowResult::Computed)
+                    computed.push_back(std::move(sheet));
+                if (result == RowResult::Computed || result == RowResult::Unchanged)
+                    ++recalculated;
+                outcome.Unchanged += result == RowResult::Unchanged;
                 ++done;
                 advance();
             }
@@ -272,15 +296,15 @@ RecalcOutcome RecalcActSheets(QWidget* parent) {
             // elsewhere may reach the act while its sheets are being rewritten.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
-        const std::vector<WriteFailure> failed = WriteRows(t, sheets[i], computed);
         t.Close();
-        outcome.Saved += int(computed.size() - failed.size());
-        ReportNotWritten(outcome, failed);
-        if (!failed.empty()) {
-            // The gauge counts only the rows done.
-            done -= int(failed.size());
-            advance();
-        }
+    }
+    const std::vector<WriteFailure> failed = WriteRows(sheets, computed);
+    outcome.Saved = recalculated - int(failed.size());
+    ReportNotWritten(outcome, failed);
+    if (!failed.empty()) {
+        // The gauge counts only the rows done.
+        done -= int(failed.size());
+        advance();
     }
     return outcome;
 }

@@ -22,12 +22,15 @@ class WorkForm;
 // is named with the table's own reason (read-only, locked), one message for the rows that
 // share it.
 //
-// A table's sheets are all computed first, holding no lock, and then written back in one
-// transaction, so the run reaches the disk once a table; each row is written under a savepoint
-// of its own and fails alone. A row removed or saved again elsewhere since it was read keeps
-// what it holds now and is named; the gauge then steps back to the rows really done.
+// The sheets are all computed first, holding no lock, and then written back in one transaction
+// over the three tables, committed once, so that a crash leaves the act either recalculated or
+// as it was. A sheet whose row already holds what its save would write is not written again.
+// Each row fails alone; a row removed or saved again elsewhere since it was read keeps what it
+// holds now and is named; the gauge then steps back to the rows really done. The gauge is
+// painted again only when its percentage moves.
 struct RecalcOutcome {
-    int Saved = 0;
+    int Saved = 0;      // their rows hold their new values
+    int Unchanged = 0;  // of those, the rows that held them already and were not written
     QStringList Failed; // descriptions, in the order met
     QStringList Kept;   // computed without a value at the date: left as they were
 };

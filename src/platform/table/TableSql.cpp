@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "platform/base/FileSafety.h"
+#include "platform/table/TableAttach.h"
 
 namespace {
 
@@ -47,6 +48,13 @@ bool FileId(const QString& path, quint64 (&id)[2]) {
     id[0] = quint64(st.st_dev);
     id[1] = quint64(st.st_ino);
     return true;
+}
+
+// The URI form with mode=rw is what keeps SQLite from creating a missing file.
+QString FileUri(const QString& path, Durability durability) {
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           (durability == Durability::Fixed ? QStringLiteral("?mode=ro&immutable=1")
+                                            : QStringLiteral("?mode=rw"));
 }
 
 constexpr size_t kMaxKept = 4;
@@ -194,12 +202,8 @@ bool TableConnection::Open(const QString& path, QString* error, Durability durab
     }
     name_ = NewConnectionName();
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-    // The URI form with mode=rw is what keeps SQLite from creating a missing file.
     db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
-    db_.setDatabaseName(
-        QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-        (durability == Durability::Fixed ? QStringLiteral("?mode=ro&immutable=1")
-                                         : QStringLiteral("?mode=rw")));
+    db_.setDatabaseName(FileUri(path, durability));
     sqlite3* handle = nullptr;
     if (db_.open())
         handle = Handle(db_);
@@ -217,6 +221,28 @@ bool TableConnection::Open(const QString& path, QString* error, Durability durab
     }
     FileId(path, fileId_);
     return true;
+}
+
+bool AttachTableFile(TableConnection& connection, const QString& path, const QString& schema,
+                     QString* error) {
+    if (const QString link = TableLinkProblem(path); !link.isEmpty()) {
+        if (error)
+            *error = link;
+        return false;
+    }
+    QSqlQuery query(connection.Db());
+    if (connection.Exec(query, QStringLiteral("ATTACH DATABASE ? AS ") + SqlName(schema),
+                        {FileUri(path, Durability::Full)}, nullptr))
+        return true;
+    // Named as the file that could not be opened, not as the connection's own.
+    if (error)
+        *error = TableErrorText(path, query.lastError(), TableErrorAt::Open);
+    return false;
+}
+
+bool InTransaction(TableConnection& connection) {
+    sqlite3* handle = Handle(connection.Db());
+    return handle && sqlite3_get_autocommit(handle) == 0;
 }
 
 void TableConnection::Close() {
