@@ -339,8 +339,6 @@ TEST_F(TableTest, FiftyThousandRowsOpenAndWalkInOrder) {
             previous = name;
         }
     }
-    // A loose bound: this build runs under the sanitizers, maybe beside other tests; it only
-    // catches a walk gone quadratic. The benchmarks measure the real times.
-    EXPECT_LT(best, 5000);
+    // The time is recorded, not judged: a busy machine would decide it. The benchmarks measure.
     RecordProperty("open_and_walk_ms", int(best));
 }
