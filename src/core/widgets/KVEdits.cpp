@@ -273,9 +273,14 @@ void TMaskEditDate::keyPressEvent(QKeyEvent* e) {
 
 void TMaskEditDate::SetDate(const QString& stored) {
     DateText = stored;
-    if (stored.size() >= 5 && stored[4] == QLatin1Char('/'))
+    if (stored.size() >= 5 && stored[4] == QLatin1Char('/')) {
         setText(SwapDate(stored));
-    else
+        return;
+    }
+    // Clearing a masked box takes out each place one by one, so a box showing no date (every
+    // empty slot at each computation) is left as it is.
+    const QString shown = text();
+    if (std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); }))
         clear();
 }
 
