@@ -10,6 +10,7 @@
 #include "BenchSheets.h"
 #include "Floor.h"
 #include "FyaaFormCycle.h"
+#include "PlainNumber.h"
 #include "core/office/Files.h"
 #include "core/office/TableDefs.h"
 #include "core/records/Entypa.h"
@@ -115,7 +116,7 @@ bool FloorRecalc() {
         in.ed402 = number(image, F::ed402);
         in.cb403 = {image.Get(F::cb403a), image.Get(F::cb403b), image.Get(F::cb403c),
                     image.Get(F::cb403d)};
-        return FormatNumber(Aaghs::Calculate(in).ed110, 2) == image.Get(F::ed110);
+        return PlainNumber(Aaghs::Calculate(in).ed110, 2) == image.Get(F::ed110);
     });
 }
 

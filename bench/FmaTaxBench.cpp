@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Floor.h"
+#include "PlainNumber.h"
 #include "core/common/Common.h"
 #include "declarations/fma/FMATax.h"
 #include "platform/base/NumberFormat.h"
@@ -76,7 +77,7 @@ Grid Straight(const FmaTax::Input& in) {
     const StraightAmounts a = StraightArithmetic(in);
     Grid g;
     const auto put = [&g](int row, int column, double v) {
-        g[row - 1][column - 1] = FormatNumber(v, 2);
+        g[row - 1][column - 1] = PlainNumber(v, 2);
     };
     const auto taxRows = [&put](int column, double tax) {
         put(4, column, tax);

@@ -14,6 +14,7 @@
 #include "BenchAct.h"
 #include "BenchSheets.h"
 #include "Floor.h"
+#include "PlainNumber.h"
 #include "core/records/FyaaLayout.h"
 #include "core/state/CoreState.h"
 #include "platform/base/NumberFormat.h"
@@ -87,14 +88,14 @@ public:
         const Fyaa2::Result r = Fyaa2::Calculate(in);
         const std::array<double, 35> lines = r.Lines();
         for (size_t i = 0; i < edits_.size(); ++i)
-            edits_[i]->setText(FormatNumber(lines[i % lines.size()], 2));
-        image.Set(F::ed236, FormatNumber(r.ed236, 2));
+            edits_[i]->setText(PlainNumber(lines[i % lines.size()], 2));
+        image.Set(F::ed236, PlainNumber(r.ed236, 2));
         e = 0;
         for (const SheetBox& box : Fyaa2Sheet::Boxes()) {
             if (box.field.IsSet() && box.kind != BoxKind::Check)
                 image.Set(box.field.Text(), edits_[e++ % edits_.size()]->text());
         }
-        image.Set(F::ed236, FormatNumber(r.ed236, 2));
+        image.Set(F::ed236, PlainNumber(r.ed236, 2));
         return image.Get(F::ed236);
     }
 

@@ -9,6 +9,7 @@
 #include "BenchAct.h"
 #include "BenchSheets.h"
 #include "Floor.h"
+#include "PlainNumber.h"
 #include "core/office/Files.h"
 #include "core/records/Entypa.h"
 #include "core/records/FyaaLayout.h"
@@ -68,7 +69,7 @@ bool FloorRecalc(const Pair& pair) {
     return FloorRecalcRows(2 * kEachKind, [&](qint32 kind, RecordImage& image) {
         for (int k = 0; k < 2; ++k) {
             if (kind == pair.sheets[k].EntType)
-                return FormatNumber(pair.computed[k], 2) == image.Get(pair.values[k]);
+                return PlainNumber(pair.computed[k], 2) == image.Get(pair.values[k]);
         }
         return false;
     });

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Floor.h"
+#include "PlainNumber.h"
 #include "core/common/Common.h"
 #include "declarations/gonikes/GonikesTax.h"
 #include "platform/base/NumberFormat.h"
@@ -53,9 +54,9 @@ StraightAmounts StraightArithmetic(const GonikesTax::Input& in) {
 
 Grid Straight(const GonikesTax::Input& in) {
     const StraightAmounts a = StraightArithmetic(in);
-    return {FormatNumber(a.value, 2),   FormatNumber(a.earlier, 2), QString(),
-            FormatNumber(a.taxable, 2), FormatNumber(a.tax, 2),     FormatNumber(a.earlierTax, 2),
-            FormatNumber(a.due, 2)};
+    return {PlainNumber(a.value, 2),   PlainNumber(a.earlier, 2), QString(),
+            PlainNumber(a.taxable, 2), PlainNumber(a.tax, 2),     PlainNumber(a.earlierTax, 2),
+            PlainNumber(a.due, 2)};
 }
 
 // The computation alone, beside the straight arithmetic of the tax due.

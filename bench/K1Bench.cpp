@@ -11,6 +11,7 @@
 #include "Floor.h"
 #include "FyaaFormCycle.h"
 #include "KapaSamples.h"
+#include "PlainNumber.h"
 #include "buildingsheets/k1/K1.h"
 #include "buildingsheets/k1/K1Calc.h"
 #include "buildingsheets/k1/K1Lines.h"
@@ -115,7 +116,7 @@ bool FloorRecalc() {
         in.cb111 = image.Get(F::K1::cb111);
         in.cb117 = image.Get(F::K1::cb117);
         in.edAdeiaDate = image.Get(F::AdeiaDate);
-        return FormatNumber(K1::Calculate(in).ed140, 2) == image.Get(F::K1::ed140);
+        return PlainNumber(K1::Calculate(in).ed140, 2) == image.Get(F::K1::ed140);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "BenchAct.h"
 #include "DeclFormCycle.h"
 #include "Floor.h"
+#include "OpenedBeside.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/state/CoreState.h"
 #include "declarations/klir/KLIR.h"
@@ -222,5 +223,18 @@ void BM_KlirFormToRecord(benchmark::State& state) {
         [&] { return FloorFormToRecord(fields, descr, doy) == bytes; });
 }
 BENCHMARK(BM_KlirFormToRecord)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A saved inheritance opened, beside a copy of its window given the same texts; its tabs are
+// built in scroll boxes, whose contents the copy builds as widgets.
+void BM_KlirFormLoads(benchmark::State& state) {
+    if (!OpenSample())
+        return state.SkipWithError("no office");
+    OpenedBesideCopy(state, [] {
+        auto form = std::make_unique<Tfiklironomies>();
+        form->RecordToForm();
+        return form;
+    });
+}
+BENCHMARK(BM_KlirFormLoads)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

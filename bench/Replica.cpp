@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -108,6 +110,16 @@ Replica::Node Replica::Read(QWidget* w, const Reading& how) {
         n.readOnly = line->isReadOnly();
         return n;
     }
+    // A scroll box's contents are widgets like any other: the copy builds them.
+    if (auto* scroll = qobject_cast<QScrollArea*>(w); scroll && scroll->widget()) {
+        n.kind = Node::Scroll;
+        n.frame = scroll->frameShape();
+        n.resizable = scroll->widgetResizable();
+        n.scrolled = {scroll->horizontalScrollBar()->value(),
+                      scroll->verticalScrollBar()->value()};
+        n.children.push_back(Read(scroll->widget(), how));
+        return n;
+    }
     if (qobject_cast<QAbstractScrollArea*>(w)) {
         n.kind = Node::Picture;
         n.picture = Png(w->grab().toImage());
@@ -201,6 +213,18 @@ QWidget* Replica::Make(const Node& n, QWidget* parent, const QHash<QString, QWid
         w = tabs;
         break;
     }
+    case Node::Scroll: {
+        auto* scroll = new QScrollArea(parent);
+        scroll->setFrameShape(QFrame::Shape(n.frame));
+        scroll->setWidgetResizable(n.resizable);
+        for (const Node& c : n.children)
+            scroll->setWidget(Make(c, nullptr, standIns));
+        scroll->setGeometry(n.geometry);
+        scroll->horizontalScrollBar()->setValue(n.scrolled.x());
+        scroll->verticalScrollBar()->setValue(n.scrolled.y());
+        w = scroll;
+        break;
+    }
     case Node::StandIn:
         w = standIns.value(n.name);
         if (!w)
@@ -219,7 +243,7 @@ QWidget* Replica::Make(const Node& n, QWidget* parent, const QHash<QString, QWid
     if (!n.styleSheet.isEmpty())
         w->setStyleSheet(n.styleSheet);
     w->setEnabled(n.enabled);
-    if (n.kind != Node::Tabs) {
+    if (n.kind != Node::Tabs && n.kind != Node::Scroll) {
         for (const Node& c : n.children)
             Make(c, w, standIns);
     }

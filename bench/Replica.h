@@ -54,6 +54,7 @@ private:
             Group,
             Combo,
             Tabs,
+            Scroll,
             StandIn
         } kind = Plain;
         QRect geometry;
@@ -72,6 +73,9 @@ private:
         QStringList tabTexts;
         int alignment = 0;
         int current = 0;
+        int frame = 0;          // a scroll box's frame
+        bool resizable = false; // and whether its contents follow its size
+        QPoint scrolled;        // and how far it is scrolled
         QByteArray picture; // PNG bytes
         std::vector<Node> children;
     };

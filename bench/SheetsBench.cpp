@@ -17,7 +17,8 @@
 #include "BenchAct.h"
 #include "BenchSheets.h"
 #include "Floor.h"
-#include "Replica.h"
+#include "OpenedBeside.h"
+#include "PlainNumber.h"
 #include "core/acts/ActRegister.h"
 #include "core/office/Files.h"
 #include "core/records/Entypa.h"
@@ -106,6 +107,10 @@ void BM_Fyaa1FormCalculate(benchmark::State& state) {
     for (int i = 0; i < kCalculatedEdits; ++i)
         edits.push_back(new QLineEdit(&holder));
     const Fyaa1::Input in = ExampleInput();
+    for (const double line : Fyaa1::Calculate(in).Lines()) {
+        if (PlainNumber(line, 2) != FormatNumber(line, 2))
+            return state.SkipWithError("the floor's texts are not the program's");
+    }
     Alternate(
         state,
         [&] {
@@ -116,55 +121,22 @@ void BM_Fyaa1FormCalculate(benchmark::State& state) {
             const Fyaa1::Result r = Fyaa1::Calculate(in);
             const std::array<double, 27> lines = r.Lines();
             for (int i = 0; i < kCalculatedEdits; ++i)
-                edits[size_t(i)]->setText(FormatNumber(lines[size_t(i % 27)], 2));
+                edits[size_t(i)]->setText(PlainNumber(lines[size_t(i % 27)], 2));
             return r.ed128 > 0;
         });
 }
 BENCHMARK(BM_Fyaa1FormCalculate)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// A saved sheet opened: the form made, the record loaded into it, shown and painted. The floor,
-// as in the other windows' benchmarks (Replica.h): a copy of the loaded form's window with its
-// line boxes empty, filled with the same texts by name and shown.
+// A saved sheet opened, beside a copy of its window given the same texts.
 void BM_Fyaa1FormLoads(benchmark::State& state) {
     if (!TheOffice().ready)
         return state.SkipWithError("no office");
     FillSampleDwelling(Core().CurFyaa);
-    Replica loaded;
-    QStringList programTexts;
-    {
-        TfiFYAA1 form;
-        form.RecordToForm();
-        if (!ShowOnScreen(&form))
-            return state.SkipWithError("the sheet was never shown");
-        loaded = Replica::Of(&form);
-        programTexts = loaded.Texts();
-    }
-    const Replica blank = loaded.WithoutLineTexts();
-    const QList<std::pair<QString, QString>> texts = loaded.LineTexts();
-    const auto floor = [&]() -> std::unique_ptr<QWidget> {
-        std::unique_ptr<QWidget> window = blank.Build();
-        QHash<QString, QLineEdit*> boxes;
-        for (QLineEdit* box : window->findChildren<QLineEdit*>())
-            boxes.insert(box->objectName(), box);
-        for (const auto& [name, text] : texts)
-            boxes.value(name)->setText(text);
-        return ShowOnScreen(window.get()) ? std::move(window) : nullptr;
-    };
-    {
-        const std::unique_ptr<QWidget> window = floor();
-        if (!window || Replica::Of(window.get()).Texts() != programTexts)
-            return state.SkipWithError("the floor's window shows other texts");
-    }
-    Alternate(
-        state,
-        [] {
-            TfiFYAA1 form;
-            form.RecordToForm();
-            return ShowOnScreen(&form);
-        },
-        [&] { return floor() != nullptr; });
-    state.counters["widgets"] = loaded.Count();
-    state.counters["boxes"] = double(texts.size());
+    OpenedBesideCopy(state, [] {
+        auto form = std::make_unique<TfiFYAA1>();
+        form->RecordToForm();
+        return form;
+    });
 }
 BENCHMARK(BM_Fyaa1FormLoads)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -197,7 +169,7 @@ bool FloorRecalc(int count) {
         in.calcDate = u"2018/12/31"_s;
         in.adeiaDate = image.Get(FyaaLayout::AdeiaDate);
         // not the program's result otherwise
-        return FormatNumber(Fyaa1::Calculate(in).ed128, 2) == image.Get(F::ed128);
+        return PlainNumber(Fyaa1::Calculate(in).ed128, 2) == image.Get(F::ed128);
     });
 }
 

@@ -141,12 +141,13 @@ QString TEditReal::Shown(double v) const {
     return KVEditsRules::RealShown(v, decimals_);
 }
 
-bool TEditReal::Fits(double v) const {
-    return Shown(v).size() <= maxLength();
+bool TEditReal::Fits(const QString& shown) const {
+    return shown.size() <= maxLength();
 }
 
 bool TEditReal::SetValue(double v) {
-    if (!Fits(v)) {
+    const QString shown = Shown(v);
+    if (!Fits(shown)) {
         // Given back its own value (a typed box the computation rewrites), the box keeps the
         // text as typed, whose message was shown on leaving it; any other value is refused.
         if (v != Value) { // exact: the same number
@@ -160,8 +161,8 @@ bool TEditReal::SetValue(double v) {
         setText(QString());
         return true;
     }
-    setText(Shown(v));
-    Value = NumberOr(text().remove(QLatin1Char('.')), 0);
+    setText(shown);
+    Value = RoundTo(v, decimals_); // what the box shows, read back
     return true;
 }
 
@@ -183,17 +184,18 @@ void TEditReal::DoExit() {
         ShowMessage(KVEditsRules::NotANumberText(text()), PromptKind::Warning);
         return;
     }
-    if (!Fits(v)) { // kept as typed, as above, rather than shown cut
+    const QString shown = Shown(v);
+    if (!Fits(shown)) { // kept as typed, as above, rather than shown cut
         ShowMessage(QStringLiteral("Ο αριθμός «%1» δεν χωράει στο πεδίο: γραμμένος με τα "
                                    "δεκαδικά του («%2») ξεπερνά τους %3 χαρακτήρες.")
-                        .arg(text(), Shown(v))
+                        .arg(text(), shown)
                         .arg(maxLength()),
                     PromptKind::Warning);
         return;
     }
-    setText(Shown(v));
+    setText(shown);
     // The box's value is what it shows, so a reopened sheet computes the same.
-    Value = NumberOr(text().remove(QLatin1Char('.')), v);
+    Value = RoundTo(v, decimals_);
 }
 
 QString TEditReal::ValueText() const {
@@ -271,9 +273,14 @@ void TMaskEditDate::keyPressEvent(QKeyEvent* e) {
 
 void TMaskEditDate::SetDate(const QString& stored) {
     DateText = stored;
-    if (stored.size() >= 5 && stored[4] == QLatin1Char('/'))
+    if (stored.size() >= 5 && stored[4] == QLatin1Char('/')) {
         setText(SwapDate(stored));
-    else
+        return;
+    }
+    // Clearing a masked box takes out each place one by one, so a box showing no date (every
+    // empty slot at each computation) is left as it is.
+    const QString shown = text();
+    if (std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); }))
         clear();
 }
 

@@ -68,9 +68,9 @@ public:
     // the field it is stored in) gives false and empties it too, but for the box's own value
     // given back, which leaves the text as typed: a box never shows a number cut short.
     bool SetValue(double v);
-    // The text the box shows for a value ("1.234,50"), and whether it fits the box.
+    // The text the box shows for a value ("1.234,50"), and whether such a text fits the box.
     QString Shown(double v) const;
-    bool Fits(double v) const;
+    bool Fits(const QString& shown) const;
     int DecimalDigits() const { return decimals_; }
 
 protected:
