@@ -329,7 +329,7 @@ WorkForm* TfiAAMain::OpenWorkForm(const QString& action) {
             label->setText(SwapDate(Core().CurPraxi.AxiesCalcDate()));
     }
     dock_->Dock(form);
-    InstallFieldKeys(form, form->HeldKeyRule());
+    InstallFieldKeys(form, [form](const QWidget* box) { return form->HeldKeyRuleOn(box); });
     // The summary command follows the form's own item: faded, with its reason, while the
     // form has no summary.
     if (auto* summ = FindByName<QAction>(this, QStringLiteral("acSumm"))) {
