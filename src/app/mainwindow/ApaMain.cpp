@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTabWidget>
@@ -147,10 +146,7 @@ void TfiAAMain::BuildActions() {
             close();
     });
     connect(AddAction("acExit"), &QAction::triggered, this, &QWidget::close);
-    // F10 takes the keyboard to the menu, as to a desktop program's menu bar.
-    QAction* menuKey = AddAction("acMenuKeys");
-    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
-    connect(menuKey, &QAction::triggered, this, [this] { menu_->FocusMenu(); });
+    BuildMenuKeys();
     connect(AddAction("acVideoHelp"), &QAction::triggered, this,
             [this] { dock_->ToggleVideoPanel(); });
 }
@@ -329,7 +325,7 @@ WorkForm* TfiAAMain::OpenWorkForm(const QString& action) {
             label->setText(SwapDate(Core().CurPraxi.AxiesCalcDate()));
     }
     dock_->Dock(form);
-    InstallFieldKeys(form, form->HeldKeyRule());
+    InstallFieldKeys(form, [form](const QWidget* box) { return form->HeldKeyRuleOn(box); });
     // The summary command follows the form's own item: faded, with its reason, while the
     // form has no summary.
     if (auto* summ = FindByName<QAction>(this, QStringLiteral("acSumm"))) {
@@ -487,23 +483,6 @@ void TfiAAMain::showEvent(QShowEvent* event) {
     if (QWindow* handle = windowHandle())
         handle->installEventFilter(this);
     KeepFrameOnScreen();
-}
-
-void TfiAAMain::keyPressEvent(QKeyEvent* event) {
-    auto* form = qobject_cast<WorkForm*>(Core().DockedSheet.data());
-    const int k = event->key();
-    const QWidget* focused = QApplication::focusWidget();
-    if (form && !passingKey_ &&
-        (k == Qt::Key_PageDown || k == Qt::Key_PageUp || k == Qt::Key_Escape) &&
-        !(focused && form->isAncestorOf(focused))) {
-        passingKey_ = true;
-        QKeyEvent copy(event->type(), k, event->modifiers(), event->text(), event->isAutoRepeat());
-        QCoreApplication::sendEvent(form, &copy);
-        passingKey_ = false;
-        event->accept();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 bool TfiAAMain::eventFilter(QObject* watched, QEvent* event) {

@@ -71,6 +71,8 @@ private:
 
     QAction* AddAction(const char* name);
     void BuildActions();
+    // F10 takes the keyboard to the menu (ApaMainKeys.cpp, with the keys passed on).
+    void BuildMenuKeys();
     void ConnectTitleBar();
 
     void MenuItemClicked(int level, int item);

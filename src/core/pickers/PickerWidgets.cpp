@@ -15,6 +15,7 @@
 
 #include "core/pickers/GridSearch.h"
 #include "core/pickers/PickerKeys.h"
+#include "core/widgets/FieldKeys.h"
 #include "platform/base/Fonts.h"
 
 namespace {
@@ -289,8 +290,46 @@ void RadioGroup::SetItems(const QStringList& items) {
         buttons_ << button;
         connect(button, &QRadioButton::clicked, this, [this, i] { Q_EMIT Clicked(i); });
         connect(button, &QRadioButton::toggled, this, &RadioGroup::TabToChosen);
+        button->installEventFilter(this);
     }
     TabToChosen();
+}
+
+// The items in their order, whatever their columns: the desktop's buttons would look for a
+// neighbour in the arrow's direction and find none across a row.
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QGroupBox::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* item = qobject_cast<QRadioButton*>(watched);
+    const qsizetype at = buttons_.indexOf(item);
+    if (at < 0 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    int step = 0;
+    switch (key->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (!ArrowsChooseIn(item))
+            return false;
+        step = key->key() == Qt::Key_Down ? 1 : -1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Left:
+        step = key->key() == Qt::Key_Right ? 1 : -1;
+        break;
+    default:
+        return false;
+    }
+    const qsizetype count = buttons_.size();
+    for (qsizetype i = (at + step + count) % count; i != at; i = (i + step + count) % count) {
+        QRadioButton* next = buttons_[i];
+        if (next->isEnabled() && next->isVisibleTo(this)) {
+            next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            next->click();
+            break;
+        }
+    }
+    return true;
 }
 
 // Tab reaches the group once, on its chosen item (the first while none is); the arrows then

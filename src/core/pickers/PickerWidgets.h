@@ -90,7 +90,10 @@ private:
 // The width of the widest of the texts in a font, measured fast enough for a long register.
 int WidestText(const QFont& font, const QStringList& texts);
 
-// A framed group of radio buttons in columns, one of them chosen, with its item index.
+// A framed group of radio buttons in columns, one of them chosen, with its item index. Tab
+// enters it on its chosen item; Down and Right choose the next item, Up and Left the one
+// before, round the ends (a group given the form's moves keeps only Left and Right,
+// GiveUpDownToForm).
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -109,6 +112,9 @@ public:
 Q_SIGNALS:
     // The user chose an item.
     void Clicked(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void TabToChosen();

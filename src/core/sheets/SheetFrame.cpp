@@ -192,12 +192,10 @@ void SheetFrame::FinishFrame() {
         w->installEventFilter(this);
     // A tab's first box may be one Tab passes (a computed zone price); the tab change still
     // puts the focus there, and Enter must move on from it as from the boxes after it.
-    QList<QWidget*> clickOnly;
     for (QWidget* w : firstFields_) {
         if (w && !(w->focusPolicy() & Qt::TabFocus))
-            clickOnly << w;
+            InstallFieldKeysOn({w}, HeldKeyRuleOn(w));
     }
-    InstallFieldKeysOn(clickOnly, HeldKeyRule());
 }
 
 void SheetFrame::AddCalcDateLabel(int tab) {

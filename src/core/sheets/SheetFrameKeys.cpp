@@ -49,6 +49,9 @@ bool SheetFrame::MoveKeys(QObject* watched, int key) {
     };
     if (!widget || keepsKeys(widget) || keepsKeys(widget->parentWidget()))
         return false;
+    // A radio group chooses with the arrows; Enter moves on from it.
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && ArrowsChooseIn(widget))
+        return false;
     MoveToNextField(widget, key != Qt::Key_Up);
     return true;
 }

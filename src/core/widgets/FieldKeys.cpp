@@ -16,6 +16,9 @@
 
 namespace {
 
+// The property that marks a radio group whose Down and Up are the form's moves.
+constexpr char kUpDownToForm[] = "upDownToForm";
+
 // focusNextPrevChild is protected; a member pointer taken through a derived class reaches it
 // without pretending the widget is of another type.
 struct FocusAccess : QWidget {
@@ -105,8 +108,8 @@ protected:
         case Qt::Key_Down:
         case Qt::Key_Up:
             // A combo box's arrows change its choice, as F4 and its list do; a list box or a grid
-            // whose rows can be chosen moves within it.
-            if (qobject_cast<QComboBox*>(widget) || ChoosesRows(widget))
+            // whose rows can be chosen moves within it; a radio group chooses.
+            if (qobject_cast<QComboBox*>(widget) || ChoosesRows(widget) || ArrowsChooseIn(widget))
                 return false;
             return MoveToNextField(widget, key->key() == Qt::Key_Down);
         default:
@@ -162,6 +165,10 @@ bool HeldKeysStop(HeldKeys rule, Qt::KeyboardModifiers modifiers) {
 }
 
 void InstallFieldKeys(QWidget* root, HeldKeys rule) {
+    InstallFieldKeys(root, [rule](const QWidget*) { return rule; });
+}
+
+void InstallFieldKeys(QWidget* root, const std::function<HeldKeys(const QWidget*)>& ruleOf) {
     if (!root)
         return;
     QList<QWidget*> widgets{root};
@@ -170,7 +177,8 @@ void InstallFieldKeys(QWidget* root, HeldKeys rule) {
         if ((child->focusPolicy() & Qt::TabFocus) || qobject_cast<QRadioButton*>(child))
             widgets << child;
     }
-    InstallFieldKeysOn(widgets, rule);
+    for (QWidget* w : widgets)
+        InstallFieldKeysOn({w}, ruleOf(w));
 }
 
 void InstallFieldKeysOn(const QList<QWidget*>& widgets, HeldKeys rule) {
@@ -183,6 +191,16 @@ void InstallFieldKeysOn(const QList<QWidget*>& widgets, HeldKeys rule) {
             w->removeEventFilter(other);
         w->installEventFilter(filters[int(rule)]);
     }
+}
+
+void GiveUpDownToForm(QWidget* group) {
+    group->setProperty(kUpDownToForm, true);
+}
+
+bool ArrowsChooseIn(const QWidget* w) {
+    const QWidget* group = w ? w->parentWidget() : nullptr;
+    return qobject_cast<const QRadioButton*>(w) && group &&
+           !group->property(kUpDownToForm).toBool();
 }
 
 bool MoveToNextField(QWidget* from, bool next) {

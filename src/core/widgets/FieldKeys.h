@@ -27,13 +27,22 @@ bool HeldKeysStop(HeldKeys rule, Qt::KeyboardModifiers modifiers);
 // Installs the filter on the widget and on every descendant that takes the focus by Tab (and
 // every item of a radio group, which Tab enters on its chosen one), as they stand now. Multi-line
 // text boxes keep all three keys, a combo box keeps Down and Up to change its choice, a list box
-// keeps them to move within it, and Enter on a push or tool button is the button's
-// (InstallButtonEnter); keys held as the window's rule says stop there and pass on to the box.
+// keeps them to move within it, a radio group to choose (ArrowsChooseIn), and Enter on a push or
+// tool button is the button's (InstallButtonEnter); keys held as the window's rule says stop there
+// and pass on to the box.
 void InstallFieldKeys(QWidget* root, HeldKeys rule = HeldKeys::AnyStops);
+// The same, each widget with the rule ruleOf gives it, for a window whose boxes keep two rules.
+void InstallFieldKeys(QWidget* root, const std::function<HeldKeys(const QWidget*)>& ruleOf);
 
 // The same on the widgets given and no others, for a window where the keys hold only on some
 // of its fields.
 void InstallFieldKeysOn(const QList<QWidget*>& widgets, HeldKeys rule = HeldKeys::AnyStops);
+
+// A radio group's items keep the arrow keys to choose among themselves. A group given the
+// form's moves keeps only Left and Right; its Down and Up move on as in the boxes round it.
+void GiveUpDownToForm(QWidget* group);
+// True when the widget is a radio item whose group keeps Down and Up to choose.
+bool ArrowsChooseIn(const QWidget* w);
 
 // Moves the focus from the widget to the next (or previous) field of its window. On a tab the
 // moves keep to the tab shown: from its last field to its first, from its first back to its

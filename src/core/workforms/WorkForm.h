@@ -52,6 +52,11 @@ public:
     // The held modifier that stops the form's field keys (Enter, Down, Up), as its family's
     // keyboard rule says; the main window installs the keys with it when it docks the form.
     virtual HeldKeys HeldKeyRule() const { return HeldKeys::AnyStops; }
+    // The rule on one of its boxes: the form's, unless some of its boxes keep another.
+    virtual HeldKeys HeldKeyRuleOn(const QWidget* box) const {
+        Q_UNUSED(box);
+        return HeldKeyRule();
+    }
 
 Q_SIGNALS:
     void ModifiedChanged(bool modified);

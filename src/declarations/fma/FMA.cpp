@@ -62,8 +62,9 @@ TfiFMA::TfiFMA(QWidget* parent) : DeclFrame(FmaSetup(), parent) {
     BuildFirstTab();
     AddPartyTab(FmaLines::kBuyers, u"tbAgorastes"_s, u"Αγοραστές"_s);
     AddPartyTab(FmaLines::kSellers, u"tbSales"_s, u"Πωλητές"_s);
+    tbDetails = BuildDetailsTab();
     const DeclTab tabs[] = {
-        {BuildDetailsTab(), "tbDetails", u"Αξία Ακινήτου - Απαλλαγές", "edEpikDiarkeia"},
+        {tbDetails, "tbDetails", u"Αξία Ακινήτου - Απαλλαγές", "edEpikDiarkeia"},
         {BuildPerigrafiTab(), "tbPerigrafi", u"Περιγραφή Ακινήτου", "mmDetails"},
         {BuildForosTab(), "tbForos", u"Υπολογισμός Φόρου", "grFMA"},
     };
@@ -87,6 +88,10 @@ TfiFMA::TfiFMA(QWidget* parent) : DeclFrame(FmaSetup(), parent) {
                    "edStoixeia1Phone"});
     FillSheetList();
     UpdatePartyCaptions();
+}
+
+bool TfiFMA::EditKeysOn(const QWidget* box) const {
+    return box == grFMA || (DeclFrame::EditKeysOn(box) && tbDetails->isAncestorOf(box));
 }
 
 void TfiFMA::Register() {

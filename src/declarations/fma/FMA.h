@@ -32,6 +32,9 @@ public:
 protected:
     void miDispAxiaClick() override;
     void Loaded() override;
+    // The edit keys are the value tab's text boxes' and the tax grid's; the first tab's and the
+    // parties' boxes take the form's.
+    bool EditKeysOn(const QWidget* box) const override;
 
 private:
     void BuildFirstTab();
@@ -45,6 +48,7 @@ private:
     void AppendDescription(const QString& item);
     void btSelectedFYAAClick();
 
+    QWidget* tbDetails = nullptr;
     QPlainTextEdit* mmDetails = nullptr;
     SheetCheckList* clsFromFYAA = nullptr;
     QTableWidget* grFMA = nullptr;

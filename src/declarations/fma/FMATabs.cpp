@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/pickers/PickerWidgets.h"
+#include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
 #include "declarations/descriptions/SheetCheckList.h"
@@ -82,6 +83,9 @@ void TfiFMA::BuildFirstTab() {
         new RadioGroup(u"Υποβάλλεται ως"_s, {u"Δήλωση Φ.Π.Α."_s, u"Δήλωση Φ.Μ.Α."_s}, 2, tab);
     rgYpoboli->setObjectName(u"rgYpoboli"_s);
     rgYpoboli->SetItemIndex(1);
+    // Their Down and Up are the first tab's moves; Left and Right choose.
+    GiveUpDownToForm(rgDilType);
+    GiveUpDownToForm(rgYpoboli);
     auto* others =
         PairedGroup(tab, u"Λοιπά Στοιχεία"_s,
                     {{u"Υποθηκοφυλακείο Κτηματ. Γραφείο :"_s, Named(tab, u"edYpotikof"_s)},

@@ -98,6 +98,14 @@ void DeclFrame::TabChanged(int index) {
     }
 }
 
+bool DeclFrame::EditKeysOn(const QWidget* box) const {
+    return qobject_cast<const QLineEdit*>(box);
+}
+
+HeldKeys DeclFrame::HeldKeyRuleOn(const QWidget* box) const {
+    return box && EditKeysOn(box) ? HeldKeys::AltAloneStops : HeldKeys::CtrlAloneStops;
+}
+
 bool DeclFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return SheetFrame::eventFilter(watched, event);
@@ -111,17 +119,21 @@ bool DeclFrame::eventFilter(QObject* watched, QEvent* event) {
             step = -1;
         else if (k == Qt::Key_PageDown || k == Qt::Key_Right)
             step = 1;
-        DeclPartyTabs* side = sides_.value(Tabs()->currentIndex());
-        if (step == 0 || !side)
-            return SheetFrame::eventFilter(watched, event);
-        side->setCurrentIndex((side->currentIndex() + step + side->count()) % side->count());
-        return true;
+        if (DeclPartyTabs* side = sides_.value(Tabs()->currentIndex()); side && step != 0) {
+            side->setCurrentIndex((side->currentIndex() + step + side->count()) % side->count());
+            return true;
+        }
     }
-    if (mods == Qt::AltModifier && IsMoveKey(k))
-        return true; // Alt alone: the declaration's keys do nothing
     if (mods == Qt::NoModifier && MoveKeys(watched, k))
         return true;
-    return SheetFrame::eventFilter(watched, event);
+    // The form's keys keep the sheets' rule: nothing with Ctrl alone.
+    if (HeldKeyRuleOn(qobject_cast<QWidget*>(watched)) == HeldKeys::CtrlAloneStops)
+        return SheetFrame::eventFilter(watched, event);
+    // The edit keys: nothing with Alt alone; any other holding acts as the plain key.
+    if (mods == Qt::AltModifier)
+        return IsMoveKey(k);
+    return (k == Qt::Key_PageDown || k == Qt::Key_PageUp || k == Qt::Key_Escape) &&
+           MoveKeys(watched, k);
 }
 
 DeclFrame* ReopenDeclaration(const QString& action, bool (*load)(const Table&), const Table& table,

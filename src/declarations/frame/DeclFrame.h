@@ -38,14 +38,16 @@ struct DeclTab {
 // Keys: with Ctrl alone, PgUp or Left shows the previous party tab and PgDn or Right the next
 // one (round the ends) while a side of parties is shown; Enter and Down move to the next field,
 // Up to the one before (a multi-line box keeps them); PgUp and PgDn change the tab, round the
-// ends; Esc closes. With Alt alone these keys do nothing.
+// ends; Esc closes. On the declaration's edit boxes (EditKeysOn) these keys do nothing with Alt
+// alone held, on its other controls (the form's keys) nothing with Ctrl alone held; any other
+// holding acts as the plain key.
 class DeclFrame : public SheetFrame {
     Q_OBJECT
 public:
     // Each side's party tabs show the party's surname, or their fixed caption; a declaration
     // adds what else names its parties.
     virtual void UpdatePartyCaptions();
-    HeldKeys HeldKeyRule() const override { return HeldKeys::AltAloneStops; }
+    HeldKeys HeldKeyRuleOn(const QWidget* box) const override;
 
     // The frame's setup of a declaration: what every declaration shares.
     static SheetFrameSetup Setup();
@@ -64,6 +66,9 @@ protected:
     void PrefillNotary(const NotaryBoxes& boxes);
 
     DeclFields* Fields() const { return fields_; }
+    // The boxes that take the declaration's edit keys rather than the form's: its text boxes,
+    // unless the declaration names others.
+    virtual bool EditKeysOn(const QWidget* box) const;
     void Loaded() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,6 +1,8 @@
 #include "GONIKES.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -73,6 +75,11 @@ TfiGonikes::TfiGonikes(QWidget* parent) : DeclFrame(GonikesSetup(this), parent) 
         Box<QLineEdit>(this, u"edPlirex%1_1"_s.arg(p))->setMaxLength(12);
     assets_->FollowKey(Box<TEditInt>(this, u"edGonikesCode"_s));
     PrefillNotary({"edSymbBigName", "edSymbName", "edSymbAFM", "edSymbEdra", nullptr});
+}
+
+bool TfiGonikes::EditKeysOn(const QWidget* box) const {
+    return DeclFrame::EditKeysOn(box) || qobject_cast<const QComboBox*>(box) ||
+           qobject_cast<const QCheckBox*>(box);
 }
 
 void TfiGonikes::Register() {

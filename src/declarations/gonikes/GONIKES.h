@@ -46,6 +46,8 @@ public:
 
 protected:
     void miDispAxiaClick() override;
+    // Its combo and check boxes take the edit keys too.
+    bool EditKeysOn(const QWidget* box) const override;
 
 private:
     QGroupBox* BuildParty(QWidget* parent, int n, const QString& caption);

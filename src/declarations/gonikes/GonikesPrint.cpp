@@ -32,7 +32,8 @@ DrNoteGrid GonikesAssessmentGrid(const GonikesRecord& record) {
 }
 
 void PrintGonikesAssessment(const GonikesRecord& record) {
-    SendAssessmentNote(DeclarationPagePath(u"EKADR"_s),
-                       u"Εκκαθαριστικό σημείωμα Φόρου Δωρεάς - Γονικής Παροχής"_s,
-                       FillEkaDr(GonikesAssessmentGrid(record)));
+    // Through the page dialog, as the other notes, so that it may become a PDF.
+    PrintAssessmentNote(DeclarationPagePath(u"EKADR"_s),
+                        u"Εκκαθαριστικό σημείωμα Φόρου Δωρεάς - Γονικής Παροχής"_s,
+                        FillEkaDr(GonikesAssessmentGrid(record)));
 }

@@ -14,6 +14,6 @@ const SheetPages<GonikesRecord>& GonikesPages();
 // computation stops).
 DrNoteGrid GonikesAssessmentGrid(const GonikesRecord& record);
 
-// The assessment note of the declaration in the record, its tax computed afresh, printed at
-// once on the current printer.
+// The assessment note of the declaration in the record, its tax computed afresh, printed
+// through the page dialog (PrintAssessmentNote).
 void PrintGonikesAssessment(const GonikesRecord& record);

@@ -84,7 +84,3 @@ void PrintAssessmentNote(const QString& page, const QString& title, const PageFi
     if (target.Ready())
         target.Finish(SendNote(page, title, fill, target.Copies(), target.Sink()), kFailed);
 }
-
-void SendAssessmentNote(const QString& page, const QString& title, const PageFill& fill) {
-    ReportPrintFailures(SendNote(page, title, fill, 1, PrintOutput()), kFailed);
-}

@@ -41,7 +41,3 @@ QString FmaBuyerHeading(const QString& bigName, const QString& name);
 // current printer, or once to the PDF file the dialog chose (SheetPrintRoute.h). A job that
 // fails is told with its cause and the others still go.
 void PrintAssessmentNote(const QString& page, const QString& title, const PageFill& fill);
-
-// The note's page filled, sent once to the current printer at once, without a dialog, under
-// the hourglass; a failure is told with its cause.
-void SendAssessmentNote(const QString& page, const QString& title, const PageFill& fill);

@@ -49,7 +49,7 @@ QLineEdit* ValueBox(const QString& name, QWidget* parent) {
 TfiDimoiList_G::TfiDimoiList_G(Table& ghsm, Table& ghsd, QWidget* parent)
     : PickerForm(AreasShape(), parent), ghsm_(ghsm), ghsd_(ghsd) {
     setObjectName(u"fiDimoiList_G"_s);
-    resize(1000, 740);
+    resize(1000, 660);
     BuildDetails();
     SelectButton()->hide();
     ShowArea();
@@ -120,7 +120,15 @@ void TfiDimoiList_G::BuildDetails() {
             menu.exec(g->mapToGlobal(at));
         });
     }
-    Body()->addWidget(details, 1);
+    // However many cases an area has, the window keeps to the screen with «Επιλογή» in sight:
+    // the cases scroll, and the focus brings the case it reaches into view.
+    auto* detailsScroll = new QScrollArea(this);
+    detailsScroll->setObjectName(u"sbDetails"_s);
+    detailsScroll->setWidgetResizable(true);
+    detailsScroll->setFrameShape(QFrame::NoFrame);
+    detailsScroll->setFocusPolicy(Qt::NoFocus);
+    detailsScroll->setWidget(details);
+    Body()->addWidget(detailsScroll, 1);
 }
 
 void TfiDimoiList_G::AddTableRow(const Table& ghsm) {

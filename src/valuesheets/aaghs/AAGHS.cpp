@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -80,9 +81,11 @@ TfiAAGHS::TfiAAGHS(QWidget* parent)
     QList<QWidget*> buildings;
     for (int b = 0; b < AaghsSheet::BuildingTabs; ++b)
         buildings << tabs[first + b].page;
-    PlaceBuildings(tabs[first - 1].page, buildings, tabs[first + AaghsSheet::BuildingTabs].page);
+    QTabWidget* pgKtismata = PlaceBuildings(tabs[first - 1].page, buildings,
+                                            tabs[first + AaghsSheet::BuildingTabs].page);
+    QWidget* bar = pgKtismata->tabBar();
     for (int t : {0, 1, first - 1, first + AaghsSheet::BuildingTabs + 1}) {
-        AddTab(tabs[t].page, tabs[t].caption, tabs[t].first);
+        AddTab(tabs[t].page, tabs[t].caption, t == first - 1 ? bar : tabs[t].first);
         calcPages_ << tabs[t].page;
     }
     AddPart(boxes_);
@@ -148,6 +151,9 @@ QWidget* TfiAAGHS::BuildLocationPage() {
     InstallGreekKeys(place(dimosForm, u"Θέση - Τοπονυμία :", "edThesi"));
     InstallGreekKeys(place(dimosForm, u"Δημοτικό - Κοινοτικό Διαμέρισμα  :", "edDimDiam"));
 
+    // Between the prices it fills and the place, as it stands.
+    QWidget::setTabOrder(boxes_->Box(QLatin1String("edNomarxia"))->previousInFocusChain(),
+                         btGetDimo);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(prices);
     layout->addWidget(btGetDimo, 0, Qt::AlignLeft);
@@ -156,7 +162,8 @@ QWidget* TfiAAGHS::BuildLocationPage() {
     return page;
 }
 
-void TfiAAGHS::PlaceBuildings(QWidget* plotPage, QList<QWidget*> buildings, QWidget* further) {
+QTabWidget* TfiAAGHS::PlaceBuildings(QWidget* plotPage, QList<QWidget*> buildings,
+                                     QWidget* further) {
     QWidget* page = SheetBoxes::PageOf(plotPage);
     // The page's own scroll area carries the buildings' lines: each building's tab is as tall
     // as its lines, so none of them hides behind a scroll area of its own.
@@ -183,6 +190,30 @@ void TfiAAGHS::PlaceBuildings(QWidget* plotPage, QList<QWidget*> buildings, QWid
     outer->insertWidget(stretch, pgKtismata);
     outer->insertWidget(stretch + 1, tail);
     outer->insertWidget(stretch + 2, btPrintKtismata, 0, Qt::AlignLeft);
+
+    // The page starts at the buildings' tab bar, where Left and Right choose the building and
+    // Enter or Tab goes to its first box. The common line 301 above the bar comes after the
+    // page's other stops, so the moves round the page pass it just before the bar.
+    const auto stopsIn = [this](const QWidget* area) {
+        QList<QWidget*> stops;
+        QWidget* w = this;
+        do {
+            if (w->focusPolicy() != Qt::NoFocus && area->isAncestorOf(w))
+                stops << w;
+            w = w->nextInFocusChain();
+        } while (w != this);
+        return stops;
+    };
+    QList<QWidget*> order{pgKtismata->tabBar()};
+    for (QWidget* building : buildings) {
+        // Its lines scroll to the box that takes the focus; their scroll area is no stop.
+        building->setFocusPolicy(Qt::NoFocus);
+        order << stopsIn(building);
+    }
+    order << stopsIn(tail) << btPrintKtismata << boxes_->Box(QLatin1String("ed301"));
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    return pgKtismata;
 }
 
 void TfiAAGHS::sbSelectDimoClick() {

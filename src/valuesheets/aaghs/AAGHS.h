@@ -4,6 +4,7 @@
 #include "valuesheets/aaghs/AAGHSCalc.h"
 
 class QPushButton;
+class QTabWidget;
 class SheetBoxes;
 
 // The land sheet ΑΑ-ΓΗΣ: the sheet frame (three persons, no location tab or map) with the
@@ -28,7 +29,9 @@ protected:
 
 private:
     QWidget* BuildLocationPage();
-    void PlaceBuildings(QWidget* plotPage, QList<QWidget*> buildings, QWidget* further);
+    // The buildings' tabs on the plot page, the further buildings' lines and their print
+    // below them; gives the buildings' tab widget.
+    QTabWidget* PlaceBuildings(QWidget* plotPage, QList<QWidget*> buildings, QWidget* further);
     void BoxClicked(const QString& name);
     void LabelHelpClick(const QString& caption);
     // Ctrl with PgUp or Left, PgDn or Right in a calculation page: the previous or next person's

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -179,6 +180,47 @@ TEST_F(FocusChain, GridsLetTheFocusGo) {
     grid = Focus(form, "grFMA");
     QTest::keyClick(grid, Qt::Key_Escape);
     EXPECT_EQ(Docked(), nullptr);
+}
+
+// The land sheet: «Βρες τη Γεωγραφική θέση» is a stop between the prices and the place; the
+// plot page starts at its buildings' tab bar, where Left and Right choose the building and
+// Enter or Tab goes to that building's first box; line 301 above the bar is the stop before it.
+TEST_F(FocusChain, TheLandSheetsPlaceButtonAndBuildingsBarAreStops) {
+    Walk({
+        {"acAAGHS", "btGetDimo", Qt::Key_Tab, "edNomarxia"},
+        {"acAAGHS", "edNomarxia", Qt::Key_Backtab, "btGetDimo"},
+        {"acAAGHS", "edNomarxia", Qt::Key_Up, "btGetDimo"},
+    });
+    WorkForm* form = Dock("acAAGHS");
+    auto* tabs = FindByName<QTabWidget>(form, u"PageControl"_s);
+    auto* buildings = FindByName<QTabWidget>(form, u"pgKtismata"_s);
+    QWidget* bar = buildings->tabBar();
+    int plot = 0;
+    while (!tabs->widget(plot)->isAncestorOf(buildings))
+        ++plot;
+    tabs->setCurrentIndex(0);
+    tabs->setCurrentIndex(plot);
+    const auto focus = [] { return QApplication::focusWidget(); };
+    EXPECT_EQ(focus(), bar);
+    const struct {
+        int key;
+        int building;   // shown after the key
+        const char* to; // the focus after it; the bar itself when empty
+    } steps[] = {
+        {Qt::Key_Right, 1, ""}, {Qt::Key_Return, 1, "edK2302"}, {Qt::Key_Backtab, 1, ""},
+        {Qt::Key_Right, 2, ""}, {Qt::Key_Tab, 2, "edK3302"},    {Qt::Key_Up, 2, ""},
+        {Qt::Key_Left, 1, ""},  {Qt::Key_Left, 0, ""},          {Qt::Key_Down, 0, "ed302"},
+        {Qt::Key_Up, 0, ""},    {Qt::Key_Up, 0, "ed301"},       {Qt::Key_Return, 0, ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << "key " << std::hex << step.key);
+        QTest::keyClick(focus(), Qt::Key(step.key));
+        EXPECT_EQ(buildings->currentIndex(), step.building);
+        if (*step.to)
+            EXPECT_EQ(focus()->objectName().toStdString(), step.to);
+        else
+            EXPECT_EQ(focus(), bar);
+    }
 }
 
 } // namespace

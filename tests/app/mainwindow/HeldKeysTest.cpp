@@ -17,9 +17,10 @@
 #include "platform/base/ObjectNames.h"
 
 // Keys pressed with Shift, Alt or Ctrl held, in every family of forms and dialogs, each as its
-// keyboard rule says: the ΦΥΑΑ and land sheets and the party and act dialogs stop them only
-// while Ctrl alone is held, the building sheets, the declarations and the parties list only
-// while Alt alone is held; any other holding acts as the plain key.
+// keyboard rule says: the ΦΥΑΑ and land sheets, the party and act dialogs and the declarations'
+// form keys stop them only while Ctrl alone is held, the building sheets, the declarations'
+// edit boxes and the parties list only while Alt alone is held; any other holding acts as the
+// plain key.
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +29,7 @@ namespace {
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier, kShift = Qt::ShiftModifier,
                                 kCtrl = Qt::ControlModifier, kAlt = Qt::AltModifier;
 
-enum Family { Fyaa, Land, Kapa, Transfer, PartyForm, ActCreation, PartiesGrid };
+enum Family { Fyaa, Land, Kapa, Transfer, Gift, Inheritance, PartyForm, ActCreation, PartiesGrid };
 
 struct Case {
     Family family;
@@ -49,9 +50,10 @@ protected:
 
     // The family's form docked as the menu docks it, unchanged, the key pressed in the box.
     bool OnDocked(Family family, const char* boxName, int key, Qt::KeyboardModifiers held) {
-        static const char* const actions[] = {"acFyaa1", "acAAGHS", "acK1", "acFMA"};
+        static const char* const actions[] = {"acFyaa1", "acAAGHS",  "acK1",
+                                              "acFMA",   "acDorees", "acKlir"};
         static const char* const pageControls[] = {"PageControl", "PageControl", "PageControl1",
-                                                   "pgFMA"};
+                                                   "pgFMA",       "pgGonikes",   "pgKlir"};
         if (docked_ != family && Docked()) {
             Docked()->SetModified(false);
             Trigger("acClose");
@@ -134,12 +136,39 @@ TEST_F(HeldKeyRules, EachFamilyStopsItsKeysOnlyForItsOwnHolding) {
         {Kapa, "edDOY", Qt::Key_Down, kCtrl, true},
         {Kapa, "edDOY", Qt::Key_Return, kShift, true},
         {Kapa, "edDOY", Qt::Key_PageDown, kCtrl, true},
-        // A declaration's edit keys: only Alt alone stops them.
-        {Transfer, "edDOY", Qt::Key_Down, kAlt, false},
-        {Transfer, "edDOY", Qt::Key_PageDown, kAlt, false},
-        {Transfer, "edDOY", Qt::Key_Down, kCtrl, true},
-        {Transfer, "edDOY", Qt::Key_Return, kShift, true},
-        {Transfer, "edDOY", Qt::Key_Up, kCtrl | kAlt, true},
+        // A declaration's edit keys (the transfer's value boxes and tax grid, every text box of
+        // the gift and the inheritance, the gift's tick boxes): only Alt alone stops them.
+        {Transfer, "edEpikDiarkeia", Qt::Key_Down, kAlt, false},
+        {Transfer, "edEpikDiarkeia", Qt::Key_PageDown, kAlt, false},
+        {Transfer, "edEpikDiarkeia", Qt::Key_Down, kCtrl, true},
+        {Transfer, "edEpikDiarkeia", Qt::Key_PageDown, kCtrl, true},
+        {Transfer, "edEpikDiarkeia", Qt::Key_Return, kShift, true},
+        {Transfer, "edEpikDiarkeia", Qt::Key_Up, kCtrl | kAlt, true},
+        {Transfer, "grFMA", Qt::Key_Return, kCtrl, true},
+        {Transfer, "grFMA", Qt::Key_Return, kAlt, false},
+        {Gift, "edDOY", Qt::Key_Down, kCtrl, true},
+        {Gift, "edDOY", Qt::Key_Down, kAlt, false},
+        {Gift, "cbApalFirstNo", Qt::Key_Return, kCtrl, true},
+        {Gift, "cbApalFirstNo", Qt::Key_PageDown, kAlt, false},
+        {Inheritance, "edDOY", Qt::Key_PageDown, kCtrl, true},
+        {Inheritance, "edDOY", Qt::Key_Return, kAlt, false},
+        // Its form keys (the transfer's first tab and parties, the other declarations' grids,
+        // groups and buttons): only Ctrl alone stops them.
+        {Transfer, "edDOY", Qt::Key_Down, kCtrl, false},
+        {Transfer, "edDOY", Qt::Key_PageDown, kCtrl, false},
+        {Transfer, "edDOY", Qt::Key_Down, kAlt, true},
+        {Transfer, "edDOY", Qt::Key_PageDown, kAlt, true},
+        {Transfer, "edDOY", Qt::Key_Escape, kShift, true},
+        {Transfer, "edAgAFM1", Qt::Key_Return, kCtrl, false},
+        {Transfer, "edAgAFM1", Qt::Key_Return, kAlt, true},
+        {Gift, "dbgPerDetails", Qt::Key_Return, kCtrl, false},
+        {Gift, "dbgPerDetails", Qt::Key_PageDown, kCtrl, false},
+        {Gift, "dbgPerDetails", Qt::Key_Return, kAlt, true},
+        {Gift, "dbgPerDetails", Qt::Key_PageDown, kAlt, true},
+        {Inheritance, "dbgPerDetails", Qt::Key_Return, kCtrl, false},
+        {Inheritance, "dbgPerDetails", Qt::Key_PageUp, kCtrl, false},
+        {Inheritance, "dbgPerDetails", Qt::Key_Return, kAlt, true},
+        {Inheritance, "dbgPerDetails", Qt::Key_PageUp, kAlt, true},
         // The party form and the act creation dialog: only Ctrl alone stops them.
         {PartyForm, "edAFM", Qt::Key_Down, kCtrl, false},
         {PartyForm, "edAFM", Qt::Key_Return, kCtrl, false},
@@ -157,13 +186,14 @@ TEST_F(HeldKeyRules, EachFamilyStopsItsKeysOnlyForItsOwnHolding) {
         {PartiesGrid, "grCustomers", Qt::Key_A, kShift, true},
         {PartiesGrid, "grCustomers", Qt::Key_A, kNone, true},
     };
-    static const char* const names[] = {"ΦΥΑΑ",       "land",       "Κ",           "transfer",
+    static const char* const names[] = {"ΦΥΑΑ",       "land",       "Κ",
+                                        "transfer",   "gift",       "inheritance",
                                         "party form", "act create", "parties grid"};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << names[c.family] << " " << c.box << " key " << std::hex
                                         << c.key << " held " << c.held.toInt());
-        const bool acted = c.family <= Transfer ? OnDocked(c.family, c.box, c.key, c.held)
-                                                : OnDialog(c.family, c.box, c.key, c.held);
+        const bool acted = c.family <= Inheritance ? OnDocked(c.family, c.box, c.key, c.held)
+                                                   : OnDialog(c.family, c.box, c.key, c.held);
         EXPECT_EQ(acted, c.acts);
     }
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'\n').toStdString();
@@ -235,4 +265,46 @@ TEST_F(HeldKeyRules, TheTransfersGroupsAreEnteredOnTheirChoiceAndMovedOnFrom) {
     EXPECT_FALSE(ypoboli->isAncestorOf(focus()));
     EXPECT_EQ(type->ItemIndex(), 1);
     EXPECT_EQ(ypoboli->ItemIndex(), 0);
+}
+
+// Every other radio group chooses with all four arrows, round its ends and across its columns,
+// the focus staying on the item chosen; Enter moves on from it.
+TEST_F(HeldKeyRules, TheArrowsChooseWithinEveryOtherRadioGroupAndEnterMovesOn) {
+    const struct {
+        const char* action;
+        const char* group;
+    } groups[] = {{"acFMA", "rgNeosAgrot"},    {"acFMA", "rgKatast"},   {"acDorees", "rgType"},
+                  {"acDorees", "rgKatigoria"}, {"acKlir", "rgKlirNum"}, {"acKlir", "rgKatigoria"}};
+    const auto focus = [] { return QApplication::focusWidget(); };
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.group);
+        if (Docked()) {
+            Docked()->SetModified(false);
+            Trigger("acClose");
+        }
+        Trigger(g.action);
+        auto* group = FindByName<RadioGroup>(Docked(), QLatin1String(g.group));
+        ASSERT_NE(group, nullptr);
+        for (QWidget* w = group; w != Docked(); w = w->parentWidget()) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+                tabs->setCurrentWidget(w);
+        }
+        group->SetItemIndex(0);
+        group->Item(0)->setFocus();
+        ASSERT_EQ(focus(), group->Item(0));
+        const int last = group->Count() - 1;
+        for (const auto& [key, index] : {std::pair{Qt::Key_Down, 1},
+                                         {Qt::Key_Up, 0},
+                                         {Qt::Key_Up, last},
+                                         {Qt::Key_Right, 0},
+                                         {Qt::Key_Left, last},
+                                         {Qt::Key_Down, 0}}) {
+            QTest::keyClick(focus(), key);
+            EXPECT_EQ(group->ItemIndex(), index) << std::hex << key;
+            EXPECT_EQ(focus(), group->Item(index)) << std::hex << key;
+        }
+        QTest::keyClick(focus(), Qt::Key_Return);
+        EXPECT_FALSE(group->isAncestorOf(focus()));
+        EXPECT_EQ(group->ItemIndex(), 0);
+    }
 }

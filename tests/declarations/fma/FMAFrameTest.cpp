@@ -45,7 +45,8 @@ TEST_F(FmaFrame, KeysMoveBetweenTabsAndPartyTabsRoundTheEnds) {
         {"PgDn on the last tab", 5, 0, "cbOikopedo", Qt::Key_PageDown, Qt::NoModifier, 0, 0},
         {"PgUp on the first tab", 0, 0, "edEtos", Qt::Key_PageUp, Qt::NoModifier, 5, 0},
         {"PgDn on the first tab", 0, 0, "edDOY", Qt::Key_PageDown, Qt::NoModifier, 1, 0},
-        {"Alt+PgDn", 0, 0, "edDOY", Qt::Key_PageDown, Qt::AltModifier, 0, 0},
+        {"Alt+PgDn on a value box", 3, 0, "edEpikDiarkeia", Qt::Key_PageDown, Qt::AltModifier, 3,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

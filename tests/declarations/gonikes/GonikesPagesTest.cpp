@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -285,12 +286,14 @@ TEST(GonikesPages, TheAssessmentNoteShowsTheDoneeAndTheTaxComputedAfresh) {
     EXPECT_EQ(LayoutPage(Def(DeclarationPagePath(u"EKADR"_s)), FillEkaDr(named)).Text(u"qrTitle"_s),
               named.title);
 
-    // Printed at once on the current printer, no dialog asked.
+    // Printed on the printer the print dialog keeps.
     test::ScriptedPrompts prompts;
+    prompts.OnDialog([](QDialog&) { return int(QDialog::Accepted); });
     RecordingSink printer;
     SetPrintOutput(&printer);
     PrintGonikesAssessment(gift);
     SetPrintOutput(nullptr);
+    EXPECT_EQ(prompts.dialogsShown().size(), 1);
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(printer.jobs[0].title, u"Εκκαθαριστικό σημείωμα Φόρου Δωρεάς - Γονικής Παροχής"_s);
     EXPECT_EQ(printer.jobs[0].pages[0].Text(u"qrP7"_s), u"840,00"_s);

@@ -229,6 +229,29 @@ TEST_F(GonikesPrintFlow, TheStatementButtonPrintsEveryAssetWithTheDialogsCopies)
               QStringList{u"Η εκτύπωση απέτυχε.\n«Δωρεές Ενεργητικό»: Ο εκτυπωτής δεν απαντά."_s});
 }
 
+// The assessment note goes through the print dialog: to the printer chosen there, or to a file
+// of the act named after the note, opened once written.
+TEST_F(GonikesPrintFlow, TheNoteGoesToThePrinterOrAPdfFileChosenInThePrintDialog) {
+    prompts.OnDialog([](QDialog& d) {
+        test::Find<QComboBox>(&d, u"cbPrinter"_s)->setCurrentIndex(0);
+        return int(QDialog::Accepted);
+    });
+    GonikesNoteClick(gift);
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(printer.jobs[0].pages[0].Text(u"qrDN1"_s), u"Δ2-2"_s);
+
+    printer.jobs.clear();
+    prompts.OnDialog(AnswerPdfFile);
+    GonikesNoteClick(gift);
+    EXPECT_TRUE(printer.jobs.empty());
+    const QString path = ActPdf(u"Εκκαθαριστικό σημείωμα Φόρου Δωρεάς - Γονικής Παροχής.Pdf"_s);
+    EXPECT_EQ(test::PdfPageCount(path), 1);
+    ASSERT_EQ(shell.opened.size(), 1);
+    EXPECT_EQ(shell.opened[0].toLocalFile(), path);
+    EXPECT_EQ(prompts.dialogsShown().size(), 2);
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
 // The gauge steps once per printed page: a continuation sheet adds two steps, page 3 and page 2.
 TEST(GonikesPrintPlan, TheGaugeStepsOncePerPrintedPage) {
     const struct {

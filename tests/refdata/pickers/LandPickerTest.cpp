@@ -188,6 +188,29 @@ TEST_F(LandPicker, ThePrintLabelWaitsForItsHook) {
     EXPECT_TRUE(printed->seaShown);
 }
 
+// An area of many cases of every kind: the picker, with its window manager's frame, still fits
+// a 1366 × 768 screen and shows «Επιλογή» whole.
+TEST_F(LandPicker, ManyCasesStillFitTheScreenWithTheChoiceInSight) {
+    QList<QVariantList> rows;
+    for (int type = 1; type <= 3; ++type) {
+        for (int i = 0; i < 8; ++i)
+            rows << QVariantList{100 + 10 * type + i, 1, type, 1.0 + i, u"Περίπτωση"_s};
+    }
+    reftest::AddRows(refnames::GhsD, reftables::GhsD(),
+                     {u"AA"_s, u"DimCode"_s, u"RecType"_s, u"Timi1"_s, u"Lektiko1"_s}, rows);
+    Module().tblGhsD.Close(); // read afresh
+    ASSERT_TRUE(Module().tblGhsD.Open());
+    ShowArea(u"2"_s);
+    ShowArea(u"1"_s);
+    ASSERT_GE(Group("rgEBA2")->Count(), 8);
+    ASSERT_TRUE(test::ShowActive(list.get()));
+    constexpr int kFrame = 34, kPanel = 32; // a title bar and border, a desktop's panel
+    EXPECT_LE(list->height() + kFrame + kPanel, 768);
+    const auto* select = test::Find<QWidget>(list.get(), u"btSelectDimo"_s);
+    EXPECT_TRUE(select->isVisible());
+    EXPECT_TRUE(list->rect().contains(QRect(select->mapTo(list.get(), QPoint()), select->size())));
+}
+
 } // namespace
 
 // Enter on the chosen row takes it as «Επιλογή» does.
