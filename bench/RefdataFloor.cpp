@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Floor.h"
+#include "refdata/store/Editions.h"
 #include "refdata/store/RefMath.h"
 #include "refdata/store/RefTables.h"
 #include "refdata/store/SqrCodec.h"
@@ -37,8 +38,24 @@ struct Builder {
         const int code = numeric ? name.left(3).toInt(&numeric) : 0;
         return numeric ? Named(qint16(code), name.mid(3, 10)) : nullptr;
     }
+    // The slot from the zone row, its price corrected where the list of corrections says.
     void Fill(TZoneSlot& slot, const ZoneKeyFields& zone, quint8 mark = 0) const {
-        FillZoneSlot(zone, l.zonesTable, l.date, slot);
+        slot.Name = zone.Zone.left(ZoneSlotLayout::Name.capacity);
+        slot.Linear = zone.Linear.startsWith(u'N') || zone.Linear.startsWith(QChar(0x039D));
+        slot.Price = zone.ZonePrice;
+        for (const ZonePriceOverride& o : ZonePriceOverrides()) {
+            if (o.DimCode == zone.DimCode &&
+                QAnyStringView::equal(zone.Zone, QUtf8StringView(o.Zone)) &&
+                l.date >= QLatin1StringView(o.From) &&
+                (*o.To == '\0' || l.date <= QLatin1StringView(o.To)) &&
+                l.zonesTable == ZonesTableOfEdition(o.Edition)) {
+                slot.Price = o.Price;
+                break;
+            }
+        }
+        slot.SE = zone.ZSE / 100.0;
+        slot.SO = zone.ZSO >= 0 ? zone.ZSO / 100.0 : zone.ZSO;
+        slot.TSO = zone.ZSO >= 0 ? 0 : zone.TSO;
         slot.Mark = mark;
     }
     void Frontage(TFrontageRow& row, qint16 dimCode, const QString& name) const {

@@ -2,6 +2,8 @@
 
 #include <QSet>
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/office/TableDefs.h"
@@ -46,8 +48,9 @@ bool ReadImage(const Table& table, const QString& descr, RecordImage& image) {
 }
 
 // Refreshes the slots whose customer code the register holds. Only the rows named by the
-// slots are read, so the size of the register does not slow a load; deleted parties are found too.
-// The parties whose texts the code page cannot keep whole go to unheld, each once.
+// slots are read, in one pass over the register, so neither its size nor the number of slots
+// slows a load; deleted parties are found too. The parties whose texts the code page cannot
+// keep whole go to unheld, each once, in the order of the slots.
 void RefreshSlots(RecordImage& image, const std::vector<PartySlot>& slots,
                   QList<UnheldParty>& unheld) {
     QList<FilterCondition> codes;
@@ -70,19 +73,34 @@ void RefreshSlots(RecordImage& image, const std::vector<PartySlot>& slots,
         ShowMessage(parties.LastError(), PromptKind::Error);
         return;
     }
-    for (const PartySlot& s : slots) {
-        const qint32 code = image.Get(s.code);
-        if (code <= 0 || !parties.FindKey({code}))
+    std::vector<std::optional<UnheldParty>> refreshed(slots.size());
+    const ConstTableField code = std::as_const(parties).FieldByName(QStringLiteral("Code"));
+    qint32 previous = 0;
+    for (; !parties.Eof(); parties.Next()) {
+        // In code order; of two rows with one code the first counts, as a look-up by key finds.
+        const qint32 c = qint32(code.AsInteger());
+        if (c == previous)
             continue;
-        const QString name = parties.FieldByName(QStringLiteral("BigName")).AsString() +
-                             QLatin1Char(' ') +
-                             parties.FieldByName(QStringLiteral("Name")).AsString();
-        UnheldParty party{code, name.trimmed(), {}};
-        s.refresh(image, s.slot, parties, &party);
+        previous = c;
+        for (size_t i = 0; i < slots.size(); ++i) {
+            const PartySlot& s = slots[i];
+            if (image.Get(s.code) != c)
+                continue;
+            const QString name = parties.FieldByName(QStringLiteral("BigName")).AsString() +
+                                 QLatin1Char(' ') +
+                                 parties.FieldByName(QStringLiteral("Name")).AsString();
+            UnheldParty party{c, name.trimmed(), {}};
+            s.refresh(image, s.slot, parties, &party);
+            refreshed[i] = std::move(party);
+        }
+    }
+    for (const std::optional<UnheldParty>& party : refreshed) {
+        if (!party || party->fields.isEmpty())
+            continue;
         const bool told = std::any_of(unheld.begin(), unheld.end(),
-                                      [code](const UnheldParty& u) { return u.code == code; });
-        if (!party.fields.isEmpty() && !told)
-            unheld.append(party);
+                                      [&](const UnheldParty& u) { return u.code == party->code; });
+        if (!told)
+            unheld.append(*party);
     }
     parties.Close();
 }

@@ -1,5 +1,6 @@
 #include "MenuPictures.h"
 
+#include <QPixmapCache>
 #include <mutex>
 
 // The pictures are compiled into this static library, which the linker would leave out unless
@@ -16,5 +17,13 @@ QPixmap MenuPicture(const QString& name, PictureState state) {
 
 QPixmap MenuPicture(const QString& name) {
     InitMenuPictures();
-    return QPixmap(QStringLiteral(":/icons/%1.png").arg(name));
+    // Decoded once per run under a key of our own: the pictures are built in, and the file
+    // loader's own key asks for the picture's date, which reads the time zone every time.
+    const QString key = QStringLiteral("ilvaro-menu:") + name;
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(QStringLiteral(":/icons/%1.png").arg(name));
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
 }

@@ -17,12 +17,16 @@ int EditionForDate(const QString& date) {
     return ZoneEditionForDate(date).year;
 }
 
-QString ZonesTableOfEdition(int edition) {
+QStringView ZonesTableViewOfEdition(int edition) {
     for (const ZoneEdition& e : kZoneEditions) {
         if (e.year == edition)
-            return QString::fromUtf16(e.zonesTable);
+            return QStringView(e.zonesTable);
     }
-    return QString::fromUtf16(kZoneEditions.back().zonesTable);
+    return QStringView(kZoneEditions.back().zonesTable);
+}
+
+QString ZonesTableOfEdition(int edition) {
+    return ZonesTableViewOfEdition(edition).toString();
 }
 
 QString ZonesTableForDate(const QString& date) {

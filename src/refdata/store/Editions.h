@@ -41,6 +41,8 @@ int EditionForDate(const QString& date);
 // The zones table of an edition (2015, 2016 or 2018; any other year: the latest):
 // "DBCnst11\Zones.DB", "DBCnst16\Zones.DB", "DBCnst16\Zones_2018.DB".
 QString ZonesTableOfEdition(int edition);
+// The same without a copy, for a comparison.
+QStringView ZonesTableViewOfEdition(int edition);
 QString ZonesTableForDate(const QString& date);
 
 // A municipality code as the four-digit text of folders and maps ("0007"); longer codes are

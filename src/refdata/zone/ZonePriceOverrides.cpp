@@ -44,10 +44,18 @@ std::span<const ZonePriceOverride> ZonePriceOverrides() {
 
 std::optional<qint32> OverriddenZonePrice(const QString& zonesTable, const QString& date,
                                           qint16 dimCode, const QString& zone) {
-    for (const ZonePriceOverride& o : kOverrides) {
-        if (dimCode == o.DimCode && date >= QLatin1String(o.From) &&
-            (*o.To == '\0' || date <= QLatin1String(o.To)) && zone == QString::fromUtf8(o.Zone) &&
-            zonesTable == ZonesTableOfEdition(o.Edition))
+    // Every slot of a look-up asks: the names are made once.
+    static const std::array<QString, kOverrides.size()> names = [] {
+        std::array<QString, kOverrides.size()> out;
+        for (size_t i = 0; i < kOverrides.size(); ++i)
+            out[i] = QString::fromUtf8(kOverrides[i].Zone);
+        return out;
+    }();
+    for (size_t i = 0; i < kOverrides.size(); ++i) {
+        const ZonePriceOverride& o = kOverrides[i];
+        if (dimCode == o.DimCode && zone == names[i] && date >= QLatin1StringView(o.From) &&
+            (*o.To == '\0' || date <= QLatin1StringView(o.To)) &&
+            QAnyStringView::equal(zonesTable, ZonesTableViewOfEdition(o.Edition)))
             return o.Price;
     }
     return std::nullopt;

@@ -18,14 +18,6 @@ TZoneWorkRec& Work() {
     return ZoneWork();
 }
 
-// Single fields of the zone and SAO keys: a look-up needs two of them, not the whole key.
-template <class Field> auto ZoneKeyField(Field f) {
-    return Work().Image.Get(At(LocationLayout::ZoneKey.offset, f));
-}
-template <class Field> auto SAOKeyField(Field f) {
-    return Work().Image.Get(At(LocationLayout::SAOKey.offset, f));
-}
-
 // Field places looked up once in the definitions: a block look-up reads some fifty fields.
 template <size_t N>
 std::array<int, N> Places(const TableDef& def, const std::array<const char*, N>& names) {
@@ -224,7 +216,8 @@ bool ReadZoneRow() {
 }
 
 bool FindZone() {
-    const std::pair key{ZoneKeyField(ZoneKeyLayout::DimCode), ZoneKeyField(ZoneKeyLayout::Zone)};
+    const ZoneKeyFields asked = Work().ZoneKey();
+    const std::pair key{asked.DimCode, asked.Zone};
     const std::optional<ZoneKeyFields> row =
         FoundByKey(Answers().ZonesByName, DBFiles().tblZones, key, &ZoneRowOf);
     if (!row)
@@ -257,7 +250,7 @@ bool ZoneNameOfCode(qint16 code, QString& name) {
     }
     if (!FindZoneByCode(code))
         return false;
-    name = ZoneKeyField(ZoneKeyLayout::Zone);
+    name = Work().ZoneKey().Zone;
     return true;
 }
 
@@ -269,7 +262,8 @@ bool ReadSAORow() {
 }
 
 bool FindSAO() {
-    const std::pair key{SAOKeyField(SAOKeyLayout::DimCode), SAOKeyField(SAOKeyLayout::SAO)};
+    const SAOKeyFields asked = Work().SAOKey();
+    const std::pair key{asked.DimCode, asked.SAO};
     const std::optional<SAOKeyFields> row =
         FoundByKey(Answers().SAOByName, DBFiles().tblSAO, key, &SAORowOf);
     if (row)
@@ -300,6 +294,6 @@ bool SAONameOfCode(qint16 code, QString& name) {
     }
     if (!FindSAOByCode(code))
         return false;
-    name = SAOKeyField(SAOKeyLayout::SAO);
+    name = Work().SAOKey().SAO;
     return true;
 }

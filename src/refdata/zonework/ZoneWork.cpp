@@ -1,5 +1,9 @@
 #include "ZoneWork.h"
 
+#include <algorithm>
+
+#include "platform/record/Cp1253.h"
+
 namespace {
 
 // The keys' fields and the rows' fields where they lie in the working record.
@@ -8,6 +12,29 @@ template <class Field> Field InZoneKey(Field f) {
 }
 template <class Field> Field InSAOKey(Field f) {
     return At(LocationLayout::SAOKey.offset, f);
+}
+
+// Whether the record keeps the text as it is: not cut, every letter in the code page.
+bool Kept(const QString& text, int capacity) {
+    return text.size() <= capacity && std::all_of(text.cbegin(), text.cend(),
+                                                  [](QChar c) { return Cp1253Holds(c.unicode()); });
+}
+
+template <typename Memo> bool Recall(const RecordImage& image, BytesField f, const Memo& memo) {
+    const char* at = image.bytes().constData() + f.offset;
+    return memo.known && std::equal(memo.bytes.begin(), memo.bytes.end(), at);
+}
+
+// written: the fields were just set. Read fields may come from bytes the setter would not
+// write (a name's length beyond its width, bytes after it, a byte the code page leaves out).
+template <typename Fields, typename Memo>
+void Remember(const RecordImage& image, BytesField f, const Fields& fields, Memo& memo,
+              bool written) {
+    const char* at = image.bytes().constData() + f.offset;
+    std::copy_n(at, memo.bytes.size(), memo.bytes.begin());
+    memo.fields = fields;
+    memo.known = true;
+    memo.written = written;
 }
 
 } // namespace
@@ -23,6 +50,8 @@ void TZoneWorkRec::ClearResults() {
 
 ZoneKeyFields TZoneWorkRec::ZoneKey() const {
     using namespace ZoneKeyLayout;
+    if (Recall(Image, LocationLayout::ZoneKey, zoneKey_))
+        return zoneKey_.fields;
     ZoneKeyFields key;
     key.DimCode = Image.Get(InZoneKey(DimCode));
     key.Zone = Image.Get(InZoneKey(Zone));
@@ -32,11 +61,16 @@ ZoneKeyFields TZoneWorkRec::ZoneKey() const {
     key.ZSE = Image.Get(InZoneKey(ZSE));
     key.ZSO = Image.Get(InZoneKey(ZSO));
     key.TSO = Image.Get(InZoneKey(TSO));
+    Remember(Image, LocationLayout::ZoneKey, key, zoneKey_, false);
     return key;
 }
 
 void TZoneWorkRec::SetZoneKey(const ZoneKeyFields& key) {
     using namespace ZoneKeyLayout;
+    // A look-up often writes back the key it has just read.
+    if (zoneKey_.written && Recall(Image, LocationLayout::ZoneKey, zoneKey_) &&
+        zoneKey_.fields == key)
+        return;
     Image.Clear(LocationLayout::ZoneKey);
     Image.Set(InZoneKey(DimCode), key.DimCode);
     Image.Set(InZoneKey(Zone), key.Zone);
@@ -46,25 +80,35 @@ void TZoneWorkRec::SetZoneKey(const ZoneKeyFields& key) {
     Image.Set(InZoneKey(ZSE), key.ZSE);
     Image.Set(InZoneKey(ZSO), key.ZSO);
     Image.Set(InZoneKey(TSO), key.TSO);
+    // Read back, the key gives the same unless a text is cut or changed by the code page.
+    if (Kept(key.Zone, Zone.capacity) && Kept(key.Linear, Linear.capacity))
+        Remember(Image, LocationLayout::ZoneKey, key, zoneKey_, true);
 }
 
 SAOKeyFields TZoneWorkRec::SAOKey() const {
     using namespace SAOKeyLayout;
+    if (Recall(Image, LocationLayout::SAOKey, saoKey_))
+        return saoKey_.fields;
     SAOKeyFields key;
     key.DimCode = Image.Get(InSAOKey(DimCode));
     key.SAO = Image.Get(InSAOKey(SAO));
     key.Code = Image.Get(InSAOKey(Code));
     key.SAOPrice = Image.Get(InSAOKey(Price));
+    Remember(Image, LocationLayout::SAOKey, key, saoKey_, false);
     return key;
 }
 
 void TZoneWorkRec::SetSAOKey(const SAOKeyFields& key) {
     using namespace SAOKeyLayout;
+    if (saoKey_.written && Recall(Image, LocationLayout::SAOKey, saoKey_) && saoKey_.fields == key)
+        return;
     Image.Clear(LocationLayout::SAOKey);
     Image.Set(InSAOKey(DimCode), key.DimCode);
     Image.Set(InSAOKey(SAO), key.SAO);
     Image.Set(InSAOKey(Code), key.Code);
     Image.Set(InSAOKey(Price), key.SAOPrice);
+    if (Kept(key.SAO, SAO.capacity))
+        Remember(Image, LocationLayout::SAOKey, key, saoKey_, true);
 }
 
 TZoneSlot TZoneWorkRec::Slot(int row, int slot) const {

@@ -120,6 +120,19 @@ public:
     TFrontageRow Row(int row) const;
     void SetRow(int row, const TFrontageRow& value);
     void ClearRows();
+
+private:
+    // A key as last read or written, with the bytes it reads from: a look-up reads the keys
+    // again and again, and every text read from the record is a new string. The bytes decide,
+    // so a write straight into Image is seen.
+    template <typename Fields, int Size> struct KeyMemo {
+        bool known = false;
+        bool written = false; // the bytes are the fields as the setter writes them
+        std::array<char, Size> bytes{};
+        Fields fields;
+    };
+    mutable KeyMemo<ZoneKeyFields, LocationLayout::ZoneKey.size> zoneKey_;
+    mutable KeyMemo<SAOKeyFields, LocationLayout::SAOKey.size> saoKey_;
 };
 
 // The working record of the run. The layer's owner object (refdata/state/RefDataState) keeps it;

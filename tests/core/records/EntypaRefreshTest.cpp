@@ -358,3 +358,23 @@ TEST_F(Refresh, LettersTheCodePageLacksComeAsQuestionMarksAndTheirPartyIsNoted) 
     ASSERT_TRUE(Load(KindNamed("FYAA"), SaveNew(KindNamed("FYAA"))));
     EXPECT_TRUE(rec.unheldParties.isEmpty()) << "each load notes its own";
 }
+
+// The register is read in one pass in code order; the parties it cannot keep whole are noted in
+// the order of the slots that name them, and a code named twice refreshes both slots.
+TEST_F(Refresh, UnheldPartiesAreNotedInTheOrderOfTheirSlots) {
+    AddParty(9, {{u"BigName"_s, u"MÜLLER"_s}});
+    AddParty(7, {{u"BigName"_s, u"JOSÉ"_s}});
+    AddParty(8, {{u"BigName"_s, u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s}});
+    FyaaRecord& rec = Core().CurFyaa;
+    const auto slot = [](int n) { return FyaaLayout::Persons + SheetPerson::Size * (n - 1); };
+    for (const auto& [n, code] :
+         {std::pair{1, 9}, std::pair{2, 8}, std::pair{3, 7}, std::pair{4, 9}})
+        rec.image.Set(At(slot(n), SheetPerson::Code), code);
+    ASSERT_TRUE(Load(KindNamed("FYAA"), SaveNew(KindNamed("FYAA"))));
+    ASSERT_EQ(rec.unheldParties.size(), 2);
+    EXPECT_EQ(rec.unheldParties[0].code, 9);
+    EXPECT_EQ(rec.unheldParties[1].code, 7);
+    for (const auto& [n, name] : {std::pair{1, u"M?LLER"_s}, std::pair{2, u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s},
+                                  std::pair{3, u"JOS?"_s}, std::pair{4, u"M?LLER"_s}})
+        EXPECT_EQ(rec.image.Get(At(slot(n), SheetPerson::BigName)), name) << "slot " << n;
+}

@@ -3,6 +3,8 @@
 #include "common/TestSupport.h"
 #include "refdata/zonework/ZoneWork.h"
 
+using namespace Qt::StringLiterals;
+
 // The engine's working record: its head is the location record (LocationLayout, tested with
 // the core's layouts); the offsets below are typed in from the record's description.
 
@@ -41,6 +43,62 @@ TEST(ZoneWorkLayout, TheKeysLieWhereTheBlockRowEnds) {
     EXPECT_EQ(back.Zone, zone.Zone);
     EXPECT_EQ(back.ZonePrice, zone.ZonePrice);
     EXPECT_EQ(w.SAOKey().SAO, sao.SAO);
+}
+
+// A key reads back as the record keeps it, each time it is read: a name cut to its width, a
+// letter the code page lacks as "?", and whatever was written straight into the record since.
+TEST(ZoneWorkLayout, KeysReadBackAsTheRecordKeepsThem) {
+    struct Case {
+        QString zone, linear, sao;
+        QString zoneRead, linearRead, saoRead;
+    };
+    const Case cases[] = {
+        {u"ΑΝ"_s, u"Ν"_s, u"XII"_s, u"ΑΝ"_s, u"Ν"_s, u"XII"_s},
+        {u"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡ"_s, u"NN"_s, u"XXXVIIIα"_s, u"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟ"_s, u"N"_s,
+         u"XXXVIII"_s},
+        {u"ÜΑ"_s, u"Ł"_s, u"Ę1"_s, u"?Α"_s, u"?"_s, u"?1"_s},
+        {QString(), QString(), QString(), QString(), QString(), QString()},
+    };
+    TZoneWorkRec w;
+    for (const Case& c : cases) {
+        ZoneKeyFields zone;
+        zone.DimCode = 94;
+        zone.Zone = c.zone;
+        zone.Linear = c.linear;
+        zone.ZonePrice = 1200;
+        const SAOKeyFields sao{94, c.sao, 9402, 120};
+        for (int twice = 0; twice < 2; ++twice) {
+            w.SetZoneKey(zone);
+            w.SetSAOKey(sao);
+            for (int read = 0; read < 2; ++read) {
+                EXPECT_EQ(w.ZoneKey().Zone, c.zoneRead) << c.zone.toStdString();
+                EXPECT_EQ(w.ZoneKey().Linear, c.linearRead) << c.zone.toStdString();
+                EXPECT_EQ(w.ZoneKey().ZonePrice, 1200);
+                EXPECT_EQ(w.SAOKey().SAO, c.saoRead) << c.sao.toStdString();
+            }
+        }
+        const QByteArray written = w.Image.bytes();
+        w.Image.Set(TextField{366, 15}, u"Ω"_s);
+        w.Image.Set(Int16Field{406}, 77);
+        EXPECT_EQ(w.ZoneKey().Zone, u"Ω"_s);
+        EXPECT_EQ(w.SAOKey().Code, 77);
+        // Setting the key again writes it again, whatever was read in between.
+        w.SetZoneKey(zone);
+        w.SetSAOKey(sao);
+        EXPECT_EQ(w.Image.bytes(), written) << c.zone.toStdString();
+    }
+    // A key read from bytes the setter would not write is written whole when set back.
+    w.Image.Set(ByteField{366}, 20);     // a name's length beyond its width
+    w.Image.Set(ByteField{366 + 9}, 65); // a byte after the name
+    w.Image.Set(ByteField{398}, 1);
+    w.Image.Set(ByteField{398 + 1}, 0xAA); // a byte the code page leaves out
+    TZoneWorkRec fresh;
+    fresh.SetZoneKey(w.ZoneKey());
+    fresh.SetSAOKey(w.SAOKey());
+    w.SetZoneKey(w.ZoneKey());
+    w.SetSAOKey(w.SAOKey());
+    EXPECT_EQ(w.Image.Get(BytesField{364, 46}), fresh.Image.Get(BytesField{364, 46}));
+    EXPECT_EQ(w.Image.Get(TextField{398, 7}), u"?"_s);
 }
 
 TEST(ZoneWorkLayout, ClearingTheResultsTouchesNothingElse) {
