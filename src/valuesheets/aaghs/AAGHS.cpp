@@ -205,11 +205,8 @@ QTabWidget* TfiAAGHS::PlaceBuildings(QWidget* plotPage, QList<QWidget*> building
         return stops;
     };
     QList<QWidget*> order{pgKtismata->tabBar()};
-    for (QWidget* building : buildings) {
-        // Its lines scroll to the box that takes the focus; their scroll area is no stop.
-        building->setFocusPolicy(Qt::NoFocus);
-        order << stopsIn(building);
-    }
+    for (int b = 0; b < pgKtismata->count(); ++b)
+        order << stopsIn(pgKtismata->widget(b));
     order << stopsIn(tail) << btPrintKtismata << boxes_->Box(QLatin1String("ed301"));
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
