@@ -29,9 +29,9 @@ TfiWait::~TfiWait() {
 }
 
 void TfiWait::SetProgress(int percent) {
+    // The bar paints itself at once when its shown text or fill changes; a second paint here
+    // would double a long run's painting for nothing.
     ProgressBar->setValue(qBound(0, percent, 100));
-    if (isVisible())
-        ProgressBar->repaint();
 }
 
 void TfiWait::showEvent(QShowEvent* event) {

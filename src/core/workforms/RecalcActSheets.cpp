@@ -249,6 +249,7 @@ RecalcOutcome RecalcActSheets(QWidget* parent) {
     int total = 0;
     for (const SheetTable& s : sheets) {
         auto t = std::make_unique<Table>();
+        t->SetBlobsWithRows(true); // every row's image is read
         if (t->Open(OfficePath(s.component.TableName()), s.def))
             total += t->RecordCount();
         else

@@ -142,7 +142,8 @@ bool Table::ResolveIndex() {
 void Table::PrepareSql() {
     QStringList columns{QStringLiteral("rowid")};
     for (const FieldDef& f : def_.fields)
-        columns << (f.type == FieldType::Blob ? QStringLiteral("NULL") : SqlName(f.name));
+        columns << (f.type == FieldType::Blob && !blobsWithRows_ ? QStringLiteral("NULL")
+                                                                 : SqlName(f.name));
     select_ = QStringLiteral("SELECT %1 FROM %2")
                   .arg(columns.join(QStringLiteral(", ")), SqlName(def_.name));
     keyExpr_.clear();
@@ -232,7 +233,7 @@ bool Table::ClearFilter() {
 
 QVariant Table::FieldValue(int index) const {
     Q_ASSERT(index >= 0 && index < def_.fields.size());
-    const bool blob = def_.fields[index].type == FieldType::Blob;
+    const bool blob = def_.fields[index].type == FieldType::Blob && !blobsWithRows_;
     if (probe_)
         return blob ? ReadBlob(probe_->rowid, index) : probe_->values[index];
     if (state_ == State::Insert || (state_ == State::Edit && changed_[index]))

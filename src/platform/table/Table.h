@@ -111,6 +111,9 @@ public:
     // reads it, read without taking locks; a write fails.
     void SetKeepOpen(bool keep) { keepOpen_ = keep; }
     void SetDurability(Durability durability) { durability_ = durability; }
+    // Before Open: the rows are read with their blobs, for a walk that reads every row's blob;
+    // otherwise a blob is read on its own when asked for, so a walk over other fields stays light.
+    void SetBlobsWithRows(bool with) { blobsWithRows_ = with; }
 
     // A side table of the program's own in this table's file (side names it; never a table of
     // the system), for a mark that must reach the disk together with this table's rows: its
@@ -185,6 +188,7 @@ private:
     TableDef def_;
     QString path_;
     bool keepOpen_ = false;
+    bool blobsWithRows_ = false;
     Durability durability_ = Durability::Full;
     std::unique_ptr<TableConnection> connection_;
     QHash<QString, int> fieldIndex_;        // case-folded names

@@ -106,7 +106,7 @@ bool Table::Select(const Query& query, std::vector<Row>* rows) const {
         row.rowid = q->value(0).toLongLong();
         row.values.resize(fields);
         for (int i = 0; i < fields; ++i) {
-            if (def_.fields[i].type != FieldType::Blob)
+            if (def_.fields[i].type != FieldType::Blob || blobsWithRows_)
                 row.values[i] = FromSql(q->value(i + 1));
         }
         rows->push_back(std::move(row));
