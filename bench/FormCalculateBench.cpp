@@ -1,8 +1,9 @@
 // Every sheet kind's Calculate in its form, beside its pure computation with the same texts:
 // ΦΥΑΑ 2 to 5, the land sheet and Κ1 to Κ9, each loaded off-screen from its sample. The floor
 // runs the kind's computation on the inputs the form holds and writes, with the plain formatter,
-// every bound result, the value and each person's part into plain boxes; its texts are checked
-// equal to the form's before timing. Target: each kind within 3× of its floor.
+// every bound result, the value and each person's part into plain boxes, and for a ΦΥΑΑ sheet
+// the zone's working values of the valuation date that its location tab shows; its texts are
+// checked equal to the form's before timing. Target: each kind within 3× of its floor.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,9 +47,11 @@
 #include "core/sheets/RecordBoxes.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEditsRules.h"
+#include "refdata/address/ZoneColumns.h"
 #include "valuesheets/aaghs/AAGHS.h"
 #include "valuesheets/aaghs/AAGHSLines.h"
 #include "valuesheets/frame/FyaaLocation.h"
+#include "valuesheets/frame/FyaaZoneRules.h"
 #include "valuesheets/fyaa2/FYAA2.h"
 #include "valuesheets/fyaa2/FYAA2Lines.h"
 #include "valuesheets/fyaa3/FYAA3.h"
@@ -67,18 +70,55 @@ BenchAct& TheAct() {
     return act;
 }
 
-// A number as a computed box shows it: zero empty, a whole-number box in plain digits, any
-// other with its decimals less the zeros that end them beyond the second.
-QString PlainShown(double value, const SheetBox& row) {
+// A number as a box of its decimals shows it: zero empty, the zeros that end it beyond the
+// second decimal dropped.
+QString PlainReal(double value, int decimals) {
     if (value == 0.0) // exact: zero shows an empty box
         return {};
-    if (row.kind == BoxKind::WholeResult || row.kind == BoxKind::Integer)
-        return QString::number(int(value));
-    QString s = PlainNumber(value, row.decimals);
-    for (int cut = 0; cut < row.decimals - 2 && s.endsWith(u'0'); ++cut)
+    QString s = PlainNumber(value, decimals);
+    for (int cut = 0; cut < decimals - 2 && s.endsWith(u'0'); ++cut)
         s.chop(1);
     return s;
 }
+
+// A computed box's number; a whole-number box shows plain digits.
+QString PlainShown(double value, const SheetBox& row) {
+    if (row.kind == BoxKind::WholeResult || row.kind == BoxKind::Integer)
+        return value == 0.0 ? QString() : QString::number(int(value)); // exact: zero empty
+    return PlainReal(value, row.decimals);
+}
+
+// A ΦΥΑΑ sheet's working values of the valuation date, which its Calculate shows on the
+// location tab: the zone and the Σ.Α.Ο. as texts, the others with their decimals.
+class PlainZone {
+public:
+    PlainZone() {
+        for (QLineEdit*& e : boxes_)
+            e = new QLineEdit(&holder_);
+    }
+    void Write(const ZoneValues& v) {
+        const double numbers[8] = {0, v.TZ, v.SE, 0, v.TSAO, v.SO, v.TO, v.K};
+        for (int b = 0; b < 8; ++b) {
+            if (FyaaZone::Decimals[b] >= 0)
+                boxes_[b]->setText(PlainReal(numbers[b], FyaaZone::Decimals[b]));
+        }
+        boxes_[0]->setText(v.Zone);
+        boxes_[3]->setText(v.SAO);
+    }
+    bool SameAs(const QWidget& location) const {
+        const std::array<QString, 8> names = ZoneBoxNames(0);
+        for (int b = 0; b < 8; ++b) {
+            const auto* e = location.findChild<QLineEdit*>(names[size_t(b)]);
+            if (!e || e->text() != boxes_[b]->text())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    QWidget holder_;
+    QLineEdit* boxes_[8] = {};
+};
 
 // The land sheet has no family inputs: its computation takes the box just clicked, none here.
 struct NoCommon {};
@@ -220,7 +260,10 @@ void FormCalculate(benchmark::State& state, const Record& sample,
     typename Sheet::Input in;
     RecordBoxes(Sheet::Boxes(), image).Gather(in, Sheet::Inputs());
     PlainSheet<Sheet> plain(image, persons, personCount);
+    PlainZone zone;
     const auto floor = [&] {
+        if constexpr (std::is_same_v<Common, FyaaCommon>)
+            zone.Write(c.zone);
         typename Sheet::Input given = in;
         const typename Sheet::Result r = Compute<Sheet>(given, c);
         return plain.Write(r, Sheet::Value(r));
@@ -228,7 +271,8 @@ void FormCalculate(benchmark::State& state, const Record& sample,
     const QWidget* location = nullptr;
     if constexpr (requires { form.Location(); })
         location = form.Location();
-    if (!floor() || !plain.SameAs(form, location))
+    if (!floor() || !plain.SameAs(form, location) ||
+        (std::is_same_v<Common, FyaaCommon> && !zone.SameAs(*location)))
         return state.SkipWithError("the floor's texts are not the form's");
     Alternate(
         state,
