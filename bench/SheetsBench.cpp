@@ -11,7 +11,9 @@
 #include <QHash>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "BenchAct.h"
@@ -93,6 +95,30 @@ BENCHMARK(BM_Fyaa1Calculate)->Unit(benchmark::kMicrosecond);
 // SE, the age and the six area bands), the location's 8 working values, and per person the
 // birth date, age, tenths, value and share value.
 constexpr int kCalculatedEdits = 30 + 8 + 4 * 5;
+
+// The number formatter over 300.000 amounts in cents, negatives among them, beside the plain
+// formatter of the floors, checked to give the same texts first.
+void BM_FormatNumber(benchmark::State& state) {
+    std::mt19937_64 random(45);
+    std::uniform_int_distribution<std::int64_t> cents(-99'999'999'999'99, 99'999'999'999'99);
+    std::vector<double> values;
+    for (int i = 0; i < 300'000; ++i)
+        values.push_back(double(cents(random)) / 100);
+    for (const double v : values) {
+        if (PlainNumber(v, 2) != FormatNumber(v, 2))
+            return state.SkipWithError("the floor's texts are not the program's");
+    }
+    const auto all = [&values](QString (*format)(double, int)) {
+        qsizetype length = 0;
+        for (const double v : values)
+            length += format(v, 2).size();
+        benchmark::DoNotOptimize(length);
+        return length > 0;
+    };
+    Alternate(
+        state, [&] { return all(&FormatNumber); }, [&] { return all(&PlainNumber); });
+}
+BENCHMARK(BM_FormatNumber)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The form's own Calculate on a loaded sheet, beside the bare computation that writes its
 // results into as many line edits.
