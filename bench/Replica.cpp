@@ -115,8 +115,7 @@ Replica::Node Replica::Read(QWidget* w, const Reading& how) {
         n.kind = Node::Scroll;
         n.frame = scroll->frameShape();
         n.resizable = scroll->widgetResizable();
-        n.scrolled = {scroll->horizontalScrollBar()->value(),
-                      scroll->verticalScrollBar()->value()};
+        n.scrolled = {scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value()};
         n.children.push_back(Read(scroll->widget(), how));
         return n;
     }

@@ -76,7 +76,7 @@ private:
         int frame = 0;          // a scroll box's frame
         bool resizable = false; // and whether its contents follow its size
         QPoint scrolled;        // and how far it is scrolled
-        QByteArray picture; // PNG bytes
+        QByteArray picture;     // PNG bytes
         std::vector<Node> children;
     };
 
