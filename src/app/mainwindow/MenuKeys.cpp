@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "app/mainwindow/MenuWidgets.h"
+#include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVImage.h"
 
 namespace {
@@ -41,8 +42,7 @@ MenuKeys::MenuKeys(QList<Row> rows, QList<SubMenu> subMenus, QList<QWidget*> sid
         stop->setFocusPolicy(Qt::TabFocus);
         stop->installEventFilter(this);
     }
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    ChainTabOrder(chain);
     for (const SubMenu& s : subMenus_) {
         // After the menu's own handler of the click, which shows the sub-menu.
         connect(s.item, &TImageX::OnClick, this, [this, s] { FollowIntoSubMenu(s); });

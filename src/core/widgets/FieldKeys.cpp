@@ -203,6 +203,23 @@ bool ArrowsChooseIn(const QWidget* w) {
            !group->property(kUpDownToForm).toBool();
 }
 
+QList<QWidget*> FocusStopsIn(const QWidget* area) {
+    QList<QWidget*> stops;
+    QWidget* window = area->window();
+    QWidget* w = window;
+    do {
+        if (w->focusPolicy() != Qt::NoFocus && area->isAncestorOf(w))
+            stops << w;
+        w = w->nextInFocusChain();
+    } while (w != window);
+    return stops;
+}
+
+void ChainTabOrder(const QList<QWidget*>& order) {
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 bool MoveToNextField(QWidget* from, bool next) {
     if (!from)
         return false;

@@ -44,6 +44,12 @@ void GiveUpDownToForm(QWidget* group);
 // True when the widget is a radio item whose group keeps Down and Up to choose.
 bool ArrowsChooseIn(const QWidget* w);
 
+// The widgets inside the area that take the focus, in the order its window's focus chain
+// reaches them.
+QList<QWidget*> FocusStopsIn(const QWidget* area);
+// The tab order runs through the widgets as listed.
+void ChainTabOrder(const QList<QWidget*>& order);
+
 // Moves the focus from the widget to the next (or previous) field of its window. On a tab the
 // moves keep to the tab shown: from its last field to its first, from its first back to its
 // last.

@@ -103,10 +103,8 @@ TfiSAOD::TfiSAOD(QWidget* parent) : QDialog(parent) {
     formLayout->setContentsMargins(0, 0, 0, 0);
     formLayout->addWidget(Panel1);
 
-    QWidget* order[] = {edTotalSurface, cb[1], cb[2], cb[3],  cb[4],  cb[5], cb[6],
-                        cb[7],          cb[8], cb[9], cb[10], cb[11], btOk,  btCancel};
-    for (size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    ChainTabOrder({edTotalSurface, cb[1], cb[2], cb[3], cb[4], cb[5], cb[6], cb[7], cb[8], cb[9],
+                   cb[10], cb[11], btOk, btCancel});
     InstallFieldKeys(this);
     for (int k = 1; k <= 10; ++k) {
         cb[size_t(k)]->installEventFilter(this);

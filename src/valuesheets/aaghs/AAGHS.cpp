@@ -16,6 +16,7 @@
 #include "core/sheets/PersonSlot.h"
 #include "core/sheets/SheetBoxes.h"
 #include "core/state/CoreState.h"
+#include "core/widgets/FieldKeys.h"
 #include "core/widgets/GreekKeyEdit.h"
 #include "core/widgets/LHelp.h"
 #include "core/widgets/ReadOnlyLook.h"
@@ -194,22 +195,11 @@ QTabWidget* TfiAAGHS::PlaceBuildings(QWidget* plotPage, QList<QWidget*> building
     // The page starts at the buildings' tab bar, where Left and Right choose the building and
     // Enter or Tab goes to its first box. The common line 301 above the bar comes after the
     // page's other stops, so the moves round the page pass it just before the bar.
-    const auto stopsIn = [this](const QWidget* area) {
-        QList<QWidget*> stops;
-        QWidget* w = this;
-        do {
-            if (w->focusPolicy() != Qt::NoFocus && area->isAncestorOf(w))
-                stops << w;
-            w = w->nextInFocusChain();
-        } while (w != this);
-        return stops;
-    };
     QList<QWidget*> order{pgKtismata->tabBar()};
     for (int b = 0; b < pgKtismata->count(); ++b)
-        order << stopsIn(pgKtismata->widget(b));
-    order << stopsIn(tail) << btPrintKtismata << boxes_->Box(QLatin1String("ed301"));
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+        order << FocusStopsIn(pgKtismata->widget(b));
+    order << FocusStopsIn(tail) << btPrintKtismata << boxes_->Box(QLatin1String("ed301"));
+    ChainTabOrder(order);
     return pgKtismata;
 }
 
