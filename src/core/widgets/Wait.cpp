@@ -4,6 +4,11 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+namespace {
+// A screen frame at 60 Hz.
+constexpr int kFrameMs = 16;
+} // namespace
+
 TfiWait::TfiWait(QWidget* parent) : QDialog(parent), ProgressBar(new QProgressBar(this)) {
     setObjectName(QStringLiteral("fiWait"));
     setWindowTitle(QStringLiteral("Παρακαλώ περιμένετε ...."));
@@ -22,21 +27,53 @@ TfiWait::TfiWait(QWidget* parent) : QDialog(parent), ProgressBar(new QProgressBa
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ProgressBar);
     setFixedSize(346, 29);
+
+    heldBack_.setSingleShot(true);
+    connect(&heldBack_, &QTimer::timeout, this, &TfiWait::PaintGauge);
 }
 
 TfiWait::~TfiWait() {
     SetBusy(false);
 }
 
-void TfiWait::SetProgress(int percent) {
-    // The bar paints itself at once when its shown text or fill changes; a second paint here
-    // would double a long run's painting for nothing.
-    ProgressBar->setValue(qBound(0, percent, 100));
+void TfiWait::SetProgress(int percent, Paint paint) {
+    percent = qBound(0, percent, 100);
+    if (percent != progress_) {
+        progress_ = percent;
+        Q_EMIT ProgressChanged(percent);
+    } else if (!heldBack_.isActive()) {
+        return; // shown already
+    }
+    if (paint == Paint::Now || FrameDue(painted_))
+        PaintGauge();
+    else if (!heldBack_.isActive())
+        heldBack_.start(kFrameMs);
+}
+
+void TfiWait::LetMessagesThrough() {
+    if (!FrameDue(passed_))
+        return;
+    if (heldBack_.isActive() && FrameDue(painted_))
+        PaintGauge();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    passed_.start();
+}
+
+void TfiWait::PaintGauge() {
+    heldBack_.stop();
+    // The bar paints itself at once when its shown text or fill changes.
+    ProgressBar->setValue(progress_);
+    painted_.start();
+}
+
+bool TfiWait::FrameDue(const QElapsedTimer& since) const {
+    return !since.isValid() || since.elapsed() >= kFrameMs;
 }
 
 void TfiWait::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     SetBusy(true);
+    painted_.start(); // the window is painted whole as it appears
 }
 
 void TfiWait::hideEvent(QHideEvent* event) {

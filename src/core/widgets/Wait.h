@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
 
 class QProgressBar;
 
@@ -14,8 +16,21 @@ public:
     explicit TfiWait(QWidget* parent = nullptr);
     ~TfiWait() override;
 
-    // 0 to 100; the gauge repaints at once, since the caller keeps the event loop busy.
-    void SetProgress(int percent);
+    // Now: the gauge repaints at once, since the caller keeps the event loop busy. WithinFrame,
+    // for a run of many short steps that lets messages through (LetMessagesThrough): the gauge
+    // is painted at most once a screen frame, since faster paints are never seen, and a value
+    // held back is painted a frame later at the latest, while messages go through.
+    enum class Paint { Now, WithinFrame };
+    // 0 to 100.
+    void SetProgress(int percent, Paint paint = Paint::Now);
+    int Progress() const { return progress_; }
+    // Lets pending window messages other than the user's input through, at most once a frame:
+    // the wait window stays painted and nothing typed or clicked reaches the work underneath.
+    void LetMessagesThrough();
+
+Q_SIGNALS:
+    // Every value the gauge takes, painted at once or not.
+    void ProgressChanged(int percent);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -24,7 +39,13 @@ protected:
 
 private:
     void SetBusy(bool busy);
+    void PaintGauge();
+    bool FrameDue(const QElapsedTimer& since) const;
 
     QProgressBar* const ProgressBar;
     bool busy_ = false;
+    int progress_ = 0;
+    QElapsedTimer painted_; // since the gauge was last painted
+    QElapsedTimer passed_;  // since messages were last let through
+    QTimer heldBack_;       // paints a value held back when messages go through elsewhere
 };

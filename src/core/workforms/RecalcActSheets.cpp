@@ -1,6 +1,5 @@
 #include "RecalcActSheets.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QLineEdit>
 #include <algorithm>
@@ -242,7 +241,7 @@ RecalcOutcome RecalcActSheets(QWidget* parent) {
     TfiWait wait(parent);
     wait.SetProgress(0);
     wait.show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    wait.LetMessagesThrough();
 
     const std::vector<SheetTable> sheets = SheetTables();
     std::vector<std::unique_ptr<Table>> tables;
@@ -250,6 +249,7 @@ RecalcOutcome RecalcActSheets(QWidget* parent) {
     for (const SheetTable& s : sheets) {
         auto t = std::make_unique<Table>();
         t->SetBlobsWithRows(true); // every row's image is read
+        t->SetKeepOpen(true);      // the act's tables are recalculated again at each new date
         if (t->Open(OfficePath(s.component.TableName()), s.def))
             total += t->RecordCount();
         else
@@ -258,12 +258,10 @@ RecalcOutcome RecalcActSheets(QWidget* parent) {
     }
 
     int done = 0;
-    int shown = 0;
     const auto advance = [&] {
-        // Halves to even, as the gauge always rounded; painted again only when it moves.
-        const int percent = int(std::nearbyint(done * 100.0 / total));
-        if (percent != shown)
-            wait.SetProgress(shown = percent);
+        // Halves to even, as the gauge always rounded; painted again only when it moves, and
+        // not faster than the screen shows it.
+        wait.SetProgress(int(std::nearbyint(done * 100.0 / total)), TfiWait::Paint::WithinFrame);
     };
     // Computed first and written together at the end: no lock is held on a table while the
     // forms work or a message waits for the user.
@@ -295,7 +293,7 @@ RecalcOutcome RecalcActSheets(QWidget* parent) {
                 host->ShowSaveNotice(false);
             // Only the wait window is meant to live meanwhile: nothing typed or clicked
             // elsewhere may reach the act while its sheets are being rewritten.
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            wait.LetMessagesThrough();
         }
         t.Close();
     }

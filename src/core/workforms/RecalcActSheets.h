@@ -27,7 +27,8 @@ class WorkForm;
 // as it was. A sheet whose row already holds what its save would write is not written again.
 // Each row fails alone; a row removed or saved again elsewhere since it was read keeps what it
 // holds now and is named; the gauge then steps back to the rows really done. The gauge is
-// painted again only when its percentage moves.
+// painted again only when its percentage moves, at most once a screen frame, and window
+// messages go through once a frame.
 struct RecalcOutcome {
     int Saved = 0;      // their rows hold their new values
     int Unchanged = 0;  // of those, the rows that held them already and were not written

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -47,6 +48,38 @@ TEST(Wait, GaugeAndHourglassWhileShown) {
         EXPECT_TRUE(Hourglass());
     } // freed while shown
     EXPECT_FALSE(Hourglass());
+}
+
+// A run of many short steps paints the gauge at most once a frame; every value is still given
+// out, and the last one held back is painted when messages go through a frame later.
+TEST(Wait, StepsWithinAFramePaintOnceAndTheLastIsPaintedAFrameLater) {
+    TfiWait wait;
+    auto* gauge = test::Find<QProgressBar>(&wait, QStringLiteral("ProgressBar"));
+    QList<int> given;
+    QObject::connect(&wait, &TfiWait::ProgressChanged, [&](int v) { given << v; });
+    wait.show();
+    wait.LetMessagesThrough();
+    int paints = 0;
+    QObject::connect(gauge, &QProgressBar::valueChanged, [&] { ++paints; });
+    QElapsedTimer clock;
+    clock.start();
+    for (int p = 1; p <= 5; ++p) {
+        wait.SetProgress(p, TfiWait::Paint::WithinFrame);
+        wait.LetMessagesThrough();
+    }
+    if (clock.elapsed() < 16) { // a frame had not passed: nothing painted yet
+        EXPECT_EQ(paints, 0);
+        EXPECT_EQ(gauge->value(), 0);
+    }
+    EXPECT_EQ(given, (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(wait.Progress(), 5);
+    QTest::qWait(40);
+    wait.LetMessagesThrough();
+    EXPECT_EQ(gauge->value(), 5);
+    EXPECT_LE(paints, 2);
+    // Paint::Now paints at once, as before.
+    wait.SetProgress(60);
+    EXPECT_EQ(gauge->value(), 60);
 }
 
 TEST(LHelp, DefaultNoteAndEscCloses) {

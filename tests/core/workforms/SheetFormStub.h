@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProgressBar>
 #include <QStringList>
 #include <functional>
 #include <stdexcept>
 
 #include "core/state/CoreState.h"
+#include "core/widgets/Wait.h"
 #include "core/workforms/WorkForm.h"
 #include "core/workforms/WorkForms.h"
 
@@ -81,8 +81,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("fiWait")) {
-            if (auto* bar = watched->findChild<QProgressBar*>(QStringLiteral("ProgressBar")))
-                connect(bar, &QProgressBar::valueChanged, this,
+            // Every value, also those the gauge paints a frame later or not at all.
+            if (auto* wait = qobject_cast<TfiWait*>(watched))
+                connect(wait, &TfiWait::ProgressChanged, this,
                         [](int v) { State().progress << v; });
         }
         return false;
