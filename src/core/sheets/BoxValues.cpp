@@ -1,15 +1,41 @@
 #include "BoxValues.h"
 
-BoxValues::BoxValues(std::span<const SheetBox> table) : table_(table) {
-    for (const SheetBox& box : table_) {
-        if (*box.name)
-            rows_.emplace(box.name, &box);
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+BoxValues::BoxValues(std::span<const SheetBox> table) : table_(table), rows_(IndexOf(table)) {}
+
+std::shared_ptr<const BoxValues::RowIndex> BoxValues::IndexOf(std::span<const SheetBox> table) {
+    // The act's recalculation makes a sheet's boxes for every saved sheet: the index of a
+    // table is made once. A table at the same place with other names (one built for a while)
+    // gets an index of its own.
+    struct Made {
+        std::vector<const char*> names;
+        std::shared_ptr<const RowIndex> rows;
+    };
+    static std::mutex mutex;
+    static std::unordered_map<const SheetBox*, Made> made;
+    const std::lock_guard lock(mutex);
+    Made& m = made[table.data()];
+    if (!m.rows ||
+        !std::equal(m.names.begin(), m.names.end(), table.begin(), table.end(),
+                    [](const char* name, const SheetBox& box) { return name == box.name; })) {
+        auto rows = std::make_shared<RowIndex>();
+        m.names.clear();
+        for (const SheetBox& box : table) {
+            m.names.push_back(box.name);
+            if (*box.name)
+                rows->emplace(box.name, &box);
+        }
+        m.rows = std::move(rows);
     }
+    return m.rows;
 }
 
 const SheetBox* BoxValues::Row(const char* name) const {
-    const auto it = rows_.find(name);
-    return it == rows_.end() ? nullptr : it->second;
+    const auto it = rows_->find(name);
+    return it == rows_->end() ? nullptr : it->second;
 }
 
 void BoxValues::ReadTextInto(const SheetBox& row, QString& member) const {

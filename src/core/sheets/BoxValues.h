@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -77,6 +78,9 @@ private:
     // that have no text member and warns of their bounds.
     void ReadTextInto(const SheetBox& row, QString& member) const;
 
+    using RowIndex = std::unordered_map<std::string_view, const SheetBox*>;
+    static std::shared_ptr<const RowIndex> IndexOf(std::span<const SheetBox> table);
+
     std::span<const SheetBox> table_;
-    std::unordered_map<std::string_view, const SheetBox*> rows_;
+    std::shared_ptr<const RowIndex> rows_; // made once per table, shared by every sheet of it
 };

@@ -57,7 +57,8 @@ QString FileUri(const QString& path, Durability durability) {
                                             : QStringLiteral("?mode=rw"));
 }
 
-constexpr size_t kMaxKept = 4;
+// The register and the act's three sheet tables, with room for the lists that read them.
+constexpr size_t kMaxKept = 8;
 
 std::deque<std::unique_ptr<TableConnection>>& Kept() {
     static std::deque<std::unique_ptr<TableConnection>> kept;
