@@ -297,7 +297,9 @@ bool Table::Step(Dir dir) {
     aheadDir_ = dir;
     if (ahead_.empty() && !aheadAll_) {
         // An order that ignores case has no index to walk: it is read whole at the first step.
-        batch_ = keyCaseInsensitive_ ? -1 : batch_ == 0 ? 16 : std::min(batch_ * 4, 4096);
+        // Rows read with their blobs are kept few, so that a walk's memory stays in the cache.
+        const int most = blobsWithRows_ ? 256 : 4096;
+        batch_ = keyCaseInsensitive_ ? -1 : batch_ == 0 ? 16 : std::min(batch_ * 4, most);
         std::vector<Row> rows;
         bool more = false;
         if (!Read(dir, &row_, batch_, &rows, &more))
