@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QProgressBar>
 #include <QVBoxLayout>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -109,18 +108,19 @@ struct Row {
     QByteArray details;
 };
 
-// Every row of a sheet table with its image, as the recalculation reads them; none when the
-// table cannot be read.
-std::optional<std::vector<Row>> ReadRows(const Sqlite& db, const TableDef& def) {
+// Every row of a sheet table with its kind and image, as the recalculation reads them, each
+// handed to row in turn; false when the table cannot be read or row gives false.
+bool EachRow(const Sqlite& db, const TableDef& def, const std::function<bool(const Row&)>& row) {
     const QByteArray kind = def.FieldIndex(u"EntType"_s) >= 0 ? "EntType" : "0";
     const QByteArray select = "SELECT rowid, " + kind + ", Details FROM " + def.name.toUtf8();
     Statement read(db, select.constData());
     if (!read.Ok())
-        return std::nullopt;
-    std::vector<Row> rows;
-    while (read.Step())
-        rows.push_back({read.Int(0), qint32(read.Int(1)), read.Blob(2)});
-    return rows;
+        return false;
+    while (read.Step()) {
+        if (!row({read.Int(0), qint32(read.Int(1)), read.Blob(2)}))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -134,33 +134,33 @@ bool FloorRecalcRows(const OfficeTable& table, const TableDef& def, int count,
         {&Files().tblKapa, &KapaDef()},
         {&Files().tblAAGHS, &AaghsDef()}};
     std::unique_ptr<Sqlite> db;
-    std::vector<Row> rows;
+    int rows = 0;
+    // A row that comes out as it was is not written again.
+    std::vector<Row> changed;
     for (const auto& [other, otherDef] : sheetTables) {
         auto opened = std::make_unique<Sqlite>(OfficePath(other->TableName()));
         if (!opened->db())
             return false;
-        std::optional<std::vector<Row>> read = ReadRows(*opened, *otherDef);
+        const bool computed = other->TableName() == table.TableName();
+        const bool read = EachRow(*opened, *otherDef, [&](const Row& row) {
+            if (!computed)
+                return false;
+            ++rows;
+            RecordImage image(int(row.details.size()));
+            image.Assign(row.details);
+            if (!compute(row.kind, image))
+                return false;
+            if (image.bytes() != row.details)
+                changed.push_back({row.rowid, row.kind, image.bytes()});
+            return true;
+        });
         if (!read)
             return false;
-        if (other->TableName() == table.TableName()) {
-            rows = std::move(*read);
+        if (computed)
             db = std::move(opened);
-        } else if (!read->empty()) {
-            return false;
-        }
     }
-    if (!db || int(rows.size()) != count)
+    if (!db || rows != count)
         return false;
-    // A row that comes out as it was is not written again.
-    std::vector<Row> changed;
-    for (const Row& row : rows) {
-        RecordImage image(int(row.details.size()));
-        image.Assign(row.details);
-        if (!compute(row.kind, image))
-            return false;
-        if (image.bytes() != row.details)
-            changed.push_back({row.rowid, row.kind, image.bytes()});
-    }
     wait.Full();
     if (changed.empty())
         return true;
