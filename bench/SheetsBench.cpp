@@ -2,8 +2,9 @@
 // computation that sets as many line edits; a saved sheet loaded into its form and shown, beside
 // a copy of that window filled with the same texts; one off-screen cycle of its form (created,
 // loaded, computed and written back); and the act's recalculation of 50, 500 and 5.000 saved
-// sheets beside the least work that gives the same rows: reading them, computing each, and
-// writing them back in one transaction.
+// sheets beside the least work that knows the same rows come out: the wait window shown, the
+// three sheet tables read, each sheet computed and every text the recalculation writes
+// compared with its image, and a row that would change written back in one transaction.
 // Targets: the computation under 1 ms; Calculate within 3× of its floor; the recalculation of
 // 50 sheets under 60 ms, linear in the number of sheets.
 
