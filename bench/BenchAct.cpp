@@ -1,5 +1,10 @@
 #include "BenchAct.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <utility>
 #include <vector>
 
 #include "Floor.h"
@@ -64,43 +69,105 @@ bool FloorRecalcRows(int count,
     return FloorRecalcRows(Files().tblFYAA, FyaaDef(), count, compute);
 }
 
+namespace {
+
+// The wait window every run of the recalculation shows, as plainly as it can look the same: the
+// program's size, title and gauge, the hourglass while it is up. Shown at once; full at the end.
+class FloorWait {
+public:
+    FloorWait() : bar_(new QProgressBar(&dialog_)) {
+        dialog_.setWindowTitle(u"Παρακαλώ περιμένετε ...."_s);
+        bar_->setRange(0, 100);
+        bar_->setValue(0);
+        bar_->setAlignment(Qt::AlignCenter);
+        bar_->setStyleSheet(u"QProgressBar { border: 1px solid #8c8c8c; background: white; "
+                            u"color: black; }"
+                            u"QProgressBar::chunk { background: #a6caf0; }"_s);
+        auto* layout = new QVBoxLayout(&dialog_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(bar_);
+        dialog_.setFixedSize(346, 29);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        dialog_.show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~FloorWait() { QApplication::restoreOverrideCursor(); }
+    FloorWait(const FloorWait&) = delete;
+    FloorWait& operator=(const FloorWait&) = delete;
+
+    void Full() { bar_->setValue(100); }
+
+private:
+    QDialog dialog_;
+    QProgressBar* bar_;
+};
+
+struct Row {
+    qint64 rowid;
+    qint32 kind;
+    QByteArray details;
+};
+
+// Every row of a sheet table with its kind and image, as the recalculation reads them, each
+// handed to row in turn; false when the table cannot be read or row gives false.
+bool EachRow(const Sqlite& db, const TableDef& def, const std::function<bool(const Row&)>& row) {
+    const QByteArray kind = def.FieldIndex(u"EntType"_s) >= 0 ? "EntType" : "0";
+    const QByteArray select = "SELECT rowid, " + kind + ", Details FROM " + def.name.toUtf8();
+    Statement read(db, select.constData());
+    if (!read.Ok())
+        return false;
+    while (read.Step()) {
+        if (!row({read.Int(0), qint32(read.Int(1)), read.Blob(2)}))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool FloorRecalcRows(const OfficeTable& table, const TableDef& def, int count,
                      const std::function<bool(qint32 kind, RecordImage& image)>& compute) {
-    Sqlite db(OfficePath(table.TableName()));
-    if (!db.db())
-        return false;
-    const QByteArray name = def.name.toUtf8();
-    const QByteArray kind = def.FieldIndex(u"EntType"_s) >= 0 ? "EntType" : "0";
-    const QByteArray select = "SELECT rowid, " + kind + ", Details FROM " + name;
-    const QByteArray update = "UPDATE " + name + " SET Details = ? WHERE rowid = ?";
-    struct Row {
-        qint64 rowid;
-        qint32 kind;
-        QByteArray details;
-    };
-    std::vector<Row> rows;
-    {
-        Statement read(db, select.constData());
-        while (read.Step())
-            rows.push_back({read.Int(0), qint32(read.Int(1)), read.Blob(2)});
-    }
-    if (int(rows.size()) != count)
-        return false;
+    FloorWait wait;
+    // The program reads all three sheet tables; a floor computes one, so the others are empty.
+    const std::pair<const OfficeTable*, const TableDef*> sheetTables[] = {
+        {&Files().tblFYAA, &FyaaDef()},
+        {&Files().tblKapa, &KapaDef()},
+        {&Files().tblAAGHS, &AaghsDef()}};
+    std::unique_ptr<Sqlite> db;
+    int rows = 0;
     // A row that comes out as it was is not written again.
     std::vector<Row> changed;
-    for (const Row& row : rows) {
-        RecordImage image(int(row.details.size()));
-        image.Assign(row.details);
-        if (!compute(row.kind, image))
+    for (const auto& [other, otherDef] : sheetTables) {
+        auto opened = std::make_unique<Sqlite>(OfficePath(other->TableName()));
+        if (!opened->db())
             return false;
-        if (image.bytes() != row.details)
-            changed.push_back({row.rowid, row.kind, image.bytes()});
+        const bool computed = other->TableName() == table.TableName();
+        const bool read = EachRow(*opened, *otherDef, [&](const Row& row) {
+            if (!computed)
+                return false;
+            ++rows;
+            RecordImage image(int(row.details.size()));
+            image.Assign(row.details);
+            if (!compute(row.kind, image))
+                return false;
+            if (image.bytes() != row.details)
+                changed.push_back({row.rowid, row.kind, image.bytes()});
+            return true;
+        });
+        if (!read)
+            return false;
+        if (computed)
+            db = std::move(opened);
     }
+    if (!db || rows != count)
+        return false;
+    wait.Full();
     if (changed.empty())
         return true;
-    if (!db.Exec("BEGIN"))
+    const QByteArray update = "UPDATE " + def.name.toUtf8() + " SET Details = ? WHERE rowid = ?";
+    if (!db->Exec("BEGIN"))
         return false;
-    Statement write(db, update.constData());
+    Statement write(*db, update.constData());
     for (const Row& row : changed) {
         write.Reset();
         write.Bind(1, row.details);
@@ -108,7 +175,7 @@ bool FloorRecalcRows(const OfficeTable& table, const TableDef& def, int count,
         if (!write.Done())
             return false;
     }
-    return db.Exec("COMMIT");
+    return db->Exec("COMMIT");
 }
 
 void RecalcActBeside(benchmark::State& state, int count, const std::function<bool()>& floor) {

@@ -47,9 +47,11 @@ void FillSampleOwners(RecordImage& image, int persons = FyaaLayout::Persons);
 // by write(table, i) in insert state. Leaves the table closed.
 bool HoldRows(OfficeTable& table, int count, const std::function<void(Table&, int i)>& write);
 
-// The least work that leaves the act's saved ΦΥΑΑ rows as its recalculation does: every row
-// read, compute(kind, image) on its image (false when it is not the program's result), and the
-// rows it changed written back in one transaction. False unless count rows were there and all went.
+// The least work that leaves the act's saved ΦΥΑΑ rows as its recalculation does, behind the
+// same wait window: every row of the three sheet tables read, compute(kind, image) on the
+// image of each row of this one (false when it is not the program's result), and the rows it
+// changed written back in one transaction. False unless count rows were there, the other
+// tables were empty, and all went.
 bool FloorRecalcRows(int count,
                      const std::function<bool(qint32 kind, RecordImage& image)>& compute);
 // The same over another table of sheets, def its definition; rows that hold no kind give 0.
