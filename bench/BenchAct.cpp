@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include <utility>
@@ -90,16 +91,22 @@ public:
         QApplication::setOverrideCursor(Qt::WaitCursor);
         dialog_.show();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        shown_.start();
     }
     ~FloorWait() { QApplication::restoreOverrideCursor(); }
     FloorWait(const FloorWait&) = delete;
     FloorWait& operator=(const FloorWait&) = delete;
 
-    void Full() { bar_->setValue(100); }
+    // Painted full only once the window has been up a screen frame: sooner, no one sees it.
+    void Full() {
+        if (shown_.elapsed() >= 16)
+            bar_->setValue(100);
+    }
 
 private:
     QDialog dialog_;
     QProgressBar* bar_;
+    QElapsedTimer shown_;
 };
 
 struct Row {
