@@ -57,17 +57,18 @@ TEST(Wait, StepsWithinAFramePaintOnceAndTheLastIsPaintedAFrameLater) {
     auto* gauge = test::Find<QProgressBar>(&wait, QStringLiteral("ProgressBar"));
     QList<int> given;
     QObject::connect(&wait, &TfiWait::ProgressChanged, [&](int v) { given << v; });
+    QElapsedTimer clock; // started before the window's own paint, so never behind it
+    clock.start();
     wait.show();
     wait.LetMessagesThrough();
     int paints = 0;
     QObject::connect(gauge, &QProgressBar::valueChanged, [&] { ++paints; });
-    QElapsedTimer clock;
-    clock.start();
     for (int p = 1; p <= 5; ++p) {
         wait.SetProgress(p, TfiWait::Paint::WithinFrame);
         wait.LetMessagesThrough();
     }
-    if (clock.elapsed() < 16) { // a frame had not passed: nothing painted yet
+    const bool withinFrame = clock.elapsed() < 16; // since the window appeared
+    if (withinFrame) {
         EXPECT_EQ(paints, 0);
         EXPECT_EQ(gauge->value(), 0);
     }
@@ -76,7 +77,9 @@ TEST(Wait, StepsWithinAFramePaintOnceAndTheLastIsPaintedAFrameLater) {
     QTest::qWait(40);
     wait.LetMessagesThrough();
     EXPECT_EQ(gauge->value(), 5);
-    EXPECT_LE(paints, 2);
+    if (withinFrame) {
+        EXPECT_EQ(paints, 1);
+    }
     // Paint::Now paints at once, as before.
     wait.SetProgress(60);
     EXPECT_EQ(gauge->value(), 60);
