@@ -268,10 +268,9 @@ void Table::Settle() const {
 }
 
 void Table::SetCurrent(Row row) const {
-    if (row.rowid != blobRowid_) {
-        blobs_.clear();
-        blobRowid_ = -1;
-    }
+    // A row read again may hold another image, saved meanwhile through another connection.
+    blobs_.clear();
+    blobRowid_ = -1;
     row_ = std::move(row);
     onRow_ = true;
 }

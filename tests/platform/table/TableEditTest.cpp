@@ -232,6 +232,30 @@ TEST_F(TableTest, ABlobRoundTripsByteExact) {
     EXPECT_EQ(RawFile(path).Scalar(u"SELECT length(Details) FROM FYAA WHERE AA = 1"_s), 5032);
 }
 
+// A cursor that lands again on the row it stands on reads the image saved meanwhile through
+// another table, not the one it read before.
+TEST_F(TableTest, FindingTheSameRowAgainReadsTheImageSavedElsewhere) {
+    const QString path = Create(Sheets());
+    Table reader;
+    ASSERT_TRUE(reader.Open(path, Sheets()));
+    ASSERT_TRUE(reader.Insert());
+    reader.FieldByName(u"EntType"_s).SetInteger(1);
+    reader.FieldByName(u"Details"_s).SetBytes(QByteArray(16, 'a'));
+    ASSERT_TRUE(reader.Post());
+    ASSERT_TRUE(reader.FindKey({1, 1}));
+    ASSERT_EQ(reader.FieldByName(u"Details"_s).AsBytes(), QByteArray(16, 'a'));
+
+    Table writer;
+    ASSERT_TRUE(writer.Open(path, Sheets()));
+    ASSERT_TRUE(writer.FindKey({1, 1}));
+    ASSERT_TRUE(writer.Edit());
+    writer.FieldByName(u"Details"_s).SetBytes(QByteArray(16, 'b'));
+    ASSERT_TRUE(writer.Post());
+
+    ASSERT_TRUE(reader.FindKey({1, 1}));
+    EXPECT_EQ(reader.FieldByName(u"Details"_s).AsBytes(), QByteArray(16, 'b'));
+}
+
 TEST_F(TableTest, TextsAreBoundNeverPastedIntoTheSql) {
     const QStringList texts = {
         u"O'Brien"_s,           u"'; DROP TABLE x; --"_s, u"\"; DROP TABLE \"Custs\"; --"_s,
