@@ -1,6 +1,5 @@
 #include "JointTransaction.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include "platform/table/TableAttach.h"
@@ -19,9 +18,6 @@ JointTransaction::JointTransaction() = default;
 JointTransaction::~JointTransaction() {
     if (connection_ && InTransaction(*connection_))
         connection_->Exec(QStringLiteral("ROLLBACK"), {}, nullptr);
-    // The connection's queries must be gone before it closes.
-    statements_.clear();
-    connection_.reset();
 }
 
 int JointTransaction::Add(const QString& path, const TableDef& def) {
@@ -44,25 +40,7 @@ int JointTransaction::Add(const QString& path, const TableDef& def) {
 // The statement run with binds in order, to be read and finished; nullptr on failure, with
 // LastError naming the file.
 QSqlQuery* JointTransaction::Run(const File& file, const QString& sql, const QVariantList& binds) {
-    std::shared_ptr<QSqlQuery>& query = statements_[sql];
-    if (!query) {
-        auto made = std::make_shared<QSqlQuery>(connection_->Db());
-        made->setForwardOnly(true);
-        if (!made->prepare(sql)) {
-            error_ = TableErrorText(file.path, made->lastError());
-            statements_.remove(sql);
-            return nullptr;
-        }
-        query = std::move(made);
-    }
-    for (int i = 0; i < binds.size(); ++i)
-        query->bindValue(i, binds[i]);
-    if (!query->exec()) {
-        error_ = TableErrorText(file.path, query->lastError());
-        query->finish();
-        return nullptr;
-    }
-    return query.get();
+    return connection_->Run(sql, binds, &error_, file.path);
 }
 
 JointTransaction::Outcome JointTransaction::Replace(int table, const QVariantList& read,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QVariantList>
 #include <memory>
@@ -51,7 +50,6 @@ private:
 
     std::unique_ptr<TableConnection> connection_;
     std::vector<File> files_;
-    QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     QString error_;
     bool begun_ = false;
     bool ended_ = false; // the engine rolled the transaction back

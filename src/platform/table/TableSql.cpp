@@ -258,14 +258,18 @@ void TableConnection::Close() {
     name_.clear();
 }
 
-QSqlQuery* TableConnection::Run(const QString& sql, const QVariantList& binds, QString* error) {
+QSqlQuery* TableConnection::Run(const QString& sql, const QVariantList& binds, QString* error,
+                                const QString& file) {
+    const auto fail = [&](const QSqlError& e) {
+        if (error)
+            *error = file.isEmpty() ? Message(e) : TableErrorText(file, e);
+    };
     QSqlQuery*& query = statements_[sql];
     if (!query) {
         query = new QSqlQuery(db_);
         query->setForwardOnly(true);
         if (!query->prepare(sql)) {
-            if (error)
-                *error = Message(query->lastError());
+            fail(query->lastError());
             delete query;
             statements_.remove(sql);
             return nullptr;
@@ -274,8 +278,7 @@ QSqlQuery* TableConnection::Run(const QString& sql, const QVariantList& binds, Q
     for (int i = 0; i < binds.size(); ++i)
         query->bindValue(i, binds[i]);
     if (!query->exec()) {
-        if (error)
-            *error = Message(query->lastError());
+        fail(query->lastError());
         query->finish();
         return nullptr;
     }

@@ -48,8 +48,10 @@ public:
 
     // Runs sql, prepared on first use, with the values bound in order. The query stays the
     // connection's: read it, then finish() it before running the same text again. nullptr on
-    // failure, with the Greek message naming the file.
-    QSqlQuery* Run(const QString& sql, const QVariantList& binds, QString* error);
+    // failure, with the Greek message naming the file: the connection's own, or file, a file
+    // attached to it that sql works on.
+    QSqlQuery* Run(const QString& sql, const QVariantList& binds, QString* error,
+                   const QString& file = {});
     // Runs sql and finishes it at once: for statements that return no rows.
     bool Exec(const QString& sql, const QVariantList& binds, QString* error);
     // Prepares and runs sql on a query of the caller's.
