@@ -172,17 +172,7 @@ bool FloorRecalcRows(const OfficeTable& table, const TableDef& def, int count,
     if (changed.empty())
         return true;
     const QByteArray update = "UPDATE " + def.name.toUtf8() + " SET Details = ? WHERE rowid = ?";
-    if (!db->Exec("BEGIN"))
-        return false;
-    Statement write(*db, update.constData());
-    for (const Row& row : changed) {
-        write.Reset();
-        write.Bind(1, row.details);
-        write.Bind(2, row.rowid);
-        if (!write.Done())
-            return false;
-    }
-    return db->Exec("COMMIT");
+    return db->Exec("BEGIN") && WriteImages(*db, update.constData(), changed) && db->Exec("COMMIT");
 }
 
 void RecalcActBeside(benchmark::State& state, int count, const std::function<bool()>& floor) {

@@ -123,3 +123,17 @@ public:
 private:
     sqlite3_stmt* stmt_ = nullptr;
 };
+
+// Each row's image written back by its rowid through update, the table's "UPDATE … SET
+// Details = ? WHERE rowid = ?"; rows hold rowid and details.
+template <class Rows> bool WriteImages(const Sqlite& db, const char* update, const Rows& rows) {
+    Statement write(db, update);
+    for (const auto& row : rows) {
+        write.Reset();
+        write.Bind(1, row.details);
+        write.Bind(2, row.rowid);
+        if (!write.Done())
+            return false;
+    }
+    return true;
+}

@@ -207,14 +207,8 @@ bool FloorRecalc(const QString& date) {
     if (!db->Exec("BEGIN"))
         return false;
     for (size_t f = 0; f < std::size(kFiles); ++f) {
-        Statement write(*db, kFiles[f].update);
-        for (const Row& row : rows[f]) {
-            write.Reset();
-            write.Bind(1, row.details);
-            write.Bind(2, row.rowid);
-            if (!write.Done())
-                return false;
-        }
+        if (!WriteImages(*db, kFiles[f].update, rows[f]))
+            return false;
     }
     return db->Exec("COMMIT");
 }
