@@ -29,8 +29,7 @@ EntForIndexReader::~EntForIndexReader() = default;
 
 EntForIndex EntForIndexReader::Read(DeclKind kind, qint32 inCode) {
     OfficeTable& t = *kinds_[size_t(kind)];
-    // Through a filter rather than a found key: a key found again would give the image read
-    // before, and a form may have saved the row since.
+    // Through a filter on the key: one query reads the image alone, as it is saved now.
     if (!Ready(t) || !t.SetFilter(TableFilter({{u"InCode"_s, FilterOp::Equal, inCode}})))
         return {};
     const std::vector<QVariantList> rows = t.ReadColumns({u"Details"_s});
