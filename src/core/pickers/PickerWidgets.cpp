@@ -17,6 +17,7 @@
 #include "core/pickers/PickerKeys.h"
 #include "core/widgets/FieldKeys.h"
 #include "platform/base/Fonts.h"
+#include "platform/base/RadioFocus.h"
 
 namespace {
 
@@ -289,10 +290,12 @@ void RadioGroup::SetItems(const QStringList& items) {
         button->show(); // a child made after its window was shown stays hidden otherwise
         buttons_ << button;
         connect(button, &QRadioButton::clicked, this, [this, i] { Q_EMIT Clicked(i); });
-        connect(button, &QRadioButton::toggled, this, &RadioGroup::TabToChosen);
         button->installEventFilter(this);
+        // Enter moves on from the items wherever the group stands, also where its window gives
+        // its boxes no keys of their own; a window that does gives its rule over this one.
+        InstallFieldKeysOn({button});
     }
-    TabToChosen();
+    TabEntersOnChosen({buttons_.begin(), buttons_.end()});
 }
 
 // The items in their order, whatever their columns: the desktop's buttons would look for a
@@ -330,14 +333,6 @@ bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return true;
-}
-
-// Tab reaches the group once, on its chosen item (the first while none is); the arrows then
-// choose among the items, as the buttons move between themselves.
-void RadioGroup::TabToChosen() {
-    const int chosen = std::max(ItemIndex(), 0);
-    for (int i = 0; i < buttons_.size(); ++i)
-        buttons_[i]->setFocusPolicy(i == chosen ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 QStringList RadioGroup::Items() const {

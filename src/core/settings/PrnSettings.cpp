@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/widgets/MenuPictures.h"
+#include "platform/base/RadioFocus.h"
 #include "platform/services/Prompts.h"
 
 namespace {
@@ -41,10 +42,13 @@ void AddOption(QGroupBox* group, QAbstractButton* option, const char* picture) {
     static_cast<QVBoxLayout*>(group->layout())->addLayout(row);
 }
 
-void Exclusive(QWidget* parent, QAbstractButton* a, QAbstractButton* b) {
+// A pair of options, one chosen; Tab enters the pair on it and the arrows choose.
+QButtonGroup* Exclusive(QWidget* parent, QAbstractButton* a, QAbstractButton* b) {
     auto* group = new QButtonGroup(parent);
     group->addButton(a);
     group->addButton(b);
+    TabEntersOnChosen({a, b});
+    return group;
 }
 
 } // namespace
@@ -61,7 +65,7 @@ TfiPrnSettings::TfiPrnSettings(QWidget* parent)
       rbTomos(Named<QRadioButton>(this, "rbTomos",
                                   QStringLiteral("Ως εσωτερικό φύλλο μέσα στη δήλωση"))),
       rbPrint(Named<QRadioButton>(this, "rbPrint", QStringLiteral("Στον εκτυπωτή"))),
-      rbPdf(Named<QRadioButton>(this, "rbPdf", QStringLiteral("Σε αρχείο PDF για προεπισκόπιση"))),
+      rbPdf(Named<QRadioButton>(this, "rbPdf", QStringLiteral("Σε αρχείο PDF για προεπισκόπηση"))),
       gbEnergitikoPrnType(Group(this, "gbEnergitikoPrnType",
                                 QStringLiteral("Τρόπος εκτύπωσης πίνακα περιουσιακών στοιχείων"))),
       gbPrnType(Group(this, "gbPrnType", QStringLiteral("Μέθοδος εκτύπωσης"))),
@@ -86,13 +90,12 @@ TfiPrnSettings::TfiPrnSettings(QWidget* parent)
     AddOption(gbPrnType, rbPrint, "dest_printer");
     AddOption(gbPrnType, rbPdf, "dest_pdf");
 
-    // Each pair is exclusive; the asset pair may also have neither selected, which Qt's own
-    // exclusivity would not allow, so SelectAsset sets both boxes itself.
+    // Each pair is exclusive; the asset pair may also have neither selected, which SelectAsset
+    // sets with the exclusivity lifted for the moment.
     Exclusive(this, rbA4, rbA3);
     Exclusive(this, rbOneSide, rbTwoSides);
     Exclusive(this, rbPrint, rbPdf);
-    rbSinimeno->setAutoExclusive(false);
-    rbTomos->setAutoExclusive(false);
+    assets_ = Exclusive(this, rbSinimeno, rbTomos);
 
     rbA4->setChecked(true);
     rbOneSide->setChecked(true);
@@ -196,8 +199,10 @@ void TfiPrnSettings::SetAssetGroupLook(bool normal) {
 }
 
 void TfiPrnSettings::SelectAsset(bool sinimeno, bool tomos) {
+    assets_->setExclusive(false);
     rbSinimeno->setChecked(sinimeno);
     rbTomos->setChecked(tomos);
+    assets_->setExclusive(true);
 }
 
 namespace {

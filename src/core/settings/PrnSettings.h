@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <optional>
 
+class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -49,6 +50,7 @@ private:
     QGroupBox* const gbPrnType;
     QPushButton* const btPrint;
     QPushButton* const btExit;
+    QButtonGroup* assets_ = nullptr;
 
     void rbA3Click();
     void rbA4Click();

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "platform/base/RadioFocus.h"
 #include "platform/services/Prompts.h"
 
 using namespace Qt::StringLiterals;
@@ -92,6 +93,7 @@ PrintDialogWindow::PrintDialogWindow(const PrintSettings& state, QWidget* parent
     edCopies->setRange(1, kMaxCopies);
     edCopies->setValue(qBound(1, state.Copies, kMaxCopies));
     (state.PrintRange == PrintSettings::AllPages ? rbAllPages : rbPages)->setChecked(true);
+    TabEntersOnChosen({rbAllPages, rbPages});
 
     // A range never runs backwards: each end pushes the other.
     connect(edFromPage, &QSpinBox::valueChanged, this, [this](int v) {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -223,4 +224,42 @@ TEST_F(LandPicker, EnterOnTheChosenRowTakesIt) {
     EXPECT_EQ(list->result(), QDialog::Accepted);
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(Module().tblGhsM.FieldByName(u"AA"_s).AsInteger(), 2);
+}
+
+// The sea cases, their last one chosen by the area: Tab and Shift+Tab enter the group on it, the
+// arrows choose, and Enter moves on to the next control, the picker staying open.
+TEST_F(LandPicker, TabEntersTheCasesOnTheChosenOneAndEnterMovesOn) {
+    ShowArea(u"1"_s);
+    ASSERT_TRUE(test::ShowActive(list.get()));
+    QCoreApplication::processEvents();
+    RadioGroup* sea = Group("rgEBA2");
+    ASSERT_GE(sea->Count(), 2);
+    QRadioButton* chosen = sea->Item(sea->Count() - 1);
+    ASSERT_TRUE(chosen->isChecked());
+    const auto stopBeside = [&](bool before) {
+        QWidget* w = before ? sea->Item(0) : chosen;
+        do {
+            w = before ? w->previousInFocusChain() : w->nextInFocusChain();
+        } while (sea->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() ||
+                 !w->isEnabled());
+        return w;
+    };
+    for (bool forward : {true, false}) {
+        QWidget* from = stopBeside(forward);
+        from->setFocus();
+        QTest::keyClick(from, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), chosen) << (forward ? "Tab" : "Shift+Tab");
+    }
+    chosen->setFocus();
+    QTest::keyClick(chosen, Qt::Key_Left);
+    EXPECT_EQ(sea->ItemIndex(), sea->Count() - 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), chosen);
+    QTest::keyClick(chosen, Qt::Key_Return);
+    const QWidget* now = QApplication::focusWidget();
+    EXPECT_TRUE(now && now != chosen && !sea->isAncestorOf(now) && now->window() == list.get())
+        << (now ? now->objectName().toStdString() : "nothing");
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(sea->ItemIndex(), sea->Count() - 1);
 }
