@@ -6,9 +6,22 @@
 
 #include "core/widgets/FieldKeys.h"
 
+namespace {
+// The focus frame's line, and the gap between it and the text.
+constexpr int kFrameLine = 1;
+constexpr int kFrameGap = 2;
+} // namespace
+
 MenuLabel::MenuLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
+    // The text keeps clear of the focus frame drawn along the edge.
+    const int room = kFrameLine + kFrameGap;
+    setContentsMargins(room, 0, room, 0);
+}
+
+QRect MenuLabel::FocusFrame() const {
+    return rect();
 }
 
 void MenuLabel::SetColors(const QColor& background, const QColor& text) {
@@ -67,8 +80,8 @@ void MenuLabel::paintEvent(QPaintEvent* event) {
     if (!hasFocus())
         return;
     QPainter painter(this);
-    painter.setPen(QPen(TextColor(), 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(TextColor(), kFrameLine));
+    painter.drawRect(FocusFrame().adjusted(0, 0, -kFrameLine, -kFrameLine));
 }
 
 ImageList::ImageList(const QString& name, QList<QPixmap> pictures, QObject* parent)

@@ -19,8 +19,8 @@ inline const QColor Title(24, 70, 130); // the title text
 } // namespace MenuColors
 
 // A caption that answers the mouse: it reports entering, leaving and clicks. Given a focus
-// policy, it takes the keyboard focus, framed in its text colour, and Enter or Space on it is a
-// click.
+// policy, it takes the keyboard focus, framed in its text colour clear of the text, and Enter or
+// Space on it is a click.
 class MenuLabel : public QLabel {
     Q_OBJECT
 public:
@@ -30,6 +30,8 @@ public:
     void SetColors(const QColor& background, const QColor& text);
     QColor TextColor() const;
     QColor BackgroundColor() const;
+    // Where the focus frame is drawn, its line inside this rectangle; the text stands inside it.
+    QRect FocusFrame() const;
 
 Q_SIGNALS:
     void MouseEntered();

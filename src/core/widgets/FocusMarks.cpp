@@ -43,6 +43,23 @@ public:
         DrawMark(painter, option->rect, focus ? focus->backgroundColor : QColor());
     }
 
+    // A combo box or a spin box draws its focus only once a Tab key has moved it in its window;
+    // here as soon as it has the focus, as a window's first box has when it opens.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        if (option->state & State_HasFocus) {
+            if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+                DrawComplexByKey(control, *combo, painter, widget);
+                return;
+            }
+            if (const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option)) {
+                DrawComplexByKey(control, *spin, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
     // A tab bar's focused tab: its own frame, inside the tab.
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
@@ -55,6 +72,16 @@ public:
         plain.state &= ~State_HasFocus;
         QProxyStyle::drawControl(element, &plain, painter, widget);
         DrawMark(painter, tab->rect.adjusted(3, 3, -3, -2), QColor());
+    }
+
+private:
+    // The control drawn as the style draws it when its focus came by a key.
+    template <class Option>
+    void DrawComplexByKey(ComplexControl control, const Option& option, QPainter* painter,
+                          const QWidget* widget) const {
+        Option byKey(option);
+        byKey.state |= State_KeyboardFocusChange;
+        QProxyStyle::drawComplexControl(control, &byKey, painter, widget);
     }
 };
 

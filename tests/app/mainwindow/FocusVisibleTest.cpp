@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -61,6 +65,35 @@ TEST_F(FocusVisible, TheLandSheetsBuildingTabsAndPageAndTheAssetGridShowTheFocus
     tabs->setCurrentIndex(2);
     ExpectMarked(FindByName<QTableWidget>(klir, u"dbgPerDetails"_s),
                  FindByName<QWidget>(klir, u"edPath1_1"_s), "the asset grid");
+}
+
+// The print dialog a sheet's print to the printer opens shows its focus, on the printer list,
+// from the moment it opens, before any Tab key.
+TEST_F(FocusVisible, ThePrintDialogShowsItsFocusAsItOpens) {
+    Trigger("acFyaa1");
+    ASSERT_NE(Core().DockedSheet, nullptr);
+    prompts.OnDialog([](QDialog& d) {
+        test::Click(&d, u"rbPrint"_s);
+        return 1;
+    });
+    bool shown = false;
+    prompts.OnDialog([&shown](QDialog& d) {
+        shown = true;
+        EXPECT_TRUE(test::ShowActive(&d));
+        auto* printers = FindByName<QComboBox>(&d, u"cbPrinter"_s);
+        EXPECT_EQ(QApplication::focusWidget(), printers);
+        const auto drawn = [printers] {
+            Settle();
+            return printers->grab().toImage();
+        };
+        const QImage opened = drawn();
+        d.grab().save(u"/tmp/wt-d-printdialog.png"_s);
+        FindByName<QSpinBox>(&d, u"edCopies"_s)->setFocus(Qt::MouseFocusReason);
+        EXPECT_NE(opened, drawn()) << "the printer list showed no focus";
+        return int(QDialog::Rejected);
+    });
+    Trigger("AcPrint");
+    EXPECT_TRUE(shown);
 }
 
 } // namespace

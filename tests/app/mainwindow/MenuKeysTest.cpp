@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 
+#include "app/mainwindow/MenuWidgets.h"
 #include "app/startup/AppFixture.h"
 #include "common/TestWorkForm.h"
 #include "core/state/CoreState.h"
@@ -106,6 +108,31 @@ TEST_F(MenuKeys, AClickLeavesTheFocusWhereItWas) {
     Click("mn2im31");
     EXPECT_EQ(Focused(), QStringLiteral("edField1"));
     EXPECT_EQ(form->log.count(QStringLiteral("miPrint")), 1);
+}
+
+// The focused caption's frame stands clear of its text: the text, its ink included, lies inside
+// the frame's line on every side, on each caption the arrows reach.
+TEST_F(MenuKeys, TheFocusedCaptionsFrameStandsClearOfItsText) {
+    QTest::keyClick(window.get(), Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(Focused(), QStringLiteral("lbCreatePraxi"));
+    window->grab().save(QStringLiteral("/tmp/wt-d-submenu.png"));
+    for (const char* name : {"lbCreatePraxi", "lbSelectPraxi", "lbDeletePraxi"}) {
+        SCOPED_TRACE(name);
+        auto* label = qobject_cast<MenuLabel*>(QApplication::focusWidget());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->objectName(), QLatin1String(name));
+        const QRect inside = label->FocusFrame().adjusted(1, 1, -1, -1);
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect text = label->style()->itemTextRect(metrics, label->contentsRect(),
+                                                        label->alignment(), true, label->text());
+        const QRect ink = metrics.boundingRect(label->text())
+                              .translated(text.left(), text.top() + metrics.ascent());
+        EXPECT_TRUE(inside.contains(text)) << "text " << text.x() << "," << text.width()
+                                           << " inside " << inside.x() << "," << inside.width();
+        EXPECT_TRUE(inside.contains(ink)) << "ink " << ink.x() << "," << ink.width();
+        QTest::keyClick(label, Qt::Key_Right);
+    }
 }
 
 } // namespace
