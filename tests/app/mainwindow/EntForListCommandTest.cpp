@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QDialog>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -97,6 +99,37 @@ TEST_F(EntForListCommand, TheChosenInheritanceIsDockedInItsForm) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(FindByName<TEditInt>(form, u"edKlironomiaCode"_s)->Value, code);
     EXPECT_FALSE(form->Modified());
+}
+
+// The kinds box shows each kind whole: every row as high as its font and inside the box, with
+// nothing to scroll.
+TEST_F(EntForListCommand, TheKindsBoxShowsEveryKindWhole) {
+    AddTransfer(u"ΜΕΤΑΒΙΒΑΣΗ"_s, u"50.000,00"_s);
+    bool shown = false;
+    prompts.OnDialog([&shown](QDialog& d) {
+        shown = true;
+        EXPECT_TRUE(test::ShowActive(&d));
+        auto* kinds = FindByName<QListWidget>(&d, u"lbEntFor"_s);
+        kinds->setFocus(); // the box holding the focus, its ring drawn
+        QTest::keyClick(kinds, Qt::Key_End);
+        Settle();
+        d.grab().save(u"/tmp/wt-d-entforlist.png"_s);
+        kinds->grab().scaled(kinds->size() * 4).save(u"/tmp/wt-d-kinds.png"_s);
+        const QRect room = kinds->viewport()->rect();
+        const int full = QFontMetrics(kinds->font()).height();
+        EXPECT_EQ(kinds->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(kinds->count(), 3);
+        for (int row = 0; row < kinds->count(); ++row) {
+            const QRect shownRow = kinds->visualItemRect(kinds->item(row));
+            SCOPED_TRACE(kinds->item(row)->text().toStdString());
+            EXPECT_TRUE(room.contains(shownRow))
+                << "row " << shownRow.y() << "+" << shownRow.height() << " in " << room.height();
+            EXPECT_GE(shownRow.height(), full);
+        }
+        return int(QDialog::Rejected);
+    });
+    Trigger("acLoadEntForologias");
+    EXPECT_TRUE(shown);
 }
 
 } // namespace
