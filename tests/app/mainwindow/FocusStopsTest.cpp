@@ -126,12 +126,21 @@ QList<QTabWidget*> OuterTabs(QWidget* area) {
     return outer;
 }
 
-// Every tab of the window's tab widgets brought forward in turn and walked from its tab bar; the
-// window's own chain too when no tab widget holds it all.
-QStringList HolderStops(QWidget* window, const QString& name) {
+// The first stop of the window's chain inside the area.
+QWidget* FirstStopIn(QWidget* area) {
+    QWidget* window = area->window();
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (TabStop(w) && area->isAncestorOf(w))
+            return w;
+    }
+    return nullptr;
+}
+
+// Every tab of the area's tab widgets brought forward in turn and walked from its tab bar, then
+// the area as a whole, what stands round its tabs included.
+QStringList HolderStops(QWidget* area, const QString& name) {
     QStringList faults;
-    const QList<QTabWidget*> all = window->findChildren<QTabWidget*>();
-    for (QTabWidget* tabs : all) {
+    for (QTabWidget* tabs : area->findChildren<QTabWidget*>()) {
         for (int i = 0; i < tabs->count(); ++i) {
             if (!tabs->isTabVisible(i))
                 continue;
@@ -141,10 +150,8 @@ QStringList HolderStops(QWidget* window, const QString& name) {
             WalkTabs(tabs, tabs->tabBar(), name + u" «"_s + tabs->tabText(i) + u"»"_s, faults);
         }
     }
-    if (all.isEmpty() && window->isWindow()) {
-        if (QWidget* first = NextStop(window))
-            WalkTabs(window, first, name, faults);
-    }
+    if (QWidget* first = FirstStopIn(area))
+        WalkTabs(area, first, name, faults);
     return faults;
 }
 
