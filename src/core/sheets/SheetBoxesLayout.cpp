@@ -14,6 +14,7 @@
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
+#include "core/widgets/ScrollBox.h"
 
 using namespace Qt::StringLiterals;
 
@@ -157,9 +158,7 @@ QList<SheetBoxes::Tab> SheetBoxes::BuildTabs(QWidget* parent) {
     for (size_t i = 0; i < table.size(); ++i) {
         const SheetBox& box = table[i];
         if (box.kind == BoxKind::Tab) {
-            auto* scroll = new QScrollArea(parent);
-            scroll->setWidgetResizable(true);
-            scroll->setFrameShape(QFrame::NoFrame);
+            QScrollArea* scroll = NewScrollBox(parent);
             page = new QWidget(scroll);
             auto* outer = new QVBoxLayout(page);
             // Placed while still empty: placing a full page measures every wrapped caption at

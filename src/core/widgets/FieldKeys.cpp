@@ -54,14 +54,17 @@ bool TabStop(const QWidget* w, const QWidget* window) {
 }
 
 // Where the move from the last field of the page goes: its first field (its last one going
-// back). Null when the move stays on the page. The page itself (a scroll area) is no field.
+// back), the field itself when it is the page's only one. Null when the move stays on the page.
+// The page itself is no field.
 QWidget* WrapOnPage(QWidget* from, QWidget* page, bool next) {
     const QWidget* window = from->window();
     bool left = false;
     for (QWidget* w = from;;) {
         w = next ? w->nextInFocusChain() : w->previousInFocusChain();
-        if (!w || w == from)
+        if (!w)
             return nullptr;
+        if (w == from)
+            return from;
         if (!TabStop(w, window))
             continue;
         if (w != page && page->isAncestorOf(w))

@@ -15,6 +15,7 @@
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
+#include "core/widgets/ScrollBox.h"
 #include "declarations/descriptions/SheetCheckList.h"
 #include "declarations/fma/FMA.h"
 #include "declarations/fma/FMATax.h"
@@ -109,7 +110,7 @@ void TfiFMA::BuildFirstTab() {
     content->setContentsMargins(0, 0, 0, 0);
     content->addLayout(grid);
     content->addStretch(1);
-    FirstTabLayout()->addWidget(Scrolled(Tabs()->widget(0), tab), 1);
+    FirstTabLayout()->addWidget(NewScrollBox(Tabs()->widget(0), tab), 1);
 }
 
 QWidget* TfiFMA::BuildDetailsTab() {

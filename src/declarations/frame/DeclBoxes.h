@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <initializer_list>
 #include <utility>
 
@@ -55,13 +54,4 @@ inline QHBoxLayout* YesNo(QWidget* parent, const QString& caption, const QString
     row->addWidget(Check(parent, first, firstCaption));
     row->addWidget(Check(parent, second, secondCaption));
     return row;
-}
-
-// A tab whose content scrolls when the window is smaller than it.
-inline QScrollArea* Scrolled(QWidget* parent, QWidget* content) {
-    auto* area = new QScrollArea(parent);
-    area->setWidget(content);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    return area;
 }

@@ -17,6 +17,7 @@
 #include "core/records/GonikesLayout.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
+#include "core/widgets/ScrollBox.h"
 #include "declarations/frame/DeclAssets.h"
 #include "declarations/frame/DeclBoxes.h"
 #include "declarations/frame/DeclParties.h"
@@ -100,7 +101,7 @@ QWidget* TfiGonikes::BuildNotaryTab() {
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(2, 1);
-    return Scrolled(Tabs(), tab);
+    return NewScrollBox(Tabs(), tab);
 }
 
 QWidget* TfiGonikes::BuildAssetsTab() {
@@ -126,7 +127,7 @@ QWidget* TfiGonikes::BuildAssetsTab() {
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
-    return Scrolled(Tabs(), content);
+    return NewScrollBox(Tabs(), content);
 }
 
 QWidget* TfiGonikes::BuildEarlierTab() {
@@ -138,7 +139,7 @@ QWidget* TfiGonikes::BuildEarlierTab() {
                                            [this] { SumEarlierGifts(this, kProgTotals); });
 
     TwoOverOne(content, proxies, docs, earlier);
-    return Scrolled(Tabs(), content);
+    return NewScrollBox(Tabs(), content);
 }
 
 QWidget* TfiGonikes::BuildTaxTab() {

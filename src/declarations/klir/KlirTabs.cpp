@@ -19,6 +19,7 @@
 #include "core/records/KlirLayout.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
+#include "core/widgets/ScrollBox.h"
 #include "declarations/frame/DeclAssets.h"
 #include "declarations/frame/DeclBoxes.h"
 #include "declarations/frame/DeclParties.h"
@@ -50,7 +51,7 @@ QWidget* ScrolledPage(QWidget* tabs, QWidget* content, const QString& scrollName
     auto* page = new QWidget(tabs);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    QScrollArea* area = Scrolled(page, content);
+    QScrollArea* area = NewScrollBox(page, content);
     area->setObjectName(scrollName);
     layout->addWidget(area);
     return page;
@@ -134,7 +135,7 @@ void Tfiklironomies::BuildFirstTab() {
     grid->setRowStretch(2, 1);
     layout->addLayout(grid);
     layout->addStretch(1);
-    QScrollArea* area = Scrolled(tab, content);
+    QScrollArea* area = NewScrollBox(tab, content);
     area->setObjectName(u"sbPage1"_s);
     FirstTabLayout()->addWidget(area, 1);
 }

@@ -14,6 +14,7 @@
 
 #include "core/pickers/PickerWidgets.h"
 #include "core/widgets/KVEdits.h"
+#include "core/widgets/ScrollBox.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/table/Table.h"
 #include "refdata/pickers/PickerPanels.h"
@@ -94,10 +95,7 @@ void TfiDimoiList_G::BuildDetails() {
     const auto addGroup = [&](const char* name, const QString& caption, int columns) {
         auto* group = new RadioGroup(caption, {}, columns);
         group->setObjectName(QLatin1String(name));
-        auto* scroll = new QScrollArea(details);
-        scroll->setWidgetResizable(true);
-        scroll->setWidget(group);
-        scroll->setFrameShape(QFrame::NoFrame);
+        QScrollArea* scroll = NewScrollBox(details, group);
         column->addWidget(scroll);
         scrolls_.insert(group, scroll);
         connect(group, &RadioGroup::Clicked, this, &TfiDimoiList_G::Recompute);
@@ -122,12 +120,8 @@ void TfiDimoiList_G::BuildDetails() {
     }
     // However many cases an area has, the window keeps to the screen with «Επιλογή» in sight:
     // the cases scroll, and the focus brings the case it reaches into view.
-    auto* detailsScroll = new QScrollArea(this);
+    QScrollArea* detailsScroll = NewScrollBox(this, details);
     detailsScroll->setObjectName(u"sbDetails"_s);
-    detailsScroll->setWidgetResizable(true);
-    detailsScroll->setFrameShape(QFrame::NoFrame);
-    detailsScroll->setFocusPolicy(Qt::NoFocus);
-    detailsScroll->setWidget(details);
     Body()->addWidget(detailsScroll, 1);
 }
 
