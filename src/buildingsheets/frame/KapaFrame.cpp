@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <memory>
 
@@ -91,7 +92,7 @@ void KapaFrame::AddSheetTabs(SheetBoxes* boxes, const char* valueBox) {
         }
     }
     SetValueBox(boxes->Box(QLatin1String(valueBox)));
-    boxes->WatchCheckFocus();
+    boxes->WatchCheckFocus(SheetBoxes::Leaving::IsNoChange);
     if (auctionBoxes_)
         ShowAuctionBands();
     connect(boxes, &SheetBoxes::Clicked, this, [this] { Calculate(); });
@@ -137,6 +138,28 @@ bool KapaFrame::eventFilter(QObject* watched, QEvent* event) {
     if (HeldKeysStop(HeldKeyRule(), key->modifiers()))
         return true; // Alt alone: the sheet's keys do nothing
     MoveKeys(watched, k);
+    return true;
+}
+
+void KapaFrame::FocusChosenTab(int) {
+    Tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+}
+
+bool KapaFrame::focusNextPrevChild(bool next) {
+    if (!Tabs()->tabBar()->hasFocus())
+        return SheetFrame::focusNextPrevChild(next);
+    // From the bar into the tab shown: its first box, or going back its last.
+    QList<QWidget*> stops;
+    for (QWidget* w : FocusStopsIn(Tabs()->currentWidget())) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+            !w->focusProxy())
+            stops << w;
+    }
+    if (stops.isEmpty())
+        return true;
+    QWidget* first = FirstField(Tabs()->currentIndex());
+    QWidget* to = !next ? stops.last() : stops.contains(first) ? first : stops.first();
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

@@ -39,6 +39,11 @@ struct KapaKind {
 // Ctrl or Shift too) Enter and Down move to the next field and Up to the one before, the key
 // consumed, so a combo box's choice stays; PgUp and PgDn change the tab wherever the focus is,
 // round the ends; Esc closes.
+//
+// A tab chosen puts the focus on the tab bar, its tab framed, and no box: paging through a
+// sheet leaves no box, so it computes nothing and changes nothing. From the bar Enter, Down and
+// Tab go to the tab's first box, Up and Shift+Tab to its last. Leaving a check box computes but
+// is no change; clicking one is.
 class KapaFrame : public SheetFrame {
     Q_OBJECT
 public:
@@ -79,6 +84,8 @@ protected:
     void Loaded() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void FocusChosenTab(int index) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     KapaCommon Common() const;

@@ -20,7 +20,8 @@ SheetBoxes::SheetBoxes(std::span<const SheetBox> table, QWidget* owner)
     }
 }
 
-void SheetBoxes::WatchCheckFocus() {
+void SheetBoxes::WatchCheckFocus(Leaving leaving) {
+    leaving_ = leaving;
     for (const SheetBox& box : Table()) {
         if (box.kind == BoxKind::Check && Widget(box))
             Widget(box)->installEventFilter(this);
@@ -40,7 +41,8 @@ bool SheetBoxes::eventFilter(QObject* watched, QEvent* event) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (!in && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
                 Q_EMIT Exited(QString::fromLatin1(box->name));
-                Q_EMIT Changed();
+                if (leaving_ == Leaving::IsChange)
+                    Q_EMIT Changed();
             }
         }
         return QObject::eventFilter(watched, event);

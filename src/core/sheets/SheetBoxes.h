@@ -41,10 +41,11 @@ public:
 
     // For a sheet whose check boxes compute when left: the check box that has the keyboard
     // focus is highlighted (black on light yellow, contrast above 4.5:1), and leaving it
-    // emits Exited with its name, then Changed: leaving it counts as a change even when its tick
-    // stayed, so that closing asks (not when another window takes the keyboard). Call once the
-    // tabs are built.
-    void WatchCheckFocus();
+    // emits Exited with its name (not when another window takes the keyboard). Where the sheet
+    // says so (Leaving::IsChange), Changed follows: leaving counts as a change even when the tick
+    // stayed, so that closing asks. Call once the tabs are built.
+    enum class Leaving { IsChange, IsNoChange };
+    void WatchCheckFocus(Leaving leaving);
 
     bool Checked(const QString& name) const;
     // Without the box's click event.
@@ -99,6 +100,7 @@ private:
     QWidget* Widget(const SheetBox& row) const { return widgets_[size_t(&row - Table().data())]; }
 
     QWidget* owner_;
+    Leaving leaving_ = Leaving::IsChange;
     std::vector<QWidget*> widgets_;  // by table row
     std::vector<QLabel*> captions_;  // by table row: the label of the box's caption, if built
     QHash<QString, QWidget*> boxes_; // by lower-case name

@@ -439,6 +439,10 @@ void SheetFrame::LabelHelpClick(const QString& caption) {
 void SheetFrame::PageControlChange(int index) {
     if (index == calcTab_)
         Calculate();
-    if (index >= 0 && index < firstFields_.size() && firstFields_[index])
-        firstFields_[index]->setFocus();
+    FocusChosenTab(index);
+}
+
+void SheetFrame::FocusChosenTab(int index) {
+    if (QWidget* first = FirstField(index))
+        first->setFocus();
 }

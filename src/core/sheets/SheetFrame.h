@@ -141,6 +141,10 @@ protected:
     static bool IsMoveKey(int key);
 
     QTabWidget* Tabs() const { return PageControl; }
+    // The box that takes the focus when the tab (its index) is entered; null for none.
+    QWidget* FirstField(int tab) const { return firstFields_.value(tab); }
+    // Where the focus goes when a tab is chosen: its first field; a family may put it elsewhere.
+    virtual void FocusChosenTab(int index);
     // The next visible tab (step 1) or the one before (-1), round the ends.
     void NextTab(int step);
 

@@ -4,7 +4,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +19,7 @@
 #include "declarations/fma/FMA.h"
 #include "declarations/fma/FMATax.h"
 #include "declarations/frame/DeclBoxes.h"
+#include "declarations/frame/ResultGrid.h"
 
 using namespace Qt::StringLiterals;
 
@@ -251,37 +251,9 @@ QWidget* TfiFMA::BuildForosTab() {
         notice->setPalette(p);
         notice->hide();
     }
-    grFMA = new QTableWidget(FmaTax::RowCount + 1, FmaTax::ColumnCount + 1, tab);
-    grFMA->setObjectName(u"grFMA"_s);
-    grFMA->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Not edited and no row chosen: it takes the keys of the boxes round it.
-    grFMA->setTabKeyNavigation(false);
-    grFMA->setSelectionMode(QAbstractItemView::NoSelection);
-    grFMA->horizontalHeader()->hide();
-    grFMA->verticalHeader()->hide();
-    grFMA->verticalHeader()->setDefaultSectionSize(20);
     // Wide enough for the longest row title and a buyer's surname on a 1366-pixel screen.
-    grFMA->horizontalHeader()->setDefaultSectionSize(150);
-    grFMA->setColumnWidth(0, 300);
-    for (int r = 0; r <= FmaTax::RowCount; ++r) {
-        for (int c = 0; c <= FmaTax::ColumnCount; ++c) {
-            auto* cell = new QTableWidgetItem;
-            if (r == 0 || c == 0) // the fixed row and column
-                cell->setBackground(palette().button());
-            else
-                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grFMA->setItem(r, c, cell);
-        }
-    }
-    for (int r = 1; r <= FmaTax::RowCount; ++r)
-        grFMA->item(r, 0)->setText(FmaTax::kRowTitles[size_t(r - 1)]);
-    int width = 0;
-    for (int c = 0; c <= FmaTax::ColumnCount; ++c)
-        width += grFMA->columnWidth(c);
-    grFMA->setFixedSize(width + 2 * grFMA->frameWidth(),
-                        20 * (FmaTax::RowCount + 1) + 2 * grFMA->frameWidth());
-    grFMA->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grFMA->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grFMA = ResultGrid(tab, u"grFMA"_s, FmaTax::RowCount + 1, FmaTax::ColumnCount + 1,
+                       FmaTax::kRowTitles, 150, 300);
 
     auto* more = new QGroupBox(u"Επιπλέον Πληροφοριακά Στοιχεία"_s, tab);
     auto* moreLayout = new QVBoxLayout(more);

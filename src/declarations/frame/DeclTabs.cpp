@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
@@ -16,39 +15,14 @@
 #include "core/widgets/ReadOnlyLook.h"
 #include "declarations/frame/DeclBoxes.h"
 #include "declarations/frame/DeclParties.h"
+#include "declarations/frame/ResultGrid.h"
 #include "platform/base/ObjectNames.h"
 
 using namespace Qt::StringLiterals;
 
 QTableWidget* TaxGrid(QWidget* parent) {
-    auto* grid = Named<QTableWidget>(parent, u"grDorea"_s);
-    grid->setRowCount(12);
-    grid->setColumnCount(2);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(20);
-    grid->horizontalHeader()->setDefaultSectionSize(180);
-    for (int r = 0; r < 12; ++r) {
-        for (int c = 0; c < 2; ++c) {
-            auto* cell = new QTableWidgetItem;
-            if (r == 0 || c == 0) // the fixed row and column
-                cell->setBackground(parent->palette().button());
-            else
-                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid->setItem(r, c, cell);
-        }
-    }
-    for (int r = 1; r <= KinshipScales::RowCount; ++r)
-        grid->item(r, 0)->setText(KinshipScales::kRowTitles[size_t(r - 1)]);
-    // The titles whole: the first column no narrower than the longest.
-    grid->resizeColumnToContents(0);
-    grid->setColumnWidth(0, std::max(180, grid->columnWidth(0)));
-    grid->setFixedSize(grid->columnWidth(0) + 180 + 2 * grid->frameWidth(),
-                       12 * 20 + 2 * grid->frameWidth());
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return grid;
+    // Rows 8 to 11 stay empty.
+    return ResultGrid(parent, u"grDorea"_s, 12, 2, KinshipScales::kRowTitles, 180, 180);
 }
 
 void ShowTaxGrid(QTableWidget* grid, const KinshipScales::Grid& result) {

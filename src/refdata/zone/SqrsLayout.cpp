@@ -90,6 +90,8 @@ QWidget* TfiSqr::BuildList() {
     grSqr->setSelectionBehavior(QAbstractItemView::SelectRows);
     grSqr->setSelectionMode(QAbstractItemView::SingleSelection);
     grSqr->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Up and Down choose the block; Tab and Shift+Tab leave the list on it.
+    grSqr->setTabKeyNavigation(false);
     grSqr->verticalHeader()->hide();
     for (int c = 0; c < 6; ++c)
         grSqr->setColumnWidth(c, 130);

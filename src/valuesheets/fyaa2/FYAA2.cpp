@@ -35,7 +35,7 @@ TfiFYAA2::TfiFYAA2(QWidget* parent)
         boxes_->Box(QLatin1String(floor))->setEnabled(false);
     edOrofos_ = boxes_->Box(u"edOrofos"_s);
     edOrofos_->installEventFilter(this);
-    boxes_->WatchCheckFocus();
+    boxes_->WatchCheckFocus(SheetBoxes::Leaving::IsChange);
     connect(boxes_, &SheetBoxes::Clicked, this, &TfiFYAA2::BoxClicked);
     connect(boxes_, &SheetBoxes::Exited, this, &TfiFYAA2::BoxExited);
     FinishFrame();

@@ -40,7 +40,7 @@ TfiFYAA3::TfiFYAA3(QWidget* parent)
     : FyaaFrame(3, u"(Εντυπο 3) Υπολογισμός Αξίας Οικοπέδου"_s, Fyaa3Pages(), parent),
       boxes_(new SheetBoxes(Fyaa3Sheet::Boxes(), this)) {
     AddBoxTabs(boxes_);
-    boxes_->WatchCheckFocus();
+    boxes_->WatchCheckFocus(SheetBoxes::Leaving::IsChange);
     SetValueBox(boxes_->Box(QLatin1String(Fyaa3Sheet::ValueBox)));
     connect(boxes_, &SheetBoxes::Clicked, this, &TfiFYAA3::BoxClicked);
     connect(boxes_, &SheetBoxes::Exited, this, &TfiFYAA3::BoxExited);

@@ -20,7 +20,7 @@ TfiFYAA4::TfiFYAA4(QWidget* parent)
     AddBoxTabs(boxes_);
     AddCalcDateLabel(kAgeTab); // above the age
     SetValueBox(boxes_->Box(QLatin1String(Fyaa4Sheet::ValueBox)));
-    boxes_->WatchCheckFocus();
+    boxes_->WatchCheckFocus(SheetBoxes::Leaving::IsChange);
     connect(boxes_, &SheetBoxes::Clicked, this, &TfiFYAA4::BoxClicked);
     connect(boxes_, &SheetBoxes::Exited, this, [this] { Calculate(); });
     FinishFrame();

@@ -64,7 +64,7 @@ TfiFYAA5::TfiFYAA5(QWidget* parent)
     static_cast<QVBoxLayout*>(positionTab->layout())->insertWidget(1, FloorTable(positionTab));
     AddCalcDateLabel(kAgeTab); // above the permit date
     SetValueBox(boxes_->Box(QLatin1String(Fyaa5Sheet::ValueBox)));
-    boxes_->WatchCheckFocus();
+    boxes_->WatchCheckFocus(SheetBoxes::Leaving::IsChange);
     connect(boxes_, &SheetBoxes::Clicked, this, &TfiFYAA5::BoxClicked);
     connect(boxes_, &SheetBoxes::Exited, this, [this] { Calculate(); });
     FinishFrame();

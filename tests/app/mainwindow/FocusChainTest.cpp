@@ -71,7 +71,10 @@ protected:
             ASSERT_NE(box, nullptr);
             ASSERT_EQ(QApplication::focusWidget(), box);
             QTest::keyClick(box, Qt::Key(s.key));
+            // An unnamed item (of a radio group) by its group's name.
             const QWidget* now = QApplication::focusWidget();
+            if (now && now->objectName().isEmpty())
+                now = now->parentWidget();
             EXPECT_EQ(now ? now->objectName().toStdString() : std::string(), s.to);
         }
     }
@@ -152,8 +155,8 @@ TEST_F(FocusChain, MovesGoRoundTheShownTab) {
     EXPECT_EQ(Docked(), nullptr);
 }
 
-// The transfer's tax grid takes the keys of the boxes round it; the asset grids keep the arrows
-// for their rows, and Tab leaves every grid.
+// The tax grids of the transfer, the gift and the inheritance take the keys of the boxes round
+// them; the asset grids keep the arrows for their rows, and Tab leaves every grid.
 TEST_F(FocusChain, GridsLetTheFocusGo) {
     Walk({
         {"acFMA", "grFMA", Qt::Key_Return, "cbOikopedo"},
@@ -169,6 +172,14 @@ TEST_F(FocusChain, GridsLetTheFocusGo) {
         {"acKlir", "dbgPerDetails", Qt::Key_Tab, "edPath1_1"},
         {"acKlir", "dbgPerDetails", Qt::Key_Backtab, "btPrintEnergitiko"},
         {"acKlir", "dbgPerDetails", Qt::Key_Down, "dbgPerDetails"},
+        {"acDorees", "grDorea", Qt::Key_Tab, "rgType"},
+        {"acDorees", "grDorea", Qt::Key_Return, "rgType"},
+        {"acDorees", "grDorea", Qt::Key_Down, "rgType"},
+        {"acDorees", "grDorea", Qt::Key_Up, "cbNisia"},
+        {"acDorees", "grDorea", Qt::Key_Backtab, "qt_tabwidget_tabbar"},
+        {"acKlir", "grDorea", Qt::Key_Tab, "rgKlirNum"},
+        {"acKlir", "grDorea", Qt::Key_Return, "rgKlirNum"},
+        {"acKlir", "grDorea", Qt::Key_Down, "rgKlirNum"},
     });
     WorkForm* form = Dock("acFMA");
     auto* tabs = FindByName<QTabWidget>(form, u"pgFMA"_s);

@@ -177,21 +177,31 @@ TEST_F(Boxes, AnExclusiveGroupKeepsTheBoxJustTicked) {
     EXPECT_TRUE(boxes->Checked(u"cbB"_s));
 }
 
+// Leaving it is a change only where the sheet says so.
 TEST_F(Boxes, AWatchedCheckBoxShowsItsFocusAndComputesWhenLeft) {
     QStringList left;
+    int changes = 0;
     QObject::connect(boxes, &SheetBoxes::Exited, [&left](const QString& name) { left << name; });
+    QObject::connect(boxes, &SheetBoxes::Changed, [&changes] { ++changes; });
     auto* check = Box<QCheckBox>(u"cbC"_s);
     QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
     QCoreApplication::sendEvent(check, &in);
     QCoreApplication::sendEvent(check, &out);
     EXPECT_TRUE(left.isEmpty()) << "unwatched, a check box only clicks";
 
-    boxes->WatchCheckFocus();
+    boxes->WatchCheckFocus(SheetBoxes::Leaving::IsNoChange);
     QCoreApplication::sendEvent(check, &in);
     EXPECT_TRUE(check->styleSheet().contains(u"#fff2a8"_s));
     QCoreApplication::sendEvent(check, &out);
     EXPECT_TRUE(check->styleSheet().isEmpty());
     EXPECT_EQ(left, QStringList{u"cbC"_s});
+    EXPECT_EQ(changes, 0);
+
+    boxes->WatchCheckFocus(SheetBoxes::Leaving::IsChange);
+    QCoreApplication::sendEvent(check, &in);
+    QCoreApplication::sendEvent(check, &out);
+    EXPECT_EQ(left, (QStringList{u"cbC"_s, u"cbC"_s}));
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(Boxes, ClearEmptiesEveryBoxButTheCoefficients) {

@@ -347,14 +347,37 @@ TEST_F(SqrDialog, SpecialSOButtonOpensItsDialog) {
     EXPECT_EQ(d.result(), int(QDialog::Accepted));
 }
 
-// Enter in the grid moves on to the boxes; the row is taken only by the accept button.
-TEST_F(SqrDialog, EnterInTheGridMovesOnAndTakesNothing) {
-    TfiSqr& d = Open(1, 3);
-    ASSERT_TRUE(test::ShowActive(&d));
-    auto* grid = test::Find<QWidget>(&d, u"grSqr"_s);
-    grid->setFocus();
-    QTest::keyClick(grid, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), test::Find<QWidget>(&d, u"cbD1"_s));
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(d.result(), 0);
+// Enter in the grid moves on to the boxes; the row is taken only by the accept button. Tab and
+// Shift+Tab leave the grid on the block chosen, its coefficients shown; Up and Down choose.
+TEST_F(SqrDialog, TheGridsKeysLeaveItOnTheChosenBlockOrChooseAnother) {
+    const struct {
+        int key;
+        const char* to; // the focus after it
+        int block;      // the block chosen after it
+    } cases[] = {
+        {Qt::Key_Return, "cbD1", 101}, {Qt::Key_Enter, "cbD1", 101},
+        {Qt::Key_Tab, "cbD1", 101},    {Qt::Key_Backtab, "imgSelectSecRoad", 101},
+        {Qt::Key_Up, "grSqr", 102},    {Qt::Key_Down, "grSqr", 101},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << std::hex << c.key);
+        TfiSqr& d = Open(1, 3); // ΓΑΡΔΕΝΙΑΣ: blocks 102 and 101
+        ASSERT_TRUE(test::ShowActive(&d));
+        auto* grid = test::Find<QWidget>(&d, u"grSqr"_s);
+        grid->setFocus();
+        const SqrTexts first = d.Texts();
+        QTest::keyClick(grid, Qt::Key_Down); // the second block, on its first cell
+        ASSERT_EQ(d.CurrentRow()->Code2, 101);
+        const SqrTexts second = d.Texts();
+        ASSERT_NE(second, first);
+        QTest::keyClick(grid, Qt::Key(c.key));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.to);
+        EXPECT_EQ(d.CurrentRow()->Code2, c.block);
+        if (c.block == 101) {
+            EXPECT_EQ(d.Texts(), second) << "the coefficients shown stay the chosen block's";
+        }
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.result(), 0);
+    }
 }
