@@ -4,11 +4,11 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "core/acts/Praxi.h"
 #include "core/office/Files.h"
 #include "core/office/TableDefs.h"
+#include "platform/base/FileReason.h"
 #include "platform/base/Paths.h"
 #include "platform/base/SafeWrite.h"
 #include "platform/table/Table.h"
@@ -53,12 +53,8 @@ bool PutStagedActNotes(const QString& actId, QString* error) {
         std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) ==
             0)
         return true;
-    const int code = errno;
-    if (error) {
-        const QString why = FileSystemReason(code);
-        *error = FileNotWrittenText(
-            target, why.isEmpty() ? QString::fromLocal8Bit(std::strerror(code)) : why);
-    }
+    if (error)
+        *error = FileNotWrittenText(target, FileReason(FileUse::Write, errno, target));
     return false;
 }
 
