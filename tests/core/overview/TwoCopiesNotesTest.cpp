@@ -13,7 +13,7 @@
 
 namespace {
 
-// Notes long enough to be written in several pieces, so that a torn file shows.
+// Notes long enough to take several writes, so that a torn file shows.
 QString NotesOf(const QString& descr) {
     return (descr + u" σημείωση της αποθήκευσης\n"_s).repeated(400);
 }
