@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <functional>
 
@@ -31,7 +32,11 @@ TEST_F(FileReasonsInWindow, AFolderInAFilesPlaceIsNamedInGreek) {
              Trigger("acExportPDF");
          },
          u"στη θέση του αρχείου υπάρχει φάκελος"_s},
-        {"the summary's PDF", u"PRINTS\\Report_K.Pdf"_s, [this] { Trigger("acSumm"); },
+        {"the summary's PDF", u"PRINTS\\Report_K.Pdf"_s,
+         [this] {
+             Trigger("acFyaa1");
+             Trigger("acSumm");
+         },
          u"στη θέση του αρχείου υπάρχει φάκελος"_s},
         {"the act's notes", u"TABLES\\Details.txt"_s, [this] { Click("mn1lb1"); },
          u"δεν είναι κανονικό αρχείο αλλά φάκελος"_s},
@@ -51,9 +56,14 @@ TEST_F(FileReasonsInWindow, AFolderInAFilesPlaceIsNamedInGreek) {
         EXPECT_TRUE(said[0].contains(shown)) << said[0].toStdString();
         const qsizetype at = said[0].indexOf(c.reason);
         ASSERT_GE(at, 0) << said[0].toStdString();
-        EXPECT_FALSE(said[0].left(at).remove(shown).contains(latinWord)) << said[0].toStdString();
+        // Only the file's path and name may be in Latin letters before the reason.
+        EXPECT_FALSE(
+            said[0].left(at).remove(shown).remove(QFileInfo(path).fileName()).contains(latinWord))
+            << said[0].toStdString();
         EXPECT_TRUE(shell.opened.isEmpty());
         QDir(path).removeRecursively();
+        if (Core().DockedSheet)
+            Trigger("acClose");
     }
 }
 
