@@ -89,6 +89,12 @@ const TableDef& PraxeisDef() {
 }
 
 const TableDef& NotesSwapDef() {
+    static const TableDef def = {
+        u"NotesStaged"_s, {Text(u"IlvaroID"_s, 9), Text(u"Staged"_s, 60)}, {u"IlvaroID"_s}, {}};
+    return def;
+}
+
+const TableDef& OldNotesSwapDef() {
     static const TableDef def = {u"NotesSwap"_s, {Text(u"IlvaroID"_s, 9)}, {u"IlvaroID"_s}, {}};
     return def;
 }

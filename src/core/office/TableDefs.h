@@ -16,9 +16,12 @@ const TableDef& DOYSDef();        // tax offices
 const TableDef& KVPraxeisDef();   // act types that come with the system
 const TableDef& CustPraxeisDef(); // act types the user adds
 
-// Our own side table in "Tables\Praxeis.DB": the acts whose new notes wait to be put in place
-// (core/acts/ActNotesSwap.h). Made in the file when first written.
+// Our own side table in "Tables\Praxeis.DB": the acts whose new notes wait to be put in place,
+// each with the name its notes were staged under (core/acts/ActNotesSwap.h). Made in the file
+// when first written.
 const TableDef& NotesSwapDef();
+// The same mark as the program wrote it while every save staged its notes as "Details.txt.new".
+const TableDef& OldNotesSwapDef();
 
 // Act tables.
 const TableDef& FyaaDef();     // value sheets

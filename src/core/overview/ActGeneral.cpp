@@ -29,15 +29,13 @@ bool SaveActGeneral(const ActGeneral& values, ActGeneralSave* result,
     }
     result->StoredCalcDate = praxeis.FieldByName(u"AxiesCalcDate"_s).AsString();
 
-    // New notes go beside the old ones first; notes that cannot be written leave the row to
-    // be saved alone, as the user is told.
-    const bool staged = values.NotesEdited && StageActNotes(id, values.Notes, &result->NotesError);
-    if (staged)
-        step(ActNotesStep::Staged);
+    // The notes are staged under the row's write lock (ActNotesSwap.h); notes that cannot be
+    // written leave the row to be saved alone, as the user is told.
+    QString staged;
     const auto failed = [&] {
         result->Error = praxeis.LastError();
-        if (staged)
-            DropStagedActNotes(id);
+        if (!staged.isEmpty())
+            DropStagedActNotes(id, staged);
         return false;
     };
     {
@@ -49,26 +47,31 @@ bool SaveActGeneral(const ActGeneral& values, ActGeneralSave* result,
         praxeis.FieldByName(u"AxiesCalcDate"_s).SetString(values.AxiesCalcDate);
         praxeis.FieldByName(u"SymbNo"_s).SetInteger(values.SymbNo);
         praxeis.FieldByName(u"SymbDate"_s).SetString(values.SymbDate);
+        if (!praxeis.Post()) {
+            praxeis.Cancel();
+            return failed();
+        }
+        if (values.NotesEdited)
+            staged = StageActNotes(id, values.Notes, &result->NotesError);
+        if (!staged.isEmpty())
+            step(ActNotesStep::Staged);
         // The row and the mark of its new notes reach the disk together.
-        if (!praxeis.Post() || (staged && !MarkActNotesPending(praxeis, id)) ||
+        if ((!staged.isEmpty() && !MarkActNotesPending(praxeis, id, staged)) ||
             !transaction.Commit()) {
             praxeis.Cancel();
             return failed();
         }
     }
-    if (staged) {
+    praxeis.Close();
+    if (!staged.isEmpty()) {
         step(ActNotesStep::Committed);
         // Once the row is on disk the swap is bound to finish: here, or when the act opens
-        // next (SettleActNotes).
-        result->NotesWritten = PutStagedActNotes(id, &result->NotesError);
-        if (result->NotesWritten) {
-            step(ActNotesStep::PutInPlace);
-            ClearActNotesMark(praxeis, id);
-        }
+        // next.
+        result->NotesWritten =
+            SettleActNotes(id, &result->NotesError, [&] { step(ActNotesStep::PutInPlace); });
     } else {
         result->NotesWritten = !values.NotesEdited;
     }
-    praxeis.Close();
 
     act.SetDescr(values.Descr);
     act.SetAxiesCalcDate(values.AxiesCalcDate);

@@ -5,11 +5,11 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/base/FileReason.h"
 #include "platform/base/Paths.h"
 #include "platform/services/Prompts.h"
 
@@ -50,8 +50,10 @@ QString NotRegularText(const QString& path, mode_t mode) {
 }
 
 QString CannotReadText(const QString& path, int error) {
-    return u"Δεν ήταν δυνατό να διαβαστεί το αρχείο %1.\n(%2)"_s.arg(
-        Shown(path), QString::fromLocal8Bit(std::strerror(error)));
+    QString text = u"Δεν ήταν δυνατό να διαβαστεί το αρχείο %1."_s.arg(Shown(path));
+    if (const QString why = FileReason(FileUse::Read, error, path); !why.isEmpty())
+        text += u"\n("_s + why + u')';
+    return text;
 }
 
 bool IsLink(const QString& path, bool* exists) {

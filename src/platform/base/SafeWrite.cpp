@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/base/FileReason.h"
 #include "platform/base/FileSafety.h"
 #include "platform/services/Prompts.h"
 
@@ -23,48 +25,23 @@ QString FileNotWrittenText(const QString& path, const QString& why) {
     return text;
 }
 
-QString FileSystemReason(int code) {
-    switch (code) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return u"ο δίσκος είναι γεμάτος ή το αρχείο δεν μπορεί να μεγαλώσει άλλο· ελευθερώστε "
-               u"χώρο στο δίσκο και δοκιμάστε ξανά"_s;
-    case EROFS:
-        return u"ο δίσκος είναι μόνο για ανάγνωση"_s;
-    case EACCES:
-    case EPERM:
-        return u"το αρχείο ή ο φάκελός του δεν επιτρέπει εγγραφή"_s;
-    case ENOENT:
-    case ENOTDIR:
-        return u"ο φάκελος του αρχείου δεν υπάρχει"_s;
-    case EISDIR:
-        return u"στη θέση του αρχείου υπάρχει φάκελος"_s;
-    case EIO:
-        return u"ο δίσκος ανέφερε σφάλμα"_s;
-    default:
-        return {};
-    }
-}
-
 bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error) {
     const auto fail = [&](const QString& why) {
         if (error)
             *error = FileNotWrittenText(path, why);
         return false;
     };
-    // The system's reason of the call that just failed, in Greek where the user can act on it;
-    // Qt's own text otherwise, unless it says nothing.
-    const auto reason = [](int code, const QString& said) {
-        const QString greek = FileSystemReason(code);
-        if (!greek.isEmpty())
-            return greek;
-        return said.compare(u"Unknown error"_s, Qt::CaseInsensitive) == 0 ? QString() : said;
+    // The reason of the call that just failed; Qt's own text only after it.
+    const auto reason = [&path](int code, const QString& said) {
+        return FileReason(FileUse::Write, code, path, said);
     };
     if (path.isEmpty())
         return fail(QString());
     if (const QString link = OfficeWriteProblem(path); !link.isEmpty())
         return fail(link);
+    // Qt refuses a folder in the file's place with no code of the system's.
+    if (QFileInfo(path).isDir())
+        return fail(reason(EISDIR, {}));
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))

@@ -20,10 +20,6 @@ bool WriteFileOrSay(const QString& path, const QByteArray& bytes);
 // The Greek message for a file that could not be written; why is the reason, following it.
 QString FileNotWrittenText(const QString& path, const QString& why);
 
-// The Greek reason of a system error code (errno) a write can fail with: the disk is full, the
-// file is read-only, …; empty for a code the user can do nothing about.
-QString FileSystemReason(int code);
-
 // A copy on its way in lies beside its target as "<target>.<process id>" + this suffix.
 inline const QString kCopyAsideSuffix = QStringLiteral(".copy");
 

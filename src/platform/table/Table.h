@@ -124,6 +124,9 @@ public:
     // Whether the side table holds a row of key (false while the table is not there);
     // nothing, with LastError, when it cannot be read.
     std::optional<bool> HasSideRow(const TableDef& side, const QVariantList& key) const;
+    // The side table's row of key, its values in the side table's field order: empty when there
+    // is none; nothing, with LastError, when it cannot be read.
+    std::optional<QVariantList> SideRow(const TableDef& side, const QVariantList& key) const;
 
     // Several writes as one: nothing of them reaches the file unless committed. A rollback
     // reads the rows again.

@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <cerrno>
 
+#include "platform/base/FileReason.h"
 #include "platform/base/FileSafety.h"
 #include "platform/base/SafeWrite.h"
 #include "platform/table/AutoIncCounters.h"
@@ -148,12 +150,16 @@ bool CreateTableFile(const QString& path, const TableDef& def, QString* error,
     // Built under a temporary name and moved into place, so that a half-made file never
     // carries the table's name. SQLite takes the empty file as an empty database.
     QTemporaryFile file(QFileInfo(path).absolutePath() + QStringLiteral("/XXXXXX.tmp"));
-    if (!file.open()) {
+    const auto notMade = [&] {
         if (error)
-            *error = QStringLiteral("Δεν ήταν δυνατό να δημιουργηθεί ο πίνακας %1: %2")
-                         .arg(ShownPath(path), file.errorString());
+            *error = QStringLiteral("Δεν ήταν δυνατό να δημιουργηθεί ο πίνακας %1: %2.")
+                         .arg(ShownPath(path),
+                              FileReason(FileUse::Write, errno, path, file.errorString()));
         return false;
-    }
+    };
+    errno = 0;
+    if (!file.open())
+        return notMade();
     file.close();
     {
         TableConnection c;
@@ -165,12 +171,9 @@ bool CreateTableFile(const QString& path, const TableDef& def, QString* error,
             return false;
         }
     }
-    if (!file.rename(path)) {
-        if (error)
-            *error = QStringLiteral("Δεν ήταν δυνατό να δημιουργηθεί ο πίνακας %1: %2")
-                         .arg(ShownPath(path), file.errorString());
-        return false;
-    }
+    errno = 0;
+    if (!file.rename(path))
+        return notMade();
     file.setAutoRemove(false);
     // The temporary file was private to the user; the table gets a new file's modes.
     GiveNewFileModes(path);

@@ -318,6 +318,11 @@ bool Table::DeleteSideRow(const TableDef& side, const QVariantList& key) {
 }
 
 std::optional<bool> Table::HasSideRow(const TableDef& side, const QVariantList& key) const {
+    const std::optional<QVariantList> row = SideRow(side, key);
+    return row ? std::optional<bool>(!row->isEmpty()) : std::nullopt;
+}
+
+std::optional<QVariantList> Table::SideRow(const TableDef& side, const QVariantList& key) const {
     Q_ASSERT(key.size() == side.primaryKey.size());
     if (!IsOpen()) {
         Fail(NotOpen(path_));
@@ -331,15 +336,23 @@ std::optional<bool> Table::HasSideRow(const TableDef& side, const QVariantList& 
     const bool made = q->next() && q->value(0).toInt() > 0;
     q->finish();
     if (!made)
-        return false;
-    q = connection_->Run(QStringLiteral("SELECT count(*) FROM %1 WHERE %2")
-                             .arg(SqlName(side.name), SideKeyCondition(side)),
-                         key, &error_);
+        return QVariantList();
+    QStringList columns;
+    for (const FieldDef& f : side.fields)
+        columns << SqlName(f.name);
+    q = connection_->Run(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+            .arg(columns.join(QStringLiteral(", ")), SqlName(side.name), SideKeyCondition(side)),
+        key, &error_);
     if (!q)
         return std::nullopt;
-    const bool found = q->next() && q->value(0).toInt() > 0;
+    QVariantList row;
+    if (q->next()) {
+        for (int i = 0; i < side.fields.size(); ++i)
+            row << q->value(i);
+    }
     q->finish();
-    return found;
+    return row;
 }
 
 bool Table::BeginTransaction() {

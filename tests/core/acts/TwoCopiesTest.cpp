@@ -1,10 +1,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QProcess>
 #include <gtest/gtest.h>
-#include <memory>
 #include <set>
-#include <vector>
 
 #include "common/ChildProcess.h"
 #include "core/acts/ActRegister.h"
@@ -45,20 +42,8 @@ class TwoCopiesTest : public OfficeFixture {};
 TEST_F(TwoCopiesTest, CreatingActsAtOnceGivesEachActItsOwnIdAndTables) {
     ASSERT_TRUE(registered);
     constexpr int kEach = 20;
-    std::vector<std::unique_ptr<QProcess>> copies;
-    for (int i = 0; i < 2; ++i) {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(
-            QCoreApplication::applicationFilePath(),
-            test::ChildModeArguments(u"create-acts"_s, {office.path(), QString::number(kEach)}));
-        copies.push_back(std::move(p));
-    }
-    for (const auto& p : copies) {
-        ASSERT_TRUE(p->waitForFinished(300'000));
-        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p->exitCode(), 0);
-    }
+    const QStringList args{office.path(), QString::number(kEach)};
+    EXPECT_EQ(test::RunCopiesAtOnce(u"create-acts"_s, {args, args}, 300'000), QList<int>({0, 0}));
 
     std::set<QString> ids;
     OfficeTable& t = Files().tblPraxeis;

@@ -37,6 +37,10 @@ protected:
         EXPECT_TRUE(t.Open(OfficePath(Files().tblPraxeis.TableName()), PraxeisDef()));
         return t.HasSideRow(NotesSwapDef(), {Core().CurPraxi.IlvaroID()}).value_or(true);
     }
+    // The staged notes beside the notes file, each save's under a name of its own.
+    QStringList StagedFiles() const {
+        return FilesIn(u"DATA/000000001/TABLES"_s).filter(u"details.txt."_s, Qt::CaseInsensitive);
+    }
     const QString notesFile = u"DATA/000000001/TABLES/Details.txt"_s;
 };
 
@@ -161,7 +165,6 @@ TEST_F(ActGeneralTest, AKilledSaveLeavesTheRowAndTheNotesAgreeingWhenTheActOpens
         {"row and mark committed", ActNotesStep::Committed, true, true, false, true},
         {"new notes in place", ActNotesStep::PutInPlace, false, true, true, true},
     };
-    const QString staged = notesFile + u".new"_s;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ActGeneral before = Values();
@@ -182,15 +185,75 @@ TEST_F(ActGeneralTest, AKilledSaveLeavesTheRowAndTheNotesAgreeingWhenTheActOpens
             return u"not killed"_s;
         });
         EXPECT_FALSE(said.has_value());
-        EXPECT_EQ(Exists(staged), c.staged);
+        EXPECT_EQ(StagedFiles().size(), c.staged ? 1 : 0) << StagedFiles().join(u' ').toStdString();
         EXPECT_EQ(Marked(), c.marked);
         EXPECT_EQ(office.ReadFile(notesFile), (c.inPlace ? after : before).Notes.toUtf8());
         EXPECT_EQ(StoredField(u"IlvaroDescr"_s), (c.saved ? after : before).Descr);
 
         ASSERT_TRUE(FindActByKey(Core().CurPraxi.CrDate(), Core().CurPraxi.IlvaroID()));
         EXPECT_EQ(ReadActNotes(Core().CurPraxi.IlvaroID()).Text, (c.saved ? after : before).Notes);
-        EXPECT_FALSE(Exists(staged));
+        EXPECT_EQ(StagedFiles(), QStringList());
         EXPECT_FALSE(Marked());
+        EXPECT_TRUE(prompts.asked().empty());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Opening the act finds every staged file beside the notes and settles it as the marks say: the
+// marked one takes the notes' place, whatever its name; the mark the program wrote before each
+// save staged under a name of its own names "Details.txt.new"; every unmarked one goes. Files
+// of other names stay.
+TEST_F(ActGeneralTest, OpeningTheActSettlesStagedNotesAsTheirMarkSays) {
+    const QString tables = u"DATA/000000001/TABLES/"_s;
+    const QByteArray old = "παλιές"_ba;
+    const QByteArray marked = "νέες"_ba;
+    const struct {
+        const char* name;
+        const TableDef* mark; // the side table the mark is in, if any
+        QString markedName;
+        QStringList others; // unmarked staged files
+        bool put;           // the marked file takes the notes' place
+    } cases[] = {
+        {"a mark naming its save's own file",
+         &NotesSwapDef(),
+         u"Details.txt.k2x9ab.new"_s,
+         {u"Details.txt.zz01.new"_s, u"Details.txt.zz01.new.AbC123"_s, u"Details.txt.new"_s},
+         true},
+        {"the old mark", &OldNotesSwapDef(), u"Details.txt.new"_s, {u"Details.txt.q7.new"_s}, true},
+        {"a mark whose file is in place already",
+         &NotesSwapDef(),
+         u"Details.txt.k2x9ab.new"_s,
+         {},
+         false},
+        {"no mark", nullptr, QString(), {u"Details.txt.q7.new"_s, u"DETAILS.TXT.NEW"_s}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        office.WriteFile(notesFile, old);
+        office.WriteFile(tables + u"Details.txt.orig"_s, "kept");
+        if (c.put)
+            office.WriteFile(tables + c.markedName, marked);
+        for (const QString& other : c.others)
+            office.WriteFile(tables + other, "stale");
+        if (c.mark) {
+            Table t;
+            ASSERT_TRUE(t.Open(OfficePath(Files().tblPraxeis.TableName()), PraxeisDef()));
+            QVariantList row{Core().CurPraxi.IlvaroID()};
+            if (c.mark == &NotesSwapDef())
+                row << c.markedName;
+            ASSERT_TRUE(t.PutSideRow(*c.mark, row)) << t.LastError().toStdString();
+        }
+
+        ASSERT_TRUE(FindActByKey(Core().CurPraxi.CrDate(), Core().CurPraxi.IlvaroID()));
+        EXPECT_EQ(office.ReadFile(notesFile), c.put ? marked : old);
+        EXPECT_EQ(StagedFiles(), QStringList{u"Details.txt.orig"_s});
+        EXPECT_FALSE(Marked());
+        Table t;
+        ASSERT_TRUE(t.Open(OfficePath(Files().tblPraxeis.TableName()), PraxeisDef()));
+        EXPECT_EQ(t.HasSideRow(OldNotesSwapDef(), {Core().CurPraxi.IlvaroID()}), false);
         EXPECT_TRUE(prompts.asked().empty());
     }
 }
