@@ -60,9 +60,9 @@ QWidget* ScrolledPage(QWidget* tabs, QWidget* content, const QString& scrollName
 
 void Tfiklironomies::BuildFirstTab() {
     QWidget* tab = Tabs()->widget(0);
+    GeneralFields(HeaderSide(), tab, u"Ημ/νία φορολογίας  :"_s, u"Είδος Δήλωσης  :"_s);
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
-    layout->addLayout(GeneralRow(content, u"Ημ/νία φορολογίας  :"_s, u"Είδος Δήλωσης  :"_s));
 
     static const std::pair<int, const char16_t*> own[] = {
         {1, u"Α.Φ.Μ. :"},         {2, u"Επώνυμο :"},         {3, u"Όνομα :"},
