@@ -90,6 +90,9 @@ SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
     } else {
         auto* group = new QGroupBox(setup_.headerGroup, tab1);
         auto* columns = new QHBoxLayout(group);
+        // Tight above and below, so that a tab without a scroll bar keeps its height.
+        const QMargins m = columns->contentsMargins();
+        columns->setContentsMargins(m.left(), 4, m.right(), 4);
         headerSide_ = new QFormLayout;
         columns->addLayout(header, 3);
         columns->addSpacing(24);

@@ -1,12 +1,16 @@
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
 #include "app/mainwindow/DockedFormFixture.h"
+#include "app/mainwindow/MainLayout.h"
 #include "declarations/frame/DeclTabs.h"
+#include "platform/base/Fonts.h"
 
-// The gift and the inheritance docked in the main window at the small screen's size: their
+// The gift and the inheritance docked in the main window at the small screen's size, in the
+// program's font: their
 // general fields stand together in the group «Γενικά στοιχεία δήλωσης» on the first tab, each
 // whole in sight and the kind box wide enough for its longest item.
 
@@ -14,7 +18,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using GeneralGroup = DockedFormFixture;
+class GeneralGroup : public DockedFormFixture {
+protected:
+    GeneralGroup() : appFont_(QGuiApplication::font()) {
+        InstallFontSubstitutions(); // the program's font and size
+        // As the program places itself on a 1366 × 768 screen with a panel and a frame.
+        window->resize(placed);
+        Settle();
+    }
+    ~GeneralGroup() override { QGuiApplication::setFont(appFont_); }
+
+    const QSize placed =
+        FitToScreen(QSize(1264, 792), QRect(0, 0, 1366, 740), QMargins(4, 30, 4, 4)).size();
+    QFont appFont_;
+};
 
 // The widget's rectangle in the form, and whether every widget it lies in holds it whole.
 bool WhollyInside(const QWidget* w, const QWidget* form) {
@@ -35,6 +52,7 @@ TEST_F(GeneralGroup, TheGeneralFieldsOfAGiftAndAnInheritanceStandInTheirGroup) {
         WorkForm* form = Dock(action);
         ASSERT_NE(form, nullptr);
         ShowTabOf(Box("edEntypoDescr"));
+        EXPECT_EQ(window->size(), placed) << "the first tab needs no taller window";
         QList<QGroupBox*> groups;
         for (QGroupBox* g : form->findChildren<QGroupBox*>()) {
             if (g->title() == QString::fromUtf16(kGeneralGroup))
