@@ -85,7 +85,20 @@ SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
         header->addRow(u"Χρόνος Εκτίμησης :"_s, edEktimisi);
     }
     firstTabLayout_ = new QVBoxLayout(tab1);
-    firstTabLayout_->addLayout(header);
+    if (setup_.headerGroup.isEmpty()) {
+        firstTabLayout_->addLayout(header);
+    } else {
+        auto* group = new QGroupBox(setup_.headerGroup, tab1);
+        auto* columns = new QHBoxLayout(group);
+        // Tight above and below, so that a tab without a scroll bar keeps its height.
+        const QMargins m = columns->contentsMargins();
+        columns->setContentsMargins(m.left(), 4, m.right(), 4);
+        headerSide_ = new QFormLayout;
+        columns->addLayout(header, 3);
+        columns->addSpacing(24);
+        columns->addLayout(headerSide_, 1);
+        firstTabLayout_->addWidget(group);
+    }
     if (setup_.personCount > 0) {
         persons_ = new PersonTabs(setup_.personCount, setup_.persons, this, tab1);
         firstTabLayout_->addWidget(persons_, 1);

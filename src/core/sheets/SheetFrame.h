@@ -8,6 +8,7 @@
 #include "core/workforms/WorkForm.h"
 #include "platform/record/RecordFields.h"
 
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -50,6 +51,9 @@ struct SheetFrameSetup {
     QString etosCaption = QStringLiteral("Έτος Φορολογίας :");
     // The picture beside edDOY that opens the tax-office list ("imNDOY"); none when empty.
     QString doyPicker;
+    // The caption of a group that holds the header's boxes, with a column of the family's own
+    // beside them (HeaderSide); none leaves the header a plain list of rows.
+    QString headerGroup;
     QList<BytesField> keptOnSave; // what a save leaves as it was (another procedure's block)
     // The pages, bound to the record, and whether the route may print them on A3.
     std::function<SheetPrintout()> printout;
@@ -101,6 +105,9 @@ protected:
     void AddBoxTabs(SheetBoxes* boxes);
     // The first tab's layout, below the header: a family without persons fills it.
     QVBoxLayout* FirstTabLayout() const;
+    // The column beside the header's boxes inside its group (headerGroup), for the family's
+    // rows; null without a group.
+    QFormLayout* HeaderSide() const { return headerSide_; }
     // Entering the tab (its index) computes, as the box table's first tab does.
     void SetCalcTab(int tab) { calcTab_ = tab; }
     // Once every tab is built: keys and change events on every box.
@@ -179,6 +186,7 @@ private:
     TEditInt* edCode;
     PersonTabs* persons_ = nullptr;
     QVBoxLayout* firstTabLayout_;
+    QFormLayout* headerSide_ = nullptr;
     QGroupBox* gbAxia;
     QLabel* lbAxia;
     QLabel* lbValueNotice = nullptr; // beside the value box

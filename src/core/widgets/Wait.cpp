@@ -34,6 +34,8 @@ TfiWait::TfiWait(QWidget* parent) : QDialog(parent), ProgressBar(new QProgressBa
 
 TfiWait::~TfiWait() {
     SetBusy(false);
+    if (isVisible()) // hidden by the base class, past this class's hideEvent
+        GiveKeyboardBack();
 }
 
 void TfiWait::SetProgress(int percent, Paint paint) {
@@ -71,6 +73,10 @@ bool TfiWait::FrameDue(const QElapsedTimer& since) const {
 }
 
 void TfiWait::showEvent(QShowEvent* event) {
+    if (QApplication::activeWindow() != this) {
+        keyboardWindow_ = QApplication::activeWindow();
+        keyboardBox_ = QApplication::focusWidget();
+    }
     QDialog::showEvent(event);
     SetBusy(true);
     painted_.start(); // the window is painted whole as it appears
@@ -79,6 +85,18 @@ void TfiWait::showEvent(QShowEvent* event) {
 void TfiWait::hideEvent(QHideEvent* event) {
     SetBusy(false);
     QDialog::hideEvent(event);
+    GiveKeyboardBack();
+}
+
+void TfiWait::GiveKeyboardBack() {
+    // The gauge took the keyboard as it appeared; a window system may give it to any window as
+    // the gauge goes.
+    if (keyboardWindow_ && keyboardWindow_->isVisible()) {
+        if (keyboardBox_ && keyboardBox_->window() == keyboardWindow_ && keyboardBox_->isVisible())
+            keyboardBox_->setFocus(Qt::ActiveWindowFocusReason);
+        keyboardWindow_->activateWindow();
+    }
+    keyboardWindow_ = nullptr;
 }
 
 bool TfiWait::event(QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 
 class QProgressBar;
@@ -9,7 +10,7 @@ class QProgressBar;
 // "Παρακαλώ περιμένετε ....": a gauge shown while a long step runs on the user-interface
 // thread (saving, printing, recalculating an act's sheets). The caller creates it, shows it
 // without waiting, moves the gauge as the work advances and frees it. While it is shown the
-// cursor is the hourglass.
+// cursor is the hourglass; once it goes, the window that had the keyboard has it again.
 class TfiWait : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +40,7 @@ protected:
 
 private:
     void SetBusy(bool busy);
+    void GiveKeyboardBack();
     void PaintGauge();
     bool FrameDue(const QElapsedTimer& since) const;
 
@@ -48,4 +50,7 @@ private:
     QElapsedTimer painted_; // since the gauge was last painted
     QElapsedTimer passed_;  // since messages were last let through
     QTimer heldBack_;       // paints a value held back when messages go through elsewhere
+    // The window that had the keyboard as the gauge appeared, and its box: they have it back
+    // once the gauge goes.
+    QPointer<QWidget> keyboardWindow_, keyboardBox_;
 };

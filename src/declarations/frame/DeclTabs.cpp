@@ -138,19 +138,14 @@ QGroupBox* PersonGroup(QWidget* form, QWidget* parent, const QString& caption,
     return group;
 }
 
-QHBoxLayout* GeneralRow(QWidget* parent, const QString& dateCaption, const QString& kindCaption) {
-    auto* general = new QHBoxLayout;
+void GeneralFields(QFormLayout* side, QWidget* parent, const QString& dateCaption,
+                   const QString& kindCaption) {
     auto* forolDate = Named(parent, u"edForolDate"_s);
     forolDate->setMaximumWidth(100);
     auto* dilType = Named<QComboBox>(parent, u"cbDilType"_s);
     dilType->addItems({QString(), u"Αρχική"_s, u"Συμπληρωματική"_s, u"Τροποποιητική"_s});
-    general->addWidget(new QLabel(dateCaption, parent));
-    general->addWidget(forolDate);
-    general->addSpacing(24);
-    general->addWidget(new QLabel(kindCaption, parent));
-    general->addWidget(dilType);
-    general->addStretch(1);
-    return general;
+    side->addRow(dateCaption, forolDate);
+    side->addRow(kindCaption, dilType);
 }
 
 QGroupBox* DocumentsGroup(QWidget* parent, int count, int columns) {

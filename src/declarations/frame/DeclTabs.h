@@ -62,10 +62,13 @@ struct PersonBlock {
 QGroupBox* PersonGroup(QWidget* form, QWidget* parent, const QString& caption,
                        const PersonBlock& block);
 
-// The first tab's row of the date of taxation (edForolDate) and the kind of declaration
-// (cbDilType), under the captions given.
-class QHBoxLayout;
-QHBoxLayout* GeneralRow(QWidget* parent, const QString& dateCaption, const QString& kindCaption);
+// The group of the general fields on the first tab of a gift or an inheritance: the header's
+// description and tax office, and beside them the date of taxation and the kind.
+inline constexpr char16_t kGeneralGroup[] = u"Γενικά στοιχεία δήλωσης";
+// The date of taxation (edForolDate) and the kind of declaration (cbDilType), under the
+// captions given, as the column beside the header's boxes in their group (side).
+void GeneralFields(QFormLayout* side, QWidget* parent, const QString& dateCaption,
+                   const QString& kindCaption);
 
 // The documents edDik1 .. edDik<count>, lettered "α)", "β)" .., down the columns given.
 QGroupBox* DocumentsGroup(QWidget* parent, int count, int columns = 1);

@@ -43,6 +43,7 @@ SheetFrameSetup GonikesSetup(TfiGonikes* form) {
     s.firstTab = u"tbAgorastes"_s;
     s.firstCaption = u"Συμβαλλόμενοι"_s;
     s.doyCaption = u"Προς τη ΔΟΥ :"_s;
+    s.headerGroup = QString::fromUtf16(kGeneralGroup);
     // The record keeps the rows of page 2's first sheet, as saved with it; the print fills
     // every sheet's own.
     s.print = [form](bool pdf) {

@@ -56,7 +56,7 @@ QGroupBox* TfiGonikes::BuildParty(QWidget* parent, int n, const QString& caption
 
 void TfiGonikes::BuildFirstTab() {
     QWidget* tab = Tabs()->widget(0);
-    FirstTabLayout()->addLayout(GeneralRow(tab, u"Ημ/νία φορολογίας :"_s, u"Είδος Δήλωσης :"_s));
+    GeneralFields(HeaderSide(), tab, u"Ημ/νία φορολογίας :"_s, u"Είδος Δήλωσης :"_s);
 
     auto* parties = new QHBoxLayout;
     QGroupBox* donor = BuildParty(tab, 1, u"Δωρητής ή γονέας που κάνει την παροχή ή προικοδότης"_s);

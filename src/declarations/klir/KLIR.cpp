@@ -39,6 +39,7 @@ SheetFrameSetup KlirSetup(Tfiklironomies* form) {
     s.firstTab = u"tbKlironomoymenos"_s;
     s.firstCaption = u"Κληρονομούμενος"_s;
     s.doyCaption = u"Προς τη ΔΟΥ  :"_s;
+    s.headerGroup = QString::fromUtf16(kGeneralGroup);
     s.print = [form](bool pdf) {
         if (pdf)
             KlirPdfClick(Core().CurKlir, form->AssetsCode());

@@ -9,10 +9,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "core/common/Common.h"
 #include "core/pickers/PickerWidgets.h"
@@ -46,6 +48,35 @@ public:
     }
 };
 
+// One notch of the mouse wheel over the scroll area moves it by a few pixels (up while the
+// wheel turns away from the user), not by lines; a finer wheel's turns add up to notches.
+class WheelNotches : public QObject {
+public:
+    WheelNotches(QAbstractScrollArea* area, int pixels)
+        : QObject(area), area_(area), pixels_(pixels) {
+        area->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Wheel)
+            return QObject::eventFilter(watched, event);
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const int turned = wheel->angleDelta().y();
+        if (turned == 0)
+            return QObject::eventFilter(watched, event);
+        angle_ += turned;
+        const int notches = angle_ / QWheelEvent::DefaultDeltasPerStep;
+        angle_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+        QScrollBar* bar = area_->verticalScrollBar();
+        bar->setValue(bar->value() - notches * pixels_);
+        return true;
+    }
+
+private:
+    QAbstractScrollArea* area_;
+    const int pixels_;
+    int angle_ = 0; // turned since the last whole notch
+};
+
 // A tab's page holding its scroll box (sbPage2 ..) over the content.
 QWidget* ScrolledPage(QWidget* tabs, QWidget* content, const QString& scrollName) {
     auto* page = new QWidget(tabs);
@@ -61,9 +92,9 @@ QWidget* ScrolledPage(QWidget* tabs, QWidget* content, const QString& scrollName
 
 void Tfiklironomies::BuildFirstTab() {
     QWidget* tab = Tabs()->widget(0);
+    GeneralFields(HeaderSide(), tab, u"Ημ/νία φορολογίας  :"_s, u"Είδος Δήλωσης  :"_s);
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
-    layout->addLayout(GeneralRow(content, u"Ημ/νία φορολογίας  :"_s, u"Είδος Δήλωσης  :"_s));
 
     static const std::pair<int, const char16_t*> own[] = {
         {1, u"Α.Φ.Μ. :"},         {2, u"Επώνυμο :"},         {3, u"Όνομα :"},
@@ -137,6 +168,7 @@ void Tfiklironomies::BuildFirstTab() {
     layout->addStretch(1);
     QScrollArea* area = NewScrollBox(tab, content);
     area->setObjectName(u"sbPage1"_s);
+    new WheelNotches(area, 6);
     FirstTabLayout()->addWidget(area, 1);
 }
 

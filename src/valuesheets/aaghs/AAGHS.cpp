@@ -239,30 +239,29 @@ void TfiAAGHS::LabelHelpClick(const QString& caption) {
     ShowHelpSection(u"Param\\LhAAGHS.TXT"_s, key);
 }
 
+bool TfiAAGHS::OnCalcPage(const QObject* watched) const {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return widget &&
+           std::any_of(calcPages_.begin(), calcPages_.end(), [widget](const QWidget* page) {
+               return page == widget || page->isAncestorOf(widget);
+           });
+}
+
 bool TfiAAGHS::FormKeyDown(QObject* watched, const QKeyEvent& key) {
-    // Only the calculation pages' boxes turn the persons' tabs.
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget ||
-        std::none_of(calcPages_.begin(), calcPages_.end(),
-                     [widget](const QWidget* page) { return page->isAncestorOf(widget); }))
+    // Only the calculation pages turn the persons' tabs; there the boxes typed in give up their
+    // word moves to it.
+    if (!OnCalcPage(watched))
         return false;
     int step = 0;
     switch (key.key()) {
     case Qt::Key_PageUp:
+    case Qt::Key_Left:
         step = -1;
         break;
     case Qt::Key_PageDown:
+    case Qt::Key_Right:
         step = 1;
         break;
-    case Qt::Key_Left:
-    case Qt::Key_Right: {
-        // A box being typed in keeps its word moves.
-        const auto* edit = qobject_cast<const QLineEdit*>(watched);
-        if (edit && !edit->isReadOnly())
-            return false;
-        step = key.key() == Qt::Key_Left ? -1 : 1;
-        break;
-    }
     default:
         return false;
     }
@@ -279,8 +278,12 @@ bool TfiAAGHS::eventFilter(QObject* watched, QEvent* event) {
             (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         if (mods == Qt::ControlModifier && FormKeyDown(watched, key))
             return true;
-        // F3 picks the place, unless Alt or Ctrl alone is held.
-        if (key.key() == Qt::Key_F3 && mods != Qt::AltModifier && mods != Qt::ControlModifier) {
+        // F3 picks the place from the party, header and location boxes, unless Alt or Ctrl
+        // alone is held; the calculation pages have no F3. Where the keyboard is decides, not
+        // the page or tab bar the unused key passes on to.
+        const QObject* at = focusWidget() ? focusWidget() : watched;
+        if (key.key() == Qt::Key_F3 && mods != Qt::AltModifier && mods != Qt::ControlModifier &&
+            at != this && !OnCalcPage(at)) {
             sbSelectDimoClick();
             return true;
         }

@@ -34,8 +34,10 @@ private:
     QTabWidget* PlaceBuildings(QWidget* plotPage, QList<QWidget*> buildings, QWidget* further);
     void BoxClicked(const QString& name);
     void LabelHelpClick(const QString& caption);
-    // Ctrl with PgUp or Left, PgDn or Right in a calculation page: the previous or next person's
-    // tab.
+    // Whether the widget stands on one of the four calculation pages.
+    bool OnCalcPage(const QObject* watched) const;
+    // Ctrl with PgUp or Left, PgDn or Right anywhere on a calculation page: the previous or next
+    // person's tab.
     bool FormKeyDown(QObject* watched, const QKeyEvent& key);
 
     SheetBoxes* boxes_;

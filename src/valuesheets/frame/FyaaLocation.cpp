@@ -360,9 +360,9 @@ void FyaaLocationTab::ShowLocationGroups() {
     gbLoipesOdoi->setVisible(street);
     gbCurSynts->setVisible(block);
     gbSyntAPAA->setVisible(block);
-    // A reopened sheet with its street but no block yet goes on to the block, as it could
-    // right after the street was chosen.
-    btGetOT->setEnabled(street);
+    // Only a block found earlier leaves the block look-up open on a reopened sheet; a street
+    // alone is chosen again first (SelectMainOdos opens it then).
+    btGetOT->setEnabled(block);
     if (!block)
         return;
     FyaaZoneLink::ColorOdosLabels(host_, prosopsFlags_);

@@ -240,8 +240,7 @@ TEST_F(LocationTab, TheStoredCodesDecideTheGroupsShown) {
     EXPECT_FALSE(Hidden(u"gbMainOdos"_s));
     EXPECT_FALSE(Hidden(u"gbLoipesOdoi"_s));
     EXPECT_TRUE(Hidden(u"gbCurSynts"_s));
-    EXPECT_TRUE(Enabled(u"btGetOT"_s))
-        << "the block can be looked up without choosing the street again";
+    EXPECT_FALSE(Enabled(u"btGetOT"_s)) << "the street is chosen again before its block";
 
     image.Set(FyaaLayout::DimosCode, u"94"_s);
     image.Set(FyaaLayout::OTCode, u"101"_s);

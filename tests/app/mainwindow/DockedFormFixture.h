@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+#include "app/startup/AppFixture.h"
+#include "core/state/CoreState.h"
+#include "core/workforms/WorkForm.h"
+#include "platform/base/ObjectNames.h"
+#include "refdata/maps/MapFixture.h"
+#include "refdata/state/RefDataState.h"
+#include "refdata/store/DBFiles.h"
+
+// The main window at the small screen's size (1366 × 768 less a window manager's frame), active,
+// on a new act valued at the end of 2018, in an office that holds the sample reference data
+// and its maps with the constant-data module open, as start-up opens it. Forms are docked
+// through their menu commands.
+class DockedFormFixture : public test::MainWindowTest {
+protected:
+    DockedFormFixture() {
+        OpenNewAct(QStringLiteral("ΠΡΑΞΗ ΔΟΚΙΜΗΣ"));
+        ResetRefData();
+        reftest::CopyTree(maptest::MapSeed(), office.path());
+        refdata = std::make_unique<TfiDBFiles>();
+        window->resize(1264, 734);
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        Settle();
+    }
+    ~DockedFormFixture() override {
+        window.reset(); // the docked form before the module it reads
+        FreeDeferred();
+        refdata.reset();
+        ResetRefData();
+    }
+
+    static WorkForm* Docked() { return qobject_cast<WorkForm*>(Core().DockedSheet.data()); }
+
+    // The form of the menu command, docked afresh: the one docked before closed unchanged.
+    WorkForm* Dock(const char* action) {
+        if (Docked()) {
+            Docked()->SetModified(false);
+            Trigger("acClose");
+        }
+        Trigger(action);
+        Settle();
+        return Docked();
+    }
+
+    // Every tab widget that holds the widget turned to it.
+    static void ShowTabOf(QWidget* w) {
+        for (QWidget* page = w; page && page->parentWidget(); page = page->parentWidget()) {
+            QWidget* stack = page->parentWidget();
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget());
+                tabs && tabs->indexOf(page) >= 0)
+                tabs->setCurrentWidget(page);
+        }
+        Settle();
+    }
+
+    template <typename T = QWidget> static T* Box(const char* name) {
+        auto* w = FindByName<T>(Docked(), QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    std::unique_ptr<TfiDBFiles> refdata;
+};
