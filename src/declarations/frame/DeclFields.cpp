@@ -83,11 +83,9 @@ void DeclFields::AmountLeaving(size_t i) {
         return;
     if (DeclAmountRules::StoredAmount(box->text(), capacity))
         return;
-    const QString shown = DeclAmountRules::ShownOnLeaving(box->text());
+    const QString said = DeclAmountRules::NoStoredFormText(Caption(box), box->text(), capacity);
     box->setText(entered_[i]); // before the box shows it, so the tax follows it
-    ShowMessage(DeclAmountRules::TooLongText(Caption(box), shown, capacity) +
-                    u" Το πεδίο ξαναπήρε το ποσό που είχε."_s,
-                PromptKind::Warning);
+    ShowMessage(said + u" Το πεδίο ξαναπήρε το ποσό που είχε."_s, PromptKind::Warning);
     // Once the keyboard has gone where it was going.
     QTimer::singleShot(0, box, [box] { ShowBox(box); });
 }
@@ -119,10 +117,7 @@ bool DeclFields::CanStore() {
             const int capacity = std::get<TextField>(row.field).capacity;
             if (DeclAmountRules::StoredAmount(box->text(), capacity))
                 continue;
-            const QString shown = DeclAmountRules::ShownOnLeaving(box->text());
-            said = DeclAmountRules::ReadAmount(box->text())
-                       ? DeclAmountRules::TooLongText(Caption(box), shown, capacity)
-                       : DeclAmountRules::NotStorableText(Caption(box), shown, capacity);
+            said = DeclAmountRules::NoStoredFormText(Caption(box), box->text(), capacity);
         } else if (row.kind == DeclFieldKind::Whole) {
             if (DeclAmountRules::ReadWhole(box->text()))
                 continue;
