@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "core/records/KapaLayout.h"
-#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/GreekKeyEdit.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/record/RecordImage.h"
@@ -54,7 +53,6 @@ KapaLocationTab::KapaLocationTab(QWidget* host, const QString& defaultPrice, QWi
         auto* e = new GreekKeyEdit(gbDimos);
         e->setObjectName(QLatin1String(box.name));
         e->setMaxLength(box.field.capacity);
-        HoldToCodePage(e);
         form->addRow(QString::fromUtf16(box.caption), e);
         place_ << e;
         connect(e, &QLineEdit::textEdited, this, &KapaLocationTab::Changed);

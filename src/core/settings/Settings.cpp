@@ -17,6 +17,7 @@
 #include "core/online/OnlineSettings.h"
 #include "core/settings/ActTypesPage.h"
 #include "core/state/CoreState.h"
+#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/base/ObjectNames.h"
@@ -84,6 +85,11 @@ TfiSettings::TfiSettings(QWidget* parent) : QDialog(parent) {
         fields << b;
     InstallFieldKeysOn(fields);
     InstallFieldKeysOn({edUpdateServer, edVideoServer, btSaveServers});
+    // The notary's details go onto the pages in the record's code page; the addresses are
+    // written to a file of our own and keep any letter.
+    KeepAnyLetter(edUpdateServer);
+    KeepAnyLetter(edVideoServer);
+    HoldBoxesToCodePage(this);
 
     connect(lbSettings, &QListWidget::currentRowChanged, this,
             [this](int row) { ChooseCategory(row + 1); });

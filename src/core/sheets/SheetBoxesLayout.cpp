@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "core/widgets/BoxRoom.h"
-#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
 #include "core/widgets/ScrollBox.h"
@@ -132,8 +131,6 @@ QWidget* SheetBoxes::Make(const SheetBox& box, QWidget* parent) {
         e->setFocusPolicy(Qt::StrongFocus);
         if (e->isReadOnly() && !box.tabStop)
             SetReadOnlyBox(e);
-        if (!e->isReadOnly() && box.kind != BoxKind::Date) // a date's mask takes digits only
-            HoldToCodePage(e);
         // What the user types; a box formatting itself on entering or leaving is no change.
         connect(e, &QLineEdit::textEdited, this, &SheetBoxes::Changed);
         if (auto* kv = qobject_cast<KVEditBase*>(e))

@@ -36,8 +36,8 @@ QLineEdit* HeaderEdit(QWidget* parent, const char* name, int maxLength, bool inI
     auto* e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
     e->setMaxLength(maxLength);
-    if (inImage)
-        HoldToCodePage(e);
+    if (!inImage)
+        KeepAnyLetter(e);
     return e;
 }
 
@@ -203,6 +203,8 @@ void SheetFrame::FinishFrame() {
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    // Every box the record keeps, wherever a family built it; the description alone is marked.
+    HoldBoxesToCodePage(this);
     // A tab's first box may be one Tab passes (a computed zone price); the tab change still
     // puts the focus there, and Enter must move on from it as from the boxes after it.
     for (QWidget* w : firstFields_) {

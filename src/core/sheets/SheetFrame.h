@@ -110,7 +110,8 @@ protected:
     QFormLayout* HeaderSide() const { return headerSide_; }
     // Entering the tab (its index) computes, as the box table's first tab does.
     void SetCalcTab(int tab) { calcTab_ = tab; }
-    // Once every tab is built: keys and change events on every box.
+    // Once every tab is built: keys and change events on every box, and every box but the
+    // description held to the record's code page (a family marks any other with KeepAnyLetter).
     void FinishFrame();
     // After a load: what a family shows of the loaded record (the location's groups).
     virtual void Loaded() {}

@@ -1,5 +1,9 @@
 #include "CodePageGuard.h"
 
+#include <QAbstractSpinBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -10,9 +14,19 @@
 
 namespace {
 
+// Also the box's first key filter: a typed or pasted character the code page lacks is told and
+// kept out before another filter of the box (a number box's, a form's) can drop it unseen.
 class CodePageValidator : public QValidator {
 public:
     explicit CodePageValidator(QLineEdit* box) : QValidator(box), box_(box) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || box_->isReadOnly())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return !TakesText(key->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text()
+                                                            : key->text());
+    }
 
     State validate(QString& input, int&) const override {
         const char32_t c = FirstUnheld(input);
@@ -39,22 +53,54 @@ private:
     mutable bool pending_ = false;
 };
 
+constexpr char kKeepsAnyLetter[] = "keepsAnyLetter";
+
 } // namespace
 
 void HoldToCodePage(QLineEdit* box) {
-    box->setValidator(new CodePageValidator(box));
+    auto* guard = dynamic_cast<CodePageValidator*>(const_cast<QValidator*>(box->validator()));
+    if (!guard) {
+        guard = new CodePageValidator(box);
+        box->setValidator(guard);
+    }
+    box->installEventFilter(guard); // again: the last installed acts first
 }
 
-CodePageMemo::CodePageMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+bool HoldsToCodePage(const QLineEdit* box) {
+    return dynamic_cast<const CodePageValidator*>(box->validator()) != nullptr;
+}
 
-bool CodePageMemo::Accepts(const QString& text) const {
-    if (!held_)
-        return true;
+void KeepAnyLetter(QWidget* box) {
+    box->setProperty(kKeepsAnyLetter, true);
+}
+
+bool KeepsAnyLetter(const QWidget* box) {
+    return box->property(kKeepsAnyLetter).toBool();
+}
+
+void HoldBoxesToCodePage(QWidget* root) {
+    for (QLineEdit* box : root->findChildren<QLineEdit*>()) {
+        QWidget* owner = box->parentWidget();
+        if (qobject_cast<QAbstractSpinBox*>(owner)) // its own validator reads its number
+            continue;
+        if (KeepsAnyLetter(box) || (qobject_cast<QComboBox*>(owner) && KeepsAnyLetter(owner)))
+            continue;
+        HoldToCodePage(box);
+    }
+    for (CodePageMemo* memo : root->findChildren<CodePageMemo*>()) {
+        if (!KeepsAnyLetter(memo))
+            memo->HoldToCodePage();
+    }
+}
+
+bool TakesText(const QString& text) {
     const char32_t c = FirstUnheld(text);
     if (c != 0)
         ShowMessage(RefusedCharMessage(c), PromptKind::Warning);
     return c == 0;
 }
+
+CodePageMemo::CodePageMemo(QWidget* parent) : QPlainTextEdit(parent) {}
 
 void CodePageMemo::keyPressEvent(QKeyEvent* e) {
     if (!Accepts(e->text()))

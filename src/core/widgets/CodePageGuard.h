@@ -10,9 +10,23 @@ class QLineEdit;
 // whole), and a message names the character and its plain form where it has one. Text the
 // program sets is not judged.
 
-// The message follows once the box has settled (a queued call), as the refusal happens in the
-// middle of the box's own change.
+// A key is refused before any other key filter of the box sees it; a paste, drop or composition
+// otherwise is refused by the box's validator, its message following once the box has settled (a
+// queued call). Holding a box again holds it once, its key filter put first again.
 void HoldToCodePage(QLineEdit* box);
+bool HoldsToCodePage(const QLineEdit* box);
+
+// A window's boxes are held as a whole, so that no box it gains escapes: every line edit below
+// root (an editable combo box's included, a spin box's own not) and every CodePageMemo, but for
+// the boxes marked to keep any letter.
+void HoldBoxesToCodePage(QWidget* root);
+// A box whose text is kept elsewhere (its row's own text column, a settings file of our own),
+// which HoldBoxesToCodePage leaves to keep any letter.
+void KeepAnyLetter(QWidget* box);
+bool KeepsAnyLetter(const QWidget* box);
+
+// False, with the message shown at once, when text holds a character the code page lacks.
+bool TakesText(const QString& text);
 
 // A multi-line box that keeps any letter until HoldToCodePage is called on it.
 class CodePageMemo : public QPlainTextEdit {
@@ -29,6 +43,6 @@ protected:
 
 private:
     // False, with the message shown, when text holds a character the code page lacks.
-    bool Accepts(const QString& text) const;
+    bool Accepts(const QString& text) const { return !held_ || TakesText(text); }
     bool held_ = false;
 };

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "core/common/Common.h"
+#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEditsRules.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/services/Prompts.h"
@@ -26,6 +27,7 @@ const QString kBadAfmHint = QStringLiteral("Το ΑΦΜ που δώσατε δε
 } // namespace
 
 KVEditBase::KVEditBase(QWidget* parent) : QLineEdit(parent) {
+    HoldToCodePage(this);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!reshowing_)
             Q_EMIT ContentChanged();

@@ -5,7 +5,8 @@
 #include <QLineEdit>
 
 // The typed input boxes of every sheet and declaration. Each filters its keys, formats its
-// text when it is entered and left, and keeps a value the forms read directly.
+// text when it is entered and left, and keeps a value the forms read directly. Their texts are
+// kept in record images, so each holds to the records' code page (CodePageGuard.h).
 // Entered() and Exited() stand for the boxes' enter and exit events: Exited() comes after
 // the box has formatted its text, so a handler sees the shown text and its value.
 // Leaving() comes before Exited(), while the text is as typed, for a rule that may put

@@ -44,6 +44,22 @@ std::optional<QString> StoredRealText(const QString& shown, int capacity) {
     return s;
 }
 
+int SignificantDigits(const QString& text) {
+    QString digits;
+    for (const QChar c : text) {
+        if (c == u'e' || c == u'E')
+            break;
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+    }
+    qsizetype first = 0, last = digits.size();
+    while (first < last && digits[first] == u'0')
+        ++first;
+    while (last > first && digits[last - 1] == u'0')
+        --last;
+    return int(last - first);
+}
+
 QString NotANumberText(const QString& text) {
     return QStringLiteral("Το «%1» δεν είναι έγκυρος αριθμός.").arg(text);
 }

@@ -22,6 +22,12 @@ std::optional<double> RealValue(const QString& text);
 // the comma, when none are left). None when even that does not fit: the box must refuse it, as
 // a text cut short would read back as another amount.
 std::optional<QString> StoredRealText(const QString& shown, int capacity);
+// The significant digits a number keeps: one written with more would be shown, stored and
+// computed rounded.
+inline constexpr int KeptDigits = 15;
+// The significant digits a number text is written with, from its first digit other than 0 to
+// its last, its signs, dots, comma and exponent aside: "0.120,50" 4, "-0,00" 0.
+int SignificantDigits(const QString& text);
 // What a number box says of a text it cannot read as a number.
 QString NotANumberText(const QString& text);
 // What the box shows again for a stored text: a number written the way the box writes it, so

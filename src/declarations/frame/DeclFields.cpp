@@ -9,7 +9,6 @@
 
 #include "core/pickers/PickerWidgets.h"
 #include "core/widgets/BoxRoom.h"
-#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/KVEditsRules.h"
 #include "declarations/scales/DeclAmountRules.h"
@@ -28,16 +27,6 @@ const char* KeptName(const QString& name) {
 const char* CellName(const char* stem, int row, int column) {
     return KeptName(u"%1%2_%3"_s.arg(QLatin1String(stem)).arg(row).arg(column));
 }
-
-namespace {
-
-// A box whose text the image keeps in the code page.
-bool KeepsText(DeclFieldKind kind) {
-    return kind == DeclFieldKind::Text || kind == DeclFieldKind::Shown ||
-           kind == DeclFieldKind::Memo || kind == DeclFieldKind::Amount;
-}
-
-} // namespace
 
 DeclFields::DeclFields(std::span<const DeclField> table, QWidget* form)
     : table_(table), form_(form), entered_(table.size()) {
@@ -65,12 +54,6 @@ DeclFields::DeclFields(std::span<const DeclField> table, QWidget* form)
                 edit->setMaxLength(row.kind == DeclFieldKind::Amount ? AmountShownLength(*text)
                                                                      : text->capacity);
             KeepRoomForLongestValue(edit);
-        }
-        if (KeepsText(row.kind)) {
-            if (auto* edit = qobject_cast<QLineEdit*>(box))
-                HoldToCodePage(edit);
-            else if (auto* memo = qobject_cast<CodePageMemo*>(box))
-                memo->HoldToCodePage();
         }
         if (auto* combo = qobject_cast<QComboBox*>(box))
             connect(combo, &QComboBox::currentTextChanged, this, &DeclFields::Changed);
@@ -100,11 +83,9 @@ void DeclFields::AmountLeaving(size_t i) {
         return;
     if (DeclAmountRules::StoredAmount(box->text(), capacity))
         return;
-    const QString shown = DeclAmountRules::ShownOnLeaving(box->text());
+    const QString said = DeclAmountRules::NoStoredFormText(Caption(box), box->text(), capacity);
     box->setText(entered_[i]); // before the box shows it, so the tax follows it
-    ShowMessage(DeclAmountRules::TooLongText(Caption(box), shown, capacity) +
-                    u" Το πεδίο ξαναπήρε το ποσό που είχε."_s,
-                PromptKind::Warning);
+    ShowMessage(said + u" Το πεδίο ξαναπήρε το ποσό που είχε."_s, PromptKind::Warning);
     // Once the keyboard has gone where it was going.
     QTimer::singleShot(0, box, [box] { ShowBox(box); });
 }
@@ -136,10 +117,7 @@ bool DeclFields::CanStore() {
             const int capacity = std::get<TextField>(row.field).capacity;
             if (DeclAmountRules::StoredAmount(box->text(), capacity))
                 continue;
-            const QString shown = DeclAmountRules::ShownOnLeaving(box->text());
-            said = DeclAmountRules::ReadAmount(box->text())
-                       ? DeclAmountRules::TooLongText(Caption(box), shown, capacity)
-                       : DeclAmountRules::NotStorableText(Caption(box), shown, capacity);
+            said = DeclAmountRules::NoStoredFormText(Caption(box), box->text(), capacity);
         } else if (row.kind == DeclFieldKind::Whole) {
             if (DeclAmountRules::ReadWhole(box->text()))
                 continue;

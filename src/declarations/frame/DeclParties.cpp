@@ -11,7 +11,6 @@
 #include "core/parties/CustPictures.h"
 #include "core/parties/CustProcs.h"
 #include "core/widgets/BoxRoom.h"
-#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
 #include "platform/base/ObjectNames.h"
@@ -59,9 +58,7 @@ QWidget* DeclPartyTabs::BuildSlot(int n) {
         e->setObjectName(u"ed%1%2%3"_s.arg(side, QLatin1String(f.stem)).arg(n));
         // A share box takes what its field keeps; the register's boxes their fields.
         e->setMaxLength(f.field.capacity);
-        if (f.typed)
-            HoldToCodePage(e);
-        else
+        if (!f.typed)
             SetReadOnlyLook(e);
         connect(e, &KVEditBase::ContentChanged, this, &DeclPartyTabs::Changed);
         if (f.share)
@@ -82,7 +79,6 @@ QWidget* DeclPartyTabs::BuildSlot(int n) {
         age->setObjectName(u"edAge%1"_s.arg(k));
         age->setMaxLength(side_.age(k).capacity);
         age->setText(u"0"_s);
-        HoldToCodePage(age);
         KeepRoomForLongestValue(age);
         auto* ud = new QSpinBox(page);
         ud->setObjectName(u"udAge%1"_s.arg(k));

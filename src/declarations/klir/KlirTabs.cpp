@@ -275,6 +275,7 @@ QWidget* Tfiklironomies::BuildAssetsTab() {
     QGroupBox* apal = ExemptionsGroup(content, u"Για το υπ' αριθμ. περ. στοιχείο :"_s, true);
     auto* memo = Named<QPlainTextEdit>(content, u"MyMemo"_s);
     memo->hide();
+    memo->setReadOnly(true); // the print's line breaker, never typed into
 
     auto* grid = new QGridLayout(content);
     grid->addWidget(assets_, 0, 0, 1, 2);

@@ -34,13 +34,42 @@ QString ShownOnLeaving(const QString& text) {
     return v ? KVEditsRules::RealShown(*v, 2) : text;
 }
 
+namespace {
+
+// A number written with more significant digits than a double keeps: shown, it would be another.
+bool LosesDigits(const QString& text) {
+    return ReadAmount(text) && KVEditsRules::SignificantDigits(text) > KVEditsRules::KeptDigits;
+}
+
+} // namespace
+
 std::optional<QString> StoredAmount(const QString& text, int capacity) {
+    if (LosesDigits(text))
+        return std::nullopt;
     return KVEditsRules::StoredRealText(ShownOnLeaving(text), capacity);
 }
 
 QString ShownStored(const QString& stored, int capacity) {
+    if (LosesDigits(stored))
+        return stored;
     const QString shown = KVEditsRules::ShownStoredReal(stored, 2);
     return KVEditsRules::StoredRealText(shown, capacity) ? shown : stored;
+}
+
+QString NoStoredFormText(const QString& caption, const QString& text, int capacity) {
+    if (!ReadAmount(text))
+        return NotStorableText(caption, text, capacity);
+    // Too long as well, it is told what fits; quoted as typed, as its shown form is rounded.
+    if (!KVEditsRules::StoredRealText(ShownOnLeaving(text), capacity))
+        return TooLongText(caption, LosesDigits(text) ? text.trimmed() : ShownOnLeaving(text),
+                           capacity);
+    if (LosesDigits(text))
+        return u"Το ποσό «%1» του πεδίου «%2» έχει %3 σημαντικά ψηφία, ενώ ένας αριθμός κρατά "
+               u"έως %4: θα αποθηκευόταν στρογγυλεμένο, ως άλλο ποσό. Γράψτε το με έως %4 "
+               u"σημαντικά ψηφία."_s.arg(text.trimmed(), caption,
+                                         QString::number(KVEditsRules::SignificantDigits(text)),
+                                         QString::number(KVEditsRules::KeptDigits));
+    return {}; // it has a stored form
 }
 
 QString TooLongText(const QString& caption, const QString& shown, int capacity) {

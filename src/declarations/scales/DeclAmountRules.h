@@ -21,15 +21,20 @@ std::optional<int> ReadWhole(const QString& text);
 QString ShownOnLeaving(const QString& text);
 // What a field of capacity characters keeps of an amount box's text, whether or not the box
 // has the keyboard: the text it shows once left, or, when that does not fit, the shorter form
-// of KVEditsRules::StoredRealText. None when even that does not fit: the amount has no stored
-// form, and is never kept cut.
+// of KVEditsRules::StoredRealText. None when even that does not fit, or when the amount is
+// written with more significant digits than a number keeps: the amount has no stored form, and
+// is never kept cut or rounded.
 std::optional<QString> StoredAmount(const QString& text, int capacity);
 
 // What an amount box shows for the text its field (capacity characters) keeps: a number with
 // its dots and two decimals, whether or not they were kept; a text whose shown form would not
-// fit the field, or that is no number, as kept.
+// fit the field, that has more digits than a number keeps, or that is no number, as kept.
 QString ShownStored(const QString& stored, int capacity);
 
+// Why the text of a box captioned caption, whose field keeps capacity characters, has no stored
+// form: no number (NotStorableText), too long (TooLongText), or more digits than a number keeps;
+// an amount that loses digits is quoted as typed. Empty for a text that has one.
+QString NoStoredFormText(const QString& caption, const QString& text, int capacity);
 // What a box captioned caption says of the amount shown, whose field keeps capacity characters
 // and has no stored form for it: what fits, counted without the thousand dots, and the amount
 // in whole euros when that fits.

@@ -12,7 +12,6 @@
 #include "core/common/Common.h"
 #include "core/records/FyaaLayout.h"
 #include "core/state/CoreState.h"
-#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/GreekKeyEdit.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
@@ -48,7 +47,6 @@ QLineEdit* ZoneEdit(const QString& name, int decimals, QWidget* parent) {
     QLineEdit* e = nullptr;
     if (decimals < 0) {
         e = new QLineEdit(parent);
-        HoldToCodePage(e);
     } else {
         auto* f = new TEditFloat(parent);
         f->SetDecimalDigits(decimals);
@@ -67,7 +65,6 @@ QLineEdit* NamedEdit(const char* name, int maxLength, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
     e->setMaxLength(maxLength);
-    HoldToCodePage(e);
     return e;
 }
 

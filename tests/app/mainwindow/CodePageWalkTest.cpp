@@ -1,0 +1,232 @@
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/mainwindow/MainLayout.h"
+#include "app/startup/AppFixture.h"
+#include "core/common/CodePage.h"
+#include "core/office/NotaryRecord.h"
+#include "core/settings/Settings.h"
+#include "core/state/CoreState.h"
+#include "core/widgets/CodePageGuard.h"
+#include "core/widgets/KVEdits.h"
+#include "core/workforms/WorkForm.h"
+#include "core/workforms/WorkForms.h"
+
+// Every box a clerk can type into on the 18 docked forms and in the settings, walked tab by tab
+// as the window shows it: a letter the records' code page lacks, typed or pasted, is refused
+// with the message that names it and the box keeps what it held, whatever kind of box it is (a
+// number box, a date, a share, a memo); nothing reaches a record as "?". Only the boxes whose
+// text is kept elsewhere keep any letter.
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Attempt {
+    const char* how;
+    QString text;
+    bool pasted;
+    char32_t named; // the character the message names
+};
+
+const Attempt kAttempts[] = {
+    {"a letter typed", u"Ü"_s, false, U'Ü'},
+    {"an emoji typed", u"😀"_s, false, U'😀'},
+    {"a name pasted", u"MÜLLER"_s, true, U'Ü'},
+};
+
+QString TextOf(const QWidget* box) {
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(box))
+        return memo->toPlainText();
+    return static_cast<const QLineEdit*>(box)->text();
+}
+
+// A box inside a combo box goes by the combo's name.
+QString NameOf(const QWidget* box) {
+    const QWidget* owner = box->parentWidget();
+    return qobject_cast<const QComboBox*>(owner) ? owner->objectName() : box->objectName();
+}
+
+const QWidget* Marked(const QWidget* box) {
+    const QWidget* owner = box->parentWidget();
+    return qobject_cast<const QComboBox*>(owner) ? owner : box;
+}
+
+// The boxes below root that take text (a spin box's own line edit aside); editable: those a clerk
+// can type into where they are shown now.
+QList<QWidget*> TextBoxes(const QWidget* root, bool editable) {
+    QList<QWidget*> boxes;
+    for (QLineEdit* box : root->findChildren<QLineEdit*>()) {
+        if (qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
+            continue;
+        if (!editable || (box->isVisible() && box->isEnabled() && !box->isReadOnly()))
+            boxes << box;
+    }
+    // A read-only memo only shows a text (the settings' help on a feature, the inheritance's
+    // hidden memo that wraps the asset texts for the print).
+    for (QPlainTextEdit* memo : root->findChildren<QPlainTextEdit*>()) {
+        if (!memo->isReadOnly() && (!editable || (memo->isVisible() && memo->isEnabled())))
+            boxes << memo;
+    }
+    return boxes;
+}
+
+// Every box below root is held to the code page or marked to keep any letter; the names of the
+// marked ones, and faults for the others.
+QStringList Unheld(const QWidget* root, QStringList& kept) {
+    QStringList faults;
+    for (QWidget* box : TextBoxes(root, false)) {
+        const auto* memo = qobject_cast<const CodePageMemo*>(box);
+        const auto* line = qobject_cast<const QLineEdit*>(box);
+        if (KeepsAnyLetter(Marked(box)))
+            kept << NameOf(box);
+        else if (memo ? !memo->HoldsToCodePage() : !(line && HoldsToCodePage(line)))
+            faults << u"%1 (%2) is not held"_s.arg(NameOf(box),
+                                                   QLatin1String(box->metaObject()->className()));
+    }
+    return faults;
+}
+
+class CodePageWalk : public test::MainWindowTest {
+protected:
+    CodePageWalk() {
+        OpenNewAct(u"ΠΡΑΞΗ ΔΟΚΙΜΗΣ"_s);
+        // As the program places itself on a 1366 × 768 screen with a panel and a frame.
+        window->resize(
+            FitToScreen(QSize(1264, 792), QRect(0, 0, 1366, 740), QMargins(4, 30, 4, 4)).size());
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        Settle();
+    }
+
+    // Each attempt in the box, which has the keyboard: a held box tells the character and keeps
+    // its text, a box marked to keep any letter takes it unasked. Counts the box walked.
+    void Try(QWidget* box, QStringList& faults) {
+        BringForward(box);
+        box->setFocus(Qt::OtherFocusReason);
+        Settle();
+        const bool held = !KeepsAnyLetter(Marked(box));
+        for (const Attempt& a : kAttempts) {
+            const QString before = TextOf(box);
+            const qsizetype told = prompts.texts().size();
+            if (a.pasted) {
+                QApplication::clipboard()->setText(a.text);
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::sendKeyEvent(QTest::KeyAction::Click, box, Qt::Key_unknown, a.text,
+                                    Qt::NoModifier);
+            }
+            Settle();
+            const QStringList said = prompts.texts().mid(told);
+            const QString where = u"%1, %2"_s.arg(NameOf(box), QLatin1String(a.how));
+            if (!held) {
+                if (!said.isEmpty() || !TextOf(box).contains(a.text))
+                    faults << where + u": refused in a box that keeps any letter"_s;
+                continue;
+            }
+            if (said != QStringList{RefusedCharMessage(a.named)})
+                faults << where + u": told «%1»"_s.arg(said.join(u" | "_s));
+            if (TextOf(box) != before)
+                faults << where + u": «%1» became «%2»"_s.arg(before, TextOf(box));
+        }
+        ++walked;
+    }
+
+    // Every editable box of every tab below root, once each.
+    void Walk(QWidget* root, QStringList& faults) {
+        QList<QWidget*> done;
+        const auto walkShown = [&] {
+            for (QWidget* box : TextBoxes(root, true)) {
+                if (!done.contains(box)) {
+                    done << box;
+                    Try(box, faults);
+                }
+            }
+        };
+        walkShown();
+        for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabVisible(i))
+                    continue;
+                BringForward(tabs->widget(i));
+                Settle();
+                walkShown();
+            }
+        }
+    }
+
+    int walked = 0;
+};
+
+// The record images a form writes into; none holds a "?" that a refused letter left.
+QStringList QuestionMarks() {
+    const std::pair<const char*, const RecordImage*> images[] = {
+        {"ΦΥΑΑ", &Core().CurFyaa.image},       {"Κ", &Core().CurKapa.image},
+        {"land", &Core().CurAaghs.image},      {"transfer", &Core().CurFma.image},
+        {"gift", &Core().CurGonikes.image},    {"inheritance", &Core().CurKlir.image},
+        {"notary", &Core().NotaryRecord.image}};
+    QStringList found;
+    for (const auto& [what, image] : images) {
+        if (image->bytes().contains('?'))
+            found << QString::fromUtf8(what);
+    }
+    return found;
+}
+
+TEST_F(CodePageWalk, EveryBoxOfTheEighteenFormsRefusesALetterItsRecordCannotHold) {
+    for (const WorkFormKind& kind : WorkFormKinds()) {
+        SCOPED_TRACE(kind.Action.toStdString());
+        Trigger(kind.Action.toLatin1().constData());
+        auto* form = qobject_cast<WorkForm*>(Core().DockedSheet.data());
+        ASSERT_NE(form, nullptr);
+        QStringList kept;
+        EXPECT_EQ(Unheld(form, kept), QStringList()) << "held or marked, shown or not";
+        EXPECT_EQ(kept, QStringList{u"edEntypoDescr"_s}) << "the description alone keeps any";
+        walked = 0;
+        QStringList faults;
+        Walk(form, faults);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        EXPECT_GE(walked, 8) << "the walk reached the form's boxes";
+        form->FormToRecord();
+        EXPECT_EQ(QuestionMarks(), QStringList());
+        form->SetModified(false);
+        Trigger("acClose");
+        FreeDeferred();
+    }
+}
+
+TEST_F(CodePageWalk, TheNotarysDetailsRefuseALetterThePagesCannotHoldTheAddressesKeepAny) {
+    QStringList faults, kept, unheld;
+    prompts.OnDialog([&](QDialog& d) {
+        EXPECT_TRUE(test::ShowActive(&d));
+        unheld = Unheld(&d, kept);
+        auto* categories = FindByName<QListWidget>(&d, u"lbSettings"_s);
+        for (int row = 0; row < categories->count(); ++row) {
+            categories->setCurrentRow(row);
+            Settle();
+            Walk(&d, faults);
+        }
+        // What the boxes hold goes to the notary's file, read back into the record.
+        test::Click(&d, u"btSaveSymb"_s);
+        return int(QDialog::Accepted);
+    });
+    Click("imSettings");
+    EXPECT_EQ(unheld, QStringList());
+    kept.sort();
+    EXPECT_EQ(kept, (QStringList{u"edUpdateServer"_s, u"edVideoServer"_s}));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_EQ(walked, 8) << "six notary boxes and two addresses";
+    EXPECT_TRUE(prompts.texts().contains(
+        u"Η αποθήκευση των στοιχείων του συμβολαιογράφου ολοκληρώθηκε με επιτυχία."_s));
+    EXPECT_EQ(QuestionMarks(), QStringList());
+}
+
+} // namespace
