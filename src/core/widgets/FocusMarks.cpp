@@ -18,6 +18,7 @@ QColor MarkOn(const QColor& background) {
 }
 
 // A frame two pixels wide just inside the rectangle.
+constexpr int kMarkWidth = 2;
 void DrawMark(QPainter* painter, const QRect& rect, const QColor& background) {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
@@ -58,6 +59,16 @@ public:
             }
         }
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    // A list's row has room above and below its text for the focus frame drawn inside it, so
+    // the frame never covers the text's ascenders or descenders.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_ItemViewItem)
+            s.rheight() += 2 * kMarkWidth;
+        return s;
     }
 
     // A tab bar's focused tab: its own frame, inside the tab.

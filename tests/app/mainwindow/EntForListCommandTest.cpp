@@ -101,8 +101,8 @@ TEST_F(EntForListCommand, TheChosenInheritanceIsDockedInItsForm) {
     EXPECT_FALSE(form->Modified());
 }
 
-// The kinds box shows each kind whole: every row as high as its font and inside the box, with
-// nothing to scroll.
+// Every kind shows whole: no row scrolls out of sight, and the focus frame drawn inside the
+// chosen row stands clear of its text (it had covered the descenders of «Κληρονομιές»).
 TEST_F(EntForListCommand, TheKindsBoxShowsEveryKindWhole) {
     AddTransfer(u"ΜΕΤΑΒΙΒΑΣΗ"_s, u"50.000,00"_s);
     bool shown = false;
@@ -110,21 +110,28 @@ TEST_F(EntForListCommand, TheKindsBoxShowsEveryKindWhole) {
         shown = true;
         EXPECT_TRUE(test::ShowActive(&d));
         auto* kinds = FindByName<QListWidget>(&d, u"lbEntFor"_s);
-        kinds->setFocus(); // the box holding the focus, its ring drawn
-        QTest::keyClick(kinds, Qt::Key_End);
-        Settle();
-        d.grab().save(u"/tmp/wt-d-entforlist.png"_s);
-        kinds->grab().scaled(kinds->size() * 4).save(u"/tmp/wt-d-kinds.png"_s);
-        const QRect room = kinds->viewport()->rect();
-        const int full = QFontMetrics(kinds->font()).height();
-        EXPECT_EQ(kinds->verticalScrollBar()->maximum(), 0);
         EXPECT_EQ(kinds->count(), 3);
+        EXPECT_EQ(kinds->verticalScrollBar()->maximum(), 0);
+        const QRect room = kinds->viewport()->rect();
+        const int frame = 2; // the focus frame's width, inside the row
         for (int row = 0; row < kinds->count(); ++row) {
-            const QRect shownRow = kinds->visualItemRect(kinds->item(row));
+            kinds->setCurrentRow(row);
+            kinds->clearFocus(); // the text alone, no frame over it
+            Settle();
+            const QImage shot = kinds->viewport()->grab().toImage();
+            const QRect r = kinds->visualItemRect(kinds->item(row));
             SCOPED_TRACE(kinds->item(row)->text().toStdString());
-            EXPECT_TRUE(room.contains(shownRow))
-                << "row " << shownRow.y() << "+" << shownRow.height() << " in " << room.height();
-            EXPECT_GE(shownRow.height(), full);
+            EXPECT_TRUE(room.contains(r)) << "row " << r.y() << "+" << r.height();
+            const QColor ground = shot.pixelColor(r.right() - 1, r.center().y());
+            int top = r.bottom(), bottom = r.top();
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left() + frame; x < r.right() - frame; ++x)
+                    if (shot.pixelColor(x, y) != ground) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            EXPECT_GE(top, r.top() + frame) << "ink from " << top << " in " << r.top();
+            EXPECT_LE(bottom, r.bottom() - frame) << "ink to " << bottom << " in " << r.bottom();
         }
         return int(QDialog::Rejected);
     });
