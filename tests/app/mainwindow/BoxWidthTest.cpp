@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/mainwindow/MainLayout.h"
 #include "app/startup/AppFixture.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
@@ -80,9 +79,7 @@ protected:
     BoxWidths() : appFont_(QGuiApplication::font()) {
         InstallFontSubstitutions(); // the program's font and size
         OpenNewAct(u"ΠΡΑΞΗ ΔΟΚΙΜΗΣ"_s);
-        // As the program places itself on a 1366 × 768 screen with a panel and a frame.
-        window->resize(
-            FitToScreen(QSize(1264, 792), QRect(0, 0, 1366, 740), QMargins(4, 30, 4, 4)).size());
+        SizeAsOnSmallScreen(false);
         Settle();
     }
     ~BoxWidths() override { QGuiApplication::setFont(appFont_); }

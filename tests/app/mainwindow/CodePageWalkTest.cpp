@@ -9,7 +9,6 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/mainwindow/MainLayout.h"
 #include "app/startup/AppFixture.h"
 #include "core/common/CodePage.h"
 #include "core/office/NotaryRecord.h"
@@ -99,12 +98,7 @@ class CodePageWalk : public test::MainWindowTest {
 protected:
     CodePageWalk() {
         OpenNewAct(u"ΠΡΑΞΗ ΔΟΚΙΜΗΣ"_s);
-        // As the program places itself on a 1366 × 768 screen with a panel and a frame.
-        window->resize(
-            FitToScreen(QSize(1264, 792), QRect(0, 0, 1366, 740), QMargins(4, 30, 4, 4)).size());
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        Settle();
+        SizeAsOnSmallScreen();
     }
 
     // Each attempt in the box, which has the keyboard: a held box tells the character and keeps

@@ -11,7 +11,6 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "app/mainwindow/MainLayout.h"
 #include "app/startup/AppFixture.h"
 #include "core/acts/CreatePraxi.h"
 #include "core/parties/NewCust.h"
@@ -163,12 +162,7 @@ class FocusStops : public test::MainWindowTest {
 protected:
     FocusStops() {
         OpenNewAct(u"ΠΡΑΞΗ ΔΟΚΙΜΗΣ"_s);
-        // As the program places itself on a 1366 × 768 screen with a panel and a frame.
-        window->resize(
-            FitToScreen(QSize(1264, 792), QRect(0, 0, 1366, 740), QMargins(4, 30, 4, 4)).size());
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        Settle();
+        SizeAsOnSmallScreen();
     }
 
     static WorkForm* Docked() { return qobject_cast<WorkForm*>(Core().DockedSheet.data()); }

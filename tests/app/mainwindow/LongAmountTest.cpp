@@ -2,7 +2,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/mainwindow/MainLayout.h"
 #include "app/startup/AppFixture.h"
 #include "core/records/FmaLayout.h"
 #include "core/state/CoreState.h"
@@ -22,8 +21,7 @@ class LongAmounts : public test::MainWindowTest {
 protected:
     LongAmounts() {
         OpenNewAct(u"ΠΡΑΞΗ ΔΟΚΙΜΗΣ"_s);
-        window->resize(
-            FitToScreen(QSize(1264, 792), QRect(0, 0, 1366, 740), QMargins(4, 30, 4, 4)).size());
+        SizeAsOnSmallScreen(false);
     }
 
     static WorkForm* Docked() { return qobject_cast<WorkForm*>(Core().DockedSheet.data()); }

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app/mainwindow/FormRegistry.h"
+#include "app/mainwindow/MainLayout.h"
 #include "app/mainwindow/MenuWidgets.h"
 #include "core/acts/ActRegister.h"
 #include "core/office/Files.h"
@@ -58,6 +59,16 @@ void MainWindowTest::OpenNewAct(const QString& description) {
     QString error;
     EXPECT_TRUE(CreateAct(act, &error)) << error.toStdString();
     window->ShowOpenAct();
+}
+
+void MainWindowTest::SizeAsOnSmallScreen(bool active) {
+    window->resize(
+        FitToScreen(QSize(1264, 792), QRect(0, 0, 1366, 740), QMargins(4, 30, 4, 4)).size());
+    if (!active)
+        return;
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Settle();
 }
 
 void MainWindowTest::AddAct(const QString& crDate, const QString& id, const QString& description,

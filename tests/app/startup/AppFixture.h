@@ -30,6 +30,9 @@ protected:
     // The act register in use, the work forms registered, the window open on a new act of that
     // description valued at the end of 2018, created as the create form creates it.
     void OpenNewAct(const QString& description);
+    // The window sized as the program places itself on a 1366 × 768 screen with a panel and a
+    // frame; with active, it is also made the active window and its layouts settled.
+    void SizeAsOnSmallScreen(bool active = true);
     // Writes a row straight into the acts table, made first when missing.
     void AddAct(const QString& crDate, const QString& id, const QString& description,
                 const QString& calcDate, int active = 1);
