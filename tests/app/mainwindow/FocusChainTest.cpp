@@ -180,6 +180,8 @@ TEST_F(FocusChain, GridsLetTheFocusGo) {
         {"acKlir", "grDorea", Qt::Key_Tab, "rgKlirNum"},
         {"acKlir", "grDorea", Qt::Key_Return, "rgKlirNum"},
         {"acKlir", "grDorea", Qt::Key_Down, "rgKlirNum"},
+        {"acKlir", "grDorea", Qt::Key_Up, "edTekna"},
+        {"acKlir", "grDorea", Qt::Key_Backtab, "qt_tabwidget_tabbar"},
     });
     WorkForm* form = Dock("acFMA");
     auto* tabs = FindByName<QTabWidget>(form, u"pgFMA"_s);
