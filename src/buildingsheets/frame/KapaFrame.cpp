@@ -151,8 +151,7 @@ bool KapaFrame::focusNextPrevChild(bool next) {
     // From the bar into the tab shown: its first box, or going back its last.
     QList<QWidget*> stops;
     for (QWidget* w : FocusStopsIn(Tabs()->currentWidget())) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
-            !w->focusProxy())
+        if (IsTabStop(w))
             stops << w;
     }
     if (stops.isEmpty())

@@ -49,8 +49,7 @@ QWidget* ShownTabOf(QWidget* w) {
 
 // A field Tab stops at, as the window's tab order reaches it.
 bool TabStop(const QWidget* w, const QWidget* window) {
-    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled() &&
-           !w->focusProxy() && w->window() == window;
+    return IsTabStop(w) && w->window() == window;
 }
 
 // Where the move from the last field of the page goes: its first field (its last one going
@@ -204,6 +203,11 @@ bool ArrowsChooseIn(const QWidget* w) {
     const QWidget* group = w ? w->parentWidget() : nullptr;
     return qobject_cast<const QRadioButton*>(w) && group &&
            !group->property(kUpDownToForm).toBool();
+}
+
+bool IsTabStop(const QWidget* w) {
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled() &&
+           !w->focusProxy();
 }
 
 QList<QWidget*> FocusStopsIn(const QWidget* area) {

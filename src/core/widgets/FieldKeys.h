@@ -44,6 +44,9 @@ void GiveUpDownToForm(QWidget* group);
 // True when the widget is a radio item whose group keeps Down and Up to choose.
 bool ArrowsChooseIn(const QWidget* w);
 
+// Whether Tab stops on the widget now: it takes the focus by Tab, is shown and enabled, and
+// keeps the focus itself rather than handing it to a proxy.
+bool IsTabStop(const QWidget* w);
 // The widgets inside the area that take the focus, in the order its window's focus chain
 // reaches them.
 QList<QWidget*> FocusStopsIn(const QWidget* area);
