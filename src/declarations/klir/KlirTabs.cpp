@@ -9,12 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include "core/common/Common.h"
 #include "core/pickers/PickerWidgets.h"
@@ -46,35 +44,6 @@ public:
             return true;
         return QObject::eventFilter(watched, event);
     }
-};
-
-// One notch of the mouse wheel over the scroll area moves it by a few pixels (up while the
-// wheel turns away from the user), not by lines; a finer wheel's turns add up to notches.
-class WheelNotches : public QObject {
-public:
-    WheelNotches(QAbstractScrollArea* area, int pixels)
-        : QObject(area), area_(area), pixels_(pixels) {
-        area->viewport()->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Wheel)
-            return QObject::eventFilter(watched, event);
-        const auto* wheel = static_cast<QWheelEvent*>(event);
-        const int turned = wheel->angleDelta().y();
-        if (turned == 0)
-            return QObject::eventFilter(watched, event);
-        angle_ += turned;
-        const int notches = angle_ / QWheelEvent::DefaultDeltasPerStep;
-        angle_ -= notches * QWheelEvent::DefaultDeltasPerStep;
-        QScrollBar* bar = area_->verticalScrollBar();
-        bar->setValue(bar->value() - notches * pixels_);
-        return true;
-    }
-
-private:
-    QAbstractScrollArea* area_;
-    const int pixels_;
-    int angle_ = 0; // turned since the last whole notch
 };
 
 // A tab's page holding its scroll box (sbPage2 ..) over the content.
@@ -168,7 +137,7 @@ void Tfiklironomies::BuildFirstTab() {
     layout->addStretch(1);
     QScrollArea* area = NewScrollBox(tab, content);
     area->setObjectName(u"sbPage1"_s);
-    new WheelNotches(area, 6);
+    WheelMovesBy(area, 6);
     FirstTabLayout()->addWidget(area, 1);
 }
 
