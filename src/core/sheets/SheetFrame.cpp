@@ -18,6 +18,7 @@
 #include "core/sheets/SheetPrintRoute.h"
 #include "core/sheets/SheetValueRules.h"
 #include "core/state/CoreState.h"
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
@@ -146,7 +147,12 @@ SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
     }
     connect(miSave, &QAction::triggered, this, &SheetFrame::miSaveClick);
     connect(miSaveAs, &QAction::triggered, this, &SheetFrame::miSaveAsClick);
-    connect(miDispAxia, &QAction::triggered, this, &SheetFrame::miDispAxiaClick);
+    connect(miDispAxia, &QAction::triggered, this, [this] {
+        if (const FinishedBox box(this); box.Held())
+            miDispAxiaClick();
+        else // the display stays as it was
+            miDispAxia->setChecked(!miDispAxia->isChecked());
+    });
     if (setup_.printout || setup_.print) {
         connect(miPrint, &QAction::triggered, this, [this] { PrintRoute(false); });
         connect(miPDF, &QAction::triggered, this, [this] { PrintRoute(true); });
@@ -341,6 +347,11 @@ void SheetFrame::RecordToForm() {
 }
 
 void SheetFrame::miSaveClick() {
+    if (const FinishedBox box(this); box.Held())
+        Save();
+}
+
+void SheetFrame::Save() {
     if (setup_.declaration && !Modified())
         return; // nothing to write
     if (!CheckDates(this) || !PartsCanStore())
@@ -370,13 +381,16 @@ void SheetFrame::miSaveClick() {
 }
 
 void SheetFrame::miSaveAsClick() {
+    const FinishedBox box(this);
+    if (!box.Held())
+        return;
     const QString descr = AskCopyDescr(edEntypoDescr->text());
     if (descr.isEmpty())
         return;
     edEntypoDescr->setText(descr);
     ChangeDilosi();
     edCode->SetValue(0);
-    miSaveClick();
+    Save();
 }
 
 void SheetFrame::imNDOYClick() {
@@ -428,7 +442,8 @@ bool SheetFrame::RecordForPrint() {
 }
 
 void SheetFrame::PrintRoute(bool pdf) {
-    if (!GoOnPrintingWithoutValue(noValueReason_) || !RecordForPrint())
+    const FinishedBox box(this);
+    if (!box.Held() || !GoOnPrintingWithoutValue(noValueReason_) || !RecordForPrint())
         return;
     if (setup_.print) {
         setup_.print(pdf);
@@ -442,7 +457,7 @@ void SheetFrame::PrintRoute(bool pdf) {
 }
 
 void SheetFrame::miSummClick() {
-    if (RecordForPrint())
+    if (const FinishedBox box(this); box.Held() && RecordForPrint())
         setup_.summary();
 }
 

@@ -166,7 +166,10 @@ private:
     bool GoOnWithoutValue(const QString& question) const;
     // Every part can keep what its boxes hold; else the first that cannot has said why.
     bool PartsCanStore();
+    // The commands that read the form first let the box that has the keyboard finish as if it
+    // were left (BoxExit.h); a box that refuses what it holds stops them.
     void miSaveClick();
+    void Save();
     void miSaveAsClick();
     void imNDOYClick();
     // The tax office into its box as its field keeps it; a name cut to fit is told.

@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "core/widgets/BoxExit.h"
+
 namespace {
 
 // The property that marks a radio group whose Down and Up are the form's moves.
@@ -232,7 +234,11 @@ bool MoveToNextField(QWidget* from, bool next) {
         return false;
     if (QWidget* page = ShownTabOf(from)) {
         if (QWidget* round = WrapOnPage(from, page, next)) {
-            round->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            // The tab's only field keeps the keyboard, its exit rule run as if it were left.
+            if (round == from)
+                FinishBox(from);
+            else
+                round->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             for (QWidget* w = round->parentWidget(); w; w = w->parentWidget()) {
                 if (auto* area = qobject_cast<QScrollArea*>(w))
                     area->ensureWidgetVisible(round);

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "core/common/Common.h"
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEditsRules.h"
 #include "platform/base/NumberFormat.h"
@@ -184,6 +185,7 @@ void TEditReal::DoExit() {
     if (!ParseNumber(text(), &v) && !ParseNumber(text().remove(QLatin1Char('.')), &v)) {
         // The text stays as typed and the value as it was, so the user can mend it.
         ShowMessage(KVEditsRules::NotANumberText(text()), PromptKind::Warning);
+        RefuseExit();
         return;
     }
     const QString shown = Shown(v);
@@ -193,6 +195,7 @@ void TEditReal::DoExit() {
                         .arg(text(), shown)
                         .arg(maxLength()),
                     PromptKind::Warning);
+        RefuseExit();
         return;
     }
     setText(shown);
@@ -333,6 +336,7 @@ void TMaskEditDate::DoExit() {
     // A date that cannot be read keeps its text, and the box keeps the keyboard, so the user
     // mends it instead of finding it empty later.
     TellNoDate();
+    RefuseExit();
     QTimer::singleShot(0, this, [this] {
         if (isVisible() && window()->isActiveWindow()) {
             setFocus(Qt::OtherFocusReason);

@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "core/pickers/PickerWidgets.h"
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/BoxRoom.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/KVEditsRules.h"
@@ -44,8 +45,10 @@ DeclFields::DeclFields(std::span<const DeclField> table, QWidget* form)
         }
         if (auto* whole = qobject_cast<TEditInt*>(box)) {
             connect(whole, &KVEditBase::Exited, this, [whole] {
-                if (!DeclAmountRules::ReadWhole(whole->text()))
-                    ShowMessage(KVEditsRules::NotANumberText(whole->text()), PromptKind::Warning);
+                if (DeclAmountRules::ReadWhole(whole->text()))
+                    return;
+                ShowMessage(KVEditsRules::NotANumberText(whole->text()), PromptKind::Warning);
+                RefuseExit();
             });
         }
         // A box takes no more than its field keeps; an amount its dots besides.
@@ -81,11 +84,13 @@ void DeclFields::AmountLeaving(size_t i) {
     // A text that is no number is the box's to tell, and stays for mending.
     if (!DeclAmountRules::ReadAmount(box->text()))
         return;
-    if (DeclAmountRules::StoredAmount(box->text(), capacity))
+    // A command run from the box stops at it itself (CanStore), the amount kept for mending.
+    if (DeclAmountRules::StoredAmount(box->text(), capacity) || CommandFinishesBox())
         return;
     const QString said = DeclAmountRules::NoStoredFormText(Caption(box), box->text(), capacity);
     box->setText(entered_[i]); // before the box shows it, so the tax follows it
     ShowMessage(said + u" Το πεδίο ξαναπήρε το ποσό που είχε."_s, PromptKind::Warning);
+    RefuseExit();
     // Once the keyboard has gone where it was going.
     QTimer::singleShot(0, box, [box] { ShowBox(box); });
 }

@@ -10,6 +10,7 @@
 #include "core/common/Common.h"
 #include "core/parties/CustPictures.h"
 #include "core/parties/CustProcs.h"
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/BoxRoom.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
@@ -129,8 +130,10 @@ QWidget* DeclPartyTabs::BuildSlot(int n) {
 void DeclPartyTabs::ShareExit(QLineEdit* edit) {
     // Checked on a copy: a refused share stays in its box for the user to mend.
     QString share = edit->text().left(8);
-    if (!CheckShare(share))
-        QTimer::singleShot(0, edit, [edit] { edit->setFocus(Qt::OtherFocusReason); });
+    if (CheckShare(share))
+        return;
+    RefuseExit();
+    QTimer::singleShot(0, edit, [edit] { edit->setFocus(Qt::OtherFocusReason); });
 }
 
 void DeclPartyTabs::UpdateCaptions() {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/sheets/SheetBoxes.h"
+#include "core/widgets/BoxExit.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/services/Prompts.h"
 #include "valuesheets/frame/FyaaLocation.h"
@@ -63,6 +64,7 @@ void TfiFYAA1::edOrofosExit() {
         ShowMessage(u"Ο όροφος πρέπει να είναι ακέραιος αριθμός: Υπόγειο = 99, Ισόγειο = 0, "
                     u"όροφος = 1, 2, 3 ..."_s,
                     PromptKind::Warning);
+        RefuseExit();
         return;
     }
     const int column = floor == 99                ? Fyaa1::Basement

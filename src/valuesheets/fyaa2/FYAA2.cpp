@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/sheets/SheetBoxes.h"
+#include "core/widgets/BoxExit.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/services/Prompts.h"
@@ -85,6 +86,7 @@ void TfiFYAA2::edOrofosExit() {
         ShowMessage(u"Ο όροφος πρέπει να είναι ακέραιος αριθμός: Ισόγειο = 0, όροφος = 1 έως 50, "
                     u"Υπόγειο = 99."_s,
                     PromptKind::Warning);
+        RefuseExit();
         return;
     }
     CanCalculate = false;
