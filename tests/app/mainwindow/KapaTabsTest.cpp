@@ -44,6 +44,21 @@ protected:
     }
     static std::string Name(const QWidget* w) { return w ? w->objectName().toStdString() : ""; }
 
+    // A new sheet of the command, docked, the focus in its description; null when none docked.
+    WorkForm* DockNew(const char* action) {
+        Trigger(action);
+        Settle();
+        if (Name(QApplication::focusWidget()) != "edEntypoDescr")
+            return nullptr;
+        return Docked();
+    }
+    // The sheet closed as it stands: unchanged, it asks nothing.
+    void CloseUnasked() {
+        Trigger("acClose");
+        EXPECT_EQ(Docked(), nullptr);
+        EXPECT_TRUE(prompts.asked().empty()) << "no save question";
+    }
+
     // The boxes of a form that get the keyboard, in turn, the tab bar and the description aside.
     struct FocusIns : QObject {
         explicit FocusIns(QWidget* form) {
@@ -92,11 +107,8 @@ TEST_F(KapaTabs, PagingANewSheetChangesNothingAndClosesWithoutAQuestion) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
-        Trigger(c.action);
-        WorkForm* form = Docked();
+        WorkForm* form = DockNew(c.action);
         ASSERT_NE(form, nullptr);
-        Settle();
-        ASSERT_EQ(Name(QApplication::focusWidget()), "edEntypoDescr");
         const QStringList docked = Texts(form);
         QTabWidget* tabs = Tabs(form);
         for (int step = 1; step <= tabs->count(); ++step) {
@@ -112,9 +124,7 @@ TEST_F(KapaTabs, PagingANewSheetChangesNothingAndClosesWithoutAQuestion) {
         }
         EXPECT_FALSE(form->Modified());
         EXPECT_FALSE(Visible("pnSave"));
-        Trigger("acClose");
-        EXPECT_EQ(Docked(), nullptr);
-        EXPECT_TRUE(prompts.asked().empty()) << "no save question";
+        CloseUnasked();
     }
 }
 
@@ -158,11 +168,8 @@ TEST_F(KapaTabs, AnyTabChangeFromTheDescriptionTouchesNoBoxOfTheNewTab) {
     for (const char* action : kinds) {
         for (const auto& w : ways) {
             SCOPED_TRACE(testing::Message() << action << ", " << w.way);
-            Trigger(action);
-            WorkForm* form = Docked();
+            WorkForm* form = DockNew(action);
             ASSERT_NE(form, nullptr);
-            Settle();
-            ASSERT_EQ(Name(QApplication::focusWidget()), "edEntypoDescr");
             const QStringList docked = Texts(form);
             QTabWidget* tabs = Tabs(form);
             FocusIns entered(form);
@@ -173,9 +180,7 @@ TEST_F(KapaTabs, AnyTabChangeFromTheDescriptionTouchesNoBoxOfTheNewTab) {
             EXPECT_EQ(entered.boxes, QStringList()) << "boxes entered on the way";
             EXPECT_EQ(Texts(form), docked);
             EXPECT_FALSE(form->Modified());
-            Trigger("acClose");
-            EXPECT_EQ(Docked(), nullptr);
-            EXPECT_TRUE(prompts.asked().empty()) << "no save question";
+            CloseUnasked();
         }
     }
 }
