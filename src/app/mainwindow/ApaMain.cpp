@@ -362,6 +362,8 @@ void TfiAAMain::DockedFormClosed(WorkForm* form) {
         return;
     Undock(form);
     SetMenuState(1, 1, 0);
+    // Whatever held the keyboard in the form, a box or a tab bar, went with it.
+    menu_->FocusMenu();
 }
 
 void TfiAAMain::RouteToDocked(const QString& item) {

@@ -23,6 +23,7 @@
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/LHelp.h"
+#include "core/widgets/PageTabs.h"
 #include "core/workforms/MainHost.h"
 #include "core/workforms/NewDescr.h"
 #include "platform/services/Prompts.h"
@@ -45,7 +46,7 @@ QLineEdit* HeaderEdit(QWidget* parent, const char* name, int maxLength, bool inI
 } // namespace
 
 SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
-    : WorkForm(parent), setup_(std::move(setup)), PageControl(new QTabWidget(this)) {
+    : WorkForm(parent), setup_(std::move(setup)), PageControl(new PageTabs(this)) {
     setWindowTitle(setup_.caption);
     PageControl->setObjectName(u"PageControl"_s);
 

@@ -4,6 +4,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <span>
 
 #include "app/startup/AppFixture.h"
@@ -43,6 +44,37 @@ protected:
     }
     static std::string Name(const QWidget* w) { return w ? w->objectName().toStdString() : ""; }
 
+    // A new sheet of the command, docked, the focus in its description; null when none docked.
+    WorkForm* DockNew(const char* action) {
+        Trigger(action);
+        Settle();
+        if (Name(QApplication::focusWidget()) != "edEntypoDescr")
+            return nullptr;
+        return Docked();
+    }
+    // The sheet closed as it stands: unchanged, it asks nothing.
+    void CloseUnasked() {
+        Trigger("acClose");
+        EXPECT_EQ(Docked(), nullptr);
+        EXPECT_TRUE(prompts.asked().empty()) << "no save question";
+    }
+
+    // The boxes of a form that get the keyboard, in turn, the tab bar and the description aside.
+    struct FocusIns : QObject {
+        explicit FocusIns(QWidget* form) {
+            for (QWidget* w : form->findChildren<QWidget*>()) {
+                if (!qobject_cast<QTabBar*>(w) && w->objectName() != u"edEntypoDescr"_s)
+                    w->installEventFilter(this);
+            }
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::FocusIn)
+                boxes << watched->objectName();
+            return false;
+        }
+        QStringList boxes;
+    };
+
     // What every named box shows.
     static QStringList Texts(const WorkForm* form) {
         QStringList texts;
@@ -75,11 +107,8 @@ TEST_F(KapaTabs, PagingANewSheetChangesNothingAndClosesWithoutAQuestion) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
-        Trigger(c.action);
-        WorkForm* form = Docked();
+        WorkForm* form = DockNew(c.action);
         ASSERT_NE(form, nullptr);
-        Settle();
-        ASSERT_EQ(Name(QApplication::focusWidget()), "edEntypoDescr");
         const QStringList docked = Texts(form);
         QTabWidget* tabs = Tabs(form);
         for (int step = 1; step <= tabs->count(); ++step) {
@@ -95,9 +124,64 @@ TEST_F(KapaTabs, PagingANewSheetChangesNothingAndClosesWithoutAQuestion) {
         }
         EXPECT_FALSE(form->Modified());
         EXPECT_FALSE(Visible("pnSave"));
-        Trigger("acClose");
-        EXPECT_EQ(Docked(), nullptr);
-        EXPECT_TRUE(prompts.asked().empty()) << "no save question";
+        CloseUnasked();
+    }
+}
+
+// Whatever way the tab changes from the description of a new sheet, the focus goes to the bar
+// without touching a box of the tab shown: nothing computes, nothing changes, the sheet closes
+// without a question.
+TEST_F(KapaTabs, AnyTabChangeFromTheDescriptionTouchesNoBoxOfTheNewTab) {
+    const auto click = [](int tab) {
+        return [tab](QTabBar* bar) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        };
+    };
+    const auto keys = [](std::initializer_list<int> ks, bool fromBar = false) {
+        return [ks = QList<int>(ks), fromBar](QTabBar* bar) {
+            if (fromBar)
+                bar->setFocus(Qt::TabFocusReason);
+            for (int k : ks)
+                Press(k);
+        };
+    };
+    // Alt and the letter marked in «Υ&πολογισμός (Σελ.1)».
+    const auto mnemonic = [](QTabBar*) {
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(0x3A0), u"Π"_s,
+                            Qt::AltModifier);
+    };
+    const struct {
+        const char* way;
+        std::function<void(QTabBar*)> change;
+        int tab; // the tab shown after it; -1 the last
+    } ways[] = {
+        {"click on the property tab", click(1), 1},
+        {"click on the first calculation tab", click(2), 2},
+        {"PgDn", keys({Qt::Key_PageDown}), 1},
+        {"PgUp round to the last", keys({Qt::Key_PageUp}), -1},
+        {"PgDn twice", keys({Qt::Key_PageDown, Qt::Key_PageDown}), 2},
+        {"Alt and the tab's letter", mnemonic, 2},
+        {"Right, Right, Left on the bar", keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}, true),
+         1},
+    };
+    const char* kinds[] = {"acK1", "acK7", "acK8", "acK9"};
+    for (const char* action : kinds) {
+        for (const auto& w : ways) {
+            SCOPED_TRACE(testing::Message() << action << ", " << w.way);
+            WorkForm* form = DockNew(action);
+            ASSERT_NE(form, nullptr);
+            const QStringList docked = Texts(form);
+            QTabWidget* tabs = Tabs(form);
+            FocusIns entered(form);
+            w.change(tabs->tabBar());
+            Settle();
+            EXPECT_EQ(tabs->currentIndex(), (w.tab + tabs->count()) % tabs->count());
+            EXPECT_EQ(QApplication::focusWidget(), tabs->tabBar());
+            EXPECT_EQ(entered.boxes, QStringList()) << "boxes entered on the way";
+            EXPECT_EQ(Texts(form), docked);
+            EXPECT_FALSE(form->Modified());
+            CloseUnasked();
+        }
     }
 }
 
