@@ -125,7 +125,9 @@ bool TakesText(const QString& text, LineBreaks breaks) {
     return !c;
 }
 
-CodePageMemo::CodePageMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+CodePageMemo::CodePageMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true); // a record's text holds no tab: Tab moves on
+}
 
 void CodePageMemo::keyPressEvent(QKeyEvent* e) {
     if (!Accepts(InsertedBy(*e)))

@@ -33,6 +33,7 @@ bool TakesText(const QString& text, LineBreaks breaks = LineBreaks::Refused);
 
 // A multi-line box that keeps any letter until HoldToCodePage is called on it; held, it keeps
 // its line breaks (CR LF one, a lone CR or LF one) and refuses a tab like any control character.
+// Tab moves on from it.
 class CodePageMemo : public QPlainTextEdit {
     Q_OBJECT
 public:

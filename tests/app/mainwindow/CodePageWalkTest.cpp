@@ -323,4 +323,20 @@ TEST_F(CodePageWalk, ABoxKeepsTheLostLetterItsRecordGaveItAndJudgesOnlyWhatTheCl
     EXPECT_EQ(finished.count(), 1) << "its exit rule runs";
 }
 
+// Tab in the transfer's memo moves on, as in every box, and leaves no tab in its text.
+TEST_F(CodePageWalk, TabLeavesAMemoAndPutsNoTabInIt) {
+    Trigger("acFMA");
+    auto* memo = FindByName<QPlainTextEdit>(Core().DockedSheet.data(), u"mmDetails"_s);
+    ASSERT_NE(memo, nullptr);
+    BringForward(memo);
+    memo->setFocus(Qt::OtherFocusReason);
+    Settle();
+    QTest::sendKeyEvent(QTest::KeyAction::Click, memo, Qt::Key_unknown, u"ΑΒ"_s, Qt::NoModifier);
+    QTest::keyClick(memo, Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(memo->toPlainText(), u"ΑΒ"_s);
+    EXPECT_FALSE(memo->hasFocus());
+    EXPECT_EQ(prompts.texts(), QStringList());
+}
+
 } // namespace
