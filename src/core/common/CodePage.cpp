@@ -6,8 +6,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool Held(char32_t c) {
-    return c == 0xFFFD || Cp1253Holds(c);
+bool IsControl(char32_t c) {
+    return QChar::category(c) == QChar::Other_Control;
 }
 
 // The characters of text in order, a pair of surrogates as one; a lone one stays as it is.
@@ -23,8 +23,8 @@ template <class F> void EachChar(const QString& text, F&& f) {
     }
 }
 
-bool AllHeld(const QString& text) {
-    return !text.isEmpty() && FirstUnheld(text) == 0;
+bool AllTaken(const QString& text) {
+    return !text.isEmpty() && !FirstRefused(text);
 }
 
 // Letters that decompose into nothing plainer.
@@ -46,11 +46,18 @@ QString Spelled(char32_t c) {
 
 } // namespace
 
-char32_t FirstUnheld(const QString& text) {
-    char32_t first = 0;
-    EachChar(text, [&first](char32_t c) {
-        first = Held(c) ? 0 : c;
-        return first == 0;
+bool BoxTakes(char32_t c, LineBreaks breaks) {
+    if (IsControl(c))
+        return breaks == LineBreaks::Kept && (c == U'\r' || c == U'\n');
+    return Cp1253Holds(c);
+}
+
+std::optional<char32_t> FirstRefused(const QString& text, LineBreaks breaks) {
+    std::optional<char32_t> first;
+    EachChar(text, [&first, breaks](char32_t c) {
+        if (!BoxTakes(c, breaks))
+            first = c;
+        return !first;
     });
     return first;
 }
@@ -59,7 +66,7 @@ QString UnheldChars(const QString& text) {
     QString out;
     EachChar(text, [&out](char32_t c) {
         const QString one = QString::fromUcs4(&c, 1);
-        if (!Held(c) && !out.contains(one))
+        if (!Cp1253Holds(c) && !out.contains(one))
             out += one;
         return true;
     });
@@ -71,7 +78,7 @@ QString PlainForm(char32_t c) {
     QString d = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
     for (;;) {
         const QString composed = d.normalized(QString::NormalizationForm_C);
-        if (AllHeld(composed) && composed != QString::fromUcs4(&c, 1))
+        if (AllTaken(composed) && composed != QString::fromUcs4(&c, 1))
             return composed;
         qsizetype mark = d.size() - 1;
         while (mark >= 0 && !d[mark].isMark())
@@ -84,11 +91,18 @@ QString PlainForm(char32_t c) {
 }
 
 QString CharName(char32_t c) {
+    const QString code = u"U+%1"_s.arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+    // A control character itself would break the message's line or end its text, and the fonts
+    // have no pictures of them: its number, and the name of the ones a paste brings.
+    if (IsControl(c)) {
+        if (c == U'\t')
+            return code + u" (στηλοθέτης)"_s;
+        return c == U'\r' || c == U'\n' ? code + u" (αλλαγή γραμμής)"_s : code;
+    }
     const QString one = QString::fromUcs4(&c, 1);
     const QChar::Category cat = QChar::category(c);
     const bool shows = QChar::isPrint(c) && !QChar::isSpace(c) && cat != QChar::Other_Format &&
                        cat != QChar::Mark_NonSpacing && cat != QChar::Mark_Enclosing;
-    const QString code = u"U+%1"_s.arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
     return shows ? u"«%1»"_s.arg(one) : u"«%1» (%2)"_s.arg(one, code);
 }
 
@@ -96,7 +110,11 @@ QString RefusedCharMessage(char32_t c) {
     const QString plain = PlainForm(c);
     const QString advice = plain.isEmpty() ? u"Γράψτε το κείμενο χωρίς αυτόν τον χαρακτήρα."_s
                                            : u"Γράψτε «%1» στη θέση του."_s.arg(plain);
-    return u"Ο χαρακτήρας %1 δεν μπορεί να γραφτεί σε αυτό το πεδίο: το έντυπο κρατά μόνο τους "
-           u"χαρακτήρες της ελληνικής κωδικοσελίδας 1253 και θα τον αποθήκευε και θα τον τύπωνε "
-           u"ως «?». %2 Το πεδίο έμεινε όπως ήταν."_s.arg(CharName(c), advice);
+    const QString why = IsControl(c)
+                            ? u"είναι χαρακτήρας ελέγχου, όχι γράμμα, και το έντυπο δεν τον "
+                              u"κρατά."_s
+                            : u"το έντυπο κρατά μόνο τους χαρακτήρες της ελληνικής κωδικοσελίδας "
+                              u"1253 και θα τον αποθήκευε και θα τον τύπωνε ως «?»."_s;
+    return u"Ο χαρακτήρας %1 δεν μπορεί να γραφτεί σε αυτό το πεδίο: %2 %3 Το πεδίο έμεινε όπως "
+           u"ήταν."_s.arg(CharName(c), why, advice);
 }

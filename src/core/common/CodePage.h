@@ -1,15 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // The texts of the sheets' and declarations' record images are kept in code page 1253 (Greek,
 // Latin without accents, a few signs). A character it lacks would be stored and printed as
 // "?", so the boxes refuse it as it is typed or pasted, and a party from the register that
-// holds one is told about.
+// holds one is told about. U+FFFD, what a damaged byte reads as, is one of them.
 
-// The first character of text the code page cannot hold, 0 when there is none. U+FFFD passes:
-// it is what a byte of a damaged record reads as, and a box keeps what it was given.
-char32_t FirstUnheld(const QString& text);
+// Whether a box's text may hold line breaks (a memo's CR, LF or CR LF).
+enum class LineBreaks { Refused, Kept };
+
+// Whether a box takes the character into a record's text: the code page holds it and it is no
+// control character (C0, DEL, C1), the line breaks aside where they are kept.
+bool BoxTakes(char32_t c, LineBreaks breaks = LineBreaks::Refused);
+// The first character of text a box refuses, none when it takes them all; NUL is one like any.
+std::optional<char32_t> FirstRefused(const QString& text, LineBreaks breaks = LineBreaks::Refused);
 // Every character of text the code page cannot hold, each once, in order.
 QString UnheldChars(const QString& text);
 
@@ -18,7 +24,8 @@ QString UnheldChars(const QString& text);
 // a few letters without a decomposition a spelling (Ł L, Ø O, ß ss); empty when there is none.
 QString PlainForm(char32_t c);
 
-// A character as a message names it: «Ü», and its number where it shows nothing of itself.
+// A character as a message names it: «Ü», and its number where it shows nothing of itself; a
+// control character by its number alone (U+0000), a tab or line break with its name.
 QString CharName(char32_t c);
 
 // What a box says when it refuses a typed or pasted character, its text left as it was.

@@ -14,8 +14,29 @@
 
 namespace {
 
-// Also the box's first key filter: a typed or pasted character the code page lacks is told and
-// kept out before another filter of the box (a number box's, a form's) can drop it unseen.
+// The text a key would put into a box, or the clipboard's for a paste. A key whose text starts
+// with a control character (Tab, Enter, Esc, Backspace, Delete, Ctrl with a letter) moves or
+// edits and puts none.
+QString InsertedBy(const QKeyEvent& key) {
+    if (key.matches(QKeySequence::Paste))
+        return QGuiApplication::clipboard()->text();
+    const QString text = key.text();
+    return text.isEmpty() || text[0].category() == QChar::Other_Control ? QString() : text;
+}
+
+// The first character of text refused beyond those the program's own text gave the box, each
+// of them passing as often as it was given.
+std::optional<char32_t> FirstAdded(const QString& text, const QString& given) {
+    QList<uint> left = given.toUcs4();
+    for (const uint c : text.toUcs4()) {
+        if (!BoxTakes(c) && !left.removeOne(c))
+            return c;
+    }
+    return std::nullopt;
+}
+
+// Also the box's first key filter: a typed or pasted character the box refuses is told and kept
+// out before another filter of the box (a number box's, a form's) can drop it unseen.
 class CodePageValidator : public QValidator {
 public:
     explicit CodePageValidator(QLineEdit* box) : QValidator(box), box_(box) {}
@@ -23,20 +44,25 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || box_->isReadOnly())
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        return !TakesText(key->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text()
-                                                            : key->text());
+        return !TakesText(InsertedBy(*static_cast<QKeyEvent*>(event)));
     }
 
+    // The program's text (a record's, which a damaged byte gives a U+FFFD) is kept as given and
+    // stays acceptable, so the box still finishes its editing; what the clerk changes may add
+    // nothing the box refuses. setText leaves the box unmodified, the clerk's change does not.
     State validate(QString& input, int&) const override {
-        const char32_t c = FirstUnheld(input);
-        if (c == 0)
+        if (!box_->isModified()) {
+            given_ = input;
+            return Acceptable;
+        }
+        const std::optional<char32_t> c = FirstAdded(input, given_);
+        if (!c)
             return Acceptable;
         if (!pending_) {
             pending_ = true;
             auto* self = const_cast<CodePageValidator*>(this);
             QMetaObject::invokeMethod(
-                self, [self, c] { self->Tell(c); }, Qt::QueuedConnection);
+                self, [self, c = *c] { self->Tell(c); }, Qt::QueuedConnection);
         }
         return Invalid;
     }
@@ -44,12 +70,11 @@ public:
 private:
     void Tell(char32_t c) {
         pending_ = false;
-        // A text the program set is kept as given; only a refused one is told.
-        if (!box_->text().contains(QString::fromUcs4(&c, 1)))
-            ShowMessage(RefusedCharMessage(c), PromptKind::Warning);
+        ShowMessage(RefusedCharMessage(c), PromptKind::Warning);
     }
 
     QLineEdit* const box_;
+    mutable QString given_;
     mutable bool pending_ = false;
 };
 
@@ -93,17 +118,19 @@ void HoldBoxesToCodePage(QWidget* root) {
     }
 }
 
-bool TakesText(const QString& text) {
-    const char32_t c = FirstUnheld(text);
-    if (c != 0)
-        ShowMessage(RefusedCharMessage(c), PromptKind::Warning);
-    return c == 0;
+bool TakesText(const QString& text, LineBreaks breaks) {
+    const std::optional<char32_t> c = FirstRefused(text, breaks);
+    if (c)
+        ShowMessage(RefusedCharMessage(*c), PromptKind::Warning);
+    return !c;
 }
 
-CodePageMemo::CodePageMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+CodePageMemo::CodePageMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true); // a record's text holds no tab: Tab moves on
+}
 
 void CodePageMemo::keyPressEvent(QKeyEvent* e) {
-    if (!Accepts(e->text()))
+    if (!Accepts(InsertedBy(*e)))
         return;
     QPlainTextEdit::keyPressEvent(e);
 }

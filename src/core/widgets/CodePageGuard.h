@@ -2,13 +2,16 @@
 
 #include <QPlainTextEdit>
 
+#include "core/common/CodePage.h"
+
 class QLineEdit;
 
 // The boxes whose text a sheet's or a declaration's record image keeps, in code page 1253
-// (core/common/CodePage.h). A character the code page cannot hold is refused as it is typed,
-// pasted, dropped or composed: the box's text stays as it was (a paste holding one is refused
-// whole), and a message names the character and its plain form where it has one. Text the
-// program sets is not judged.
+// (core/common/CodePage.h). A character the code page cannot hold, or a control character, is
+// refused as it is typed, pasted, dropped or composed: the box's text stays as it was (a paste
+// holding one is refused whole), and a message names the character and its plain form where it
+// has one. Text the program sets is not judged, and the clerk's edits around it are judged only
+// on what they add. The keys that move or edit (Tab, Enter, Esc, Backspace, Delete) are no text.
 
 // A key is refused before any other key filter of the box sees it; a paste, drop or composition
 // otherwise is refused by the box's validator, its message following once the box has settled (a
@@ -25,10 +28,12 @@ void HoldBoxesToCodePage(QWidget* root);
 void KeepAnyLetter(QWidget* box);
 bool KeepsAnyLetter(const QWidget* box);
 
-// False, with the message shown at once, when text holds a character the code page lacks.
-bool TakesText(const QString& text);
+// False, with the message shown at once, when text holds a character the box refuses.
+bool TakesText(const QString& text, LineBreaks breaks = LineBreaks::Refused);
 
-// A multi-line box that keeps any letter until HoldToCodePage is called on it.
+// A multi-line box that keeps any letter until HoldToCodePage is called on it; held, it keeps
+// its line breaks (CR LF one, a lone CR or LF one) and refuses a tab like any control character.
+// Tab moves on from it.
 class CodePageMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -42,7 +47,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    // False, with the message shown, when text holds a character the code page lacks.
-    bool Accepts(const QString& text) const { return !held_ || TakesText(text); }
+    // False, with the message shown, when text holds a character the box refuses.
+    bool Accepts(const QString& text) const { return !held_ || TakesText(text, LineBreaks::Kept); }
     bool held_ = false;
 };

@@ -42,7 +42,8 @@ TEST(CodePage, EachCharacterIsHeldOrRefusedWithItsPlainForm) {
         SCOPED_TRACE(k.what);
         const QString one = QString::fromUcs4(&k.c, 1);
         EXPECT_EQ(Cp1253Holds(k.c), k.held);
-        EXPECT_EQ(FirstUnheld(u"ΑΒ"_s + one + u"Γ"_s), k.held ? 0 : k.c);
+        EXPECT_EQ(FirstRefused(u"ΑΒ"_s + one + u"Γ"_s),
+                  k.held ? std::nullopt : std::optional<char32_t>(k.c));
         EXPECT_EQ(Cp1253Kept(one), k.held ? one : QString(one.size(), u'?'))
             << "stored and read back";
         if (k.held)
@@ -59,6 +60,46 @@ TEST(CodePage, ACharacterThatShowsNothingIsNamedByItsNumberAndTheLostOnesAreList
     EXPECT_EQ(CharName(U'\u200B'), u"«\u200B» (U+200B)"_s);
     EXPECT_EQ(CharName(U'Ü'), u"«Ü»"_s);
     EXPECT_EQ(UnheldChars(u"MÜLLER JOSÉ MÜLLER"_s), u"ÜÉ"_s);
-    EXPECT_EQ(FirstUnheld(QString(QChar(0xFFFF))), 0xFFFFu) << "a noncharacter is not held";
-    EXPECT_EQ(FirstUnheld(u"ΑΒ\uFFFD"_s), 0u) << "what a damaged byte reads as is kept";
+    EXPECT_EQ(FirstRefused(QString(QChar(0xFFFF))), 0xFFFFu) << "a noncharacter is not held";
+    EXPECT_EQ(FirstRefused(u"ΑΒΓ ΔΕ 12,5"_s), std::nullopt);
+    EXPECT_EQ(FirstRefused(QString()), std::nullopt);
+}
+
+// What a damaged byte reads as, and the characters that are no letters: the code page holds
+// the controls but a record's text keeps none, and a memo keeps only its line breaks.
+TEST(CodePage, ControlCharactersAndTheReplacementCharacterAreRefusedAndNamed) {
+    const struct {
+        const char* what;
+        char32_t c;
+        bool memoKeeps;
+        QString name;
+    } cases[] = {
+        {"NUL", 0x00, false, u"U+0000"_s},
+        {"0x01", 0x01, false, u"U+0001"_s},
+        {"TAB", 0x09, false, u"U+0009 (στηλοθέτης)"_s},
+        {"LF", 0x0A, true, u"U+000A (αλλαγή γραμμής)"_s},
+        {"CR", 0x0D, true, u"U+000D (αλλαγή γραμμής)"_s},
+        {"ESC", 0x1B, false, u"U+001B"_s},
+        {"DEL", 0x7F, false, u"U+007F"_s},
+        {"C1 next line", 0x85, false, u"U+0085"_s},
+        {"replacement character", 0xFFFD, false, u"«\uFFFD»"_s},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const QString text = u"ΑΒ"_s + QString::fromUcs4(&k.c, 1) + u"ΓΔ"_s;
+        EXPECT_FALSE(BoxTakes(k.c));
+        EXPECT_EQ(BoxTakes(k.c, LineBreaks::Kept), k.memoKeeps);
+        EXPECT_EQ(FirstRefused(text), k.c);
+        EXPECT_EQ(FirstRefused(text, LineBreaks::Kept),
+                  k.memoKeeps ? std::nullopt : std::optional<char32_t>(k.c));
+        EXPECT_EQ(CharName(k.c), k.name);
+        const QString message = RefusedCharMessage(k.c);
+        EXPECT_TRUE(message.startsWith(u"Ο χαρακτήρας "_s + k.name + u" δεν μπορεί"_s))
+            << message.toStdString();
+        EXPECT_EQ(message.contains(u"χαρακτήρας ελέγχου"_s), k.c != 0xFFFD)
+            << "a control character is not stored as «?»: " << message.toStdString();
+        EXPECT_EQ(PlainForm(k.c), QString());
+    }
+    EXPECT_EQ(FirstRefused(u"ΑΒ\r\nΓΔ\tΕ"_s, LineBreaks::Kept), U'\t');
+    EXPECT_EQ(UnheldChars(u"Α\uFFFDΒ\tΓ\uFFFD"_s), u"\uFFFD"_s) << "a tab is stored as it is";
 }
