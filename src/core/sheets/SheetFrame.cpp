@@ -348,6 +348,8 @@ void SheetFrame::RecordToForm() {
 }
 
 void SheetFrame::miSaveClick() {
+    if (!PartsCanStore())
+        return;
     if (const FinishedBox box(this); box.Held())
         Save();
 }
@@ -382,6 +384,8 @@ void SheetFrame::Save() {
 }
 
 void SheetFrame::miSaveAsClick() {
+    if (!PartsCanStore())
+        return;
     const FinishedBox box(this);
     if (!box.Held())
         return;
@@ -443,6 +447,8 @@ bool SheetFrame::RecordForPrint() {
 }
 
 void SheetFrame::PrintRoute(bool pdf) {
+    if (!PartsCanStore())
+        return;
     const FinishedBox box(this);
     if (!box.Held() || !GoOnPrintingWithoutValue(noValueReason_) || !RecordForPrint())
         return;
@@ -458,6 +464,8 @@ void SheetFrame::PrintRoute(bool pdf) {
 }
 
 void SheetFrame::miSummClick() {
+    if (!PartsCanStore())
+        return;
     if (const FinishedBox box(this); box.Held() && RecordForPrint())
         setup_.summary();
 }

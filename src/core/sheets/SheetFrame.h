@@ -167,7 +167,8 @@ private:
     // Every part can keep what its boxes hold; else the first that cannot has said why.
     bool PartsCanStore();
     // The commands that read the form first let the box that has the keyboard finish as if it
-    // were left (BoxExit.h); a box that refuses what it holds stops them.
+    // were left (BoxExit.h); a box that refuses what it holds stops them. What the parts cannot
+    // keep stops them before, as typed: leaving an amount of too many digits would round it.
     void miSaveClick();
     void Save();
     void miSaveAsClick();

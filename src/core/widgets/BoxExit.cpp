@@ -2,12 +2,10 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QScopedValueRollback>
 
 namespace {
 
 int refusals = 0;
-bool commandFinishes = false;
 
 // OtherFocusReason: a move between boxes, which neither selects the text nor counts as another
 // window taking the keyboard.
@@ -38,7 +36,6 @@ void EnterAgain(QWidget* box) {
 FinishedBox::FinishedBox(QWidget* root) : box_(FocusedIn(root)) {
     if (!box_)
         return;
-    const QScopedValueRollback finishing(commandFinishes, true);
     held_ = Leave(box_);
 }
 
@@ -57,8 +54,4 @@ bool FinishBox(QWidget* box) {
 
 void RefuseExit() {
     ++refusals;
-}
-
-bool CommandFinishesBox() {
-    return commandFinishes;
 }

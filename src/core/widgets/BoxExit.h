@@ -33,6 +33,3 @@ private:
 bool FinishBox(QWidget* box);
 // Called by an exit rule that refuses its box's content, once it has told the user why.
 void RefuseExit();
-// True while a command finishes its box (FinishedBox): a rule that would put back what the box
-// held may leave the text as typed, for the command's own check to stop at and the user to mend.
-bool CommandFinishesBox();

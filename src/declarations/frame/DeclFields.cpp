@@ -84,8 +84,7 @@ void DeclFields::AmountLeaving(size_t i) {
     // A text that is no number is the box's to tell, and stays for mending.
     if (!DeclAmountRules::ReadAmount(box->text()))
         return;
-    // A command run from the box stops at it itself (CanStore), the amount kept for mending.
-    if (DeclAmountRules::StoredAmount(box->text(), capacity) || CommandFinishesBox())
+    if (DeclAmountRules::StoredAmount(box->text(), capacity))
         return;
     const QString said = DeclAmountRules::NoStoredFormText(Caption(box), box->text(), capacity);
     box->setText(entered_[i]); // before the box shows it, so the tax follows it
