@@ -159,4 +159,34 @@ TEST_F(ActFilesInWindow, NotesThatCouldNotBeReadAreNeverReplaced) {
     }
 }
 
+// A folder of the act that the clerk may not read is named once, with the refusal, when the
+// overview reads the act's tables; its tables are not called missing.
+TEST_F(ActFilesInWindow, AFolderThatMayNotBeReadIsNamedOnce) {
+    const struct {
+        const char* name;
+        QString folder;
+        QFile::Permissions mode;
+    } cases[] = {
+        {"the tables' folder closed", Tables(), {}},
+        {"the tables' folder listed but not entered", Tables(),
+         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther},
+        {"the act's folder closed", Folder(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenToEveryone();
+        SetMode(c.folder, c.mode);
+        const std::optional<QString> said = test::RunAsUnprivilegedUser(InCopy([this] {
+            Overview();
+            return prompts.texts().join(kSep);
+        }));
+        OpenToEveryone();
+        ASSERT_TRUE(said.has_value());
+        const QString refusal = u"Δεν ήταν δυνατό να διαβαστεί ο φάκελος %1.\n(δεν επιτρέπεται η "
+                                u"ανάγνωση του φακέλου)"_s.arg(Shown(c.folder));
+        EXPECT_EQ(said->count(refusal), 1) << said->toStdString();
+        EXPECT_FALSE(said->contains(u"Δεν βρέθηκε"_s)) << said->toStdString();
+    }
+}
+
 } // namespace
