@@ -189,4 +189,35 @@ TEST_F(ActFilesInWindow, AFolderThatMayNotBeReadIsNamedOnce) {
     }
 }
 
+// Notes pasted on a full disk: the message names the notes file the clerk knows, says they were
+// not saved and that the act's other data were, and why; the old notes stay, no staged copy is
+// left, and the page keeps the notes unsaved.
+TEST_F(ActFilesInWindow, AFailedNotesSaveNamesTheNotesAndWhatWasSaved) {
+    const QByteArray old = u"Παλιές σημειώσεις\n"_s.toUtf8();
+    office.WriteFile(Notes(), old);
+    // Larger than the disk's room; the acts table's own writes fit in it.
+    const QString pasted = QString(40000, u'Σ');
+    const std::optional<QString> said = test::RunWithFileSizeLimit(
+        64 * 1024, InCopy([&] {
+            QWidget* overview = Overview();
+            TypeAndSave(overview, u"ΠΩΛΗΣΗ ΑΓΡΟΥ"_s, pasted);
+            const bool unsaved = test::Find<QPlainTextEdit>(overview, u"mmIlvaroDetails"_s)
+                                     ->document()
+                                     ->isModified();
+            return prompts.texts().join(kSep) + kSep + (unsaved ? u"unsaved"_s : u"saved"_s);
+        }));
+    ASSERT_TRUE(said.has_value());
+    const QStringList parts = said->split(kSep);
+    ASSERT_EQ(parts.size(), 2) << said->toStdString();
+    const QString head =
+        u"Οι σημειώσεις της πράξης δεν αποθηκεύτηκαν στο αρχείο %1. Τα υπόλοιπα "
+        u"στοιχεία της πράξης αποθηκεύτηκαν.\n(ο δίσκος είναι γεμάτος"_s.arg(Shown(Notes()));
+    EXPECT_TRUE(parts[0].startsWith(head)) << parts[0].toStdString();
+    EXPECT_FALSE(parts[0].contains(u".new"_s)) << parts[0].toStdString();
+    EXPECT_EQ(parts[1], u"unsaved"_s);
+    EXPECT_EQ(office.ReadFile(Notes()), old);
+    EXPECT_EQ(StoredDescription(), u"ΠΩΛΗΣΗ ΑΓΡΟΥ"_s);
+    EXPECT_EQ(StagedNotes(), QStringList());
+}
+
 } // namespace
