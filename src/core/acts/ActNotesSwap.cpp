@@ -86,13 +86,13 @@ QString ActNotesFile(const QString& actId) {
     return folder.isEmpty() ? QString() : folder + u"TABLES\\Details.txt"_s;
 }
 
-QString StageActNotes(const QString& actId, const QString& notes, QString* error) {
+QString StageActNotes(const QString& actId, const QString& notes, QString* why) {
     const QString file = ActNotesFile(actId);
     const QString staged =
         u"Details.txt.%1.new"_s.arg(QRandomGenerator::global()->generate64(), 0, 36);
     const QString path =
         file.isEmpty() ? QString() : OfficePathForWrite(ActFolder(actId) + u"TABLES\\"_s + staged);
-    return WriteFileSafely(path, notes.toUtf8(), error) ? staged : QString();
+    return WriteFileSafelyWithReason(path, notes.toUtf8(), why) ? staged : QString();
 }
 
 void DropStagedActNotes(const QString& actId, const QString& staged) {

@@ -30,10 +30,11 @@ enum class ActNotesStep { Staged, Committed, PutInPlace };
 QString ActNotesFile(const QString& actId);
 
 // Writes the new notes whole beside the notes file under a new name of their own, and gives
-// that name (the file's name in the act's "TABLES\" folder). Empty, with a Greek message naming
-// the file, when they could not be written whole; nothing else is changed then. For the
+// that name (the file's name in the act's "TABLES\" folder). Empty, with the Greek reason in
+// *why (empty when none is known), when they could not be written whole; nothing else is changed
+// then. The staged file is the program's own: a message names the notes file. For the
 // transaction that writes the act's row.
-QString StageActNotes(const QString& actId, const QString& notes, QString* error);
+QString StageActNotes(const QString& actId, const QString& notes, QString* why);
 // The new notes of a save that stopped before its row was written.
 void DropStagedActNotes(const QString& actId, const QString& staged);
 // On praxeis, the acts table the row is written through, inside its transaction.

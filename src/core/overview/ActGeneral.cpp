@@ -32,6 +32,7 @@ bool SaveActGeneral(const ActGeneral& values, ActGeneralSave* result,
     // The notes are staged under the row's write lock (ActNotesSwap.h); notes that cannot be
     // written leave the row to be saved alone, as the user is told.
     QString staged;
+    QString notStaged; // why the notes could not be written
     const auto failed = [&] {
         result->Error = praxeis.LastError();
         if (!staged.isEmpty())
@@ -52,7 +53,7 @@ bool SaveActGeneral(const ActGeneral& values, ActGeneralSave* result,
             return failed();
         }
         if (values.NotesEdited)
-            staged = StageActNotes(id, values.Notes, &result->NotesError);
+            staged = StageActNotes(id, values.Notes, &notStaged);
         if (!staged.isEmpty())
             step(ActNotesStep::Staged);
         // The row and the mark of its new notes reach the disk together.
@@ -71,6 +72,12 @@ bool SaveActGeneral(const ActGeneral& values, ActGeneralSave* result,
             SettleActNotes(id, &result->NotesError, [&] { step(ActNotesStep::PutInPlace); });
     } else {
         result->NotesWritten = !values.NotesEdited;
+        // The file the clerk knows, not the one this save failed to write beside it.
+        if (!result->NotesWritten)
+            result->NotesError =
+                u"Οι σημειώσεις της πράξης δεν αποθηκεύτηκαν στο αρχείο %1. Τα υπόλοιπα "
+                u"στοιχεία της πράξης αποθηκεύτηκαν."_s.arg(ShownOfficePath(ActNotesFile(id))) +
+                (notStaged.isEmpty() ? QString() : u"\n("_s + notStaged + u')');
     }
 
     act.SetDescr(values.Descr);

@@ -21,7 +21,7 @@ struct ActGeneralSave {
     // The valuation date the row held before this save: the sheets were last valued at it.
     QString StoredCalcDate;
     bool NotesWritten = false;
-    QString NotesError; // why the notes file was not written
+    QString NotesError; // why the notes file was not written, naming it; the row was saved
     QString Error;      // why nothing was saved
 };
 

@@ -45,14 +45,14 @@ ActGeneralPage::ActGeneralPage(QWidget* parent) : QWidget(parent) {
     edSymbNo = boxes.edSymbNo;
     edSymbDate = boxes.edSymbDate;
     mmIlvaroDetails = boxes.notesMemo;
-    // Says when a notes file too long to show whole was cut.
-    auto* notesCut = new QLabel(boxes.notes);
-    notesCut->setObjectName(u"lbNotesCut"_s);
-    notesCut->setTextFormat(Qt::PlainText);
-    notesCut->setWordWrap(true);
-    notesCut->hide();
+    // Says when the notes file is only shown: too long to show whole, or unreadable.
+    auto* notesKept = new QLabel(boxes.notes);
+    notesKept->setObjectName(u"lbNotesKept"_s);
+    notesKept->setTextFormat(Qt::PlainText);
+    notesKept->setWordWrap(true);
+    notesKept->hide();
     if (auto* notesLayout = qobject_cast<QBoxLayout*>(boxes.notes->layout()))
-        notesLayout->insertWidget(0, notesCut);
+        notesLayout->insertWidget(0, notesKept);
     for (QWidget* box : {static_cast<QWidget*>(edAxiesCalcDate), static_cast<QWidget*>(edSymbNo),
                          static_cast<QWidget*>(edSymbDate)})
         box->setFixedWidth(110);
@@ -95,17 +95,21 @@ void ActGeneralPage::Load() {
     edSymbDate->SetDate(act.SymbDate());
     const ActNotes notes = ReadActNotes(act.IlvaroID());
     mmIlvaroDetails->setPlainText(notes.Text);
-    // Saved from its start, a longer file would lose the rest: it is shown, not edited.
-    mmIlvaroDetails->setReadOnly(notes.Cut);
+    // Saved from its start, a longer file would lose the rest, and saved over an unreadable
+    // one, all of it: such a file is shown, not edited.
+    mmIlvaroDetails->setReadOnly(notes.Kept());
     mmIlvaroDetails->document()->setModified(false);
     saved_ = Shown();
-    auto* notesCut = findChild<QLabel*>(u"lbNotesCut"_s);
-    notesCut->setVisible(notes.Cut);
-    notesCut->setText(
-        notes.Cut ? u"Το αρχείο %1 είναι μεγαλύτερο από %2 KB: εμφανίζεται μόνο η "
-                    u"αρχή του και δεν αλλάζει από εδώ."_s.arg(QDir::toNativeSeparators(notes.Path))
-                        .arg(kMaxNotesBytes / 1024)
-                  : QString());
+    keptNotes_ = notes.Kept() ? QDir::toNativeSeparators(notes.Path) : QString();
+    auto* notesKept = findChild<QLabel*>(u"lbNotesKept"_s);
+    notesKept->setVisible(notes.Kept());
+    notesKept->setText(notes.Cut ? u"Το αρχείο %1 είναι μεγαλύτερο από %2 KB: εμφανίζεται μόνο η "
+                                   u"αρχή του και δεν αλλάζει από εδώ."_s.arg(keptNotes_)
+                                       .arg(kMaxNotesBytes / 1024)
+                       : notes.Unread
+                           ? u"Το αρχείο %1 δεν διαβάστηκε: οι σημειώσεις του δεν εμφανίζονται "
+                             u"και δεν αλλάζουν από εδώ."_s.arg(keptNotes_)
+                           : QString());
 }
 
 QStringList ActGeneralPage::Shown() const {
@@ -139,7 +143,7 @@ bool ActGeneralPage::btSaveGenikaClick() {
     values.SymbNo = edSymbNo->Value;
     values.SymbDate = edSymbDate->ShownDateText();
     values.Notes = mmIlvaroDetails->toPlainText();
-    values.NotesEdited = mmIlvaroDetails->document()->isModified();
+    values.NotesEdited = keptNotes_.isEmpty() && mmIlvaroDetails->document()->isModified();
 
     ActGeneralSave saved;
     if (!SaveActGeneral(values, &saved)) {
@@ -165,6 +169,10 @@ bool ActGeneralPage::btSaveGenikaClick() {
         Q_EMIT SheetsRecalculated();
     }
     if (saved.NotesWritten)
-        ShowMessage(u"Η αποθήκευση των γενικών στοιχείων της πράξης ολοκληρώθηκε με επιτυχία."_s);
+        ShowMessage(
+            u"Η αποθήκευση των γενικών στοιχείων της πράξης ολοκληρώθηκε με επιτυχία."_s +
+            (keptNotes_.isEmpty()
+                 ? QString()
+                 : u"\nΟι σημειώσεις της πράξης (αρχείο %1) έμειναν όπως ήταν."_s.arg(keptNotes_)));
     return saved.NotesWritten;
 }

@@ -48,4 +48,7 @@ private:
     QPlainTextEdit* mmIlvaroDetails = nullptr;
     QPushButton* btSaveGenika = nullptr;
     QStringList saved_;
+    // The shown path of a notes file that is only shown, never saved from here (too long to show
+    // whole, or unreadable); empty when the notes are edited here.
+    QString keptNotes_;
 };

@@ -12,10 +12,13 @@ ActNotes ReadActNotes(const QString& actId) {
         return {};
     const QString path = OfficePath(name);
     const FileBytes file = ReadRegularFileOrSay(path, kMaxNotesBytes);
-    if (!file.Read())
+    if (file.missing)
         return {};
     ActNotes notes;
     notes.Path = path;
+    notes.Unread = !file.Read();
+    if (notes.Unread)
+        return notes;
     notes.Cut = file.size > kMaxNotesBytes;
     QString& text = notes.Text;
     text = FromUtf8OrCp1253(file.bytes);

@@ -14,10 +14,17 @@ struct ActNotes {
     // The file is longer than kMaxNotesBytes: Text is its start, and the notes must not be
     // saved from it.
     bool Cut = false;
+    // The file is there but could not be read (the user was told why): Text is empty, and
+    // notes saved in its place would replace notes never seen.
+    bool Unread = false;
     QString Path; // the file's real path, for the note that says so
+
+    // The file must stay as it is: shown, not edited.
+    bool Kept() const { return Cut || Unread; }
 };
 
-// Empty when the file is missing or the id is no act id.
+// Empty when the file is missing or the id is no act id. A file that cannot be read is said
+// through the prompts service.
 ActNotes ReadActNotes(const QString& actId);
 // Creates or replaces the file; false, with a Greek message naming it, when it cannot be
 // written (the old file stays as it was).

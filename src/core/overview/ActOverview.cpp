@@ -49,7 +49,9 @@ void ReadRows(EntypoSource source, const QString& index, std::vector<OverviewIte
     Table t;
     t.SetIndexName(index);
     if (!OpenSource(t, source)) {
-        errors << t.LastError();
+        // Tables that share a folder the user may not read share its one message.
+        if (!errors.contains(t.LastError()))
+            errors << t.LastError();
         return;
     }
     const ConstTableField key = t.FieldByName(s.keyField);

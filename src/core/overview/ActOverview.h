@@ -28,7 +28,7 @@ struct OverviewLists {
     std::vector<OverviewItem> Properties;
     // "fma.DB", "Gonik.DB", then "klir.DB", each in its primary-index order.
     std::vector<OverviewItem> TaxForms;
-    // Tables that could not be read; the others are listed all the same.
+    // Why tables could not be read, each reason once; the others are listed all the same.
     QStringList Errors;
 };
 

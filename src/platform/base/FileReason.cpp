@@ -10,17 +10,20 @@ namespace {
 
 QString ByCode(FileUse use, int code) {
     const bool read = use == FileUse::Read;
+    const bool folder = use == FileUse::ReadFolder;
     switch (code) {
     case EACCES:
     case EPERM:
-        return read ? u"δεν επιτρέπεται η ανάγνωση του αρχείου"_s
-                    : u"το αρχείο ή ο φάκελός του δεν επιτρέπει εγγραφή"_s;
+        return folder ? u"δεν επιτρέπεται η ανάγνωση του φακέλου"_s
+               : read ? u"δεν επιτρέπεται η ανάγνωση του αρχείου"_s
+                      : u"το αρχείο ή ο φάκελός του δεν επιτρέπει εγγραφή"_s;
     case EISDIR:
         return u"στη θέση του αρχείου υπάρχει φάκελος"_s;
     case ENOENT:
     case ENOTDIR:
-        return read ? u"το αρχείο ή ο φάκελός του δεν υπάρχει"_s
-                    : u"ο φάκελος του αρχείου δεν υπάρχει"_s;
+        return folder ? u"ο φάκελος δεν υπάρχει"_s
+               : read ? u"το αρχείο ή ο φάκελός του δεν υπάρχει"_s
+                      : u"ο φάκελος του αρχείου δεν υπάρχει"_s;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
@@ -58,6 +61,8 @@ int ByPath(FileUse use, const QString& path) {
     if (path.isEmpty())
         return 0;
     const QFileInfo file(path);
+    if (use == FileUse::ReadFolder)
+        return !file.isDir() ? ENOENT : file.isReadable() && file.isExecutable() ? 0 : EACCES;
     if (file.isDir())
         return EISDIR;
     if (file.exists())

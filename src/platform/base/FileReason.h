@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// What the program was doing with a file when the system refused.
-enum class FileUse { Read, Write };
+// What the program was doing with a file when the system refused; ReadFolder: listing or
+// entering a folder.
+enum class FileUse { Read, Write, ReadFolder };
 
 // Why a file could not be read or written, in Greek, for a message to follow its own sentence.
 // The system's error code (errno) decides first. Where it names nothing (no code, as Qt's own

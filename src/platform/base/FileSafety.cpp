@@ -49,11 +49,19 @@ QString NotRegularText(const QString& path, mode_t mode) {
                                                                                     KindOf(mode));
 }
 
-QString CannotReadText(const QString& path, int error) {
-    QString text = u"Δεν ήταν δυνατό να διαβαστεί το αρχείο %1."_s.arg(Shown(path));
-    if (const QString why = FileReason(FileUse::Read, error, path); !why.isEmpty())
+QString CannotReadText(const QString& path, int error, FileUse use = FileUse::Read) {
+    QString text = (use == FileUse::ReadFolder ? u"Δεν ήταν δυνατό να διαβαστεί ο φάκελος %1."_s
+                                               : u"Δεν ήταν δυνατό να διαβαστεί το αρχείο %1."_s)
+                       .arg(Shown(path));
+    if (const QString why = FileReason(use, error, path); !why.isEmpty())
         text += u"\n("_s + why + u')';
     return text;
+}
+
+// 0 when the folder may be listed and entered, else the system's code.
+int FolderAccess(const QString& folder) {
+    errno = 0;
+    return ::access(QFile::encodeName(folder).constData(), R_OK | X_OK) == 0 ? 0 : errno;
 }
 
 bool IsLink(const QString& path, bool* exists) {
@@ -157,6 +165,31 @@ FileBytes ReadRegularFileOrSay(const QString& path, qint64 limit) {
     if (!read.error.isEmpty())
         ShowMessage(read.error, PromptKind::Warning);
     return read;
+}
+
+QString FolderReadProblem(const QString& path) {
+    if (path.isEmpty() || path.startsWith(u':'))
+        return {};
+    // Up to the first folder that may be read: the one below it on the way is the one that
+    // refuses, when it exists (a folder that cannot be entered hides what lies below it).
+    QString below;
+    for (QString folder = QFileInfo(path).absolutePath();;) {
+        const int code = FolderAccess(folder);
+        if (code == 0)
+            break;
+        if (code != EACCES && code != EPERM && code != ENOENT && code != ENOTDIR)
+            return CannotReadText(folder, code, FileUse::ReadFolder);
+        const QString up = QFileInfo(folder).absolutePath();
+        if (up == folder)
+            return {};
+        below = folder;
+        folder = up;
+    }
+    if (below.isEmpty() || !QFileInfo(below).isDir())
+        return {};
+    const int code = FolderAccess(below);
+    return code == EACCES || code == EPERM ? CannotReadText(below, code, FileUse::ReadFolder)
+                                           : QString();
 }
 
 QString NotRegularFileProblem(const QString& path) {

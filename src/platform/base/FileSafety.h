@@ -36,6 +36,11 @@ FileBytes ReadRegularFile(const QString& path, qint64 limit = -1);
 // Like ReadRegularFile, showing the error (not a missing file) through the prompts service.
 FileBytes ReadRegularFileOrSay(const QString& path, qint64 limit = -1);
 
+// Empty when the folders that lead to path may be listed and entered, or end in one that does
+// not exist; otherwise the Greek sentence naming the nearest that may not, and why. For a reader
+// that did not find path: a file in a folder it may not read is not missing.
+QString FolderReadProblem(const QString& path);
+
 // Empty when path names a regular file (through links) or nothing; otherwise the Greek
 // sentence saying what stands there instead. For readers that open files by name themselves
 // (SQLite, a copy), checked just before.

@@ -26,9 +26,18 @@ QString FileNotWrittenText(const QString& path, const QString& why) {
 }
 
 bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error) {
-    const auto fail = [&](const QString& why) {
-        if (error)
-            *error = FileNotWrittenText(path, why);
+    QString why;
+    if (WriteFileSafelyWithReason(path, bytes, &why))
+        return true;
+    if (error)
+        *error = FileNotWrittenText(path, why);
+    return false;
+}
+
+bool WriteFileSafelyWithReason(const QString& path, const QByteArray& bytes, QString* why) {
+    const auto fail = [why](const QString& reason) {
+        if (why)
+            *why = reason;
         return false;
     };
     // The reason of the call that just failed; Qt's own text only after it.
@@ -50,9 +59,9 @@ bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* erro
     // lack of space, and the short temporary file would then replace the real one.
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString why = reason(errno, file.errorString());
+        const QString because = reason(errno, file.errorString());
         file.cancelWriting();
-        return fail(why);
+        return fail(because);
     }
     errno = 0;
     if (!file.commit())

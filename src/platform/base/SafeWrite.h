@@ -14,6 +14,10 @@
 // False, with a Greek message naming the real path in *error, when the file was not written.
 bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// Like WriteFileSafely, with only the reason in *why (empty when none is known), for a writer
+// whose message names another file than the one written: a copy staged for its target.
+bool WriteFileSafelyWithReason(const QString& path, const QByteArray& bytes, QString* why);
+
 // Like WriteFileSafely, showing the message through the prompts service on failure.
 bool WriteFileOrSay(const QString& path, const QByteArray& bytes);
 

@@ -34,8 +34,11 @@ bool Table::Open(const QString& path, const TableDef& def) {
     }
     if (const QString odd = NotRegularFileProblem(path); !odd.isEmpty())
         return Fail(odd);
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile()) {
+        if (const QString folder = FolderReadProblem(path); !folder.isEmpty())
+            return Fail(folder);
         return Fail(QStringLiteral("Δεν βρέθηκε ο πίνακας %1.").arg(ShownPath(path)));
+    }
     def_ = def;
     path_ = path;
     if (keepOpen_)

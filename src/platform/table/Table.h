@@ -37,7 +37,8 @@ public:
     Table& operator=(const Table&) = delete;
 
     // Opens the table file at path, which must exist and hold the table of def with its
-    // fields; a missing file is reported, never created. The cursor starts on the first row.
+    // fields; a missing file is reported, never created, and one in a folder that may not be
+    // read as that folder's refusal. The cursor starts on the first row.
     bool Open(const QString& path, const TableDef& def);
     // An unposted edit or insert is dropped and an open transaction rolled back. The index
     // and filter stay for the next Open.

@@ -34,6 +34,11 @@ TEST(FileReasons, EveryReadOrWriteFailureSaysWhyInGreekFirst) {
     const QString folder = dir.filePath(u"FYAA1.Pdf"_s);
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString missing = dir.filePath(u"no/such/folder/x.Pdf"_s);
+    const QString shut = dir.filePath(u"TABLES"_s);
+    ASSERT_TRUE(QDir().mkpath(shut));
+    ASSERT_TRUE(CreateTableFile(shut + u"/FYAA.DB"_s, def));
+    ASSERT_TRUE(
+        QFile::setPermissions(shut, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     const auto written = [](const QString& path) {
         QString error;
@@ -58,6 +63,12 @@ TEST(FileReasons, EveryReadOrWriteFailureSaysWhyInGreekFirst) {
              return t.Open(secretTable, def) ? u"opened"_s : t.LastError();
          },
          true, u"το αρχείο ή ο φάκελός του λείπει ή δεν επιτρέπει την πρόσβαση"_s},
+        {"a table in a folder that may not be read", shut,
+         [&] {
+             Table t;
+             return t.Open(shut + u"/FYAA.DB"_s, def) ? u"opened"_s : t.LastError();
+         },
+         true, u"δεν επιτρέπεται η ανάγνωση του φακέλου"_s},
         {"a folder where a file is written", folder, [&] { return written(folder); }, false,
          u"στη θέση του αρχείου υπάρχει φάκελος"_s},
         {"a file written in a missing folder", missing, [&] { return written(missing); }, false,
