@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -248,10 +247,6 @@ bool MoveToNextField(QWidget* from, bool next) {
     if (QWidget* page = ShownTabOf(from)) {
         if (QWidget* round = WrapOnPage(from, page, next)) {
             round->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            for (QWidget* w = round->parentWidget(); w; w = w->parentWidget()) {
-                if (auto* area = qobject_cast<QScrollArea*>(w))
-                    area->ensureWidgetVisible(round);
-            }
             return true;
         }
     }

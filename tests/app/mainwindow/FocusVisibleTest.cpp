@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -8,12 +9,14 @@
 #include <QTest>
 
 #include "app/startup/AppFixture.h"
+#include "common/WholeInView.h"
 #include "core/state/CoreState.h"
+#include "core/widgets/KVEdits.h"
 #include "core/workforms/WorkForm.h"
 #include "platform/base/ObjectNames.h"
 
 // In the main window a clerk sees where the next key goes on the docked forms' tab bars, pages
-// and grids too, however the focus came there.
+// and grids too, however the focus came there, and the box that has it shows whole.
 
 using namespace Qt::StringLiterals;
 
@@ -94,6 +97,48 @@ TEST_F(FocusVisible, ThePrintDialogShowsItsFocusAsItOpens) {
     });
     Trigger("AcPrint");
     EXPECT_TRUE(shown);
+}
+
+// The inheritance's first tab, on a small screen, holds more than its scroll box shows: the box
+// the focus reaches there shows whole, whatever moved the focus, its page scrolled to the top
+// before. The desktop's own scrolling showed only the box's cursor, and only on a key.
+TEST_F(FocusVisible, TheFocusedBoxShowsWholeHoweverTheFocusCame) {
+    SizeAsOnSmallScreen();
+    Trigger("acKlir");
+    ASSERT_NE(Core().DockedSheet, nullptr);
+    QWidget* box = FindByName<QWidget>(Core().DockedSheet.data(), u"edBebai1"_s);
+    BringForward(box);
+    Settle();
+    QScrollArea* page = nullptr;
+    for (QWidget* w = box->parentWidget(); w && !page; w = w->parentWidget())
+        page = qobject_cast<QScrollArea*>(w);
+    ASSERT_NE(page, nullptr);
+    QWidget* before = box;
+    do {
+        before = before->previousInFocusChain();
+    } while (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisible());
+    const struct {
+        const char* way;
+        Qt::Key key; // none: the program sets the focus
+    } ways[] = {
+        {"Tab", Qt::Key_Tab},
+        {"Enter", Qt::Key_Return},
+        {"Down", Qt::Key_Down},
+        {"the program", Qt::Key_unknown},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        before->setFocus(Qt::OtherFocusReason);
+        page->verticalScrollBar()->setValue(0);
+        Settle();
+        if (w.key == Qt::Key_unknown)
+            box->setFocus(Qt::OtherFocusReason);
+        else
+            QTest::keyClick(before, w.key);
+        Settle();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(test::OutOfView(box), QString());
+    }
 }
 
 } // namespace
