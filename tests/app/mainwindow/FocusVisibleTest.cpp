@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -10,6 +11,8 @@
 
 #include "app/startup/AppFixture.h"
 #include "common/WholeInView.h"
+#include "core/settings/PrnSettings.h"
+#include "core/settings/Settings.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 #include "core/workforms/WorkForm.h"
@@ -139,6 +142,64 @@ TEST_F(FocusVisible, TheFocusedBoxShowsWholeHoweverTheFocusCame) {
         ASSERT_EQ(QApplication::focusWidget(), box);
         EXPECT_EQ(test::OutOfView(box), QString());
     }
+}
+
+// A focused radio's or check box's frame stands clear of its caption: the caption's ink lies
+// inside the frame's lines with a pixel of room on every side, on long captions whose letters
+// reach down («ρ», «η», «γ»), in dialogs and on a docked sheet.
+TEST_F(FocusVisible, AFocusedOptionsFrameStandsClearOfItsCaption) {
+    const auto expectClear = [](QAbstractButton* option) {
+        SCOPED_TRACE(option->objectName().toStdString());
+        Settle(); // the tab brought forward has taken the focus where its window puts it
+        ASSERT_TRUE(option->isVisible());
+        option->setFocus(Qt::OtherFocusReason);
+        Settle();
+        ASSERT_TRUE(option->hasFocus());
+        const QImage shot = option->grab().toImage();
+        constexpr int kLines = 2;                // the frame's
+        const QColor mark = QColor(24, 70, 130); // on a light ground
+        QRect frame;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == mark)
+                    frame |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(frame.isEmpty()) << "no frame";
+        const QRect inside = frame.adjusted(kLines, kLines, -kLines, -kLines);
+        const QColor ground = shot.pixelColor(inside.right(), inside.center().y());
+        QRect ink;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (shot.pixelColor(x, y) != ground)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << "no caption";
+        EXPECT_TRUE(inside.adjusted(1, 1, -1, -1).contains(ink))
+            << "ink " << ink.left() << ".." << ink.right() << " × " << ink.top() << ".."
+            << ink.bottom() << " inside the lines " << inside.left() << ".." << inside.right()
+            << " × " << inside.top() << ".." << inside.bottom();
+    };
+
+    TfiPrnSettings settings(window.get());
+    settings.SetHasAssetTable(true);
+    ASSERT_TRUE(test::ShowActive(&settings));
+    test::Click(&settings, u"rbTwoSides"_s); // «Αντιστροφή Αναδιπλούμενης Όψης» shows
+    for (const char* name :
+         {"rbOneSide", "rbTwoSides", "cbDupVer", "rbSinimeno", "rbTomos", "rbPrint", "rbPdf"})
+        expectClear(test::Find<QAbstractButton>(&settings, QLatin1String(name)));
+    settings.hide();
+
+    TfiSettings options(window.get());
+    ASSERT_TRUE(test::ShowActive(&options));
+    auto* lastJob = test::Find<QAbstractButton>(&options, u"cbOpenatLastPraxi"_s);
+    BringForward(lastJob);
+    expectClear(lastJob);
+    options.hide();
+
+    ASSERT_TRUE(test::ShowActive(window.get()));
+    Trigger("acK1");
+    ASSERT_NE(Core().DockedSheet, nullptr);
+    auto* square = test::Find<QAbstractButton>(Core().DockedSheet.data(), u"cbPlateia"_s);
+    BringForward(square);
+    expectClear(square);
 }
 
 } // namespace
