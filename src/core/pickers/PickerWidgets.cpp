@@ -291,8 +291,8 @@ void RadioGroup::SetItems(const QStringList& items) {
         buttons_ << button;
         connect(button, &QRadioButton::clicked, this, [this, i] { Q_EMIT Clicked(i); });
         button->installEventFilter(this);
-        // Enter moves on from the items wherever the group stands, also where its window gives
-        // its boxes no keys of their own; a window that does gives its rule over this one.
+        // Enter acts on the items wherever the group stands, also where its window gives its
+        // boxes no keys of their own; a window that does gives its rule over this one.
         InstallFieldKeysOn({button});
     }
     TabEntersOnChosen({buttons_.begin(), buttons_.end()});

@@ -93,7 +93,8 @@ int WidestText(const QFont& font, const QStringList& texts);
 // A framed group of radio buttons in columns, one of them chosen, with its item index. Tab
 // enters it on its chosen item; Down and Right choose the next item, Up and Left the one
 // before, round the ends (a group given the form's moves keeps only Left and Right,
-// GiveUpDownToForm); Enter moves on to the next control.
+// GiveUpDownToForm); Enter presses the default button of a dialog that has one, and elsewhere
+// moves on to the next control.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:

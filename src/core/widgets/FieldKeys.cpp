@@ -3,16 +3,17 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 
 #include "core/widgets/BoxExit.h"
 
@@ -81,6 +82,19 @@ bool ChoosesRows(const QObject* w) {
     return view && view->selectionMode() != QAbstractItemView::NoSelection;
 }
 
+// Enter on a radio item belongs to its dialog when the dialog has a default button: the item
+// has no action of its own for it, and a clerk who has chosen an order or a kind goes on with
+// the dialog's main button, as from anywhere else in it.
+bool EnterIsTheDialogs(const QWidget* w) {
+    const auto* dialog = qobject_cast<const QDialog*>(w->window());
+    if (!qobject_cast<const QRadioButton*>(w) || !dialog)
+        return false;
+    const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+    return std::any_of(buttons.begin(), buttons.end(), [](const QPushButton* b) {
+        return b->isDefault() && b->isVisible() && b->isEnabled();
+    });
+}
+
 bool IsEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -106,7 +120,7 @@ protected:
         switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (IsPressButton(widget))
+            if (IsPressButton(widget) || EnterIsTheDialogs(widget))
                 return false;
             return MoveToNextField(widget, true);
         case Qt::Key_Down:
@@ -239,10 +253,6 @@ bool MoveToNextField(QWidget* from, bool next) {
                 FinishBox(from);
             else
                 round->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            for (QWidget* w = round->parentWidget(); w; w = w->parentWidget()) {
-                if (auto* area = qobject_cast<QScrollArea*>(w))
-                    area->ensureWidgetVisible(round);
-            }
             return true;
         }
     }

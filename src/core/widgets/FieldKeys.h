@@ -27,9 +27,10 @@ bool HeldKeysStop(HeldKeys rule, Qt::KeyboardModifiers modifiers);
 // Installs the filter on the widget and on every descendant that takes the focus by Tab (and
 // every item of a radio group, which Tab enters on its chosen one), as they stand now. Multi-line
 // text boxes keep all three keys, a combo box keeps Down and Up to change its choice, a list box
-// keeps them to move within it, a radio group to choose (ArrowsChooseIn), and Enter on a push or
-// tool button is the button's (InstallButtonEnter); keys held as the window's rule says stop there
-// and pass on to the box.
+// keeps them to move within it, a radio group to choose (ArrowsChooseIn), Enter on a push or
+// tool button is the button's (InstallButtonEnter), and Enter on a radio item in a dialog with a
+// default button presses that button; keys held as the window's rule says stop there and pass on
+// to the box.
 void InstallFieldKeys(QWidget* root, HeldKeys rule = HeldKeys::AnyStops);
 // The same, each widget with the rule ruleOf gives it, for a window whose boxes keep two rules.
 void InstallFieldKeys(QWidget* root, const std::function<HeldKeys(const QWidget*)>& ruleOf);

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +30,9 @@ void DrawMark(QPainter* painter, const QRect& rect, const QColor& background) {
     painter->drawRect(outer.adjusted(1, 1, -1, -1));
     painter->restore();
 }
+
+// From a caption to the rectangle of the frame round it: the frame and a pixel clear of it.
+constexpr int kCaptionRoom = kMarkWidth + 1;
 
 // The desktop's style, its focus frame drawn firmly and always: the style itself draws one only
 // after a Tab key, and faintly.
@@ -62,27 +66,52 @@ public:
     }
 
     // A list's row has room above and below its text for the focus frame drawn inside it, so
-    // the frame never covers the text's ascenders or descenders.
+    // the frame never covers the text's ascenders or descenders; a radio or check box has room
+    // round its caption for the frame and a pixel on each side of it.
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override {
         QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
         if (type == CT_ItemViewItem)
             s.rheight() += 2 * kMarkWidth;
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            button && (type == CT_RadioButton || type == CT_CheckBox) && !button->text.isEmpty())
+            s.setHeight(std::max(s.height(), option->fontMetrics.height() + 2 * kCaptionRoom));
         return s;
     }
 
-    // A tab bar's focused tab: its own frame, inside the tab.
+    // A tab bar's focused tab: its own frame, inside the tab. A radio's or check box's: round
+    // its caption with a pixel to spare (the desktop's style puts its lines on the caption's top
+    // and bottom rows, over the descenders of «ρ», «η», «γ»).
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
-        if (element != CE_TabBarTab || !tab || !(tab->state & State_HasFocus)) {
-            QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_TabBarTab && tab && (tab->state & State_HasFocus)) {
+            QStyleOptionTab plain(*tab);
+            plain.state &= ~State_HasFocus;
+            QProxyStyle::drawControl(element, &plain, painter, widget);
+            DrawMark(painter, tab->rect.adjusted(3, 3, -3, -2), QColor());
             return;
         }
-        QStyleOptionTab plain(*tab);
-        plain.state &= ~State_HasFocus;
-        QProxyStyle::drawControl(element, &plain, painter, widget);
-        DrawMark(painter, tab->rect.adjusted(3, 3, -3, -2), QColor());
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const bool radio = element == CE_RadioButton;
+        if ((radio || element == CE_CheckBox) && button && (button->state & State_HasFocus) &&
+            !button->text.isEmpty() && button->icon.isNull()) {
+            QStyleOptionButton plain(*button);
+            plain.state &= ~State_HasFocus;
+            QProxyStyle::drawControl(element, &plain, painter, widget);
+            const QRect contents = subElementRect(
+                radio ? SE_RadioButtonContents : SE_CheckBoxContents, option, widget);
+            const QRect caption = itemTextRect(option->fontMetrics, contents,
+                                               Qt::AlignAbsolute | Qt::AlignLeft |
+                                                   Qt::AlignVCenter | Qt::TextShowMnemonic,
+                                               option->state & State_Enabled, button->text);
+            DrawMark(painter,
+                     caption.adjusted(-kCaptionRoom, -kCaptionRoom, kCaptionRoom, kCaptionRoom)
+                         .intersected(option->rect),
+                     option->palette.color(QPalette::Window));
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
 private:

@@ -4,7 +4,9 @@
 
 // A scroll box round a page of boxes, as wide as the page lets it, without a frame. The keys go
 // from box to box through it: it is no stop itself (a scroll area takes the focus by default, and
-// a key landing on it would go nowhere), and the box the focus reaches scrolls into view.
+// a key landing on it would go nowhere). The control that takes the focus inside it, by any key,
+// a click or the program, scrolls whole into view (from its start where it is larger than the
+// box), in every scroll box round it.
 QScrollArea* NewScrollBox(QWidget* parent, QWidget* content = nullptr);
 
 // One notch of the mouse wheel over the area moves it by pixels (up while the wheel turns away

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "app/startup/AppFixture.h"
+#include "common/WholeInView.h"
 #include "core/acts/CreatePraxi.h"
 #include "core/parties/NewCust.h"
 #include "core/pickers/PickerForm.h"
@@ -89,7 +90,8 @@ QWidget* NextStop(QWidget* from) {
 }
 
 // Tab pressed from the start on, with the event loop running between the keys, until the focus
-// leaves the area or comes back; each stop that only holds boxes is a fault.
+// leaves the area or comes back; each stop that only holds boxes is a fault, and so is each stop
+// not shown whole.
 void WalkTabs(QWidget* area, QWidget* start, const QString& where, QStringList& faults) {
     start->setFocus(Qt::TabFocusReason);
     QWidget* at = QApplication::focusWidget();
@@ -105,6 +107,11 @@ void WalkTabs(QWidget* area, QWidget* start, const QString& where, QStringList& 
             return;
         if (HoldsBoxes(now)) {
             const QString fault = where + u": "_s + Named(now, area->window());
+            if (!faults.contains(fault))
+                faults << fault;
+        }
+        if (const QString out = test::OutOfView(now); !out.isEmpty()) {
+            const QString fault = where + u": "_s + Named(now, area->window()) + out;
             if (!faults.contains(fault))
                 faults << fault;
         }

@@ -7,9 +7,13 @@
 #include <functional>
 
 #include "app/startup/AppFixture.h"
+#include "core/office/Files.h"
+#include "core/parties/CustProcs.h"
+#include "core/parties/DOYSData.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/settings/PrnSettings.h"
 #include "core/state/CoreState.h"
+#include "core/workforms/MainHost.h"
 #include "core/workforms/WorkForm.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/pages/PageJob.h"
@@ -28,8 +32,10 @@ enum class EnterDoes { PressesDefault, MovesOn };
 
 struct Group {
     QList<QAbstractButton*> items;
-    int chosen;         // chosen before the group is entered, never its first item
-    Qt::Key away, back; // the arrows that choose another item and then the chosen one again
+    int chosen; // chosen before the group is entered, never its first item
+    // The arrows that choose another item and then the chosen one again; none where a choice
+    // takes the focus to the list it orders.
+    Qt::Key away, back;
     EnterDoes enter;
 };
 
@@ -73,12 +79,14 @@ void Walk(const Group& g) {
             << " reached " << Focused();
     }
     chosen->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(chosen, g.away);
-    EXPECT_FALSE(chosen->isChecked()) << "the arrow chooses another item";
-    EXPECT_NE(QApplication::focusWidget(), chosen);
-    QTest::keyClick(QApplication::focusWidget(), g.back);
-    EXPECT_TRUE(chosen->isChecked());
-    ASSERT_EQ(QApplication::focusWidget(), chosen) << Focused();
+    if (g.away != Qt::Key_unknown) {
+        QTest::keyClick(chosen, g.away);
+        EXPECT_FALSE(chosen->isChecked()) << "the arrow chooses another item";
+        EXPECT_NE(QApplication::focusWidget(), chosen);
+        QTest::keyClick(QApplication::focusWidget(), g.back);
+        EXPECT_TRUE(chosen->isChecked());
+        ASSERT_EQ(QApplication::focusWidget(), chosen) << Focused();
+    }
 
     QTest::keyClick(chosen, Qt::Key_Return);
     if (g.enter == EnterDoes::PressesDefault) {
@@ -196,6 +204,41 @@ TEST_F(RadioGroups, TabEntersOnTheChosenItemTheArrowsChooseAndEnterActsAsInTheWi
             test::Click(&d, u"rbPages"_s);
             return Group{Items(&d, {"rbAllPages", "rbPages"}), 1, Qt::Key_Up, Qt::Key_Down,
                          kDefault};
+        });
+
+    // The pickers' orders: the parties register's has the default button «Επιλογή
+    // συναλλασσόμενου», the tax-office list's none.
+    ASSERT_TRUE(EnsureCustsTable());
+    OfficeTable& parties = Files().tblCust;
+    ASSERT_TRUE(parties.Open());
+    ASSERT_TRUE(parties.Append());
+    parties.FieldByName(u"Code"_s).SetInteger(1);
+    parties.FieldByName(u"IsActive"_s).SetInteger(1);
+    parties.FieldByName(u"AFM"_s).SetString(u"090000001"_s);
+    ASSERT_TRUE(parties.Post());
+    parties.Close();
+    InDialog(
+        "parties register: the order",
+        [] {
+            qint32 code = 0;
+            EXPECT_TRUE(ChooseCust(u"AFMIdx"_s, &code));
+            EXPECT_EQ(code, 1);
+        },
+        [&](QDialog& d) {
+            auto* order = test::Find<RadioGroup>(&d, u"rgIndexSelect"_s);
+            order->Item(1)->click();
+            return Group{Items(order), 1, Qt::Key_unknown, Qt::Key_unknown, kDefault};
+        });
+    ASSERT_TRUE(CreateDOYSTable(u"Tables\\DOYS.DB"_s, {{u"0001"_s, u"Δ.Ο.Υ. ΔΟΚΙΜΗΣ Α΄"_s}}));
+    InDialog(
+        "tax-office list: the order",
+        [] {
+            QString name;
+            MainHost()->SelectDOY(name);
+        },
+        [&](QDialog& d) {
+            auto* order = test::Find<RadioGroup>(&d, u"rgIndexSelect"_s);
+            return Group{Items(order), 1, Qt::Key_unknown, Qt::Key_unknown, kMovesOn};
         });
 
     // The declarations' groups, docked.
