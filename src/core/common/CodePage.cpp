@@ -6,10 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool IsControl(char32_t c) {
-    return QChar::category(c) == QChar::Other_Control;
-}
-
 // The characters of text in order, a pair of surrogates as one; a lone one stays as it is.
 template <class F> void EachChar(const QString& text, F&& f) {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -46,8 +42,12 @@ QString Spelled(char32_t c) {
 
 } // namespace
 
+bool IsControlChar(char32_t c) {
+    return QChar::category(c) == QChar::Other_Control;
+}
+
 bool BoxTakes(char32_t c, LineBreaks breaks) {
-    if (IsControl(c))
+    if (IsControlChar(c))
         return breaks == LineBreaks::Kept && (c == U'\r' || c == U'\n');
     return Cp1253Holds(c);
 }
@@ -94,7 +94,7 @@ QString CharName(char32_t c) {
     const QString code = u"U+%1"_s.arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
     // A control character itself would break the message's line or end its text, and the fonts
     // have no pictures of them: its number, and the name of the ones a paste brings.
-    if (IsControl(c)) {
+    if (IsControlChar(c)) {
         if (c == U'\t')
             return code + u" (στηλοθέτης)"_s;
         return c == U'\r' || c == U'\n' ? code + u" (αλλαγή γραμμής)"_s : code;
@@ -110,7 +110,7 @@ QString RefusedCharMessage(char32_t c) {
     const QString plain = PlainForm(c);
     const QString advice = plain.isEmpty() ? u"Γράψτε το κείμενο χωρίς αυτόν τον χαρακτήρα."_s
                                            : u"Γράψτε «%1» στη θέση του."_s.arg(plain);
-    const QString why = IsControl(c)
+    const QString why = IsControlChar(c)
                             ? u"είναι χαρακτήρας ελέγχου, όχι γράμμα, και το έντυπο δεν τον "
                               u"κρατά."_s
                             : u"το έντυπο κρατά μόνο τους χαρακτήρες της ελληνικής κωδικοσελίδας "

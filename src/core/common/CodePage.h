@@ -11,6 +11,8 @@
 // Whether a box's text may hold line breaks (a memo's CR, LF or CR LF).
 enum class LineBreaks { Refused, Kept };
 
+// A control character (C0, DEL, C1): no letter of any text.
+bool IsControlChar(char32_t c);
 // Whether a box takes the character into a record's text: the code page holds it and it is no
 // control character (C0, DEL, C1), the line breaks aside where they are kept.
 bool BoxTakes(char32_t c, LineBreaks breaks = LineBreaks::Refused);

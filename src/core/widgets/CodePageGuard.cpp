@@ -24,27 +24,44 @@ QString InsertedBy(const QKeyEvent& key) {
     return text.isEmpty() || text[0].category() == QChar::Other_Control ? QString() : text;
 }
 
+// Whether a line box takes the character: one that keeps any letter refuses control characters
+// alone.
+bool Takes(char32_t c, bool anyLetter) {
+    return anyLetter ? !IsControlChar(c) : BoxTakes(c);
+}
+
 // The first character of text refused beyond those the program's own text gave the box, each
 // of them passing as often as it was given.
-std::optional<char32_t> FirstAdded(const QString& text, const QString& given) {
+std::optional<char32_t> FirstAdded(const QString& text, const QString& given, bool anyLetter) {
     QList<uint> left = given.toUcs4();
     for (const uint c : text.toUcs4()) {
-        if (!BoxTakes(c) && !left.removeOne(c))
+        if (!Takes(c, anyLetter) && !left.removeOne(c))
             return c;
     }
     return std::nullopt;
+}
+
+void Tell(char32_t c) {
+    ShowMessage(RefusedCharMessage(c), PromptKind::Warning);
 }
 
 // Also the box's first key filter: a typed or pasted character the box refuses is told and kept
 // out before another filter of the box (a number box's, a form's) can drop it unseen.
 class CodePageValidator : public QValidator {
 public:
-    explicit CodePageValidator(QLineEdit* box) : QValidator(box), box_(box) {}
+    CodePageValidator(QLineEdit* box, bool anyLetter)
+        : QValidator(box), box_(box), anyLetter_(anyLetter) {}
+
+    bool AnyLetter() const { return anyLetter_; }
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || box_->isReadOnly())
             return false;
-        return !TakesText(InsertedBy(*static_cast<QKeyEvent*>(event)));
+        const std::optional<char32_t> c =
+            FirstAdded(InsertedBy(*static_cast<QKeyEvent*>(event)), {}, anyLetter_);
+        if (c)
+            Tell(*c);
+        return c.has_value();
     }
 
     // The program's text (a record's, which a damaged byte gives a U+FFFD) is kept as given and
@@ -55,25 +72,26 @@ public:
             given_ = input;
             return Acceptable;
         }
-        const std::optional<char32_t> c = FirstAdded(input, given_);
+        const std::optional<char32_t> c = FirstAdded(input, given_, anyLetter_);
         if (!c)
             return Acceptable;
         if (!pending_) {
             pending_ = true;
             auto* self = const_cast<CodePageValidator*>(this);
             QMetaObject::invokeMethod(
-                self, [self, c = *c] { self->Tell(c); }, Qt::QueuedConnection);
+                self, [self, c = *c] { self->TellLater(c); }, Qt::QueuedConnection);
         }
         return Invalid;
     }
 
 private:
-    void Tell(char32_t c) {
+    void TellLater(char32_t c) {
         pending_ = false;
-        ShowMessage(RefusedCharMessage(c), PromptKind::Warning);
+        Tell(c);
     }
 
     QLineEdit* const box_;
+    const bool anyLetter_;
     mutable QString given_;
     mutable bool pending_ = false;
 };
@@ -82,17 +100,31 @@ constexpr char kKeepsAnyLetter[] = "keepsAnyLetter";
 
 } // namespace
 
-void HoldToCodePage(QLineEdit* box) {
+namespace {
+
+void Guard(QLineEdit* box, bool anyLetter) {
     auto* guard = dynamic_cast<CodePageValidator*>(const_cast<QValidator*>(box->validator()));
-    if (!guard) {
-        guard = new CodePageValidator(box);
+    if (!guard || guard->AnyLetter() != anyLetter) {
+        delete guard;
+        guard = new CodePageValidator(box, anyLetter);
         box->setValidator(guard);
     }
     box->installEventFilter(guard); // again: the last installed acts first
 }
 
+} // namespace
+
+void HoldToCodePage(QLineEdit* box) {
+    Guard(box, false);
+}
+
 bool HoldsToCodePage(const QLineEdit* box) {
-    return dynamic_cast<const CodePageValidator*>(box->validator()) != nullptr;
+    const auto* guard = dynamic_cast<const CodePageValidator*>(box->validator());
+    return guard && !guard->AnyLetter();
+}
+
+void KeepOutControlChars(QLineEdit* box) {
+    Guard(box, true);
 }
 
 void KeepAnyLetter(QWidget* box) {
@@ -109,8 +141,9 @@ void HoldBoxesToCodePage(QWidget* root) {
         if (qobject_cast<QAbstractSpinBox*>(owner)) // its own validator reads its number
             continue;
         if (KeepsAnyLetter(box) || (qobject_cast<QComboBox*>(owner) && KeepsAnyLetter(owner)))
-            continue;
-        HoldToCodePage(box);
+            KeepOutControlChars(box);
+        else
+            HoldToCodePage(box);
     }
     for (CodePageMemo* memo : root->findChildren<CodePageMemo*>()) {
         if (!KeepsAnyLetter(memo))

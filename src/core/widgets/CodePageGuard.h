@@ -18,10 +18,13 @@ class QLineEdit;
 // queued call). Holding a box again holds it once, its key filter put first again.
 void HoldToCodePage(QLineEdit* box);
 bool HoldsToCodePage(const QLineEdit* box);
+// A box that keeps any letter still refuses a control character (a pasted tab or line break),
+// as a held box does.
+void KeepOutControlChars(QLineEdit* box);
 
 // A window's boxes are held as a whole, so that no box it gains escapes: every line edit below
 // root (an editable combo box's included, a spin box's own not) and every CodePageMemo, but for
-// the boxes marked to keep any letter.
+// the boxes marked to keep any letter, whose line boxes refuse control characters alone.
 void HoldBoxesToCodePage(QWidget* root);
 // A box whose text is kept elsewhere (its row's own text column, a settings file of our own),
 // which HoldBoxesToCodePage leaves to keep any letter.

@@ -134,7 +134,7 @@ protected:
     }
 
     // Each attempt in the box, which has the keyboard: a held box tells the character and keeps
-    // its text, a box marked to keep any letter takes it unasked. Counts the box walked.
+    // its text, a box marked to keep any letter takes a letter unasked. Counts the box walked.
     void Try(QWidget* box, QStringList& faults) {
         BringForward(box);
         box->setFocus(Qt::OtherFocusReason);
@@ -142,7 +142,9 @@ protected:
         const bool held = !KeepsAnyLetter(Marked(box));
         auto* memo = qobject_cast<QPlainTextEdit*>(box);
         for (const Attempt& a : kAttempts) {
-            if ((!held && IsControl(a.named)) || (a.way == Way::PastedFromMenu && Masked(box)))
+            // A line box that keeps any letter still refuses a control character.
+            const bool refused = held || (IsControl(a.named) && !memo);
+            if ((!refused && IsControl(a.named)) || (a.way == Way::PastedFromMenu && Masked(box)))
                 continue;
             const QString before = TextOf(box);
             const size_t told = prompts.asked().size();
@@ -152,7 +154,7 @@ protected:
             for (size_t i = told; i < prompts.asked().size(); ++i)
                 said << prompts.asked()[i].text;
             const QString where = u"%1, %2"_s.arg(NameOf(box), QLatin1String(a.how));
-            if (!held) {
+            if (!refused) {
                 if (!said.isEmpty() || !TextOf(box).contains(a.text))
                     faults << where + u": refused in a box that keeps any letter"_s;
                 continue;
