@@ -44,11 +44,11 @@ private:
     IPrompts* previous_;
 };
 
-enum class Command { Save, EnterThenSave, CloseSaving, Print, Pdf, Summary, Value };
+enum class Command { Save, EnterThenSave, MenuSave, CloseSaving, Print, Pdf, Summary, Value };
 
 const char* NameOf(Command c) {
-    static const char* const names[] = {"Ctrl+S", "Enter, Ctrl+S", "Esc, Yes", "Ctrl+P",
-                                        "PDF",    "summary",       "value"};
+    static const char* const names[] = {"Ctrl+S", "Enter, Ctrl+S", "the menu's save", "Esc, Yes",
+                                        "Ctrl+P", "PDF",           "summary",         "value"};
     return names[int(c)];
 }
 
@@ -141,6 +141,9 @@ protected:
         case Command::Save:
             Press(Qt::Key_S, Qt::ControlModifier);
             break;
+        case Command::MenuSave: // under the wait window
+            Trigger("AcSave");
+            break;
         case Command::CloseSaving:
             Press(Qt::Key_Escape);
             break;
@@ -189,7 +192,7 @@ TEST_F(CommandsFromTheBox, ACommandFromTheBoxActsOnWhatLeavingItWouldHaveShown) 
     } cases[] = {
         // The floor ticks its column and sets the floor factor, also over a floor left before.
         {{"acFyaa1", {"edOrofos", "3"}, {{"edOrofos", "1"}}},
-         {Command::Save, Command::EnterThenSave, Command::CloseSaving}},
+         {Command::Save, Command::EnterThenSave, Command::MenuSave, Command::CloseSaving}},
         {{"acFyaa1", {"edTotalSurf", "50"}, {{"ed107", "85"}}}, {Command::Save}},
         {{"acFyaa2", {"edOrofos", "2"}}, {Command::Save}},
         // The plot fraction's two rows follow each other, both ways.
@@ -222,7 +225,8 @@ TEST_F(CommandsFromTheBox, ACommandFromTheBoxActsOnWhatLeavingItWouldHaveShown) 
                 EXPECT_EQ(Docked(), nullptr) << "closed once saved";
                 continue;
             }
-            if (command == Command::Save || command == Command::EnterThenSave)
+            if (command == Command::Save || command == Command::EnterThenSave ||
+                command == Command::MenuSave)
                 EXPECT_FALSE(inBox.modified) << "saved";
             else
                 EXPECT_FALSE(inBox.shown.isEmpty());
