@@ -347,11 +347,15 @@ void SheetFrame::RecordToForm() {
     CanCalculate = true;
 }
 
-void SheetFrame::miSaveClick() {
+void SheetFrame::OnFinishedForm(const std::function<void()>& command) {
     if (!PartsCanStore())
         return;
     if (const FinishedBox box(this); box.Held())
-        Save();
+        command();
+}
+
+void SheetFrame::miSaveClick() {
+    OnFinishedForm([this] { Save(); });
 }
 
 void SheetFrame::Save() {
@@ -384,18 +388,15 @@ void SheetFrame::Save() {
 }
 
 void SheetFrame::miSaveAsClick() {
-    if (!PartsCanStore())
-        return;
-    const FinishedBox box(this);
-    if (!box.Held())
-        return;
-    const QString descr = AskCopyDescr(edEntypoDescr->text());
-    if (descr.isEmpty())
-        return;
-    edEntypoDescr->setText(descr);
-    ChangeDilosi();
-    edCode->SetValue(0);
-    Save();
+    OnFinishedForm([this] {
+        const QString descr = AskCopyDescr(edEntypoDescr->text());
+        if (descr.isEmpty())
+            return;
+        edEntypoDescr->setText(descr);
+        ChangeDilosi();
+        edCode->SetValue(0);
+        Save();
+    });
 }
 
 void SheetFrame::imNDOYClick() {
@@ -447,27 +448,26 @@ bool SheetFrame::RecordForPrint() {
 }
 
 void SheetFrame::PrintRoute(bool pdf) {
-    if (!PartsCanStore())
-        return;
-    const FinishedBox box(this);
-    if (!box.Held() || !GoOnPrintingWithoutValue(noValueReason_) || !RecordForPrint())
-        return;
-    if (setup_.print) {
-        setup_.print(pdf);
-        return;
-    }
-    const SheetPrintout pages = setup_.printout();
-    if (pdf)
-        SheetExportPdf(pages);
-    else
-        SheetPrintClick(pages, setup_.a3);
+    OnFinishedForm([this, pdf] {
+        if (!GoOnPrintingWithoutValue(noValueReason_) || !RecordForPrint())
+            return;
+        if (setup_.print) {
+            setup_.print(pdf);
+            return;
+        }
+        const SheetPrintout pages = setup_.printout();
+        if (pdf)
+            SheetExportPdf(pages);
+        else
+            SheetPrintClick(pages, setup_.a3);
+    });
 }
 
 void SheetFrame::miSummClick() {
-    if (!PartsCanStore())
-        return;
-    if (const FinishedBox box(this); box.Held() && RecordForPrint())
-        setup_.summary();
+    OnFinishedForm([this] {
+        if (RecordForPrint())
+            setup_.summary();
+    });
 }
 
 void SheetFrame::LabelHelpClick(const QString& caption) {

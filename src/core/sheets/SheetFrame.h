@@ -166,9 +166,10 @@ private:
     bool GoOnWithoutValue(const QString& question) const;
     // Every part can keep what its boxes hold; else the first that cannot has said why.
     bool PartsCanStore();
-    // The commands that read the form first let the box that has the keyboard finish as if it
-    // were left (BoxExit.h); a box that refuses what it holds stops them. What the parts cannot
-    // keep stops them before, as typed: leaving an amount of too many digits would round it.
+    // A command that reads the form, run once the box that has the keyboard has finished as if
+    // it were left (BoxExit.h); a box that refuses what it holds stops it. What the parts cannot
+    // keep stops it before, as typed: leaving an amount of too many digits would round it.
+    void OnFinishedForm(const std::function<void()>& command);
     void miSaveClick();
     void Save();
     void miSaveAsClick();

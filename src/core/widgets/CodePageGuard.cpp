@@ -98,10 +98,6 @@ private:
 
 constexpr char kKeepsAnyLetter[] = "keepsAnyLetter";
 
-} // namespace
-
-namespace {
-
 void Guard(QLineEdit* box, bool anyLetter) {
     auto* guard = dynamic_cast<CodePageValidator*>(const_cast<QValidator*>(box->validator()));
     if (!guard || guard->AnyLetter() != anyLetter) {
@@ -154,7 +150,7 @@ void HoldBoxesToCodePage(QWidget* root) {
 bool TakesText(const QString& text, LineBreaks breaks) {
     const std::optional<char32_t> c = FirstRefused(text, breaks);
     if (c)
-        ShowMessage(RefusedCharMessage(*c), PromptKind::Warning);
+        Tell(*c);
     return !c;
 }
 

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <functional>
 
-#include "DockedFormFixture.h"
+#include "app/mainwindow/DockedFormFixture.h"
 #include "common/PdfTools.h"
 #include "platform/pages/PageJob.h"
 
