@@ -1,5 +1,6 @@
 #include "ImageMenu.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <algorithm>
 
@@ -33,6 +34,46 @@ int ColumnWidth(int width, const char* caption) {
     return std::max(width,
                     QFontMetrics(CaptionFont()).horizontalAdvance(QString::fromUtf8(caption)) + 8);
 }
+
+// A sub-menu row gives up its indent and then some of the room between its captions before a
+// caption is cut, so that a long row (Κ1 to Κ9 and their list) reads whole on a laptop's screen.
+class SubMenuFit : public QObject {
+public:
+    explicit SubMenuFit(QWidget* row) : QObject(row), row_(row) { row->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+            Fit();
+        return false;
+    }
+
+private:
+    static constexpr int kSpacing = 22;
+    static constexpr int kLeast = 8; // the least room between captions, and before the first
+    static constexpr int kRight = 16;
+
+    void Fit() {
+        auto* layout = static_cast<QHBoxLayout*>(row_->layout());
+        int captions = 0;
+        int count = 0;
+        for (const MenuLabel* label : row_->findChildren<MenuLabel*>(Qt::FindDirectChildrenOnly)) {
+            captions += label->sizeHint().width();
+            ++count;
+        }
+        const int gaps = std::max(count - 1, 1);
+        int spare = row_->width() - captions - kRight;
+        const int spacing = std::clamp((spare - kLeast) / gaps, kLeast, kSpacing);
+        spare -= spacing * gaps;
+        const int indent = std::clamp(spare, kLeast, kRowIndent);
+        if (layout->spacing() != spacing)
+            layout->setSpacing(spacing);
+        const QMargins m = layout->contentsMargins();
+        if (m.left() != indent)
+            layout->setContentsMargins(indent, m.top(), m.right(), m.bottom());
+    }
+
+    QWidget* const row_;
+};
 
 QWidget* Column(QWidget* row, int width) {
     auto* column = new QWidget(row);
@@ -246,6 +287,7 @@ QWidget* ImageMenu::BuildSubMenu(const SubMenuDef& def) {
         layout->addWidget(label);
     }
     layout->addStretch(1);
+    new SubMenuFit(panel);
     panel->hide();
     return panel;
 }

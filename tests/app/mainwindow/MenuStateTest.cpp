@@ -1,3 +1,4 @@
+#include <QGuiApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <cmath>
@@ -8,7 +9,10 @@
 #include "app/startup/AppFixture.h"
 #include "common/TestWorkForm.h"
 #include "core/workforms/WorkForms.h"
+#include "platform/base/Fonts.h"
 #include "platform/base/ObjectNames.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -214,6 +218,36 @@ TEST_F(MenuState, SubMenuLabelsTurnWhiteUnderTheMouseUnlessFaded) {
     Enter("lbFYAA3");
     EXPECT_EQ(TextColor("lbFYAA3"), Caption);
     EXPECT_EQ(Color("lbFYAA3"), Sky);
+}
+
+// On a laptop's screen, in the program's font, every caption of every menu row and sub-menu row
+// shows whole inside its row: the Κ row's ten captions too.
+TEST_F(MenuState, EveryCaptionShowsWholeOnASmallScreen) {
+    const QFont appFont = QGuiApplication::font();
+    InstallFontSubstitutions();
+    OpenAct();
+    SizeAsOnSmallScreen();
+    QStringList cut;
+    for (const SubMenuDef& row : SubMenuRows()) {
+        QWidget* panel = Widget(row.Name);
+        ASSERT_NE(panel, nullptr) << row.Name;
+        panel->show();
+        Settle();
+        for (const MenuLabel* label : panel->findChildren<MenuLabel*>()) {
+            const QRect at(label->mapTo(panel, QPoint(0, 0)), label->size());
+            if (label->width() < label->sizeHint().width() || !panel->rect().contains(at))
+                cut << u"%1: %2 px of %3"_s.arg(label->text(), QString::number(label->width()),
+                                                QString::number(label->sizeHint().width()));
+        }
+        panel->hide();
+    }
+    for (const MenuLabel* label : window->findChildren<MenuLabel*>()) {
+        if (label->objectName().startsWith(u"mn"_s) &&
+            label->contentsRect().width() < label->fontMetrics().horizontalAdvance(label->text()))
+            cut << label->text();
+    }
+    QGuiApplication::setFont(appFont);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 
 TEST(MenuColors, SubMenuCaptionsReachTheContrastOfText) {
