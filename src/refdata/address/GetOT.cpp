@@ -146,6 +146,7 @@ bool GetOTForSheet(QWidget* form, bool fromMap, TProsopsFlags& flags) {
     if (!place)
         return false;
     bool accepted = false;
+    bool noBlock = false;
     QHash<int, int> answers;
     {
         std::optional<WaitCursor> busy(std::in_place);
@@ -156,6 +157,7 @@ bool GetOTForSheet(QWidget* form, bool fromMap, TProsopsFlags& flags) {
                      fromMap ? Listing::Map : Listing::Street);
         busy.reset();
         accepted = Prompts().Exec(dialog) == QDialog::Accepted;
+        noBlock = accepted && !dialog.CurrentRow();
         TMap_AS* map = SheetMap(form, place->Municipality);
         if (accepted && map && fromMap && dialog.CurrentRow())
             TakeFirstStreetOfMapBlock(form, place->Municipality, *dialog.CurrentRow());
@@ -177,20 +179,25 @@ bool GetOTForSheet(QWidget* form, bool fromMap, TProsopsFlags& flags) {
         if (accepted) {
             const std::array<QString, 2> keys =
                 RecalcKeysForColumn(EditionForDate(ValuationDate()));
+            // No block, no period can have it: one notice says so, not one per period.
+            const bool tell = !noBlock;
             wait.SetProgress(33);
-            RecalcZoneForYear(form, keys[0], flags, answers);
+            RecalcZoneForYear(form, keys[0], flags, answers, tell);
             wait.SetProgress(66);
-            RecalcZoneForYear(form, keys[1], flags, answers);
+            RecalcZoneForYear(form, keys[1], flags, answers, tell);
         }
         wait.SetProgress(100);
     }
+    if (noBlock)
+        ShowMessage(u"Δεν επιλέχθηκε Ο.Τ. από τον κατάλογο. Οι στήλες των συντελεστών των "
+                    u"άλλων περιόδων έμειναν κενές."_s);
     ColorOdosLabels(form, flags);
     ApplyZoneYearColumn(form);
     return accepted;
 }
 
 void RecalcZoneForYear(QWidget* form, const QString& key, const TProsopsFlags& flags,
-                       const QHash<int, int>& answers) {
+                       const QHash<int, int>& answers, bool tell) {
     const std::optional<SheetPlace> place = TakeSheetPlace(form);
     if (!place)
         return;
@@ -211,6 +218,8 @@ void RecalcZoneForYear(QWidget* form, const QString& key, const TProsopsFlags& f
         // Another block's values would pass for this one's.
         ClearZoneBoxes(form, column);
         CloseLookUpTables();
+        if (!tell)
+            return;
         ShowMessage(u"Το Ο.Τ. %1 δεν υπάρχει στους πίνακες της περιόδου %2. Η στήλη %3 των "
                     u"συντελεστών έμεινε κενή."_s.arg(SheetText(form, u"edOTCode"_s), key,
                                                       QString::number(column)));

@@ -22,6 +22,6 @@ bool GetOTForSheet(QWidget* form, bool fromMap, TProsopsFlags& flags);
 // dialog's rules without its window (SqrSession): its own zone, price and ΣΕ, with the ΣΑΟ and
 // ΣΟ of the sheet's working values. A position question takes the answer the user gave in the shown
 // dialog (answers by side); it is never asked again. A period without the sheet's block gets an
-// empty column and a notice.
+// empty column, and a notice where tell.
 void RecalcZoneForYear(QWidget* form, const QString& key, const TProsopsFlags& flags,
-                       const QHash<int, int>& answers = {});
+                       const QHash<int, int>& answers = {}, bool tell = true);

@@ -265,6 +265,26 @@ TEST_F(BlockLookUp, APeriodWithoutTheBlockGetsAnEmptyColumn) {
     EXPECT_TRUE(prompts.texts()[0].contains(u"104"_s));
 }
 
+// A street without blocks lists none: OK on the empty list says once that no block was chosen,
+// and every other period's column is left empty.
+TEST_F(BlockLookUp, OKOnAnEmptyListSaysOnceThatNoBlockWasChosen) {
+    At(u"2017/03/01"_s);
+    sheet.Place(999);
+    prompts.OnDialog([](QDialog& d) {
+        EXPECT_EQ(dynamic_cast<TfiSqr&>(d).ListedCount(), 0);
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(GetOTForSheet(&sheet, false, flags));
+    EXPECT_EQ(Text("edOTCode"), QString());
+    for (const int other : {2015, 2018}) {
+        EXPECT_EQ(Column(other).Zone, QString()) << other;
+        EXPECT_DOUBLE_EQ(Column(other).TZ, 0) << other;
+    }
+    EXPECT_EQ(prompts.texts(),
+              QStringList{u"Δεν επιλέχθηκε Ο.Τ. από τον κατάλογο. Οι στήλες των συντελεστών "
+                          u"των άλλων περιόδων έμειναν κενές."_s});
+}
+
 // Another period whose block lies on other streets has no values of this sheet's street.
 TEST_F(BlockLookUp, APeriodWhereTheBlockLeftTheStreetGetsAnEmptyColumn) {
     reftest::AddBlock(u"DBCnst16\\0094\\DBSqr"_s, 105, 9404,
