@@ -75,7 +75,7 @@ bool PutInPlace(const QString& staged, const QString& actId, QString* error) {
                                          QFile::encodeName(target).constData()) == 0)
         return true;
     if (error)
-        *error = FileNotWrittenText(target, FileReason(FileUse::Write, errno, target));
+        *error = FileReason(FileUse::Write, errno, target);
     return false;
 }
 

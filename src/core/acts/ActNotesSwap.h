@@ -40,8 +40,8 @@ void DropStagedActNotes(const QString& actId, const QString& staged);
 // On praxeis, the acts table the row is written through, inside its transaction.
 bool MarkActNotesPending(Table& praxeis, const QString& actId, const QString& staged);
 
-// False, with a Greek message, when a marked swap could not be finished (the mark then stays
-// for the next opening). putInPlace is told when the marked file has taken the notes file's
-// name, before the mark goes.
+// False, with the Greek reason (which names no file), when a marked swap could not be finished
+// (the mark then stays for the next opening). putInPlace is told when the marked file has taken the
+// notes file's name, before the mark goes.
 bool SettleActNotes(const QString& actId, QString* error,
                     const std::function<void()>& putInPlace = {});

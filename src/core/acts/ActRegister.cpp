@@ -283,9 +283,10 @@ bool OpenActAtCurrentRow(QString* why) {
     // Before anything reads the notes: a save killed halfway is finished or undone.
     QString unsettled;
     if (!SettleActNotes(Core().CurPraxi.IlvaroID(), &unsettled))
-        ShowMessage(u"Οι σημειώσεις της πράξης δεν ενημερώθηκαν με την τελευταία αποθήκευσή "
-                    u"τους. Ελέγξτε ότι ο φάκελος της πράξης δέχεται εγγραφή και ανοίξτε ξανά "
-                    u"την πράξη.\n"_s +
+        ShowMessage(u"Οι σημειώσεις της πράξης (αρχείο %1) δεν ενημερώθηκαν με την τελευταία "
+                    u"αποθήκευσή τους. Ελέγξτε ότι ο φάκελος της πράξης δέχεται εγγραφή και "
+                    u"ανοίξτε ξανά την πράξη.\n"_s.arg(
+                        ShownOfficePath(ActNotesFile(Core().CurPraxi.IlvaroID()))) +
                         unsettled,
                     PromptKind::Warning);
     return true;

@@ -68,8 +68,22 @@ bool SaveActGeneral(const ActGeneral& values, ActGeneralSave* result,
         step(ActNotesStep::Committed);
         // Once the row is on disk the swap is bound to finish: here, or when the act opens
         // next.
-        result->NotesWritten =
-            SettleActNotes(id, &result->NotesError, [&] { step(ActNotesStep::PutInPlace); });
+        bool placed = false;
+        QString why;
+        result->NotesWritten = SettleActNotes(id, &why, [&] {
+            placed = true;
+            step(ActNotesStep::PutInPlace);
+        });
+        if (!result->NotesWritten && placed) // only the mark is left, for the next opening
+            result->NotesWritten = true;
+        if (!result->NotesWritten) {
+            result->NotesPending = true;
+            result->NotesError =
+                u"Τα υπόλοιπα στοιχεία της πράξης αποθηκεύτηκαν. Οι σημειώσεις της πράξης δεν "
+                u"γράφτηκαν ακόμη στο αρχείο %1"_s.arg(ShownOfficePath(ActNotesFile(id))) +
+                (why.isEmpty() ? QString() : u" ("_s + why + u')') +
+                u". Κρατήθηκαν και θα μπουν στη θέση του όταν ανοίξει ξανά η πράξη."_s;
+        }
     } else {
         result->NotesWritten = !values.NotesEdited;
         // The file the clerk knows, not the one this save failed to write beside it.

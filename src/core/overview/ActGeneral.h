@@ -21,6 +21,9 @@ struct ActGeneralSave {
     // The valuation date the row held before this save: the sheets were last valued at it.
     QString StoredCalcDate;
     bool NotesWritten = false;
+    // The row and the new notes' mark were saved, but the notes could not yet take the notes
+    // file's place: they are kept beside it, and put in place when the act opens next.
+    bool NotesPending = false;
     QString NotesError; // why the notes file was not written, naming it; the row was saved
     QString Error;      // why nothing was saved
 };

@@ -152,10 +152,11 @@ bool ActGeneralPage::btSaveGenikaClick() {
         return false;
     }
     saved_ = Shown();
-    if (saved.NotesWritten)
+    // Notes kept beside the file are the act's: nothing is left for another save to do.
+    if (saved.NotesWritten || saved.NotesPending)
         mmIlvaroDetails->document()->setModified(false);
-    else
-        ShowMessage(saved.NotesError, PromptKind::Error);
+    if (!saved.NotesWritten)
+        ShowMessage(saved.NotesError, saved.NotesPending ? PromptKind::Warning : PromptKind::Error);
     IMainHost* host = MainHost();
     if (host) {
         host->ShowActTitle();
@@ -174,5 +175,5 @@ bool ActGeneralPage::btSaveGenikaClick() {
             (keptNotes_.isEmpty()
                  ? QString()
                  : u"\nΟι σημειώσεις της πράξης (αρχείο %1) έμειναν όπως ήταν."_s.arg(keptNotes_)));
-    return saved.NotesWritten;
+    return saved.NotesWritten || saved.NotesPending;
 }

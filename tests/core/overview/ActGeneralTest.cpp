@@ -150,6 +150,39 @@ TEST_F(ActGeneralTest, NotesThatCannotBeWrittenLeaveTheSavedRow) {
     EXPECT_EQ(Core().CurPraxi.AxiesCalcDate(), u"2019/01/01"_s);
 }
 
+// New notes written beside the file that cannot then take its place (a folder stands there now)
+// are kept, the save says so and names the file, and the act's next opening puts them in place.
+TEST_F(ActGeneralTest, NotesThatCannotYetTakeTheFilesPlaceAreKeptForTheNextOpening) {
+    office.WriteFile(notesFile, "old");
+    ActGeneralSave saved;
+    ASSERT_TRUE(SaveActGeneral(Values(), &saved, [this](ActNotesStep reached) {
+        if (reached != ActNotesStep::Staged)
+            return;
+        ASSERT_TRUE(QFile::remove(office.path() + u'/' + notesFile));
+        ASSERT_TRUE(QDir(office.path()).mkpath(notesFile + u"/inside"_s));
+    }));
+    EXPECT_FALSE(saved.NotesWritten);
+    EXPECT_TRUE(saved.NotesPending);
+    const QString shown = ShownOfficePath(ActNotesFile(u"000000001"_s));
+    EXPECT_TRUE(saved.NotesError.startsWith(
+        u"Τα υπόλοιπα στοιχεία της πράξης αποθηκεύτηκαν. Οι σημειώσεις της πράξης δεν "
+        u"γράφτηκαν ακόμη στο αρχείο %1 ("_s.arg(shown)))
+        << saved.NotesError.toStdString();
+    EXPECT_TRUE(saved.NotesError.endsWith(
+        u"). Κρατήθηκαν και θα μπουν στη θέση του όταν ανοίξει ξανά η πράξη."_s))
+        << saved.NotesError.toStdString();
+    EXPECT_EQ(StoredField(u"IlvaroDescr"_s), u"ΑΓΟΡΑΠΩΛΗΣΙΑ"_s);
+    EXPECT_EQ(StagedFiles().size(), 1);
+    EXPECT_TRUE(Marked());
+
+    ASSERT_TRUE(QDir(office.path() + u'/' + notesFile).removeRecursively());
+    ASSERT_TRUE(FindActByKey(Core().CurPraxi.CrDate(), Core().CurPraxi.IlvaroID()));
+    EXPECT_EQ(office.ReadFile(notesFile), Values().Notes.toUtf8());
+    EXPECT_EQ(StagedFiles(), QStringList());
+    EXPECT_FALSE(Marked());
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
 // A save killed after each of its steps (in a copy of the process, killed there) leaves the
 // disk as the case says; the next opening of the act settles it so that the row and the notes
 // agree: both old, or both new.
