@@ -16,6 +16,7 @@
 #include "core/pickers/GridSearch.h"
 #include "core/pickers/PickerKeys.h"
 #include "core/widgets/FieldKeys.h"
+#include "core/widgets/RowList.h"
 #include "platform/base/Fonts.h"
 #include "platform/base/RadioFocus.h"
 
@@ -130,10 +131,7 @@ void RowsModel::Reset() {
 // ---------------------------------------------------------------------------------------
 
 PickerGrid::PickerGrid(QWidget* parent) : QTableView(parent) {
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setTabKeyNavigation(false);
+    MakeRowList(this);
     setWordWrap(false);
     setAlternatingRowColors(true);
     verticalHeader()->hide();
