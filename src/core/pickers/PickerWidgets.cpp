@@ -149,6 +149,10 @@ void PickerGrid::keyPressEvent(QKeyEvent* event) {
         Q_EMIT Chosen();
         return;
     }
+    // The view's own cursor finds no row from the hidden key column, where the current index
+    // stands unless a click or Home or End put it in a shown one.
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && MoveByKey(event->key()))
+        return;
     QTableView::keyPressEvent(event);
 }
 
