@@ -16,6 +16,7 @@
 #include "core/pickers/GridSearch.h"
 #include "core/pickers/PickerKeys.h"
 #include "core/widgets/FieldKeys.h"
+#include "core/widgets/RowList.h"
 #include "platform/base/Fonts.h"
 #include "platform/base/RadioFocus.h"
 
@@ -130,10 +131,7 @@ void RowsModel::Reset() {
 // ---------------------------------------------------------------------------------------
 
 PickerGrid::PickerGrid(QWidget* parent) : QTableView(parent) {
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setTabKeyNavigation(false);
+    MakeRowList(this);
     setWordWrap(false);
     setAlternatingRowColors(true);
     verticalHeader()->hide();
@@ -151,6 +149,10 @@ void PickerGrid::keyPressEvent(QKeyEvent* event) {
         Q_EMIT Chosen();
         return;
     }
+    // The view's own cursor finds no row from the hidden key column, where the current index
+    // stands unless a click or Home or End put it in a shown one.
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && MoveByKey(event->key()))
+        return;
     QTableView::keyPressEvent(event);
 }
 

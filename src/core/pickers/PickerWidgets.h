@@ -36,9 +36,11 @@ private:
 };
 
 // The grid every list and picker shows: read-only, whole-row selection, one current row.
-// Home and End go to the first and the last row. A list with a search marker column names
-// it: its cells are then drawn in the lists' way (a frame, the text one pixel in) and the
-// cell the row's marker names bold and blue. The sort mark stands on one header.
+// Up, Down, Page Up and Page Down move by rows however the grid got the keyboard (its current
+// index may stand in a hidden key column); Home and End go to the first and the last row. A list
+// with a search marker column names it: its cells are then drawn in the lists' way (a frame, the
+// text one pixel in) and the cell the row's marker names bold and blue. The sort mark stands on one
+// header.
 class PickerGrid : public QTableView {
     Q_OBJECT
 public:
@@ -64,7 +66,7 @@ public:
     int CurrentRow() const;
     // Makes the row current and shows it; -1 clears nothing.
     void SetCurrentRow(int row);
-    // Moves the current row as Up, Down, Page Up or Page Down would in the grid itself, but
+    // Moves the current row as Up, Down, Page Up or Page Down do in the grid itself, but
     // without the grid's key handlers (a picker's key rules); false for another key.
     bool MoveByKey(int key);
     void SetColumnWidths(const QList<int>& widths);

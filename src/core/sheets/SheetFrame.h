@@ -63,6 +63,9 @@ struct SheetFrameSetup {
     std::function<void(bool pdf)> print;
     // The summary (miSumm) of the record as the boxes hold it; none leaves the command faded.
     std::function<void()> summary;
+    // Down and Up in a list box take its next or previous choice, where the frame's keys
+    // would otherwise move on from it (MoveKeys).
+    bool listsChoose = false;
 };
 
 // The frame of every sheet and declaration: the header boxes (description, tax office, tax
@@ -143,7 +146,8 @@ protected:
 
     // The family frames' keys, whatever modifiers the caller let through: PgUp and PgDn change
     // the tab (round the ends), Esc closes, Enter and Down move to the next field and Up to the
-    // one before (a multi-line box or a list keeps them, a button takes Enter as its press).
+    // one before (a multi-line box or a list keeps them, a list box keeps Down and Up where the
+    // family says so, a button takes Enter as its press).
     // False for any other key, or one left to the widget.
     bool MoveKeys(QObject* watched, int key);
     static bool IsMoveKey(int key);

@@ -1,6 +1,7 @@
 // The frame's keys: the tabs round the ends, the close, the moves between fields.
 #include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -49,8 +50,10 @@ bool SheetFrame::MoveKeys(QObject* watched, int key) {
     };
     if (!widget || keepsKeys(widget) || keepsKeys(widget->parentWidget()))
         return false;
-    // A radio group chooses with the arrows; Enter moves on from it.
-    if (key != Qt::Key_Return && key != Qt::Key_Enter && ArrowsChooseIn(widget))
+    // A radio group chooses with the arrows, and so may a list box; Enter moves on from them.
+    const bool arrow = key == Qt::Key_Down || key == Qt::Key_Up;
+    if (arrow &&
+        (ArrowsChooseIn(widget) || (setup_.listsChoose && qobject_cast<const QComboBox*>(widget))))
         return false;
     MoveToNextField(widget, key != Qt::Key_Up);
     return true;

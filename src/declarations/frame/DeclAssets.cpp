@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "core/widgets/KVEdits.h"
+#include "core/widgets/RowList.h"
 #include "declarations/assets/AssetCommands.h"
 #include "declarations/assets/AssetLines.h"
 #include "declarations/frame/DeclBoxes.h"
@@ -68,11 +69,8 @@ DeclAssets::DeclAssets(AssetKind kind, const QString& caption, std::span<const Q
             c, std::max(widths[size_t(c)], grid_->horizontalHeader()->sectionSizeHint(c)));
     grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grid_->verticalHeader()->hide();
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The arrows choose a row; Tab leaves for the boxes after it.
-    grid_->setTabKeyNavigation(false);
+    MakeRowList(grid_);
     layout->addLayout(buttons);
     layout->addWidget(grid_, 1);
 }

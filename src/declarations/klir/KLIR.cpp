@@ -40,6 +40,7 @@ SheetFrameSetup KlirSetup(Tfiklironomies* form) {
     s.firstCaption = u"Κληρονομούμενος"_s;
     s.doyCaption = u"Προς τη ΔΟΥ  :"_s;
     s.headerGroup = QString::fromUtf16(kGeneralGroup);
+    s.listsChoose = true; // its keys leave the combo boxes to themselves
     s.print = [form](bool pdf) {
         if (pdf)
             KlirPdfClick(Core().CurKlir, form->AssetsCode());

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/widgets/RowList.h"
 #include "declarations/list/EntForIndex.h"
 #include "declarations/list/EntForIndexReader.h"
 #include "declarations/list/EntForPdf.h"
@@ -28,17 +29,6 @@ namespace {
 template <class W> W* Named(W* w, const QString& name) {
     w->setObjectName(name);
     return w;
-}
-
-QToolButton* Picture(QWidget* parent, const QString& name, QStyle::StandardPixmap icon,
-                     const QString& hint) {
-    auto* b = Named(new QToolButton(parent), name);
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setIconSize({32, 32});
-    b->setToolTip(hint);
-    b->setAccessibleName(hint);
-    b->setFocusPolicy(Qt::StrongFocus);
-    return b;
 }
 
 const char16_t* const kValueNames[] = {u"AFM", u"BigName", u"Name", u"FName"};
@@ -66,10 +56,7 @@ TfiEntForList::TfiEntForList(QWidget* parent)
     grListEntFor->setColumnWidth(0, 305);
     grListEntFor->horizontalHeader()->setStretchLastSection(true);
     grListEntFor->verticalHeader()->hide();
-    grListEntFor->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grListEntFor->setSelectionMode(QAbstractItemView::SingleSelection);
-    grListEntFor->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grListEntFor->setTabKeyNavigation(false);
+    MakeRowList(grListEntFor);
     grListEntFor->installEventFilter(this);
     connect(grListEntFor, &QTableWidget::currentCellChanged, this,
             [this] { dbedCode->setText(QString::number(CurrentCode())); });
@@ -124,11 +111,12 @@ TfiEntForList::TfiEntForList(QWidget* parent)
     }
     panel->addStretch(1);
 
-    imPDF = Picture(this, u"imPDF"_s, QStyle::SP_FileIcon, u"Εκτύπωση τρέχουσας δήλωσης"_s);
-    imDelete = Picture(this, u"imDelete"_s, QStyle::SP_TrashIcon, u"Διαγραφή τρέχουσας δήλωσης"_s);
+    imPDF = ListPicture(this, u"imPDF"_s, QStyle::SP_FileIcon, u"Εκτύπωση τρέχουσας δήλωσης"_s);
+    imDelete =
+        ListPicture(this, u"imDelete"_s, QStyle::SP_TrashIcon, u"Διαγραφή τρέχουσας δήλωσης"_s);
     // Its window is not part of this program: it does nothing.
-    imAxia =
-        Picture(this, u"imAxia"_s, QStyle::SP_FileDialogInfoView, u"Οικονομικά στοιχεία δήλωσης"_s);
+    imAxia = ListPicture(this, u"imAxia"_s, QStyle::SP_FileDialogInfoView,
+                         u"Οικονομικά στοιχεία δήλωσης"_s);
     connect(imPDF, &QToolButton::clicked, this, &TfiEntForList::imPDFClick);
     connect(imDelete, &QToolButton::clicked, this, &TfiEntForList::imDeleteClick);
 

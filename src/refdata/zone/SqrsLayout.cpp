@@ -19,6 +19,7 @@
 
 #include "core/common/Common.h"
 #include "core/widgets/GreekKeyEdit.h"
+#include "core/widgets/RowList.h"
 #include "refdata/zone/ZoneValues.h"
 
 using namespace Qt::StringLiterals;
@@ -87,11 +88,8 @@ QWidget* TfiSqr::BuildList() {
     // The session's list and current row: a row the user moves to is the session's.
     grSqr->setModel(&session_.Model());
     grSqr->setSelectionModel(&session_.Selection());
-    grSqr->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grSqr->setSelectionMode(QAbstractItemView::SingleSelection);
-    grSqr->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Up and Down choose the block; Tab and Shift+Tab leave the list on it.
-    grSqr->setTabKeyNavigation(false);
+    MakeRowList(grSqr);
     grSqr->verticalHeader()->hide();
     for (int c = 0; c < 6; ++c)
         grSqr->setColumnWidth(c, 130);

@@ -75,7 +75,9 @@ bool NumberBoxRefuses(const QObject* box, const QKeyEvent& key) {
 TfiAAGHS::TfiAAGHS(QWidget* parent)
     : SheetFrame(AaghsSetup(), parent), boxes_(new SheetBoxes(AaghsSheet::Boxes(), this)) {
     const QList<SheetBoxes::Tab> tabs = boxes_->BuildTabs(this);
-    AddTab(BuildLocationPage(), u"Αγροτεμάχιο"_s, FindByName<QWidget>(this, u"btGetDimo"_s));
+    // Built before the button is looked up: the arguments of one call run in no set order.
+    QWidget* location = BuildLocationPage();
+    AddTab(location, u"Αγροτεμάχιο"_s, FindByName<QWidget>(this, u"btGetDimo"_s));
     // The first calculation page, the basic value, the plot value with its buildings, and the
     // further exploitation.
     const int first = AaghsSheet::FirstBuildingTab;

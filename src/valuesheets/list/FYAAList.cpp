@@ -15,6 +15,7 @@
 
 #include "core/parties/CustHandOver.h"
 #include "core/state/CoreState.h"
+#include "core/widgets/RowList.h"
 #include "core/workforms/MainHost.h"
 #include "core/workforms/RecalcActSheets.h"
 #include "core/workforms/WorkForm.h"
@@ -67,9 +68,7 @@ TfiFYAAList::TfiFYAAList(SheetFamily family, const std::vector<SavedSheetRow>& r
     sgEntypa->setObjectName(u"sgEntypa"_s);
     sgEntypa->setHorizontalHeaderLabels({u"Εντυπο"_s, u"Περιγραφή"_s});
     sgEntypa->verticalHeader()->hide();
-    sgEntypa->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sgEntypa->setSelectionMode(QAbstractItemView::SingleSelection);
-    sgEntypa->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MakeRowList(sgEntypa);
     sgEntypa->setColumnWidth(0, 160);
     sgEntypa->horizontalHeader()->setStretchLastSection(true);
     for (int r = 0; r < int(rows.size()); ++r) {
@@ -119,15 +118,11 @@ TfiFYAAList::TfiFYAAList(SheetFamily family, const std::vector<SavedSheetRow>& r
         grid->addWidget(values_.last(), row++, 2);
     }
     grid->setRowStretch(row++, 1);
-    imPDF = new QToolButton(preview);
-    imPDF->setObjectName(u"imPDF"_s);
-    imPDF->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    imPDF->setToolTip(u"Δημιουργία εντύπου σε μορφή αρχείου PDF"_s);
+    imPDF = ListPicture(preview, u"imPDF"_s, QStyle::SP_FileIcon,
+                        u"Δημιουργία εντύπου σε μορφή αρχείου PDF"_s);
     connect(imPDF, &QToolButton::clicked, this, &TfiFYAAList::imPDFClick);
-    imDelete = new QToolButton(preview);
-    imDelete->setObjectName(u"imDelete"_s);
-    imDelete->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    imDelete->setToolTip(u"Διαγραφή τρέχουσας δήλωσης"_s);
+    imDelete =
+        ListPicture(preview, u"imDelete"_s, QStyle::SP_TrashIcon, u"Διαγραφή τρέχουσας δήλωσης"_s);
     connect(imDelete, &QToolButton::clicked, this, &TfiFYAAList::imDeleteClick);
     auto* images = new QHBoxLayout;
     images->addStretch(1);

@@ -36,6 +36,7 @@
 #include "refdata/zone/Prosanat.h"
 #include "refdata/zone/SES.h"
 #include "refdata/zone/Sqrs.h"
+#include "valuesheets/list/FYAAList.h"
 
 // Where the keys stop on the docked forms and in their dialogs: at the boxes a clerk works in,
 // never at what only holds them, and a tab left with one box keeps the focus in it.
@@ -91,30 +92,31 @@ QWidget* NextStop(QWidget* from) {
 
 // Tab pressed from the start on, with the event loop running between the keys, until the focus
 // leaves the area or comes back; each stop that only holds boxes is a fault, and so is each stop
-// not shown whole.
+// not shown whole, and each list or grid that keeps Tab to walk its cells.
 void WalkTabs(QWidget* area, QWidget* start, const QString& where, QStringList& faults) {
+    const auto fault = [&](const QWidget* w, const QString& what) {
+        const QString text = where + u": "_s + Named(w, area->window()) + what;
+        if (!faults.contains(text))
+            faults << text;
+    };
     start->setFocus(Qt::TabFocusReason);
     QWidget* at = QApplication::focusWidget();
     for (int keys = 0; at && keys < 400; ++keys) {
         QTest::keyClick(at, Qt::Key_Tab);
         QCoreApplication::processEvents();
         QWidget* now = QApplication::focusWidget();
-        if (now == at) { // a grid walking its cells: on past it
+        if (now == at && NextStop(at) != at) { // a control that kept Tab: on past it
+            if (qobject_cast<QAbstractItemView*>(at))
+                fault(at, u" keeps Tab"_s);
             now = NextStop(at);
             now->setFocus(Qt::TabFocusReason);
         }
         if (!now || now == start || !(area == now || area->isAncestorOf(now)))
             return;
-        if (HoldsBoxes(now)) {
-            const QString fault = where + u": "_s + Named(now, area->window());
-            if (!faults.contains(fault))
-                faults << fault;
-        }
-        if (const QString out = test::OutOfView(now); !out.isEmpty()) {
-            const QString fault = where + u": "_s + Named(now, area->window()) + out;
-            if (!faults.contains(fault))
-                faults << fault;
-        }
+        if (HoldsBoxes(now))
+            fault(now, {});
+        if (const QString out = test::OutOfView(now); !out.isEmpty())
+            fault(now, out);
         at = now;
     }
 }
@@ -163,6 +165,13 @@ QStringList HolderStops(QWidget* area, const QString& name) {
 
 template <class Dialog> QDialog* Made(QWidget* parent) {
     return new Dialog(parent);
+}
+
+// A saved-sheet list of two rows of the family.
+template <SheetFamily family> QDialog* SavedList(QWidget* parent) {
+    const qint32 first = family == SheetFamily::Fyaa ? 1 : family == SheetFamily::Kapa ? 11 : 21;
+    const qint32 second = family == SheetFamily::Aaghs ? first : first + 1;
+    return new TfiFYAAList(family, {{first, 1, u"ΠΡΩΤΟ"_s}, {second, 2, u"ΔΕΥΤΕΡΟ"_s}}, parent);
 }
 
 class FocusStops : public test::MainWindowTest {
@@ -262,10 +271,13 @@ TEST_F(FocusStops, EveryDialogStopsOnlyAtItsControls) {
         {"TfiCreatePraxi", &Made<TfiCreatePraxi>},
         {"TfiSettings", &Made<TfiSettings>},
         {"TfiPrnSettings", &Made<TfiPrnSettings>},
+        {"TfiFYAAList Φ.Υ.Α.Α.", &SavedList<SheetFamily::Fyaa>},
+        {"TfiFYAAList Κ", &SavedList<SheetFamily::Kapa>},
+        {"TfiFYAAList land", &SavedList<SheetFamily::Aaghs>},
     };
     for (const auto& [name, make] : dialogs) {
         std::unique_ptr<QDialog> dialog(make(window.get()));
-        walk(*dialog, QLatin1String(name));
+        walk(*dialog, QString::fromUtf8(name));
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }

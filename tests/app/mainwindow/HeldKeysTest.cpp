@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "app/startup/AppFixture.h"
@@ -48,8 +50,10 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    // The family's form docked as the menu docks it, unchanged, the key pressed in the box.
-    bool OnDocked(Family family, const char* boxName, int key, Qt::KeyboardModifiers held) {
+    // The family's form docked as the menu docks it, unchanged, the key pressed in the box (made
+    // ready first, where the case asks).
+    bool OnDocked(Family family, const char* boxName, int key, Qt::KeyboardModifiers held,
+                  const std::function<void(QWidget*)>& ready = {}) {
         static const char* const actions[] = {"acFyaa1", "acAAGHS",  "acK1",
                                               "acFMA",   "acDorees", "acKlir"};
         static const char* const pageControls[] = {"PageControl", "PageControl", "PageControl1",
@@ -71,6 +75,8 @@ protected:
         tabs->setCurrentIndex(tab);
         if (persons)
             persons->setCurrentIndex(0);
+        if (ready)
+            ready(box);
         form->SetModified(false);
         box->setFocus();
         QTest::keyClick(box, Qt::Key(key), held);
@@ -236,6 +242,37 @@ TEST_F(HeldKeyRules, DownAndUpMoveWithinAListBox) {
         EXPECT_EQ(QApplication::focusWidget(), list);
         EXPECT_EQ(list->currentRow(), row);
     }
+}
+
+// Down and Up in a list box: on the inheritance, the ΦΥΑΑ and the land sheets they take the
+// next or the previous choice and the box keeps the keyboard; on Κ and the gift they move on,
+// as from the boxes round it, the choice left as it was.
+TEST_F(HeldKeyRules, DownAndUpInAListBoxChooseOrMoveOnAsTheFormsKeysSay) {
+    const struct {
+        Family family;
+        const char* box;
+        bool chooses;
+    } boxes[] = {
+        {Inheritance, "cbDilType", true}, {Inheritance, "cbKlir1_17", true},
+        {Fyaa, "cbKyriotita1", true},     {Land, "cbKyriotita1", true},
+        {Kapa, "cbKyriotita1", false},    {Gift, "cbDilType", false},
+    };
+    for (const auto& b : boxes) {
+        for (const int key : {Qt::Key_Down, Qt::Key_Up}) {
+            SCOPED_TRACE(testing::Message() << b.box << " key " << std::hex << key);
+            QComboBox* combo = nullptr;
+            const bool moved = OnDocked(b.family, b.box, key, kNone, [&combo](QWidget* box) {
+                combo = qobject_cast<QComboBox*>(box);
+                ASSERT_NE(combo, nullptr);
+                ASSERT_GE(combo->count(), 3);
+                combo->setCurrentIndex(1);
+            });
+            ASSERT_NE(combo, nullptr);
+            EXPECT_EQ(moved, !b.chooses);
+            EXPECT_EQ(combo->currentIndex(), !b.chooses ? 1 : key == Qt::Key_Down ? 2 : 0);
+        }
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'\n').toStdString();
 }
 
 // The docked transfer's first-tab groups: Tab enters each on its chosen item, Left and Right

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "app/mainwindow/DockedFormFixture.h"
@@ -111,6 +112,35 @@ TEST_F(LandPageKeys, CtrlTurnsThePersonFromEveryControlOfTheCalculationPages) {
     EXPECT_GT(seen, 100);
     for (const char* name : {"ed201", "ed202", "ed301", "ed302", "edK2302", "ed401", "ed405II"})
         EXPECT_TRUE(typed.contains(QLatin1String(name))) << name;
+}
+
+// PgDn from the description through every page and round to it, then PgUp round back: each
+// page puts the keyboard on its first control («Αγροτεμάχιο» on «Βρες τη Γεωγραφική θέση», the
+// plot page on its buildings' tab bar), never on the bar of the pages themselves.
+TEST_F(LandPageKeys, PagingPutsTheKeyboardOnEachPagesFirstControl) {
+    const auto name = [this] {
+        const QWidget* w = QApplication::focusWidget();
+        return w == pages->tabBar()       ? u"the pages' bar"_s
+               : w == buildings->tabBar() ? u"the buildings' bar"_s
+               : w                        ? w->objectName()
+                                          : QString();
+    };
+    FocusOn(Box("edEntypoDescr"), 0, 0);
+    QStringList down, up;
+    for (int i = 0; i < pages->count(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        Settle();
+        down << name();
+    }
+    for (int i = 0; i < pages->count(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+        Settle();
+        up.prepend(name());
+    }
+    const QStringList firsts = {u"btGetDimo"_s,          u"edBA"_s,  u"ed201"_s,
+                                u"the buildings' bar"_s, u"ed401"_s, u"edEntypoDescr"_s};
+    EXPECT_EQ(down, firsts);
+    EXPECT_EQ(up, QStringList(firsts.mid(firsts.size() - 1) + firsts.mid(0, firsts.size() - 1)));
 }
 
 TEST_F(LandPageKeys, F3PicksThePlaceFromThePartyHeaderAndLocationBoxesOnly) {

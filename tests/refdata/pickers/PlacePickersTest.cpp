@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -6,6 +7,8 @@
 
 #include "core/pickers/PickerWidgets.h"
 #include "core/pickers/StringRows.h"
+#include "core/widgets/FieldKeys.h"
+#include "refdata/pickers/DimList_G.h"
 #include "refdata/pickers/DimList_K.h"
 #include "refdata/pickers/Dimlist.h"
 #include "refdata/pickers/KSpecialRules.h"
@@ -89,6 +92,53 @@ TEST_F(PlacePickers, ChoosingFindsTheKeyOrSaysTheFileHasAProblem) {
     EXPECT_EQ(prompts.texts(),
               QStringList({u"Πρόβλημα με το αρχείο των Δήμων. Η διαδικασία δεν μπορεί να "
                            u"ολοκληρωθεί."_s}));
+}
+
+// The municipality, community and land-zone pickers: however their list gets the keyboard
+// (Shift+Tab from the search box, Tab from the control before it), Down, Up, PgDn and PgUp
+// move its row, though the row's key column is hidden.
+TEST_F(PlacePickers, TheArrowsMoveTheListHoweverItGotTheKeyboard) {
+    TfiDimoiList dimoi(Module().tblDimoi);
+    FillDimoi(dimoi);
+    TfiDimoiList_K kapod(Module().tblKoinot, Module().tblKSpecial);
+    FillKapod(kapod);
+    RefTable& areas = Module().tblGhsM;
+    ASSERT_TRUE(areas.Open());
+    ASSERT_TRUE(Module().tblGhsD.Open());
+    TfiDimoiList_G land(areas, Module().tblGhsD);
+    for (areas.First(); !areas.Eof(); areas.Next())
+        land.AddTableRow(areas);
+    land.FitColumns();
+    land.SortByColumn(1);
+    const std::pair<PickerForm*, const char*> pickers[] = {
+        {&dimoi, "sgDimoi"}, {&kapod, "sgDimoi_K"}, {&land, "sgDimoi_G"}};
+    for (const auto& [picker, name] : pickers) {
+        ASSERT_TRUE(test::ShowActive(picker));
+        auto* grid = test::Find<PickerGrid>(picker, QLatin1String(name));
+        auto* search = test::Find<QLineEdit>(picker, u"edSearchStr"_s);
+        for (const bool back : {true, false}) {
+            SCOPED_TRACE(testing::Message() << name << (back ? " Shift+Tab" : " Tab"));
+            picker->SetCurrentRow(0);
+            // The row's own controls (the land zone's cases) are made for the row shown.
+            QWidget* from = back ? search : grid->previousInFocusChain();
+            while (!IsTabStop(from))
+                from = from->previousInFocusChain();
+            from->setFocus();
+            QTest::keyClick(from, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                            back ? Qt::ShiftModifier : Qt::NoModifier);
+            ASSERT_EQ(QApplication::focusWidget(), grid);
+            const auto press = [&](Qt::Key key) {
+                QTest::keyClick(grid, key);
+                EXPECT_EQ(QApplication::focusWidget(), grid);
+                return picker->CurrentRow();
+            };
+            EXPECT_EQ(press(Qt::Key_Down), 1);
+            EXPECT_EQ(press(Qt::Key_Up), 0);
+            EXPECT_GT(press(Qt::Key_PageDown), 0);
+            EXPECT_EQ(press(Qt::Key_PageUp), 0);
+        }
+        picker->hide();
+    }
 }
 
 TEST(KSpecialPrices, TheChosenItemGivesItsPrices) {
