@@ -10,14 +10,20 @@
 
 // Whether a box's text may hold line breaks (a memo's CR, LF or CR LF).
 enum class LineBreaks { Refused, Kept };
+// The letters a box takes: the code page's, or any where its text has a column or file of its
+// own (a sheet's description, an act's notes). Either way no control character and no U+FFFD.
+enum class Letters { CodePage, Any };
 
 // A control character (C0, DEL, C1): no letter of any text.
 bool IsControlChar(char32_t c);
-// Whether a box takes the character into a record's text: the code page holds it and it is no
-// control character (C0, DEL, C1), the line breaks aside where they are kept.
-bool BoxTakes(char32_t c, LineBreaks breaks = LineBreaks::Refused);
+// Whether a box takes the character into a record's text: the code page holds it (any letter
+// does where the box keeps any) and it is no control character (C0, DEL, C1), the line breaks
+// aside where they are kept.
+bool BoxTakes(char32_t c, LineBreaks breaks = LineBreaks::Refused,
+              Letters letters = Letters::CodePage);
 // The first character of text a box refuses, none when it takes them all; NUL is one like any.
-std::optional<char32_t> FirstRefused(const QString& text, LineBreaks breaks = LineBreaks::Refused);
+std::optional<char32_t> FirstRefused(const QString& text, LineBreaks breaks = LineBreaks::Refused,
+                                     Letters letters = Letters::CodePage);
 // Every character of text the code page cannot hold, each once, in order.
 QString UnheldChars(const QString& text);
 

@@ -66,7 +66,8 @@ TEST(CodePage, ACharacterThatShowsNothingIsNamedByItsNumberAndTheLostOnesAreList
 }
 
 // What a damaged byte reads as, and the characters that are no letters: the code page holds
-// the controls but a record's text keeps none, and a memo keeps only its line breaks.
+// the controls but a record's text keeps none, nor does a box that keeps any letter, and a memo
+// keeps only its line breaks.
 TEST(CodePage, ControlCharactersAndTheReplacementCharacterAreRefusedAndNamed) {
     const struct {
         const char* what;
@@ -89,6 +90,8 @@ TEST(CodePage, ControlCharactersAndTheReplacementCharacterAreRefusedAndNamed) {
         const QString text = u"ΑΒ"_s + QString::fromUcs4(&k.c, 1) + u"ΓΔ"_s;
         EXPECT_FALSE(BoxTakes(k.c));
         EXPECT_EQ(BoxTakes(k.c, LineBreaks::Kept), k.memoKeeps);
+        EXPECT_FALSE(BoxTakes(k.c, LineBreaks::Refused, Letters::Any));
+        EXPECT_EQ(BoxTakes(k.c, LineBreaks::Kept, Letters::Any), k.memoKeeps);
         EXPECT_EQ(FirstRefused(text), k.c);
         EXPECT_EQ(FirstRefused(text, LineBreaks::Kept),
                   k.memoKeeps ? std::nullopt : std::optional<char32_t>(k.c));
@@ -98,8 +101,12 @@ TEST(CodePage, ControlCharactersAndTheReplacementCharacterAreRefusedAndNamed) {
             << message.toStdString();
         EXPECT_EQ(message.contains(u"χαρακτήρας ελέγχου"_s), k.c != 0xFFFD)
             << "a control character is not stored as «?»: " << message.toStdString();
+        EXPECT_FALSE(message.contains(u"1253"_s))
+            << "refused whatever letters the box keeps: " << message.toStdString();
         EXPECT_EQ(PlainForm(k.c), QString());
     }
     EXPECT_EQ(FirstRefused(u"ΑΒ\r\nΓΔ\tΕ"_s, LineBreaks::Kept), U'\t');
+    EXPECT_EQ(FirstRefused(u"MÜLLER 😀 Α\uFFFDΒ"_s, LineBreaks::Refused, Letters::Any), 0xFFFDu);
+    EXPECT_EQ(FirstRefused(u"MÜLLER 😀 ŁÓDŹ\r\n"_s, LineBreaks::Kept, Letters::Any), std::nullopt);
     EXPECT_EQ(UnheldChars(u"Α\uFFFDΒ\tΓ\uFFFD"_s), u"\uFFFD"_s) << "a tab is stored as it is";
 }

@@ -77,6 +77,8 @@ TEST_F(CodePageBoxes, EveryKindOfFormRefusesWhatItsRecordCannotHoldTypedOrPasted
     TfiGonikes gift;
     Core().CurFma.Clear();
     TfiFMA transfer;
+    TfiGonikesDet giftAsset;
+    TfiKlironomiesDet inheritanceAsset;
     const std::pair<const char*, QWidget*> boxes[] = {
         {"ΦΥΑΑ 2, the location's main road", Box(&fyaa, u"edOdos1"_s)},
         {"ΦΥΑΑ 2, the header's tax office", Box(&fyaa, u"edDOY"_s)},
@@ -84,6 +86,8 @@ TEST_F(CodePageBoxes, EveryKindOfFormRefusesWhatItsRecordCannotHoldTypedOrPasted
         {"gift, the kinship typed in a party", Box(&gift, u"edDor1D8"_s)},
         {"gift, the cause", Box(&gift, u"edAitia"_s)},
         {"transfer, the property's description kept in the record", Box(&transfer, u"mmDetails"_s)},
+        {"gift, an asset's text printed on its pages", Box(&giftAsset, u"mmDetails"_s)},
+        {"inheritance, an asset's text", Box(&inheritanceAsset, u"mmDetails"_s)},
     };
     struct Case {
         const char* what;
@@ -127,17 +131,14 @@ TEST_F(CodePageBoxes, EveryKindOfFormRefusesWhatItsRecordCannotHoldTypedOrPasted
     }
 }
 
-// The description is the row's own text, and an asset's text its row's: both keep any letter.
-TEST_F(CodePageBoxes, TheDescriptionAndTheAssetTextKeepAnyLetter) {
+// The description is the row's own text: it keeps any letter.
+TEST_F(CodePageBoxes, TheDescriptionKeepsAnyLetter) {
     Core().CurGonikes.Clear();
     TfiGonikes gift;
-    TfiGonikesDet asset;
-    for (QWidget* box : {Box(&gift, u"edEntypoDescr"_s), Box(&asset, u"mmDetails"_s)}) {
-        SCOPED_TRACE(box->objectName().toStdString());
-        Key(box, u"MÜLLER 😀"_s);
-        Paste(box, u" ŁÓDŹ"_s);
-        EXPECT_EQ(TextOf(box), u"MÜLLER 😀 ŁÓDŹ"_s);
-    }
+    QWidget* box = Box(&gift, u"edEntypoDescr"_s);
+    Key(box, u"MÜLLER 😀"_s);
+    Paste(box, u" ŁÓDŹ"_s);
+    EXPECT_EQ(TextOf(box), u"MÜLLER 😀 ŁÓDŹ"_s);
     EXPECT_TRUE(ToldSince(0).isEmpty());
 }
 
