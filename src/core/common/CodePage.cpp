@@ -69,10 +69,26 @@ QString UnheldChars(const QString& text) {
     QString out;
     EachChar(text, [&out](char32_t c) {
         const QString one = QString::fromUcs4(&c, 1);
-        if (!Cp1253Holds(c) && !out.contains(one))
+        if (!BoxTakes(c) && !out.contains(one))
             out += one;
         return true;
     });
+    return out;
+}
+
+QString ControlsSpaced(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar u = text[i];
+        if (!IsControlChar(u.unicode())) {
+            out += u;
+            continue;
+        }
+        out += u' ';
+        if (u == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+    }
     return out;
 }
 

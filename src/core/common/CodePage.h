@@ -24,8 +24,12 @@ bool BoxTakes(char32_t c, LineBreaks breaks = LineBreaks::Refused,
 // The first character of text a box refuses, none when it takes them all; NUL is one like any.
 std::optional<char32_t> FirstRefused(const QString& text, LineBreaks breaks = LineBreaks::Refused,
                                      Letters letters = Letters::CodePage);
-// Every character of text the code page cannot hold, each once, in order.
+// Every character of text a record's box refuses (one the code page cannot hold, or a control
+// character), each once, in order.
 QString UnheldChars(const QString& text);
+// The text with a space for each control character, a CR LF one: a register's text as a
+// record's box can keep it.
+QString ControlsSpaced(const QString& text);
 
 // A character's plain form that the code page holds, for a message to suggest: the letter
 // without the marks the code page lacks (Ü U, É E, ῗ ϊ), a compatibility form (ﬁ fi), or for

@@ -108,5 +108,24 @@ TEST(CodePage, ControlCharactersAndTheReplacementCharacterAreRefusedAndNamed) {
     EXPECT_EQ(FirstRefused(u"ΑΒ\r\nΓΔ\tΕ"_s, LineBreaks::Kept), U'\t');
     EXPECT_EQ(FirstRefused(u"MÜLLER 😀 Α\uFFFDΒ"_s, LineBreaks::Refused, Letters::Any), 0xFFFDu);
     EXPECT_EQ(FirstRefused(u"MÜLLER 😀 ŁÓDŹ\r\n"_s, LineBreaks::Kept, Letters::Any), std::nullopt);
-    EXPECT_EQ(UnheldChars(u"Α\uFFFDΒ\tΓ\uFFFD"_s), u"\uFFFD"_s) << "a tab is stored as it is";
+    EXPECT_EQ(UnheldChars(u"Α\uFFFDΒ\tΓ\uFFFD\r\n"_s), u"\uFFFD\t\r\n"_s);
+}
+
+// A register's text handed to a record's box: a space for each control character, a CR LF one.
+TEST(CodePage, AControlCharacterBecomesASpaceAndACrLfOne) {
+    const struct {
+        QString text, spaced;
+    } cases[] = {
+        {u"ΟΔΟΣ\tΠΡΩΤΗ"_s, u"ΟΔΟΣ ΠΡΩΤΗ"_s},
+        {u"ΟΔΟΣ\r\nΠΡΩΤΗ"_s, u"ΟΔΟΣ ΠΡΩΤΗ"_s},
+        {u"Α\rΒ\nΓ"_s, u"Α Β Γ"_s},
+        {u"Α\n\rΒ"_s, u"Α  Β"_s},
+        {u"Α\r\n\r\nΒ"_s, u"Α  Β"_s},
+        {u"Α"_s + QChar(0) + u"\x1b\x7f\u0085Β"_s, u"Α    Β"_s},
+        {u"\r"_s, u" "_s},
+        {u"MÜLLER Α\uFFFDΒ"_s, u"MÜLLER Α\uFFFDΒ"_s},
+        {QString(), QString()},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(ControlsSpaced(k.text), k.spaced) << k.text.toStdString();
 }
