@@ -10,6 +10,7 @@
 #include "core/parties/CustList.h"
 #include "core/settings/NewPraxiFutures.h"
 #include "core/state/CoreState.h"
+#include "core/widgets/KVEdits.h"
 #include "core/workforms/NewDescr.h"
 #include "declarations/assets/AssetDet.h"
 #include "refdata/store/DBFiles.h"
@@ -67,6 +68,16 @@ TEST_F(CodePageDialogs, EveryDialogHoldsWhatIsTypedOrOnlySearches) {
         std::unique_ptr<QDialog> dialog(make(window.get()));
         WalkDialog(*dialog, QLatin1String(name), kept, faults);
     }
+    // The land-zone picker, as the land sheet opens it.
+    Trigger("acAAGHS");
+    BringForward(FindByName<QWidget>(Core().DockedSheet.data(), u"btGetDimo"_s));
+    Settle();
+    prompts.OnDialog([&](QDialog& d) {
+        WalkDialog(d, u"TfiDimoiList_G"_s, kept, faults);
+        return int(QDialog::Rejected);
+    });
+    Click("btGetDimo");
+    EXPECT_TRUE(prompts.dialogsShown().contains(u"fiDimoiList_G"_s, Qt::CaseInsensitive));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     kept.sort();
     EXPECT_EQ(kept, (QStringList{u"TfiCreatePraxi/Memo1"_s, u"TfiCreatePraxi/edPraxiDescr"_s,
