@@ -6,9 +6,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEdits.h"
 
 using namespace Qt::StringLiterals;
@@ -54,10 +54,11 @@ ActDataBoxes BuildActDataBoxes(QWidget* parent, const QString& datesCaption,
     deedLayout->addRow(u"Ημερομηνία συμβολαίου :"_s, b.edSymbDate);
 
     b.notes = new QGroupBox(u"Παρατηρήσεις  - Σχόλια"_s, parent);
-    b.notesMemo = new QPlainTextEdit(b.notes);
+    b.notesMemo = new CodePageMemo(b.notes);
     b.notesMemo->setObjectName(notesMemoName);
-    // Tab goes on to the next box, as in every other box of the form.
-    b.notesMemo->setTabChangesFocus(true);
+    // The act's row and its notes file keep any letter.
+    KeepAnyLetter(b.edPraxiDescr);
+    KeepAnyLetter(b.notesMemo);
     auto* notesLayout = new QVBoxLayout(b.notes);
     notesLayout->addWidget(b.notesMemo);
     return b;

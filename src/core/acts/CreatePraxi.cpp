@@ -11,6 +11,7 @@
 
 #include "core/acts/ActDataBoxes.h"
 #include "core/common/Common.h"
+#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/base/WaitCursor.h"
@@ -58,6 +59,7 @@ TfiCreatePraxi::TfiCreatePraxi(QWidget* parent) : QDialog(parent) {
 
     // Esc is the dialog's own cancel.
     InstallFieldKeysOn({edPraxiDescr, edSymbNo, edSymbDate}, HeldKeys::CtrlAloneStops);
+    HoldBoxesToCodePage(this);
 }
 
 NewActData TfiCreatePraxi::Values() const {

@@ -23,6 +23,8 @@ bool AllTaken(const QString& text) {
     return !text.isEmpty() && !FirstRefused(text);
 }
 
+constexpr char32_t kLostChar = 0xFFFD; // what a damaged byte reads as
+
 // Letters that decompose into nothing plainer.
 QString Spelled(char32_t c) {
     static const struct {
@@ -46,16 +48,17 @@ bool IsControlChar(char32_t c) {
     return QChar::category(c) == QChar::Other_Control;
 }
 
-bool BoxTakes(char32_t c, LineBreaks breaks) {
+bool BoxTakes(char32_t c, LineBreaks breaks, Letters letters) {
     if (IsControlChar(c))
         return breaks == LineBreaks::Kept && (c == U'\r' || c == U'\n');
-    return Cp1253Holds(c);
+    // A lost letter is no letter of any text.
+    return letters == Letters::Any ? c != kLostChar : Cp1253Holds(c);
 }
 
-std::optional<char32_t> FirstRefused(const QString& text, LineBreaks breaks) {
+std::optional<char32_t> FirstRefused(const QString& text, LineBreaks breaks, Letters letters) {
     std::optional<char32_t> first;
-    EachChar(text, [&first, breaks](char32_t c) {
-        if (!BoxTakes(c, breaks))
+    EachChar(text, [&first, breaks, letters](char32_t c) {
+        if (!BoxTakes(c, breaks, letters))
             first = c;
         return !first;
     });
@@ -66,10 +69,26 @@ QString UnheldChars(const QString& text) {
     QString out;
     EachChar(text, [&out](char32_t c) {
         const QString one = QString::fromUcs4(&c, 1);
-        if (!Cp1253Holds(c) && !out.contains(one))
+        if (!BoxTakes(c) && !out.contains(one))
             out += one;
         return true;
     });
+    return out;
+}
+
+QString ControlsSpaced(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar u = text[i];
+        if (!IsControlChar(u.unicode())) {
+            out += u;
+            continue;
+        }
+        out += u' ';
+        if (u == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+    }
     return out;
 }
 
@@ -110,11 +129,13 @@ QString RefusedCharMessage(char32_t c) {
     const QString plain = PlainForm(c);
     const QString advice = plain.isEmpty() ? u"Γράψτε το κείμενο χωρίς αυτόν τον χαρακτήρα."_s
                                            : u"Γράψτε «%1» στη θέση του."_s.arg(plain);
-    const QString why = IsControlChar(c)
-                            ? u"είναι χαρακτήρας ελέγχου, όχι γράμμα, και το έντυπο δεν τον "
-                              u"κρατά."_s
-                            : u"το έντυπο κρατά μόνο τους χαρακτήρες της ελληνικής κωδικοσελίδας "
-                              u"1253 και θα τον αποθήκευε και θα τον τύπωνε ως «?»."_s;
+    // A lost letter and a control character are refused by every box, whatever letters it keeps.
+    const QString why =
+        IsControlChar(c) ? u"είναι χαρακτήρας ελέγχου, όχι γράμμα, και το πεδίο δεν τον κρατά."_s
+        : c == kLostChar ? u"σημαίνει έναν χαρακτήρα που χάθηκε σε κείμενο που δεν διαβάστηκε "
+                           u"σωστά, όχι γράμμα, και το πεδίο δεν τον κρατά."_s
+                         : u"το έντυπο κρατά μόνο τους χαρακτήρες της ελληνικής κωδικοσελίδας "
+                           u"1253 και θα τον αποθήκευε και θα τον τύπωνε ως «?»."_s;
     return u"Ο χαρακτήρας %1 δεν μπορεί να γραφτεί σε αυτό το πεδίο: %2 %3 Το πεδίο έμεινε όπως "
            u"ήταν."_s.arg(CharName(c), why, advice);
 }

@@ -10,16 +10,26 @@
 
 // Whether a box's text may hold line breaks (a memo's CR, LF or CR LF).
 enum class LineBreaks { Refused, Kept };
+// The letters a box takes: the code page's, or any where its text has a column or file of its
+// own (a sheet's description, an act's notes). Either way no control character and no U+FFFD.
+enum class Letters { CodePage, Any };
 
 // A control character (C0, DEL, C1): no letter of any text.
 bool IsControlChar(char32_t c);
-// Whether a box takes the character into a record's text: the code page holds it and it is no
-// control character (C0, DEL, C1), the line breaks aside where they are kept.
-bool BoxTakes(char32_t c, LineBreaks breaks = LineBreaks::Refused);
+// Whether a box takes the character into a record's text: the code page holds it (any letter
+// does where the box keeps any) and it is no control character (C0, DEL, C1), the line breaks
+// aside where they are kept.
+bool BoxTakes(char32_t c, LineBreaks breaks = LineBreaks::Refused,
+              Letters letters = Letters::CodePage);
 // The first character of text a box refuses, none when it takes them all; NUL is one like any.
-std::optional<char32_t> FirstRefused(const QString& text, LineBreaks breaks = LineBreaks::Refused);
-// Every character of text the code page cannot hold, each once, in order.
+std::optional<char32_t> FirstRefused(const QString& text, LineBreaks breaks = LineBreaks::Refused,
+                                     Letters letters = Letters::CodePage);
+// Every character of text a record's box refuses (one the code page cannot hold, or a control
+// character), each once, in order.
 QString UnheldChars(const QString& text);
+// The text with a space for each control character, a CR LF one: a register's text as a
+// record's box can keep it.
+QString ControlsSpaced(const QString& text);
 
 // A character's plain form that the code page holds, for a message to suggest: the letter
 // without the marks the code page lacks (Ü U, É E, ῗ ϊ), a compatibility form (ﬁ fi), or for

@@ -15,6 +15,7 @@
 #include "core/overview/PropertyDetailsPane.h"
 #include "core/overview/TaxDetailsPane.h"
 #include "core/state/CoreState.h"
+#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/Wait.h"
 #include "platform/services/Prompts.h"
 
@@ -95,6 +96,7 @@ TfiPraxiInfo::TfiPraxiInfo(QWidget* parent) : QWidget(parent) {
     connect(lvEntypaforologias, &QListWidget::currentRowChanged, this,
             &TfiPraxiInfo::ShowTaxFormDetails);
     connect(General, &ActGeneralPage::SheetsRecalculated, this, &TfiPraxiInfo::ShowPropertyDetails);
+    HoldBoxesToCodePage(this);
 
     ChoosePage(pgGeneral);
     pnAkinitaDetails->Clear();

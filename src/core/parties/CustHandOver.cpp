@@ -17,7 +17,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Each box shows its text as the form's record will keep it, "?" for a character the code page
-// lacks; the register fields that hold one are noted for the message.
+// lacks and a space for a control character (CR LF one); the register fields that hold either
+// are noted for the message.
 class Filler {
 public:
     Filler(const CustRow& cust, QWidget* form) : cust_(cust), form_(form) {
@@ -27,7 +28,7 @@ public:
 
     void Text(const QString& box, const QString& text) const {
         if (auto* edit = FindByName<QLineEdit>(form_, box))
-            edit->setText(Cp1253Kept(text));
+            edit->setText(Cp1253Kept(ControlsSpaced(text)));
     }
     // The register's field, noted when the code page cannot keep it whole.
     QString Reg(const QString& field) const {
@@ -153,11 +154,13 @@ void Heir(const Filler& f, int index) {
 
 QString UnheldPartiesMessage(const QList<UnheldParty>& parties, bool reopened) {
     QStringList paragraphs;
+    bool letters = false, controls = false;
     for (const UnheldParty& p : parties) {
         QStringList lines;
         for (const auto& [field, chars] : p.fields) {
             QStringList named;
             for (const char32_t c : chars.toUcs4()) {
+                (IsControlChar(c) ? controls : letters) = true;
                 const QString plain = PlainForm(c);
                 named << (plain.isEmpty() ? CharName(c)
                                           : u"%1 (γράψτε «%2»)"_s.arg(CharName(c), plain));
@@ -175,10 +178,13 @@ QString UnheldPartiesMessage(const QList<UnheldParty>& parties, bool reopened) {
     const QString what = reopened ? u"Τα στοιχεία του ενημερώθηκαν από το μητρώο με το άνοιγμα "
                                     u"του εντύπου· στη θέση αυτών των χαρακτήρων"_s
                                   : u"Στη θέση αυτών των χαρακτήρων"_s;
+    const QString shown = !controls  ? u"«?»"_s
+                          : !letters ? u"ένα κενό"_s
+                                     : u"«?», και ένα κενό για κάθε χαρακτήρα ελέγχου"_s;
     const QString then = reopened ? u"ανοίξτε ξανά το έντυπο"_s : u"επιλέξτε τον ξανά"_s;
-    return u"%1\n\n%2 το έντυπο δείχνει, αποθηκεύει και τυπώνει «?». Διορθώστε τον "
-           u"συναλλασσόμενο στο μητρώο (Διαχείριση Συναλλασσόμενου) και %3."_s.arg(
-               paragraphs.join(u"\n\n"_s), what, then);
+    return u"%1\n\n%2 το έντυπο δείχνει, αποθηκεύει και τυπώνει %3. Διορθώστε τον "
+           u"συναλλασσόμενο στο μητρώο (Διαχείριση Συναλλασσόμενου) και %4."_s.arg(
+               paragraphs.join(u"\n\n"_s), what, shown, then);
 }
 
 void TellUnheldParties(const QList<UnheldParty>& parties, bool reopened) {

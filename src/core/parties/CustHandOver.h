@@ -23,8 +23,9 @@ class CustRow;
 void PutCustToForm(const CustRow& cust, QWidget* form, int index);
 
 // A party's texts that the form's record cannot keep whole show "?" in the form (as they are
-// stored and printed), and one message names each such field of the register with its
-// characters, for the user to correct the party there: at the hand-over, and when a reopened
-// form refreshed its parties from the register (reopened). Empty when there is none.
+// stored and printed), and a space for each control character (CR LF one), and one message
+// names each such field of the register with its characters, for the user to correct the party
+// there: at the hand-over, and when a reopened form refreshed its parties from the register
+// (reopened). Empty when there is none.
 QString UnheldPartiesMessage(const QList<UnheldParty>& parties, bool reopened);
 void TellUnheldParties(const QList<UnheldParty>& parties, bool reopened);

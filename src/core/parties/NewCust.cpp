@@ -18,6 +18,7 @@
 #include "core/parties/CustRegister.h"
 #include "core/parties/DOYS.h"
 #include "core/parties/NewCustRules.h"
+#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
 #include "core/workforms/MainHost.h"
@@ -185,6 +186,8 @@ void TfiNewCust::BuildWindow() {
                 &TfiNewCust::ChooseDOY);
     PlaceWindow();
     InstallFieldKeys(this, HeldKeys::CtrlAloneStops);
+    // The register hands its texts to the forms' records.
+    HoldBoxesToCodePage(this);
     Box(u"edAFM"_s)->setFocus();
 }
 

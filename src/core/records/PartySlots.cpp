@@ -3,12 +3,13 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/common/CodePage.h"
 #include "platform/table/Table.h"
 
 namespace {
 
 // The register's current row; each text read for a slot is noted when the code page lacks some
-// of its characters.
+// of its characters or it holds a control character, which the slot keeps as a space.
 struct Register {
     const Table& table;
     UnheldParty* unheld;
@@ -17,7 +18,7 @@ struct Register {
         const QString text = table.FieldByName(QLatin1String(field)).AsString();
         if (unheld)
             unheld->Note(QLatin1String(field), text);
-        return text;
+        return ControlsSpaced(text);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/settings/ActTypes.h"
+#include "core/widgets/CodePageGuard.h"
 #include "platform/services/Prompts.h"
 
 using namespace Qt::StringLiterals;
@@ -48,6 +49,10 @@ TfiNewPraxiFutures::TfiNewPraxiFutures(QWidget* parent) : QDialog(parent) {
     layout->addLayout(descr);
     layout->addWidget(cbAllowDelete);
     layout->addLayout(buttons);
+    // Opened after the settings held their boxes: it holds its own. The act types' table keeps
+    // any letter.
+    KeepAnyLetter(edPraxiDescr);
+    HoldBoxesToCodePage(this);
 }
 
 QString TfiNewPraxiFutures::Descr() const {

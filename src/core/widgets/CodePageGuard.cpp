@@ -14,20 +14,38 @@
 
 namespace {
 
-// The text a key would put into a box, or the clipboard's for a paste. A key whose text starts
-// with a control character (Tab, Enter, Esc, Backspace, Delete, Ctrl with a letter) moves or
-// edits and puts none.
+// The keys whose texts are control characters that no box takes as text: they move or edit.
+bool MovesOrEdits(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        return (key.modifiers() & Qt::ControlModifier) && key.key() >= Qt::Key_A &&
+               key.key() <= Qt::Key_Z;
+    }
+}
+
+// The text a key would put into a box, or the clipboard's for a paste. Any other key is judged
+// on its text, whatever it is: a key with no code may bring a tab.
 QString InsertedBy(const QKeyEvent& key) {
     if (key.matches(QKeySequence::Paste))
         return QGuiApplication::clipboard()->text();
-    const QString text = key.text();
-    return text.isEmpty() || text[0].category() == QChar::Other_Control ? QString() : text;
+    return MovesOrEdits(key) ? QString() : key.text();
 }
 
-// Whether a line box takes the character: one that keeps any letter refuses control characters
-// alone.
+Letters LettersOf(bool anyLetter) {
+    return anyLetter ? Letters::Any : Letters::CodePage;
+}
+
+// Whether a line box takes the character.
 bool Takes(char32_t c, bool anyLetter) {
-    return anyLetter ? !IsControlChar(c) : BoxTakes(c);
+    return BoxTakes(c, LineBreaks::Refused, LettersOf(anyLetter));
 }
 
 // The first character of text refused beyond those the program's own text gave the box, each
@@ -114,9 +132,14 @@ void HoldToCodePage(QLineEdit* box) {
     Guard(box, false);
 }
 
-bool HoldsToCodePage(const QLineEdit* box) {
-    const auto* guard = dynamic_cast<const CodePageValidator*>(box->validator());
-    return guard && !guard->AnyLetter();
+BoxGuard GuardOf(const QWidget* box) {
+    if (const auto* memo = qobject_cast<const CodePageMemo*>(box))
+        return memo->Guard();
+    const auto* line = qobject_cast<const QLineEdit*>(box);
+    const auto* guard = line ? dynamic_cast<const CodePageValidator*>(line->validator()) : nullptr;
+    if (!guard)
+        return BoxGuard::None;
+    return guard->AnyLetter() ? BoxGuard::AnyLetter : BoxGuard::CodePage;
 }
 
 void KeepOutControlChars(QLineEdit* box) {
@@ -142,13 +165,15 @@ void HoldBoxesToCodePage(QWidget* root) {
             HoldToCodePage(box);
     }
     for (CodePageMemo* memo : root->findChildren<CodePageMemo*>()) {
-        if (!KeepsAnyLetter(memo))
+        if (KeepsAnyLetter(memo))
+            memo->KeepOutControlChars();
+        else
             memo->HoldToCodePage();
     }
 }
 
-bool TakesText(const QString& text, LineBreaks breaks) {
-    const std::optional<char32_t> c = FirstRefused(text, breaks);
+bool TakesText(const QString& text, LineBreaks breaks, Letters letters) {
+    const std::optional<char32_t> c = FirstRefused(text, breaks, letters);
     if (c)
         Tell(*c);
     return !c;
@@ -158,8 +183,13 @@ CodePageMemo::CodePageMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true); // a record's text holds no tab: Tab moves on
 }
 
+bool CodePageMemo::Accepts(const QString& text) const {
+    return guard_ == BoxGuard::None ||
+           TakesText(text, LineBreaks::Kept, LettersOf(guard_ == BoxGuard::AnyLetter));
+}
+
 void CodePageMemo::keyPressEvent(QKeyEvent* e) {
-    if (!Accepts(InsertedBy(*e)))
+    if (!isReadOnly() && !Accepts(InsertedBy(*e)))
         return;
     QPlainTextEdit::keyPressEvent(e);
 }

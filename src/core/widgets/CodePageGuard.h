@@ -6,25 +6,32 @@
 
 class QLineEdit;
 
-// The boxes whose text a sheet's or a declaration's record image keeps, in code page 1253
-// (core/common/CodePage.h). A character the code page cannot hold, or a control character, is
-// refused as it is typed, pasted, dropped or composed: the box's text stays as it was (a paste
-// holding one is refused whole), and a message names the character and its plain form where it
-// has one. Text the program sets is not judged, and the clerk's edits around it are judged only
-// on what they add. The keys that move or edit (Tab, Enter, Esc, Backspace, Delete) are no text.
+// The boxes where a clerk types text that is stored or printed. A held box refuses a character
+// as it is typed, pasted, dropped or composed: the box's text stays as it was (a paste holding
+// one is refused whole), and a message names the character and its plain form where it has one.
+// A box whose text reaches a record image or a page through code page 1253
+// (core/common/CodePage.h) refuses what the code page lacks; a box that keeps any letter refuses
+// only what no text keeps, control characters and U+FFFD. Text the program sets is not judged,
+// and the clerk's edits around it are judged only on what they add. The keys that move or edit
+// (Tab, Shift+Tab, Enter, Esc, Backspace, Delete, Ctrl with a letter) type no text; any other key
+// is judged on its text, a control character included.
+
+// How a box is held.
+enum class BoxGuard { None, AnyLetter, CodePage };
 
 // A key is refused before any other key filter of the box sees it; a paste, drop or composition
 // otherwise is refused by the box's validator, its message following once the box has settled (a
 // queued call). Holding a box again holds it once, its key filter put first again.
 void HoldToCodePage(QLineEdit* box);
-bool HoldsToCodePage(const QLineEdit* box);
-// A box that keeps any letter still refuses a control character (a pasted tab or line break),
-// as a held box does.
+// A box that keeps any letter still refuses a control character (a pasted tab or line break)
+// and U+FFFD, as a held box does.
 void KeepOutControlChars(QLineEdit* box);
+// How a line box or a CodePageMemo is held; None for any other widget.
+BoxGuard GuardOf(const QWidget* box);
 
 // A window's boxes are held as a whole, so that no box it gains escapes: every line edit below
 // root (an editable combo box's included, a spin box's own not) and every CodePageMemo, but for
-// the boxes marked to keep any letter, whose line boxes refuse control characters alone.
+// the boxes marked to keep any letter, which refuse control characters and U+FFFD alone.
 void HoldBoxesToCodePage(QWidget* root);
 // A box whose text is kept elsewhere (its row's own text column, a settings file of our own),
 // which HoldBoxesToCodePage leaves to keep any letter.
@@ -32,17 +39,19 @@ void KeepAnyLetter(QWidget* box);
 bool KeepsAnyLetter(const QWidget* box);
 
 // False, with the message shown at once, when text holds a character the box refuses.
-bool TakesText(const QString& text, LineBreaks breaks = LineBreaks::Refused);
+bool TakesText(const QString& text, LineBreaks breaks = LineBreaks::Refused,
+               Letters letters = Letters::CodePage);
 
-// A multi-line box that keeps any letter until HoldToCodePage is called on it; held, it keeps
-// its line breaks (CR LF one, a lone CR or LF one) and refuses a tab like any control character.
-// Tab moves on from it.
+// A multi-line box that takes anything until it is held; held either way, it keeps its line
+// breaks (CR LF one, a lone CR or LF one) and refuses a tab like any control character. Tab
+// moves on from it.
 class CodePageMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit CodePageMemo(QWidget* parent = nullptr);
-    void HoldToCodePage() { held_ = true; }
-    bool HoldsToCodePage() const { return held_; }
+    void HoldToCodePage() { guard_ = BoxGuard::CodePage; }
+    void KeepOutControlChars() { guard_ = BoxGuard::AnyLetter; }
+    BoxGuard Guard() const { return guard_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -51,6 +60,6 @@ protected:
 
 private:
     // False, with the message shown, when text holds a character the box refuses.
-    bool Accepts(const QString& text) const { return !held_ || TakesText(text, LineBreaks::Kept); }
-    bool held_ = false;
+    bool Accepts(const QString& text) const;
+    BoxGuard guard_ = BoxGuard::None;
 };

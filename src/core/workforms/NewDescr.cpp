@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/records/Entypa.h"
+#include "core/widgets/CodePageGuard.h"
 #include "platform/services/Prompts.h"
 
 TfiNewDescr::TfiNewDescr(QWidget* parent) : QDialog(parent) {
@@ -60,6 +61,9 @@ TfiNewDescr::TfiNewDescr(QWidget* parent) : QDialog(parent) {
     layout->addWidget(prompt);
     layout->addWidget(edNewDescr);
     layout->addLayout(buttons);
+    // It becomes the sheet's description, whose column keeps any letter.
+    KeepAnyLetter(edNewDescr);
+    HoldBoxesToCodePage(this);
 }
 
 void TfiNewDescr::SetDescr(const QString& descr) {

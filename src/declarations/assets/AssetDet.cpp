@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
 #include "declarations/descriptions/PropertyDescription.h"
@@ -147,6 +148,8 @@ TfiAssetDet::TfiAssetDet(AssetKind kind, QWidget* parent)
         connect(edit, &KVEditBase::ContentChanged, this, touched);
     connect(mmDetails, &QPlainTextEdit::textChanged, this, touched);
     resize(875, 573);
+    // The asset's text is printed on the declaration's pages.
+    HoldBoxesToCodePage(this);
     FillSheetList();
     cbEidos->setFocus();
 }

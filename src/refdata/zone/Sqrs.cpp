@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/FieldKeys.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/services/Prompts.h"
@@ -51,6 +52,8 @@ TfiSqr::TfiSqr(QWidget* parent) : QDialog(parent) {
         keyed << cbT[size_t(i)];
     keyed << edZoni << edTZ << edSE << edSAO << edTSAO << edSO << edTO << edK;
     InstallFieldKeysOn(keyed);
+    // The coefficients go into the sheet's record as typed.
+    HoldBoxesToCodePage(this);
 }
 
 TfiSqr::~TfiSqr() {

@@ -11,32 +11,19 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "app/mainwindow/WalkedDialogs.h"
 #include "app/startup/AppFixture.h"
 #include "common/WholeInView.h"
-#include "core/acts/CreatePraxi.h"
-#include "core/parties/NewCust.h"
 #include "core/pickers/PickerForm.h"
 #include "core/pickers/StringRows.h"
-#include "core/settings/PrnSettings.h"
-#include "core/settings/Settings.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 #include "core/workforms/WorkForm.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/base/ObjectNames.h"
 #include "refdata/pickers/DimList_G.h"
-#include "refdata/pickers/Dromlist.h"
-#include "refdata/pickers/SecRoad.h"
-#include "refdata/sao/CalcSAOD.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/SampleSeed.h"
-#include "refdata/zone/EidK.h"
-#include "refdata/zone/EidSAO.h"
-#include "refdata/zone/EidSo.h"
-#include "refdata/zone/Prosanat.h"
-#include "refdata/zone/SES.h"
-#include "refdata/zone/Sqrs.h"
-#include "valuesheets/list/FYAAList.h"
 
 // Where the keys stop on the docked forms and in their dialogs: at the boxes a clerk works in,
 // never at what only holds them, and a tab left with one box keeps the focus in it.
@@ -163,17 +150,6 @@ QStringList HolderStops(QWidget* area, const QString& name) {
     return faults;
 }
 
-template <class Dialog> QDialog* Made(QWidget* parent) {
-    return new Dialog(parent);
-}
-
-// A saved-sheet list of two rows of the family.
-template <SheetFamily family> QDialog* SavedList(QWidget* parent) {
-    const qint32 first = family == SheetFamily::Fyaa ? 1 : family == SheetFamily::Kapa ? 11 : 21;
-    const qint32 second = family == SheetFamily::Aaghs ? first : first + 1;
-    return new TfiFYAAList(family, {{first, 1, u"ΠΡΩΤΟ"_s}, {second, 2, u"ΔΕΥΤΕΡΟ"_s}}, parent);
-}
-
 class FocusStops : public test::MainWindowTest {
 protected:
     FocusStops() {
@@ -257,25 +233,7 @@ TEST_F(FocusStops, EveryDialogStopsOnlyAtItsControls) {
     Click("btGetDimo");
     EXPECT_TRUE(prompts.dialogsShown().contains(u"fiDimoiList_G"_s, Qt::CaseInsensitive))
         << prompts.dialogsShown().join(u' ').toStdString();
-    const std::pair<const char*, QDialog* (*)(QWidget*)> dialogs[] = {
-        {"TfiSqr", &Made<TfiSqr>},
-        {"TfiEidikoSo", &Made<TfiEidikoSo>},
-        {"TfiEidikoK", &Made<TfiEidikoK>},
-        {"TfiEidikoSAO", &Made<TfiEidikoSAO>},
-        {"TfiProsanatolismos", &Made<TfiProsanatolismos>},
-        {"TfiSES", &Made<TfiSES>},
-        {"TfiSecRoad", &Made<TfiSecRoad>},
-        {"TfiDromList", &Made<TfiDromList>},
-        {"TfiSAOD", &Made<TfiSAOD>},
-        {"TfiNewCust", &Made<TfiNewCust>},
-        {"TfiCreatePraxi", &Made<TfiCreatePraxi>},
-        {"TfiSettings", &Made<TfiSettings>},
-        {"TfiPrnSettings", &Made<TfiPrnSettings>},
-        {"TfiFYAAList Φ.Υ.Α.Α.", &SavedList<SheetFamily::Fyaa>},
-        {"TfiFYAAList Κ", &SavedList<SheetFamily::Kapa>},
-        {"TfiFYAAList land", &SavedList<SheetFamily::Aaghs>},
-    };
-    for (const auto& [name, make] : dialogs) {
+    for (const auto& [name, make] : test::WalkedDialogs()) {
         std::unique_ptr<QDialog> dialog(make(window.get()));
         walk(*dialog, QString::fromUtf8(name));
     }

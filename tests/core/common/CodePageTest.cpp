@@ -66,7 +66,8 @@ TEST(CodePage, ACharacterThatShowsNothingIsNamedByItsNumberAndTheLostOnesAreList
 }
 
 // What a damaged byte reads as, and the characters that are no letters: the code page holds
-// the controls but a record's text keeps none, and a memo keeps only its line breaks.
+// the controls but a record's text keeps none, nor does a box that keeps any letter, and a memo
+// keeps only its line breaks.
 TEST(CodePage, ControlCharactersAndTheReplacementCharacterAreRefusedAndNamed) {
     const struct {
         const char* what;
@@ -89,6 +90,8 @@ TEST(CodePage, ControlCharactersAndTheReplacementCharacterAreRefusedAndNamed) {
         const QString text = u"ΑΒ"_s + QString::fromUcs4(&k.c, 1) + u"ΓΔ"_s;
         EXPECT_FALSE(BoxTakes(k.c));
         EXPECT_EQ(BoxTakes(k.c, LineBreaks::Kept), k.memoKeeps);
+        EXPECT_FALSE(BoxTakes(k.c, LineBreaks::Refused, Letters::Any));
+        EXPECT_EQ(BoxTakes(k.c, LineBreaks::Kept, Letters::Any), k.memoKeeps);
         EXPECT_EQ(FirstRefused(text), k.c);
         EXPECT_EQ(FirstRefused(text, LineBreaks::Kept),
                   k.memoKeeps ? std::nullopt : std::optional<char32_t>(k.c));
@@ -98,8 +101,31 @@ TEST(CodePage, ControlCharactersAndTheReplacementCharacterAreRefusedAndNamed) {
             << message.toStdString();
         EXPECT_EQ(message.contains(u"χαρακτήρας ελέγχου"_s), k.c != 0xFFFD)
             << "a control character is not stored as «?»: " << message.toStdString();
+        EXPECT_FALSE(message.contains(u"1253"_s))
+            << "refused whatever letters the box keeps: " << message.toStdString();
         EXPECT_EQ(PlainForm(k.c), QString());
     }
     EXPECT_EQ(FirstRefused(u"ΑΒ\r\nΓΔ\tΕ"_s, LineBreaks::Kept), U'\t');
-    EXPECT_EQ(UnheldChars(u"Α\uFFFDΒ\tΓ\uFFFD"_s), u"\uFFFD"_s) << "a tab is stored as it is";
+    EXPECT_EQ(FirstRefused(u"MÜLLER 😀 Α\uFFFDΒ"_s, LineBreaks::Refused, Letters::Any), 0xFFFDu);
+    EXPECT_EQ(FirstRefused(u"MÜLLER 😀 ŁÓDŹ\r\n"_s, LineBreaks::Kept, Letters::Any), std::nullopt);
+    EXPECT_EQ(UnheldChars(u"Α\uFFFDΒ\tΓ\uFFFD\r\n"_s), u"\uFFFD\t\r\n"_s);
+}
+
+// A register's text handed to a record's box: a space for each control character, a CR LF one.
+TEST(CodePage, AControlCharacterBecomesASpaceAndACrLfOne) {
+    const struct {
+        QString text, spaced;
+    } cases[] = {
+        {u"ΟΔΟΣ\tΠΡΩΤΗ"_s, u"ΟΔΟΣ ΠΡΩΤΗ"_s},
+        {u"ΟΔΟΣ\r\nΠΡΩΤΗ"_s, u"ΟΔΟΣ ΠΡΩΤΗ"_s},
+        {u"Α\rΒ\nΓ"_s, u"Α Β Γ"_s},
+        {u"Α\n\rΒ"_s, u"Α  Β"_s},
+        {u"Α\r\n\r\nΒ"_s, u"Α  Β"_s},
+        {u"Α"_s + QChar(0) + u"\x1b\x7f\u0085Β"_s, u"Α    Β"_s},
+        {u"\r"_s, u" "_s},
+        {u"MÜLLER Α\uFFFDΒ"_s, u"MÜLLER Α\uFFFDΒ"_s},
+        {QString(), QString()},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(ControlsSpaced(k.text), k.spaced) << k.text.toStdString();
 }

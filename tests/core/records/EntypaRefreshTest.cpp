@@ -359,6 +359,24 @@ TEST_F(Refresh, LettersTheCodePageLacksComeAsQuestionMarksAndTheirPartyIsNoted) 
     EXPECT_TRUE(rec.unheldParties.isEmpty()) << "each load notes its own";
 }
 
+// A register text with a control character is refreshed with a space in its place (a CR LF
+// one), and its party is noted as for a lost letter: no control character reaches the record.
+TEST_F(Refresh, AControlCharacterComesAsASpaceAndItsPartyIsNoted) {
+    AddParty(7, {{u"BigName"_s, u"ΠΑΠΑ\tΔΟΠΟΥΛΟΣ"_s},
+                 {u"HOdos"_s, u"ΟΔΟΣ\r\nΠΡΩΤΗ"_s},
+                 {u"HNum"_s, u"5"_s}});
+    FyaaRecord& rec = Core().CurFyaa;
+    const int slot = FyaaLayout::Persons;
+    rec.image.Set(At(slot, SheetPerson::Code), 7);
+    ASSERT_TRUE(Load(KindNamed("FYAA"), SaveNew(KindNamed("FYAA"))));
+    EXPECT_EQ(rec.image.Get(At(slot, SheetPerson::BigName)), u"ΠΑΠΑ ΔΟΠΟΥΛΟΣ"_s);
+    EXPECT_EQ(rec.image.Get(At(slot, SheetPerson::Adress)), u"ΟΔΟΣ ΠΡΩΤΗ 5"_s);
+    ASSERT_EQ(rec.unheldParties.size(), 1);
+    using Field = std::pair<QString, QString>;
+    EXPECT_EQ(rec.unheldParties[0].fields,
+              (QList<Field>{{u"BigName"_s, u"\t"_s}, {u"HOdos"_s, u"\r\n"_s}}));
+}
+
 // The register is read in one pass in code order; the parties it cannot keep whole are noted in
 // the order of the slots that name them, and a code named twice refreshes both slots.
 TEST_F(Refresh, UnheldPartiesAreNotedInTheOrderOfTheirSlots) {

@@ -54,6 +54,16 @@ protected:
         return prompts.texts().mid(before);
     }
 
+    // The gift saved through its menu; its table open on its row, closed when it has none.
+    static OfficeTable& Saved(TfiGonikes& gift) {
+        test::Find<QAction>(&gift, u"miSave"_s)->trigger();
+        const int code = Box<TEditInt>(&gift, u"edGonikesCode"_s)->Value;
+        OfficeTable& t = Files().tblGonikes;
+        if (code <= 0 || !t.Open() || !t.FindKey({code}))
+            t.Close();
+        return t;
+    }
+
     HostStub host;
 };
 
@@ -77,6 +87,8 @@ TEST_F(CodePageBoxes, EveryKindOfFormRefusesWhatItsRecordCannotHoldTypedOrPasted
     TfiGonikes gift;
     Core().CurFma.Clear();
     TfiFMA transfer;
+    TfiGonikesDet giftAsset;
+    TfiKlironomiesDet inheritanceAsset;
     const std::pair<const char*, QWidget*> boxes[] = {
         {"ΦΥΑΑ 2, the location's main road", Box(&fyaa, u"edOdos1"_s)},
         {"ΦΥΑΑ 2, the header's tax office", Box(&fyaa, u"edDOY"_s)},
@@ -84,6 +96,8 @@ TEST_F(CodePageBoxes, EveryKindOfFormRefusesWhatItsRecordCannotHoldTypedOrPasted
         {"gift, the kinship typed in a party", Box(&gift, u"edDor1D8"_s)},
         {"gift, the cause", Box(&gift, u"edAitia"_s)},
         {"transfer, the property's description kept in the record", Box(&transfer, u"mmDetails"_s)},
+        {"gift, an asset's text printed on its pages", Box(&giftAsset, u"mmDetails"_s)},
+        {"inheritance, an asset's text", Box(&inheritanceAsset, u"mmDetails"_s)},
     };
     struct Case {
         const char* what;
@@ -127,17 +141,14 @@ TEST_F(CodePageBoxes, EveryKindOfFormRefusesWhatItsRecordCannotHoldTypedOrPasted
     }
 }
 
-// The description is the row's own text, and an asset's text its row's: both keep any letter.
-TEST_F(CodePageBoxes, TheDescriptionAndTheAssetTextKeepAnyLetter) {
+// The description is the row's own text: it keeps any letter.
+TEST_F(CodePageBoxes, TheDescriptionKeepsAnyLetter) {
     Core().CurGonikes.Clear();
     TfiGonikes gift;
-    TfiGonikesDet asset;
-    for (QWidget* box : {Box(&gift, u"edEntypoDescr"_s), Box(&asset, u"mmDetails"_s)}) {
-        SCOPED_TRACE(box->objectName().toStdString());
-        Key(box, u"MÜLLER 😀"_s);
-        Paste(box, u" ŁÓDŹ"_s);
-        EXPECT_EQ(TextOf(box), u"MÜLLER 😀 ŁÓDŹ"_s);
-    }
+    QWidget* box = Box(&gift, u"edEntypoDescr"_s);
+    Key(box, u"MÜLLER 😀"_s);
+    Paste(box, u" ŁÓDŹ"_s);
+    EXPECT_EQ(TextOf(box), u"MÜLLER 😀 ŁÓDŹ"_s);
     EXPECT_TRUE(ToldSince(0).isEmpty());
 }
 
@@ -161,12 +172,8 @@ TEST_F(CodePageBoxes, APartyWithLettersTheRecordLacksShowsStoresAndPrintsThemAsQ
     ASSERT_EQ(prompts.texts().size(), 1);
     expectTold(prompts.texts()[0], u"επιλέξτε τον ξανά");
 
-    test::Find<QAction>(&gift, u"miSave"_s)->trigger();
-    const int code = Box<TEditInt>(&gift, u"edGonikesCode"_s)->Value;
-    ASSERT_GT(code, 0);
-    OfficeTable& t = Files().tblGonikes;
-    ASSERT_TRUE(t.Open());
-    ASSERT_TRUE(t.FindKey({code}));
+    OfficeTable& t = Saved(gift);
+    ASSERT_TRUE(t.IsOpen());
     EXPECT_EQ(t.FieldByName(u"EntypoDescr"_s).AsString(), u"ΔΩΡΕΑ MÜLLER"_s);
     const QByteArray details = t.FieldByName(u"Details"_s).AsBytes();
     // The giver's slot at 73: the surname a string[40] at 13 in it, the name a string[15] at 54.
@@ -192,4 +199,45 @@ TEST_F(CodePageBoxes, APartyWithLettersTheRecordLacksShowsStoresAndPrintsThemAsQ
     ASSERT_FALSE(printer.jobs.empty());
     EXPECT_EQ(printer.jobs[0].pages[0].Text(u"qlDor1Fld2"_s), u"M?LLER"_s);
     EXPECT_EQ(printer.jobs[0].pages[0].Text(u"qlDor1Fld3"_s), u"JOS?"_s);
+}
+
+// A party of the register with control characters in its texts (pasted before the party form
+// refused them) fills its slot with a space for each, a CR LF one, and is told with them as with
+// a letter the code page lacks; none reaches the record, at the hand-over or when the reopened
+// declaration refreshes its parties from the register.
+TEST_F(CodePageBoxes, APartyWithControlCharactersFillsItsSlotWithSpacesAndIsTold) {
+    AddRegisterParties({Person(7, u"090000010"_s, u"ΠΑΠΑ\tΔΟΠΟΥΛΟΣ"_s, u"ΓΙΑΝ\uFFFDΗΣ"_s,
+                               {{u"HOdos"_s, u"ΟΔΟΣ\r\nΠΡΩΤΗ"_s}})});
+    Core().CurGonikes.Clear();
+    TfiGonikes gift;
+    prompts.OnDialog(Choose(u"090000010"_s));
+    test::Click(&gift, u"imFindAFMFDr"_s);
+    const auto expectSlot = [](QWidget* form) {
+        EXPECT_EQ(Shown(form, u"edDor1D2"_s), u"ΠΑΠΑ ΔΟΠΟΥΛΟΣ"_s);
+        EXPECT_EQ(Shown(form, u"edDor1D3"_s), u"ΓΙΑΝ?ΗΣ"_s);
+        EXPECT_EQ(Shown(form, u"edDor1D9"_s), u"ΟΔΟΣ ΠΡΩΤΗ"_s);
+    };
+    const auto expectTold = [](const QString& text) {
+        for (const QString& part :
+             {u"Επώνυμο: U+0009 (στηλοθέτης)"_s, u"Όνομα: «\uFFFD»"_s,
+              u"Οδός (Διεύθυνση Κατοικίας): U+000D (αλλαγή γραμμής), U+000A (αλλαγή γραμμής)"_s,
+              u"τυπώνει «?», και ένα κενό για κάθε χαρακτήρα ελέγχου."_s})
+            EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
+    };
+    expectSlot(&gift);
+    ASSERT_EQ(prompts.texts().size(), 1);
+    expectTold(prompts.texts()[0]);
+
+    OfficeTable& t = Saved(gift);
+    ASSERT_TRUE(t.IsOpen());
+    // The giver's surname, a string[40] at 13 of the slot at 73.
+    EXPECT_EQ(t.FieldByName(u"Details"_s).AsBytes().mid(73 + 13, 14),
+              "\x0d" + ToCp1253(u"ΠΑΠΑ ΔΟΠΟΥΛΟΣ"_s));
+
+    TfiGonikes* reopened = ReopenGonikesDeclaration(t);
+    t.Close();
+    ASSERT_TRUE(reopened);
+    expectSlot(reopened);
+    ASSERT_EQ(prompts.texts().size(), 2) << "refreshed from the register, and told again";
+    expectTold(prompts.texts()[1]);
 }

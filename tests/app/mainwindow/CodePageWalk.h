@@ -1,0 +1,216 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <span>
+
+#include "app/startup/AppFixture.h"
+#include "core/common/CodePage.h"
+#include "core/widgets/CodePageGuard.h"
+#include "core/widgets/KVEdits.h"
+
+// Every box a clerk can type into, walked tab by tab as its window shows it. A box held to the
+// records' code page refuses a letter the code page lacks, typed or pasted, with the message
+// that names it, and keeps what it held, whatever kind of box it is (a number box, a date, a
+// share, a memo); nothing reaches a record as "?". Every box, one that keeps any letter too,
+// refuses what a damaged text brings (U+FFFD) and a control character, NUL included, pasted or
+// typed by a key that is no moving or editing key; a memo keeps its line breaks. A search box,
+// which stores nothing, is the one box left free.
+
+namespace test::CodePageWalks {
+
+enum class Way { Typed, Pasted, PastedFromMenu };
+
+struct Attempt {
+    const char* how;
+    QString text;
+    Way way;
+    char32_t named;      // the character the message names
+    QString inMemo = {}; // what a memo shows of the line break it keeps; empty: refused there too
+};
+
+// A menu's paste goes past the key filter, to the box's own check of what it is given; what it
+// pastes starts with the refused character, which a box's length keeps.
+inline std::span<const Attempt> Attempts() {
+    using namespace Qt::StringLiterals;
+    static const Attempt attempts[] = {
+        {"a letter typed", u"Ü"_s, Way::Typed, U'Ü'},
+        {"an emoji typed", u"😀"_s, Way::Typed, U'😀'},
+        {"a name pasted", u"MÜLLER"_s, Way::Pasted, U'Ü'},
+        {"a lost letter typed", u"Α\uFFFDΒ"_s, Way::Typed, 0xFFFD},
+        {"a lost letter pasted", u"Α\uFFFDΒ"_s, Way::Pasted, 0xFFFD},
+        {"a lost letter pasted from the menu", u"\uFFFDΑΒ"_s, Way::PastedFromMenu, 0xFFFD},
+        {"a street with TAB and CR pasted", u"ΟΔΟΣ\tΠΡΩΤΗ\rΔΕΥΤΕΡΗ"_s, Way::Pasted, U'\t'},
+        {"TAB pasted", u"ΑΒ\tΓΔ"_s, Way::Pasted, U'\t'},
+        {"TAB pasted from the menu", u"\tΑΒ"_s, Way::PastedFromMenu, U'\t'},
+        {"TAB typed by a key with no code", u"\t"_s, Way::Typed, U'\t'},
+        {"0x01 typed by a key with no code", u"\x01"_s, Way::Typed, 0x01},
+        {"CR pasted", u"ΑΒ\rΓΔ"_s, Way::Pasted, U'\r', u"ΑΒ\nΓΔ"_s},
+        {"LF pasted", u"ΑΒ\nΓΔ"_s, Way::Pasted, U'\n', u"ΑΒ\nΓΔ"_s},
+        {"CR LF pasted", u"ΑΒ\r\nΓΔ"_s, Way::Pasted, U'\r', u"ΑΒ\nΓΔ"_s},
+        {"ESC pasted", u"ΑΒ\x1bΓΔ"_s, Way::Pasted, 0x1B},
+        {"DEL pasted", u"ΑΒ\x7fΓΔ"_s, Way::Pasted, 0x7F},
+        {"NUL pasted", u"ΑΒ"_s + QChar(0) + u"ΓΔ"_s, Way::Pasted, 0x00},
+        {"0x01 pasted", u"ΑΒ\x01ΓΔ"_s, Way::Pasted, 0x01},
+    };
+    return attempts;
+}
+
+// No text keeps it, whatever letters its box keeps.
+inline bool NoLetter(char32_t c) {
+    return IsControlChar(c) || c == 0xFFFD;
+}
+
+// The boxes that only search a list: they store nothing.
+inline bool SearchBox(const QWidget* box) {
+    for (const char* name : {"edSearchStr", "edFastEdit", "edSecRoad"}) {
+        if (box->objectName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// A mask keeps to its places what a menu pastes, before any check sees it.
+inline bool Masked(const QWidget* box) {
+    const auto* line = qobject_cast<const QLineEdit*>(box);
+    return line && !line->inputMask().isEmpty();
+}
+
+inline QString TextOf(const QWidget* box) {
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(box))
+        return memo->toPlainText();
+    return static_cast<const QLineEdit*>(box)->text();
+}
+
+// A box inside a combo box goes by the combo's name.
+inline QString NameOf(const QWidget* box) {
+    const QWidget* owner = box->parentWidget();
+    return qobject_cast<const QComboBox*>(owner) ? owner->objectName() : box->objectName();
+}
+
+// The boxes below root that take text (a spin box's own line edit aside); editable: those a clerk
+// can type into where they are shown now. A read-only memo only shows a text (the settings' help
+// on a feature, the inheritance's hidden memo that wraps the asset texts for the print), and so
+// does a read-only line box but where readOnlyToo.
+inline QList<QWidget*> TextBoxes(const QWidget* root, bool editable, bool readOnlyToo = true) {
+    QList<QWidget*> boxes;
+    for (QLineEdit* box : root->findChildren<QLineEdit*>()) {
+        if (qobject_cast<QAbstractSpinBox*>(box->parentWidget()) ||
+            (box->isReadOnly() && (editable || !readOnlyToo)))
+            continue;
+        if (!editable || (box->isVisible() && box->isEnabled()))
+            boxes << box;
+    }
+    for (QPlainTextEdit* memo : root->findChildren<QPlainTextEdit*>()) {
+        if (!memo->isReadOnly() && (!editable || (memo->isVisible() && memo->isEnabled())))
+            boxes << memo;
+    }
+    return boxes;
+}
+
+// Every box below root, shown or not, is held, to the code page or to any letter, or searches
+// only; the names of those that keep any letter go to kept, and the unheld are faults.
+inline QStringList Unheld(const QWidget* root, QStringList& kept, bool readOnlyToo = true) {
+    using namespace Qt::StringLiterals;
+    QStringList faults;
+    for (QWidget* box : TextBoxes(root, false, readOnlyToo)) {
+        const BoxGuard guard = GuardOf(box);
+        if (guard == BoxGuard::AnyLetter)
+            kept << NameOf(box);
+        else if (guard == BoxGuard::None && !SearchBox(box))
+            faults << u"%1 (%2) is not held"_s.arg(NameOf(box),
+                                                   QLatin1String(box->metaObject()->className()));
+    }
+    return faults;
+}
+
+class Fixture : public MainWindowTest {
+protected:
+    // Each attempt in the box, which has the keyboard: a box refuses what it does not keep with
+    // the message that names it and keeps its text; a box that keeps any letter takes a letter
+    // unasked, and a memo its line breaks. Counts the box walked.
+    void Try(QWidget* box, QStringList& faults) {
+        using namespace Qt::StringLiterals;
+        BringForward(box);
+        box->setFocus(Qt::OtherFocusReason);
+        Settle();
+        const bool anyLetter = GuardOf(box) == BoxGuard::AnyLetter;
+        auto* memo = qobject_cast<QPlainTextEdit*>(box);
+        for (const Attempt& a : Attempts()) {
+            if (a.way == Way::PastedFromMenu && Masked(box))
+                continue;
+            const QString before = TextOf(box);
+            const size_t told = prompts.asked().size();
+            Enter(box, a);
+            Settle();
+            QStringList said; // read from the end: the walk's messages run into thousands
+            for (size_t i = told; i < prompts.asked().size(); ++i)
+                said << prompts.asked()[i].text;
+            const QString where = u"%1, %2"_s.arg(NameOf(box), QLatin1String(a.how));
+            if (anyLetter && !NoLetter(a.named)) {
+                if (!said.isEmpty() || !TextOf(box).contains(a.text))
+                    faults << where + u": refused in a box that keeps any letter"_s;
+                continue;
+            }
+            if (memo && !a.inMemo.isEmpty()) {
+                if (!said.isEmpty() || !TextOf(box).contains(a.inMemo))
+                    faults << where + u": the memo took «%1», told «%2»"_s.arg(TextOf(box),
+                                                                               said.join(u" | "_s));
+                continue;
+            }
+            if (said != QStringList{RefusedCharMessage(a.named)})
+                faults << where + u": told «%1»"_s.arg(said.join(u" | "_s));
+            if (TextOf(box) != before)
+                faults << where + u": «%1» became «%2»"_s.arg(before, TextOf(box));
+        }
+        ++walked;
+    }
+
+    static void Enter(QWidget* box, const Attempt& a) {
+        if (a.way == Way::Typed) {
+            QTest::sendKeyEvent(QTest::KeyAction::Click, box, Qt::Key_unknown, a.text,
+                                Qt::NoModifier);
+            return;
+        }
+        QApplication::clipboard()->setText(a.text);
+        if (a.way == Way::Pasted)
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(box))
+            memo->paste();
+        else
+            static_cast<QLineEdit*>(box)->paste();
+    }
+
+    // Every editable box of every tab below root, once each, a search box aside.
+    void Walk(QWidget* root, QStringList& faults) {
+        QList<QWidget*> done;
+        const auto walkShown = [&] {
+            for (QWidget* box : TextBoxes(root, true)) {
+                if (!done.contains(box) && !SearchBox(box)) {
+                    done << box;
+                    Try(box, faults);
+                }
+            }
+        };
+        walkShown();
+        for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabVisible(i))
+                    continue;
+                BringForward(tabs->widget(i));
+                Settle();
+                walkShown();
+            }
+        }
+    }
+
+    int walked = 0;
+};
+
+} // namespace test::CodePageWalks
