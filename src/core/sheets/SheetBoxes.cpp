@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "core/sheets/RecordBoxes.h"
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/record/RecordImage.h"
 
@@ -39,7 +40,8 @@ bool SheetBoxes::eventFilter(QObject* watched, QEvent* event) {
                                     : QString());
             // Another window (a message, a menu) taking the keyboard is no leaving of the box.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (!in && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (!in && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                !ExitRulesSilenced(check)) {
                 Q_EMIT Exited(QString::fromLatin1(box->name));
                 if (leaving_ == Leaving::IsChange)
                     Q_EMIT Changed();

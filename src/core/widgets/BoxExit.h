@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 // A box's exit rule (what leaving it runs: a number box's formatting, a floor that ticks its
 // column, the totals of a grid) has to run before anything reads the form, also when the focus
@@ -9,11 +10,13 @@
 // as by a focus move, so every rule that listens for its leaving runs, and keeps the keyboard.
 //
 // A rule that refuses what its box holds (a floor that is no whole number, a date that does not
-// exist) says why and calls RefuseExit; the command that finished the box then stops.
+// exist) says why and calls RefuseExit. The box stays refused, however the clerk left it, until
+// its text changes; a command that finishes the form judges it again and stops there.
 
 // Leaves the box of root's window that has the keyboard (or, the window inactive, will get it
 // back), when it lies inside root, and enters it again once the command that holds this has
 // read the form: until then the box shows what leaving it shows, which a record may keep.
+// Then every other box of root that stays refused is judged again, in the window's focus order.
 class FinishedBox {
 public:
     explicit FinishedBox(QWidget* root);
@@ -21,7 +24,8 @@ public:
     FinishedBox(const FinishedBox&) = delete;
     FinishedBox& operator=(const FinishedBox&) = delete;
 
-    // False when the box's rule refused what it holds: the command stops.
+    // False when a box's rule refused what it holds: it has said why and has the keyboard, its
+    // tab brought forward; the command stops.
     bool Held() const { return held_; }
 
 private:
@@ -33,3 +37,15 @@ private:
 bool FinishBox(QWidget* box);
 // Called by an exit rule that refuses its box's content, once it has told the user why.
 void RefuseExit();
+
+// What a box runs on leaving (leave: its rules), the box marked refused when one of them
+// refuses, and no longer when none does; false when refused. Nothing runs in a form that goes
+// without saving.
+bool RunExitRules(QWidget* box, const std::function<void()>& leave);
+// The box's text has changed: what its rule refused is gone.
+void ForgetRefusal(QWidget* box);
+// Its rule refused what the box holds, and its text has not changed since.
+bool ExitRefused(const QWidget* box);
+// The form goes without saving: its boxes, leaving as it goes, run no rule and say nothing.
+void SilenceExitRules(QWidget* form);
+bool ExitRulesSilenced(const QWidget* box);

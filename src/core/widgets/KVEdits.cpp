@@ -30,8 +30,10 @@ const QString kBadAfmHint = QStringLiteral("Το ΑΦΜ που δώσατε δε
 KVEditBase::KVEditBase(QWidget* parent) : QLineEdit(parent) {
     HoldToCodePage(this);
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!reshowing_)
-            Q_EMIT ContentChanged();
+        if (reshowing_)
+            return;
+        ForgetRefusal(this);
+        Q_EMIT ContentChanged();
     });
 }
 
@@ -60,9 +62,11 @@ void KVEditBase::focusOutEvent(QFocusEvent* e) {
 }
 
 void KVEditBase::Leave() {
-    Q_EMIT Leaving();
-    Reshow(&KVEditBase::DoExit);
-    Q_EMIT Exited();
+    RunExitRules(this, [this] {
+        Q_EMIT Leaving();
+        Reshow(&KVEditBase::DoExit);
+        Q_EMIT Exited();
+    });
 }
 
 bool KVEditBase::FilterChar(QChar&) const {
@@ -112,6 +116,8 @@ void TEditInt::Change() {
 }
 
 void TEditInt::SetValue(int v) {
+    if (v == Value && ExitRefused(this))
+        return; // given back its own value, a refused text stays for mending
     Value = v;
     setText(KVEditsRules::IntText(v));
 }
@@ -159,6 +165,10 @@ bool TEditReal::SetValue(double v) {
         }
         return false;
     }
+    // Given back its own value (exact: the same number), a text its rule refused stays for
+    // mending.
+    if (v == Value && ExitRefused(this))
+        return true;
     if (v == 0.0) { // exact: zero shows an empty box
         Value = 0;
         setText(QString());

@@ -18,7 +18,8 @@ class KVEditBase : public QLineEdit {
     Q_OBJECT
 public:
     explicit KVEditBase(QWidget* parent = nullptr);
-    // Runs what leaving the box runs (the forms' off-screen paths use it too).
+    // Runs what leaving the box runs (the forms' off-screen paths use it too). A rule that
+    // refuses what the box holds leaves it refused until its text changes (BoxExit.h).
     void Leave();
 
 Q_SIGNALS:
@@ -51,6 +52,7 @@ class TEditInt : public KVEditBase {
 public:
     explicit TEditInt(QWidget* parent = nullptr);
     int Value = 0;
+    // Its own value given back leaves a text its rule refused as typed (BoxExit.h).
     void SetValue(int v);
 
 protected:
@@ -67,7 +69,8 @@ public:
     double Value = 0;
     // 0 empties the box. A value whose text would not fit the box (its maxLength, the size of
     // the field it is stored in) gives false and empties it too, but for the box's own value
-    // given back, which leaves the text as typed: a box never shows a number cut short.
+    // given back, which leaves the text as typed: a box never shows a number cut short. Its own
+    // value given back leaves a text its rule refused as typed too (BoxExit.h).
     bool SetValue(double v);
     // The text the box shows for a value ("1.234,50"), and whether such a text fits the box.
     QString Shown(double v) const;

@@ -92,8 +92,12 @@ void TfiWait::GiveKeyboardBack() {
     // The gauge took the keyboard as it appeared; a window system may give it to any window as
     // the gauge goes.
     if (keyboardWindow_ && keyboardWindow_->isVisible()) {
-        if (keyboardBox_ && keyboardBox_->window() == keyboardWindow_ && keyboardBox_->isVisible())
-            keyboardBox_->setFocus(Qt::ActiveWindowFocusReason);
+        // Where the work meanwhile put it (a save that stopped at a box), else where it was.
+        QWidget* box = keyboardWindow_->focusWidget();
+        if (!box || !box->isVisible())
+            box = keyboardBox_;
+        if (box && box->window() == keyboardWindow_ && box->isVisible())
+            box->setFocus(Qt::ActiveWindowFocusReason);
         keyboardWindow_->activateWindow();
     }
     keyboardWindow_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeyEvent>
 
+#include "core/widgets/BoxExit.h"
 #include "platform/services/Prompts.h"
 
 namespace {
@@ -52,6 +53,8 @@ bool WorkForm::CloseQuery() {
 void WorkForm::CloseClick() {
     if (!CloseQuery())
         return;
+    // Saved or discarded, the form is done: its boxes, left as it goes, judge nothing more.
+    SilenceExitRules(this);
     Q_EMIT Closed();
     // Freed later, not here: the close may have come from one of the form's own handlers.
     deleteLater();

@@ -148,6 +148,8 @@ QWidget* TfiFMA::BuildDetailsTab() {
     for (int r = 1; r <= 5; ++r) {
         for (int c = 0; c < 5; ++c) {
             auto* box = Named<TEditReal>(mixed, u"ed%1%2"_s.arg(QLatin1String(columns[c])).arg(r));
+            // A message names the box by its column and row.
+            box->setAccessibleName(u"%1, γραμμή %2"_s.arg(QString::fromUtf16(titles[c])).arg(r));
             if (c == 2 || c == 4)
                 SetReadOnlyLook(box); // the row's totals, computed
             connect(box, &KVEditBase::Exited, this, &TfiFMA::CalcAxiesExit);

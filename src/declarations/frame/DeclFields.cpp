@@ -36,7 +36,7 @@ DeclFields::DeclFields(std::span<const DeclField> table, QWidget* form)
         Q_ASSERT_X(box, "DeclFields", row.name);
         const size_t i = boxes_.size();
         boxes_.push_back(box);
-        if (row.kind == DeclFieldKind::Amount) {
+        if (row.kind == DeclFieldKind::Amount || row.kind == DeclFieldKind::RealAmount) {
             auto* amount = static_cast<KVEditBase*>(box);
             const auto enter = [this, amount, i] { entered_[i] = amount->text(); };
             connect(amount, &KVEditBase::Entered, this, enter);
@@ -80,18 +80,42 @@ int DeclFields::AmountShownLength(TextField field) {
 
 void DeclFields::AmountLeaving(size_t i) {
     auto* box = static_cast<QLineEdit*>(boxes_[i]);
-    const int capacity = std::get<TextField>(table_[i].field).capacity;
     // A text that is no number is the box's to tell, and stays for mending.
     if (!DeclAmountRules::ReadAmount(box->text()))
         return;
-    if (DeclAmountRules::StoredAmount(box->text(), capacity))
+    const QString said = NotKept(i);
+    if (said.isEmpty())
         return;
-    const QString said = DeclAmountRules::NoStoredFormText(Caption(box), box->text(), capacity);
     box->setText(entered_[i]); // before the box shows it, so the tax follows it
     ShowMessage(said + u" Το πεδίο ξαναπήρε το ποσό που είχε."_s, PromptKind::Warning);
     RefuseExit();
     // Once the keyboard has gone where it was going.
     QTimer::singleShot(0, box, [box] { ShowBox(box); });
+}
+
+QString DeclFields::NotKept(size_t i) const {
+    const DeclField& row = table_[i];
+    const auto* box = qobject_cast<const QLineEdit*>(boxes_[i]);
+    const QString text = box ? box->text() : QString();
+    switch (row.kind) {
+    case DeclFieldKind::Amount: {
+        const int capacity = std::get<TextField>(row.field).capacity;
+        if (DeclAmountRules::StoredAmount(text, capacity))
+            return {};
+        return DeclAmountRules::NoStoredFormText(Caption(boxes_[i]), text, capacity);
+    }
+    case DeclFieldKind::RealAmount:
+        // What the box had, loaded or kept, is what its field gave or took.
+        if (text == entered_[i])
+            return {};
+        return DeclAmountRules::NotKeptAsRealText(Caption(boxes_[i]), text);
+    case DeclFieldKind::Whole:
+        if (DeclAmountRules::ReadWhole(text))
+            return {};
+        return DeclAmountRules::NotStorableText(Caption(boxes_[i]), text, 0);
+    default:
+        return {};
+    }
 }
 
 QString DeclFields::Caption(const QWidget* box) const {
@@ -103,7 +127,7 @@ QString DeclFields::Caption(const QWidget* box) const {
             caption.chop(1);
         return caption.trimmed();
     }
-    return box->objectName();
+    return box->accessibleName().isEmpty() ? box->objectName() : box->accessibleName();
 }
 
 void DeclFields::ShowBox(QLineEdit* box) {
@@ -114,24 +138,12 @@ void DeclFields::ShowBox(QLineEdit* box) {
 
 bool DeclFields::CanStore() {
     for (size_t i = 0; i < table_.size(); ++i) {
-        const DeclField& row = table_[i];
-        auto* box = qobject_cast<QLineEdit*>(boxes_[i]);
-        QString said;
-        if (row.kind == DeclFieldKind::Amount) {
-            const int capacity = std::get<TextField>(row.field).capacity;
-            if (DeclAmountRules::StoredAmount(box->text(), capacity))
-                continue;
-            said = DeclAmountRules::NoStoredFormText(Caption(box), box->text(), capacity);
-        } else if (row.kind == DeclFieldKind::Whole) {
-            if (DeclAmountRules::ReadWhole(box->text()))
-                continue;
-            said = DeclAmountRules::NotStorableText(Caption(box), box->text(), 0);
-        } else {
+        const QString said = NotKept(i);
+        if (said.isEmpty())
             continue;
-        }
         ShowMessage(said + u" Διορθώστε το: ως τότε η δήλωση δεν αποθηκεύεται ούτε τυπώνεται."_s,
                     PromptKind::Warning);
-        ShowBox(box);
+        ShowBox(static_cast<QLineEdit*>(boxes_[i]));
         return false;
     }
     return true;
@@ -153,6 +165,7 @@ void DeclFields::ToRecord(RecordImage& image) const {
             image.Set(std::get<TextField>(row.field), static_cast<QLineEdit*>(box)->text());
             break;
         case DeclFieldKind::Real:
+        case DeclFieldKind::RealAmount:
             image.Set(std::get<Real48Field>(row.field), static_cast<TEditReal*>(box)->Value);
             break;
         case DeclFieldKind::Whole:
@@ -213,6 +226,10 @@ void DeclFields::FromRecord(const RecordImage& image) {
         }
         case DeclFieldKind::Real:
             static_cast<TEditReal*>(box)->SetValue(image.Get(std::get<Real48Field>(row.field)));
+            break;
+        case DeclFieldKind::RealAmount:
+            static_cast<TEditReal*>(box)->SetValue(image.Get(std::get<Real48Field>(row.field)));
+            entered_[i] = static_cast<QLineEdit*>(box)->text();
             break;
         case DeclFieldKind::Whole:
             static_cast<TEditInt*>(box)->SetValue(
@@ -285,7 +302,9 @@ void DeclFields::Clear() {
             entered_[i].clear();
             break;
         case DeclFieldKind::Real:
+        case DeclFieldKind::RealAmount:
             static_cast<TEditReal*>(box)->SetValue(0);
+            entered_[i].clear();
             break;
         case DeclFieldKind::Whole:
             static_cast<TEditInt*>(box)->SetValue(0);

@@ -16,6 +16,8 @@ enum class DeclFieldKind {
     Text,       // a line box's text, cut to the field
     Shown,      // a number box's text as shown ("400.000,00"), cut to the field
     Real,       // a number box's value, as a 6-byte real
+    RealAmount, // an amount typed into a number box, as a 6-byte real: one that does not come
+                // back from it to the cent is never kept, as an Amount with no stored form
     Whole,      // a whole-number box's value as an int32; an empty box stores 0, 0 shows empty
     Flag,       // a check box as a boolean byte
     FlagText,   // a check box as the text "1" or "0"
@@ -57,8 +59,9 @@ public:
     void ToRecord(RecordImage& image) const override;
     void FromRecord(const RecordImage& image) override;
     void Clear() override;
-    // A box holding an amount with no stored form, or a text that is no whole number where
-    // only one is kept, stops a save or a print: told, naming the box, and shown selected.
+    // A box holding an amount with no stored form (or one a 6-byte real does not give back), or
+    // a text that is no whole number where only one is kept, stops a save or a print: told,
+    // naming the box, and shown selected.
     bool CanStore() override;
 
     // The longest text an amount box of the field may show: its stored form, dots added.
@@ -73,7 +76,11 @@ private:
     // Leaving amount box i: an amount with no stored form is told, and the box goes back to
     // the text it was entered with and takes the keyboard back, its text selected.
     void AmountLeaving(size_t i);
-    // The caption a box is known by (its label's text), for a message to name it.
+    // Why box i cannot keep what it holds, its caption named; empty when it can. A text that
+    // is no number at all in a real box is the box's own to tell, on leaving it.
+    QString NotKept(size_t i) const;
+    // The caption a box is known by (its label's text, else its accessible name), for a message
+    // to name it.
     QString Caption(const QWidget* box) const;
     // The box told of, brought forward with its text selected.
     static void ShowBox(QLineEdit* box);

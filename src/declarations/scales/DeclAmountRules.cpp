@@ -1,7 +1,10 @@
 #include "DeclAmountRules.h"
 
+#include <algorithm>
+
 #include "core/widgets/KVEditsRules.h"
 #include "platform/base/NumberFormat.h"
+#include "platform/record/Real48.h"
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +50,78 @@ std::optional<QString> StoredAmount(const QString& text, int capacity) {
     if (LosesDigits(text))
         return std::nullopt;
     return KVEditsRules::StoredRealText(ShownOnLeaving(text), capacity);
+}
+
+namespace {
+
+// A 6-byte real's mantissa of 40 bits holds every amount below 2^33 within less than half a cent.
+constexpr double kRealKeepsEveryCent = 8589934592.0;
+
+// The amount a number text writes, to the cent exactly as written, not as a double holds it
+// ("-1234,57", "0,00"), rounded half away from zero as the box rounds. None for no number.
+std::optional<QString> CentsWritten(const QString& text) {
+    if (!ReadAmount(text))
+        return std::nullopt;
+    const QString t = text.trimmed().remove(u'.');
+    qsizetype i = 0;
+    const bool negative = !t.isEmpty() && t[0] == u'-';
+    if (!t.isEmpty() && (t[0] == u'-' || t[0] == u'+'))
+        ++i;
+    QString digits;
+    qsizetype point = -1;
+    for (; i < t.size() && t[i] != u'e' && t[i] != u'E'; ++i) {
+        if (t[i] == u',')
+            point = digits.size();
+        else
+            digits += t[i];
+    }
+    if (std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c == u'0'; }))
+        return u"0,00"_s; // however it is written, and whatever its exponent
+    if (point < 0)
+        point = digits.size();
+    if (i < t.size()) // an exponent, of the form ReadAmount has checked
+        point += t.mid(i + 1).toInt();
+    if (point < 0) {
+        digits.prepend(QString(-point, u'0'));
+        point = 0;
+    }
+    if (digits.size() < point + 3)
+        digits.append(QString(point + 3 - digits.size(), u'0'));
+    QString cents = digits.left(point + 2);
+    if (digits[point + 2] >= u'5') { // half away from zero: the carry runs left
+        qsizetype k = cents.size() - 1;
+        for (; k >= 0 && cents[k] == u'9'; --k)
+            cents[k] = u'0';
+        if (k < 0)
+            cents.prepend(u'1');
+        else
+            cents[k] = QChar(cents[k].unicode() + 1);
+    }
+    while (cents.size() > 3 && cents[0] == u'0')
+        cents.remove(0, 1);
+    cents = cents.rightJustified(3, u'0');
+    const bool zero = std::all_of(cents.cbegin(), cents.cend(), [](QChar c) { return c == u'0'; });
+    return (negative && !zero ? u"-"_s : QString()) + cents.left(cents.size() - 2) + u',' +
+           cents.right(2);
+}
+
+} // namespace
+
+std::optional<QString> Real48Kept(const QString& text) {
+    const std::optional<double> v = ReadAmount(text);
+    if (!v)
+        return std::nullopt;
+    const QString kept = KVEditsRules::RealShown(AsReal48(RoundTo(*v, 2)), 2);
+    return kept == u"-0,00"_s ? u"0,00"_s : kept; // a zero has no sign
+}
+
+QString NotKeptAsRealText(const QString& caption, const QString& text) {
+    const std::optional<QString> kept = Real48Kept(text);
+    if (!kept || QString(*kept).remove(u'.') == CentsWritten(text))
+        return {};
+    return u"Το ποσό «%1» του πεδίου «%2» δεν αποθηκεύεται ακριβώς: το πεδίο θα κρατούσε «%3», "
+           u"άλλο ποσό. Ποσά κάτω από %4 τα κρατά πάντα ως το λεπτό."_s.arg(
+               text.trimmed(), caption, *kept, FormatNumber(kRealKeepsEveryCent, 2));
 }
 
 QString ShownStored(const QString& stored, int capacity) {

@@ -31,6 +31,14 @@ std::optional<QString> StoredAmount(const QString& text, int capacity);
 // fit the field, that has more digits than a number keeps, or that is no number, as kept.
 QString ShownStored(const QString& stored, int capacity);
 
+// What a 6-byte real keeps of an amount box's text: the box's value (its amount to the cent)
+// stored and read back, as the box then shows it ("9.999.999.999,98"). None for no number.
+std::optional<QString> Real48Kept(const QString& text);
+// Why a box captioned caption, whose field is a 6-byte real, cannot keep its text: the amount,
+// to the cent as written, does not come back from the field; the typed amount and the one the
+// field would keep are named. Empty when it comes back, or when the text is no number.
+QString NotKeptAsRealText(const QString& caption, const QString& text);
+
 // Why the text of a box captioned caption, whose field keeps capacity characters, has no stored
 // form: no number (NotStorableText), too long (TooLongText), or more digits than a number keeps;
 // an amount that loses digits is quoted as typed. Empty for a text that has one.

@@ -1,187 +1,16 @@
-#include <QApplication>
-#include <QComboBox>
-#include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
-#include <QTest>
-#include <functional>
-
-#include "app/mainwindow/DockedFormFixture.h"
-#include "common/PdfTools.h"
-#include "platform/pages/PageJob.h"
+#include "app/mainwindow/CommandsFixture.h"
+#include "core/records/FyaaLayout.h"
 
 // A clerk runs a command with the focus still in the box he typed in. What the command saves,
 // prints or shows is what it would have been had he left the box first: the box's rule on
-// leaving runs before the command reads the form, and the box keeps the keyboard. A rule that
-// refuses what the box holds stops the command.
+// leaving runs before the command reads the form, and the box keeps the keyboard. A box whose
+// rule refused what it holds, left or not, stops every command; a form discarded says nothing.
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A clerk who goes on: every question answered Yes, the print settings sent to the printer,
-// every other dialog accepted; what was said is kept.
-class GoesOn : public IPrompts {
-public:
-    GoesOn() : previous_(&Prompts()) { SetPrompts(this); }
-    ~GoesOn() override { SetPrompts(previous_); }
-    PromptResult Ask(PromptKind, const QString& text, PromptButtons buttons,
-                     const QString&) override {
-        said << text;
-        return buttons == PromptButtons::Ok ? PromptResult::Ok : PromptResult::Yes;
-    }
-    int Exec(QDialog& dialog) override {
-        if (FindByName<QWidget>(&dialog, u"rbPrint"_s)) {
-            test::Click(&dialog, u"rbPrint"_s);
-            return 1;
-        }
-        return QDialog::Accepted;
-    }
-    QStringList said;
-
-private:
-    IPrompts* previous_;
-};
-
-enum class Command { Save, EnterThenSave, MenuSave, CloseSaving, Print, Pdf, Summary, Value };
-
-const char* NameOf(Command c) {
-    static const char* const names[] = {"Ctrl+S", "Enter, Ctrl+S", "the menu's save", "Esc, Yes",
-                                        "Ctrl+P", "PDF",           "summary",         "value"};
-    return names[int(c)];
-}
-
-struct Typing {
-    const char* box;
-    const char* text;
-};
-
-struct Row {
-    const char* form;                // the menu command that docks it
-    Typing typed;                    // typed last; the command runs from this box
-    std::vector<Typing> before = {}; // typed and left first
-    int owner = -1;                  // the first owner's kind chosen first (2: usufruct)
-    bool refused = false;            // the box's rule refuses what it holds
-};
-
-class CommandsFromTheBox : public DockedFormFixture {
-protected:
-    CommandsFromTheBox() { SetPrintOutput(&printer_); }
-    ~CommandsFromTheBox() override { SetPrintOutput(nullptr); }
-
-    struct Outcome {
-        QByteArray record;
-        QStringList shown; // what the command printed, wrote or showed
-        QStringList said;
-        bool modified = false;
-        QWidget* focus = nullptr;
-    };
-
-    // The box given the keyboard as a click gives it, the text typed over what it holds.
-    static QLineEdit* TypeInto(const Typing& t) {
-        auto* box = Box<QLineEdit>(t.box);
-        if (!box)
-            return nullptr;
-        ShowTabOf(box);
-        box->setFocus(Qt::MouseFocusReason);
-        Settle();
-        EXPECT_EQ(QApplication::focusWidget(), box) << t.box;
-        box->selectAll();
-        test::TypeText(box, QString::fromUtf8(t.text));
-        Settle();
-        return box;
-    }
-
-    static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
-        Settle();
-    }
-
-    // Every record a form fills, as its save or print left it.
-    static QByteArray Records() {
-        return Core().CurFyaa.image.bytes() + Core().CurKapa.image.bytes() +
-               Core().CurAaghs.image.bytes() + Core().CurFma.image.bytes() +
-               Core().CurGonikes.image.bytes() + Core().CurKlir.image.bytes();
-    }
-
-    Outcome Run(const Row& row, Command command, bool leftFirst) {
-        Outcome out;
-        const QPointer<WorkForm> form = Dock(row.form);
-        if (!form)
-            return out;
-        FreeDeferred(); // the sheet closed before, its boxes with it
-        Settle();
-        GoesOn clerk;
-        TypeInto({"edEntypoDescr", "ΔΟΚΙΜΗ"});
-        if (row.owner >= 0) {
-            auto* kind = Box<QComboBox>("cbKyriotita1");
-            ShowTabOf(kind);
-            kind->setCurrentIndex(row.owner);
-            Q_EMIT kind->activated(row.owner);
-            Settle();
-        }
-        for (const Typing& t : row.before) {
-            TypeInto(t);
-            Press(Qt::Key_Tab);
-        }
-        QLineEdit* box = TypeInto(row.typed);
-        if (leftFirst)
-            Press(Qt::Key_Tab);
-        clerk.said.clear();
-        printer_.jobs.clear();
-        test::RecordingShell shell;
-        switch (command) {
-        case Command::EnterThenSave:
-            Press(Qt::Key_Return);
-            if (!leftFirst) {
-                EXPECT_EQ(QApplication::focusWidget(), box) << "Enter on the tab's only box";
-            }
-            [[fallthrough]];
-        case Command::Save:
-            Press(Qt::Key_S, Qt::ControlModifier);
-            break;
-        case Command::MenuSave: // under the wait window
-            Trigger("AcSave");
-            break;
-        case Command::CloseSaving:
-            Press(Qt::Key_Escape);
-            break;
-        case Command::Print:
-            Press(Qt::Key_P, Qt::ControlModifier);
-            break;
-        case Command::Pdf:
-            Trigger("acExportPDF");
-            break;
-        case Command::Summary:
-            Trigger("acSumm");
-            break;
-        case Command::Value:
-            Trigger("acDispAxia");
-            out.shown << FindByName<QLabel>(form, u"lbAxia"_s)->text();
-            break;
-        }
-        Settle();
-        for (const QUrl& written : shell.opened)
-            out.shown << test::PdfPageTexts(written.toLocalFile());
-        for (const PageJob& job : printer_.jobs) {
-            for (const DrawnPage& page : job.pages) {
-                for (const DrawnText& label : page.labels)
-                    out.shown << page.name + u' ' + label.text;
-            }
-        }
-        out.record = Records();
-        out.said = clerk.said;
-        if (!form) // closed
-            return out;
-        out.modified = form->Modified();
-        out.focus = QApplication::focusWidget();
-        form->SetModified(false);
-        return out;
-    }
-
-    RecordingSink printer_;
-};
+using namespace boxcommands;
 
 TEST_F(CommandsFromTheBox, ACommandFromTheBoxActsOnWhatLeavingItWouldHaveShown) {
     const Row dwelling{"acFyaa1", {"ed107", "85"}, {{"ed107", "50"}}};
@@ -190,9 +19,11 @@ TEST_F(CommandsFromTheBox, ACommandFromTheBoxActsOnWhatLeavingItWouldHaveShown) 
         Row row;
         std::vector<Command> commands;
     } cases[] = {
-        // The floor ticks its column and sets the floor factor, also over a floor left before.
+        // The floor ticks its column and sets the floor factor, also over a floor left before,
+        // and in a copy saved over a sheet saved with the floor before.
         {{"acFyaa1", {"edOrofos", "3"}, {{"edOrofos", "1"}}},
          {Command::Save, Command::EnterThenSave, Command::MenuSave, Command::CloseSaving}},
+        {{"acFyaa1", {"edOrofos", "3"}, {{"edOrofos", "1"}}, -1, true}, {Command::SaveAs}},
         {{"acFyaa1", {"edTotalSurf", "50"}, {{"ed107", "85"}}}, {Command::Save}},
         {{"acFyaa2", {"edOrofos", "2"}}, {Command::Save}},
         // The plot fraction's two rows follow each other, both ways.
@@ -225,8 +56,19 @@ TEST_F(CommandsFromTheBox, ACommandFromTheBoxActsOnWhatLeavingItWouldHaveShown) 
                 EXPECT_EQ(Docked(), nullptr) << "closed once saved";
                 continue;
             }
-            if (command == Command::Save || command == Command::EnterThenSave ||
-                command == Command::MenuSave)
+            if (command == Command::SaveAs) {
+                // The copy after the sheet it was made from, each with its own floor ticked.
+                const QList<QByteArray> rows = SavedRows(Files().tblFYAA);
+                ASSERT_GE(rows.size(), 2);
+                const auto floors = [](const QByteArray& row) {
+                    RecordImage image(FyaaLayout::Size);
+                    EXPECT_TRUE(image.Assign(row.right(FyaaLayout::Size)));
+                    return std::pair{image.Get(BoolField{2874}), image.Get(BoolField{2876})};
+                };
+                EXPECT_EQ(floors(rows.last()), std::pair(false, true)) << "the copy: floor 3";
+                EXPECT_EQ(floors(rows[rows.size() - 2]), std::pair(true, false)) << "floor 1";
+            }
+            if (Saves(command))
                 EXPECT_FALSE(inBox.modified) << "saved";
             else
                 EXPECT_FALSE(inBox.shown.isEmpty());
@@ -237,33 +79,105 @@ TEST_F(CommandsFromTheBox, ACommandFromTheBoxActsOnWhatLeavingItWouldHaveShown) 
     }
 }
 
-// A rule that refuses what its box holds says why, and the command stops there: nothing is
-// saved or printed, the box keeps the keyboard and the sheet its changes.
+// Enter, Down or Up on a tab's only box keep the keyboard in it, and run its rule as leaving
+// it would: «3» over the first floor ticks the third floor's column, and no other.
+TEST_F(CommandsFromTheBox, AMoveKeyOnATabsOnlyBoxRunsItsRule) {
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Down, Qt::Key_Up}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        ASSERT_NE(Dock("acFyaa1"), nullptr);
+        FreeDeferred();
+        Settle();
+        GoesOn clerk;
+        TypeInto({"edOrofos", "1"});
+        Press(Qt::Key_Tab);
+        ASSERT_TRUE(Box<QCheckBox>("cbA")->isChecked());
+        QLineEdit* box = TypeInto({"edOrofos", "3"});
+        Press(key);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        for (const char* floor :
+             {"cbYpogeio", "cbIsogeio", "cbA", "cbB", "cbC", "cbD", "cbE", "cbST"})
+            EXPECT_EQ(Box<QCheckBox>(floor)->isChecked(), qstrcmp(floor, "cbC") == 0) // «Γ΄ Ορ.»
+                << floor;
+        EXPECT_TRUE(clerk.said.isEmpty()) << clerk.said.join(u'\n').toStdString();
+    }
+}
+
+// A rule that refuses what its box holds says why, and the box stays refused however the clerk
+// left it, until its text changes: every command judges it again and stops there, saying why
+// again; nothing is saved or printed, the box has the keyboard, its tab brought forward, and
+// the sheet keeps its changes. Each row is judged on its own.
 TEST_F(CommandsFromTheBox, ABoxThatRefusesWhatItHoldsStopsTheCommand) {
+    const Row floor1{"acFyaa1", {"edOrofos", "2-"}};
+    const Row date1{"acFyaa1", {"edEpikDate1", "31021950"}, {}, 2};
+    const Row share{"acFMA", {"edAgPK1", "150"}};
     const struct {
         Row row;
         Command command;
+        bool leftFirst; // Tab, then the command from the box the focus went on to
         const char* says;
     } cases[] = {
-        {{"acFyaa1", {"edOrofos", "2-"}}, Command::Save, "ακέραιος"},
-        {{"acFyaa1", {"edOrofos", "2-"}}, Command::Pdf, "ακέραιος"},
-        {{"acFyaa2", {"edOrofos", "2-"}}, Command::Save, "ακέραιος"},
-        {{"acFyaa1", {"ed107", "9999999999"}}, Command::Save, "δεν χωράει"},
-        {{"acFyaa1", {"edEpikDate1", "31021950"}, {}, 2}, Command::Save, "δεν υπάρχει"},
-        {{"acFMA", {"edAgPK1", "150"}}, Command::Save, "ποσοστά"},
-        {{"acFMA", {"edAgPK1", "150"}}, Command::Pdf, "ποσοστά"},
+        {floor1, Command::Save, false, "ακέραιος"},
+        {floor1, Command::Save, true, "ακέραιος"},
+        {floor1, Command::SaveAs, true, "ακέραιος"},
+        {floor1, Command::CloseSaving, true, "ακέραιος"},
+        {floor1, Command::Pdf, false, "ακέραιος"},
+        {floor1, Command::Value, true, "ακέραιος"},
+        {{"acFyaa2", {"edOrofos", "2-"}}, Command::Save, false, "ακέραιος"},
+        {{"acFyaa2", {"edOrofos", "2-"}}, Command::Print, true, "ακέραιος"},
+        // A number box holding no number, or one too long for its field.
+        {{"acFyaa1", {"ed107", "9999999999"}}, Command::Save, false, "δεν χωράει"},
+        {{"acFyaa1", {"ed107", "9999999999"}}, Command::Save, true, "δεν χωράει"},
+        {{"acFyaa1", {"ed107", "1-2"}}, Command::MenuSave, true, "έγκυρος αριθμός"},
+        {{"acK1", {"ed103", "1-2"}}, Command::Print, true, "έγκυρος αριθμός"},
+        // A date that does not exist, under commands that check no dates themselves.
+        {date1, Command::Pdf, false, "δεν υπάρχει"},
+        {date1, Command::Summary, true, "δεν υπάρχει"},
+        {{"acK1", {"edEpikDate1", "31021950"}, {}, 2}, Command::Value, true, "δεν υπάρχει"},
+        // A share, and a declaration's whole number holding text.
+        {share, Command::Save, false, "ποσοστά"},
+        {share, Command::Pdf, false, "ποσοστά"},
+        {share, Command::Save, true, "ποσοστά"},
+        {{"acFMA", {"edTekna", "1-2"}, {}, -1, false, "cbApalFirst"},
+         Command::Value,
+         true,
+         "έγκυρος αριθμός"},
+        {{"acFMA", {"edAntikAxia1", "1-2"}}, Command::Summary, true, "έγκυρος αριθμός"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.row.form) + " " + c.row.typed.box + " «" + c.row.typed.text +
-                     "», " + NameOf(c.command));
-        const Outcome out = Run(c.row, c.command, false);
-        ASSERT_FALSE(out.said.isEmpty());
-        EXPECT_TRUE(out.said.last().contains(QString::fromUtf8(c.says)))
-            << out.said.last().toStdString();
-        EXPECT_TRUE(out.shown.isEmpty()) << "nothing written";
+                     "», " + (c.leftFirst ? "left, " : "") + NameOf(c.command));
+        const Outcome out = Run(c.row, c.command, c.leftFirst);
+        EXPECT_FALSE(out.said.isEmpty());
+        if (!out.said.isEmpty()) {
+            EXPECT_TRUE(out.said.last().contains(QString::fromUtf8(c.says)))
+                << out.said.last().toStdString();
+        }
+        EXPECT_TRUE(out.shown.isEmpty()) << "nothing written or shown";
+        EXPECT_FALSE(out.rowsChanged) << "no row saved";
         EXPECT_TRUE(out.modified) << "the changes stay unsaved";
-        ASSERT_TRUE(out.focus);
-        EXPECT_EQ(out.focus->objectName(), QLatin1String(c.row.typed.box));
+        EXPECT_NE(Docked(), nullptr) << "still open";
+        EXPECT_EQ(out.focus ? out.focus->objectName().toStdString() : "(none)",
+                  std::string(c.row.typed.box));
+    }
+}
+
+// A form closed with «Όχι» to the save question runs no rule of the box it is left in and says
+// nothing more, whatever the box held; the keyboard goes to «Επισκόπηση».
+TEST_F(CommandsFromTheBox, ADiscardedFormSaysNothingMore) {
+    const Row cases[] = {
+        {"acFyaa1", {"edOrofos", "2-"}},
+        {"acFMA", {"edAgPK1", "150"}},
+        {"acK1", {"edEpikDate1", "31021950"}, {}, 2},
+        {"acFMA", {"edAntikAxia1", "9999999999,99"}},
+    };
+    for (const Row& row : cases) {
+        SCOPED_TRACE(std::string(row.form) + " " + row.typed.box + " «" + row.typed.text + "»");
+        const Outcome out = Run(row, Command::CloseDiscarding, false);
+        EXPECT_EQ(Docked(), nullptr) << "closed";
+        EXPECT_EQ(out.said.size(), 1) << out.said.join(u'\n').toStdString();
+        EXPECT_FALSE(out.rowsChanged);
+        EXPECT_EQ(out.focus ? out.focus->objectName().toStdString() : "(none)", "mn1im11");
+        FreeDeferred();
     }
 }
 
