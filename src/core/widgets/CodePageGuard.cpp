@@ -39,21 +39,18 @@ QString InsertedBy(const QKeyEvent& key) {
     return MovesOrEdits(key) ? QString() : key.text();
 }
 
-Letters LettersOf(bool anyLetter) {
-    return anyLetter ? Letters::Any : Letters::CodePage;
-}
-
-// Whether a line box takes the character.
-bool Takes(char32_t c, bool anyLetter) {
-    return BoxTakes(c, LineBreaks::Refused, LettersOf(anyLetter));
+BoxGuard GuardFor(std::optional<Letters> letters) {
+    if (!letters)
+        return BoxGuard::None;
+    return *letters == Letters::Any ? BoxGuard::AnyLetter : BoxGuard::CodePage;
 }
 
 // The first character of text refused beyond those the program's own text gave the box, each
 // of them passing as often as it was given.
-std::optional<char32_t> FirstAdded(const QString& text, const QString& given, bool anyLetter) {
+std::optional<char32_t> FirstAdded(const QString& text, const QString& given, Letters letters) {
     QList<uint> left = given.toUcs4();
     for (const uint c : text.toUcs4()) {
-        if (!Takes(c, anyLetter) && !left.removeOne(c))
+        if (!BoxTakes(c, LineBreaks::Refused, letters) && !left.removeOne(c))
             return c;
     }
     return std::nullopt;
@@ -67,16 +64,16 @@ void Tell(char32_t c) {
 // out before another filter of the box (a number box's, a form's) can drop it unseen.
 class CodePageValidator : public QValidator {
 public:
-    CodePageValidator(QLineEdit* box, bool anyLetter)
-        : QValidator(box), box_(box), anyLetter_(anyLetter) {}
+    CodePageValidator(QLineEdit* box, Letters letters)
+        : QValidator(box), box_(box), letters_(letters) {}
 
-    bool AnyLetter() const { return anyLetter_; }
+    Letters Kept() const { return letters_; }
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || box_->isReadOnly())
             return false;
         const std::optional<char32_t> c =
-            FirstAdded(InsertedBy(*static_cast<QKeyEvent*>(event)), {}, anyLetter_);
+            FirstAdded(InsertedBy(*static_cast<QKeyEvent*>(event)), {}, letters_);
         if (c)
             Tell(*c);
         return c.has_value();
@@ -90,7 +87,7 @@ public:
             given_ = input;
             return Acceptable;
         }
-        const std::optional<char32_t> c = FirstAdded(input, given_, anyLetter_);
+        const std::optional<char32_t> c = FirstAdded(input, given_, letters_);
         if (!c)
             return Acceptable;
         if (!pending_) {
@@ -109,18 +106,18 @@ private:
     }
 
     QLineEdit* const box_;
-    const bool anyLetter_;
+    const Letters letters_;
     mutable QString given_;
     mutable bool pending_ = false;
 };
 
 constexpr char kKeepsAnyLetter[] = "keepsAnyLetter";
 
-void Guard(QLineEdit* box, bool anyLetter) {
+void Guard(QLineEdit* box, Letters letters) {
     auto* guard = dynamic_cast<CodePageValidator*>(const_cast<QValidator*>(box->validator()));
-    if (!guard || guard->AnyLetter() != anyLetter) {
+    if (!guard || guard->Kept() != letters) {
         delete guard;
-        guard = new CodePageValidator(box, anyLetter);
+        guard = new CodePageValidator(box, letters);
         box->setValidator(guard);
     }
     box->installEventFilter(guard); // again: the last installed acts first
@@ -129,7 +126,7 @@ void Guard(QLineEdit* box, bool anyLetter) {
 } // namespace
 
 void HoldToCodePage(QLineEdit* box) {
-    Guard(box, false);
+    Guard(box, Letters::CodePage);
 }
 
 BoxGuard GuardOf(const QWidget* box) {
@@ -137,13 +134,11 @@ BoxGuard GuardOf(const QWidget* box) {
         return memo->Guard();
     const auto* line = qobject_cast<const QLineEdit*>(box);
     const auto* guard = line ? dynamic_cast<const CodePageValidator*>(line->validator()) : nullptr;
-    if (!guard)
-        return BoxGuard::None;
-    return guard->AnyLetter() ? BoxGuard::AnyLetter : BoxGuard::CodePage;
+    return GuardFor(guard ? std::optional(guard->Kept()) : std::nullopt);
 }
 
 void KeepOutControlChars(QLineEdit* box) {
-    Guard(box, true);
+    Guard(box, Letters::Any);
 }
 
 void KeepAnyLetter(QWidget* box) {
@@ -183,9 +178,12 @@ CodePageMemo::CodePageMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true); // a record's text holds no tab: Tab moves on
 }
 
+BoxGuard CodePageMemo::Guard() const {
+    return GuardFor(letters_);
+}
+
 bool CodePageMemo::Accepts(const QString& text) const {
-    return guard_ == BoxGuard::None ||
-           TakesText(text, LineBreaks::Kept, LettersOf(guard_ == BoxGuard::AnyLetter));
+    return !letters_ || TakesText(text, LineBreaks::Kept, *letters_);
 }
 
 void CodePageMemo::keyPressEvent(QKeyEvent* e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <optional>
 
 #include "core/common/CodePage.h"
 
@@ -49,9 +50,9 @@ class CodePageMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit CodePageMemo(QWidget* parent = nullptr);
-    void HoldToCodePage() { guard_ = BoxGuard::CodePage; }
-    void KeepOutControlChars() { guard_ = BoxGuard::AnyLetter; }
-    BoxGuard Guard() const { return guard_; }
+    void HoldToCodePage() { letters_ = Letters::CodePage; }
+    void KeepOutControlChars() { letters_ = Letters::Any; }
+    BoxGuard Guard() const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -61,5 +62,5 @@ protected:
 private:
     // False, with the message shown, when text holds a character the box refuses.
     bool Accepts(const QString& text) const;
-    BoxGuard guard_ = BoxGuard::None;
+    std::optional<Letters> letters_; // none: not held, it takes anything
 };
