@@ -12,6 +12,7 @@
 #include "common/PdfTools.h"
 #include "core/office/Files.h"
 #include "core/pickers/PickerWidgets.h"
+#include "core/widgets/TabPages.h"
 #include "core/workforms/WorkForm.h"
 #include "valuesheets/SheetFixture.h"
 #include "valuesheets/list/HostStub.h"

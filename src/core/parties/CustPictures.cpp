@@ -79,7 +79,7 @@ QIcon FindPicture() {
     return QIcon(p);
 }
 
-QIcon ListPicture() {
+QIcon ListIcon() {
     QPixmap p = Blank(20);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);

@@ -11,7 +11,7 @@ QPixmap PartyPicture(bool legal, int size);
 // The small look-up picture beside a box (a magnifying glass).
 QIcon FindPicture();
 // The small picture that opens the tax-office list (a list on a card).
-QIcon ListPicture();
+QIcon ListIcon();
 
 // The pictures of a party slot's four buttons: find, add, edit and clear. Made once for the run
 // (every form has several slots, and the standard ones are decoded from image files) and freed

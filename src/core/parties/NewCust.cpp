@@ -97,7 +97,7 @@ QGroupBox* TfiNewCust::BuildGroup(const QString& name, const QString& caption,
                 button->setAutoRaise(true);
                 button->setFocusPolicy(Qt::NoFocus);
                 const bool doy = boxName.endsWith(u"DOY"_s);
-                button->setIcon(doy ? ListPicture() : FindPicture());
+                button->setIcon(doy ? ListIcon() : FindPicture());
                 button->setToolTip(doy ? u"Επιλογή Δ.Ο.Υ."_s : u"Αναζήτηση στο ευρετήριο"_s);
                 grid->addWidget(button, r, col + 2);
             }

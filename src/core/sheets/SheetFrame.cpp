@@ -69,7 +69,7 @@ SheetFrame::SheetFrame(SheetFrameSetup setup, QWidget* parent)
         row->addWidget(edDOY, 1);
         auto* picker = new QToolButton(tab1);
         picker->setObjectName(setup_.doyPicker);
-        picker->setIcon(ListPicture());
+        picker->setIcon(ListIcon());
         picker->setToolTip(u"Αναζήτηση"_s);
         picker->setFocusPolicy(Qt::TabFocus);
         connect(picker, &QToolButton::clicked, this, &SheetFrame::imNDOYClick);

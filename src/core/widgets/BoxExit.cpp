@@ -2,11 +2,10 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QHash>
 #include <QLineEdit>
-#include <QStackedWidget>
-#include <QTabWidget>
 
-#include "core/widgets/KVEdits.h"
+#include "core/widgets/TabPages.h"
 
 namespace {
 
@@ -15,9 +14,32 @@ int refusals = 0;
 // the rest of its rules (a computation giving back its own value) leave its text for mending.
 QList<QPointer<QWidget>> leaving;
 
-// Dynamic properties, so that a mark lives and goes with its widget.
-constexpr char kRefused[] = "exitRefused";
-constexpr char kSilenced[] = "exitRulesSilenced";
+// The marks, kept apart from the widgets so that reading one costs a look in a table that is
+// nearly always empty: every change of every box asks. A mark goes with its widget.
+class Marks {
+public:
+    bool Has(const QObject* w) const { return !marks_.isEmpty() && marks_.contains(w); }
+    bool Any() const { return !marks_.isEmpty(); }
+    void Set(QObject* w) {
+        if (marks_.contains(w))
+            return;
+        marks_.insert(w, QObject::connect(w, &QObject::destroyed, [this, w] { marks_.remove(w); }));
+    }
+    void Clear(const QObject* w) {
+        if (const auto it = marks_.constFind(w); it != marks_.constEnd()) {
+            QObject::disconnect(*it);
+            marks_.erase(it);
+        }
+    }
+
+private:
+    QHash<const QObject*, QMetaObject::Connection> marks_;
+};
+
+Marks refusedBoxes;
+Marks silencedForms;
+// The windows whose commands are running, past their step: a step inside one holds at once.
+QList<QPointer<QWidget>> finishing;
 
 // OtherFocusReason: a move between boxes, which neither selects the text nor counts as another
 // window taking the keyboard.
@@ -38,15 +60,10 @@ bool Leave(QWidget* box) {
     return refusals == before;
 }
 
+// Not in a window the command closed: what it hands on is what the box shows on leaving.
 void EnterAgain(QWidget* box) {
-    if (box && FocusedIn(box->window()) == box)
+    if (box && box->isVisible() && FocusedIn(box->window()) == box)
         Send(box, QEvent::FocusIn);
-}
-
-bool IsTabPage(const QWidget* w) {
-    const QWidget* stack = w->parentWidget();
-    return qobject_cast<const QStackedWidget*>(stack) &&
-           qobject_cast<const QTabWidget*>(stack->parentWidget());
 }
 
 // A box the clerk can reach once its tabs are brought forward: one the form has hidden or
@@ -64,12 +81,13 @@ bool Reachable(const QWidget* box, const QWidget* root) {
 // Every box of root still refused, but the one just finished, in the focus order of its window;
 // false at the first that refuses again, which then has the keyboard.
 bool JudgeRefused(QWidget* root, const QWidget* finished) {
+    if (!refusedBoxes.Any())
+        return true;
     QList<QPointer<QWidget>> refused;
     QWidget* window = root->window();
     QWidget* w = window;
     do {
-        if (w != finished && w->property(kRefused).isValid() && root->isAncestorOf(w) &&
-            Reachable(w, root))
+        if (w != finished && refusedBoxes.Has(w) && root->isAncestorOf(w) && Reachable(w, root))
             refused << w;
         w = w->nextInFocusChain();
     } while (w != window);
@@ -85,17 +103,40 @@ bool JudgeRefused(QWidget* root, const QWidget* finished) {
     return true;
 }
 
+bool Finishing(const QWidget* root) {
+    for (const QPointer<QWidget>& w : finishing) {
+        if (w && w == root->window())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-FinishedBox::FinishedBox(QWidget* root) : box_(FocusedIn(root)) {
+FinishedBox::FinishedBox(QWidget* root) {
+    if (!root || Finishing(root))
+        return; // the command this one runs inside has finished the window
+    box_ = FocusedIn(root);
     if (box_)
         held_ = Leave(box_);
-    if (held_ && root)
+    if (held_)
         held_ = JudgeRefused(root, box_);
+    window_ = root->window();
+    finishing << window_;
 }
 
 FinishedBox::~FinishedBox() {
+    if (!window_)
+        return;
+    finishing.removeOne(window_);
     EnterAgain(box_);
+}
+
+bool RunFinished(QWidget* root, const std::function<void()>& command) {
+    const FinishedBox box(root);
+    if (box.Held())
+        command();
+    return box.Held();
 }
 
 bool FinishBox(QWidget* box) {
@@ -110,7 +151,11 @@ bool FinishBox(QWidget* box) {
 void RefuseExit() {
     ++refusals;
     if (!leaving.isEmpty() && leaving.last())
-        leaving.last()->setProperty(kRefused, true);
+        refusedBoxes.Set(leaving.last());
+}
+
+int RefusalCount() {
+    return refusals;
 }
 
 bool RunExitRules(QWidget* box, const std::function<void()>& leave) {
@@ -124,27 +169,30 @@ bool RunExitRules(QWidget* box, const std::function<void()>& leave) {
     } done;
     leave();
     const bool held = refusals == before;
-    if (alive)
-        alive->setProperty(kRefused, held ? QVariant() : QVariant(true));
+    if (alive && held)
+        refusedBoxes.Clear(alive);
+    else if (alive)
+        refusedBoxes.Set(alive);
     return held;
 }
 
 bool ExitRefused(const QWidget* box) {
-    return box->property(kRefused).isValid();
+    return refusedBoxes.Has(box);
 }
 
 void ForgetRefusal(QWidget* box) {
-    if (box->property(kRefused).isValid())
-        box->setProperty(kRefused, QVariant());
+    refusedBoxes.Clear(box);
 }
 
 void SilenceExitRules(QWidget* form) {
-    form->setProperty(kSilenced, true);
+    silencedForms.Set(form);
 }
 
 bool ExitRulesSilenced(const QWidget* box) {
+    if (!silencedForms.Any())
+        return false;
     for (const QWidget* w = box; w; w = w->parentWidget()) {
-        if (w->property(kSilenced).isValid())
+        if (silencedForms.Has(w))
             return true;
     }
     return false;

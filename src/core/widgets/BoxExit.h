@@ -17,6 +17,8 @@
 // back), when it lies inside root, and enters it again once the command that holds this has
 // read the form: until then the box shows what leaving it shows, which a record may keep.
 // Then every other box of root that stays refused is judged again, in the window's focus order.
+// Inside a command that has finished the same window (a save that a print leads to), it holds
+// at once; a dialog that such a command opens is a window of its own and is finished anew.
 class FinishedBox {
 public:
     explicit FinishedBox(QWidget* root);
@@ -30,13 +32,22 @@ public:
 
 private:
     QPointer<QWidget> box_;
+    QPointer<QWidget> window_; // while the command runs: finishing it again holds at once
     bool held_ = true;
 };
+
+// The one way a command reads a window's boxes (a form's command, button or link, the Ναι of a
+// close question): command runs only when root's boxes hold (FinishedBox), and nothing is read,
+// stored, printed or handed on otherwise. False when a refused box stopped it.
+bool RunFinished(QWidget* root, const std::function<void()>& command);
 
 // Leaves the box and enters it again at once; false when its rule refused.
 bool FinishBox(QWidget* box);
 // Called by an exit rule that refuses its box's content, once it has told the user why.
 void RefuseExit();
+// How many refusals there have been: a rule that judges only what no rule before it refused
+// compares it before and after.
+int RefusalCount();
 
 // What a box runs on leaving (leave: its rules), the box marked refused when one of them
 // refuses, and no longer when none does; false when refused. Nothing runs in a form that goes

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -16,6 +15,7 @@
 #include <algorithm>
 
 #include "core/widgets/BoxExit.h"
+#include "core/widgets/TabPages.h"
 
 namespace {
 
@@ -42,9 +42,7 @@ bool IsPressButton(const QObject* w) {
 QWidget* ShownTabOf(QWidget* w) {
     QWidget* page = nullptr;
     for (; w && !w->isWindow(); w = w->parentWidget()) {
-        const QWidget* stack = w->parentWidget();
-        if (qobject_cast<const QStackedWidget*>(stack) &&
-            qobject_cast<const QTabWidget*>(stack->parentWidget()))
+        if (IsTabPage(w))
             page = w;
     }
     return page;

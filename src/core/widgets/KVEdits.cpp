@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QScopedValueRollback>
-#include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
 
@@ -13,6 +12,7 @@
 #include "core/widgets/BoxExit.h"
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEditsRules.h"
+#include "core/widgets/TabPages.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/services/Prompts.h"
 
@@ -63,9 +63,12 @@ void KVEditBase::focusOutEvent(QFocusEvent* e) {
 
 void KVEditBase::Leave() {
     RunExitRules(this, [this] {
+        const int before = RefusalCount();
         Q_EMIT Leaving();
         Reshow(&KVEditBase::DoExit);
         Q_EMIT Exited();
+        if (RefusalCount() == before) // one message a leave: a form's own rule speaks first
+            DoJudge();
     });
 }
 
@@ -113,6 +116,14 @@ void TEditInt::Change() {
     }
     if (const std::optional<int> v = KVEditsRules::IntValue(text())) // "5-" keeps the last
         Value = *v;
+}
+
+void TEditInt::DoJudge() {
+    if (HoldsNoNumber() || KVEditsRules::IntValue(text()))
+        return;
+    // Typed or pasted, a text that is no whole number the box holds keeps no number of it.
+    ShowMessage(KVEditsRules::NotANumberText(text()), PromptKind::Warning);
+    RefuseExit();
 }
 
 void TEditInt::SetValue(int v) {
@@ -301,18 +312,6 @@ void TMaskEditDate::SetDate(const QString& stored) {
 
 using KVEditsRules::DateReading;
 using KVEditsRules::ReadShownDate;
-
-void BringForward(QWidget* w) {
-    QList<std::pair<QTabWidget*, QWidget*>> pages;
-    for (QWidget* page = w; page->parentWidget(); page = page->parentWidget()) {
-        QWidget* stack = page->parentWidget();
-        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget());
-            tabs && tabs->indexOf(page) >= 0)
-            pages.prepend({tabs, page});
-    }
-    for (const auto& [tabs, page] : pages)
-        tabs->setCurrentWidget(page);
-}
 
 QString TMaskEditDate::ShownDate() const {
     return ReadShownDate(displayText(), twoDigitYear_).date;

@@ -33,6 +33,8 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     virtual void DoEnter() {}
     virtual void DoExit() {}
+    // What the box refuses as it is left, once no rule of the form has refused it.
+    virtual void DoJudge() {}
     // What the box holds, beyond how it shows it: the text, a number box's value.
     virtual QString ValueText() const { return text(); }
     // Whether a typed character may go in; a character may be replaced on the way.
@@ -57,6 +59,8 @@ public:
 
 protected:
     bool FilterChar(QChar& c) const override;
+    // A text that is no whole number it can hold ("34-5", "12ab", beyond ±2.147.483.647).
+    void DoJudge() override;
 
 private:
     void Change();
@@ -153,9 +157,6 @@ private:
     void TellNoDate();
     bool twoDigitYear_ = false;
 };
-
-// Brings forward every tab page that holds w, from the outermost in.
-void BringForward(QWidget* w);
 
 // Every date box below root that is not hidden holds a date or nothing; the first that does
 // not is answered (TMaskEditDate::CheckDate) and false returned. A save runs it first, as the

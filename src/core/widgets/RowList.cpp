@@ -11,8 +11,8 @@ void MakeRowList(QAbstractItemView* grid) {
 }
 
 // Enter on it is the program's for every focused button (InstallButtonEnter), Space Qt's own.
-QToolButton* ListPicture(QWidget* parent, const QString& name, QStyle::StandardPixmap icon,
-                         const QString& hint) {
+QToolButton* RowPictureButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon,
+                              const QString& hint) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
     b->setIcon(parent->style()->standardIcon(icon));

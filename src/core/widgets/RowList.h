@@ -17,5 +17,5 @@ void MakeRowList(QAbstractItemView* grid);
 // A picture beside a list that acts on its chosen row (export, delete): a tool button with the
 // style's icon and the hint as its tooltip and accessible name. Tab and a click give it the
 // keyboard; Enter or Space presses it.
-QToolButton* ListPicture(QWidget* parent, const QString& name, QStyle::StandardPixmap icon,
-                         const QString& hint);
+QToolButton* RowPictureButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon,
+                              const QString& hint);

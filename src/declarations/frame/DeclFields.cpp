@@ -11,6 +11,7 @@
 #include "core/widgets/BoxExit.h"
 #include "core/widgets/BoxRoom.h"
 #include "core/widgets/KVEdits.h"
+#include "core/widgets/TabPages.h"
 #include "core/widgets/KVEditsRules.h"
 #include "declarations/scales/DeclAmountRules.h"
 #include "platform/base/ObjectNames.h"

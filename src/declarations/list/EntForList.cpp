@@ -111,12 +111,13 @@ TfiEntForList::TfiEntForList(QWidget* parent)
     }
     panel->addStretch(1);
 
-    imPDF = ListPicture(this, u"imPDF"_s, QStyle::SP_FileIcon, u"Εκτύπωση τρέχουσας δήλωσης"_s);
-    imDelete =
-        ListPicture(this, u"imDelete"_s, QStyle::SP_TrashIcon, u"Διαγραφή τρέχουσας δήλωσης"_s);
+    imPDF =
+        RowPictureButton(this, u"imPDF"_s, QStyle::SP_FileIcon, u"Εκτύπωση τρέχουσας δήλωσης"_s);
+    imDelete = RowPictureButton(this, u"imDelete"_s, QStyle::SP_TrashIcon,
+                                u"Διαγραφή τρέχουσας δήλωσης"_s);
     // Its window is not part of this program: it does nothing.
-    imAxia = ListPicture(this, u"imAxia"_s, QStyle::SP_FileDialogInfoView,
-                         u"Οικονομικά στοιχεία δήλωσης"_s);
+    imAxia = RowPictureButton(this, u"imAxia"_s, QStyle::SP_FileDialogInfoView,
+                              u"Οικονομικά στοιχεία δήλωσης"_s);
     connect(imPDF, &QToolButton::clicked, this, &TfiEntForList::imPDFClick);
     connect(imDelete, &QToolButton::clicked, this, &TfiEntForList::imDeleteClick);
 

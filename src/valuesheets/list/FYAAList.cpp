@@ -118,11 +118,11 @@ TfiFYAAList::TfiFYAAList(SheetFamily family, const std::vector<SavedSheetRow>& r
         grid->addWidget(values_.last(), row++, 2);
     }
     grid->setRowStretch(row++, 1);
-    imPDF = ListPicture(preview, u"imPDF"_s, QStyle::SP_FileIcon,
-                        u"Δημιουργία εντύπου σε μορφή αρχείου PDF"_s);
+    imPDF = RowPictureButton(preview, u"imPDF"_s, QStyle::SP_FileIcon,
+                             u"Δημιουργία εντύπου σε μορφή αρχείου PDF"_s);
     connect(imPDF, &QToolButton::clicked, this, &TfiFYAAList::imPDFClick);
-    imDelete =
-        ListPicture(preview, u"imDelete"_s, QStyle::SP_TrashIcon, u"Διαγραφή τρέχουσας δήλωσης"_s);
+    imDelete = RowPictureButton(preview, u"imDelete"_s, QStyle::SP_TrashIcon,
+                                u"Διαγραφή τρέχουσας δήλωσης"_s);
     connect(imDelete, &QToolButton::clicked, this, &TfiFYAAList::imDeleteClick);
     auto* images = new QHBoxLayout;
     images->addStretch(1);

@@ -10,6 +10,7 @@
 #include "app/startup/AppFixture.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
+#include "core/widgets/TabPages.h"
 #include "core/workforms/WorkForm.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/base/Fonts.h"

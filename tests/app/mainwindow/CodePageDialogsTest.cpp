@@ -11,6 +11,7 @@
 #include "core/settings/NewPraxiFutures.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
+#include "core/widgets/TabPages.h"
 #include "core/workforms/NewDescr.h"
 #include "declarations/assets/AssetDet.h"
 #include "refdata/store/DBFiles.h"

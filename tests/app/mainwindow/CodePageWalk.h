@@ -14,6 +14,7 @@
 #include "core/common/CodePage.h"
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEdits.h"
+#include "core/widgets/TabPages.h"
 
 // Every box a clerk can type into, walked tab by tab as its window shows it. A box held to the
 // records' code page refuses a letter the code page lacks, typed or pasted, with the message

@@ -15,6 +15,7 @@
 #include "core/state/CoreState.h"
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEdits.h"
+#include "core/widgets/TabPages.h"
 #include "core/workforms/WorkForm.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/record/Cp1253.h"

@@ -18,6 +18,7 @@
 #include "core/pickers/StringRows.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
+#include "core/widgets/TabPages.h"
 #include "core/workforms/WorkForm.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/base/ObjectNames.h"

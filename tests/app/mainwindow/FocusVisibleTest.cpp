@@ -15,6 +15,7 @@
 #include "core/settings/Settings.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
+#include "core/widgets/TabPages.h"
 #include "core/workforms/WorkForm.h"
 #include "platform/base/ObjectNames.h"
 

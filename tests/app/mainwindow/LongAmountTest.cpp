@@ -7,6 +7,7 @@
 #include "core/records/FmaLayout.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
+#include "core/widgets/TabPages.h"
 #include "core/workforms/WorkForm.h"
 #include "platform/base/NumberFormat.h"
 

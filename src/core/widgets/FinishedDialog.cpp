@@ -1,0 +1,7 @@
+#include "FinishedDialog.h"
+
+#include "core/widgets/BoxExit.h"
+
+void FinishedDialog::accept() {
+    RunFinished(this, [this] { QDialog::accept(); });
+}
