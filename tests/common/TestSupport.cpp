@@ -152,7 +152,15 @@ bool Drop(QWidget* target, const QMimeData& data) {
 }
 
 void TypeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        // A character beyond the first plane comes as one key, both its halves.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            QTest::sendKeyEvent(QTest::KeyAction::Click, widget, Qt::Key_unknown, text.mid(i, 2),
+                                Qt::NoModifier);
+            ++i;
+            continue;
+        }
         const Qt::Key key = c.isDigit()             ? Qt::Key(Qt::Key_0 + c.digitValue())
                             : c == QLatin1Char(',') ? Qt::Key_Comma
                             : c == QLatin1Char('.') ? Qt::Key_Period

@@ -106,7 +106,7 @@ bool Drop(QWidget* target, const QMimeData& data);
 // Shows the window and makes it the active one, as keys need; false when it never became so.
 [[nodiscard]] bool ShowActive(QWidget* window);
 
-// Types text into the focused widget one key event at a time; works for Greek, where
+// Types text into the focused widget one key event a character; works for Greek, where
 // QTest::keyClicks aborts.
 void TypeText(QWidget* widget, const QString& text);
 

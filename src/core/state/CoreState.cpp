@@ -104,8 +104,9 @@ bool CoreIsReset() {
     };
     return same(s.AAParams, fresh.AAParams) && same(s.NotaryRecord, fresh.NotaryRecord) &&
            s.TemplatesFolder == fresh.TemplatesFolder && same(s.CurPraxi, fresh.CurPraxi) &&
-           sameSheet(s.CurFyaa, fresh.CurFyaa) && sameSheet(s.CurKapa, fresh.CurKapa) &&
-           sameSheet(s.CurAaghs, fresh.CurAaghs) && sameDeclaration(s.CurFma, fresh.CurFma) &&
+           s.CurPraxi.Descr() == fresh.CurPraxi.Descr() && sameSheet(s.CurFyaa, fresh.CurFyaa) &&
+           sameSheet(s.CurKapa, fresh.CurKapa) && sameSheet(s.CurAaghs, fresh.CurAaghs) &&
+           sameDeclaration(s.CurFma, fresh.CurFma) &&
            sameDeclaration(s.CurGonikes, fresh.CurGonikes) &&
            sameDeclaration(s.CurKlir, fresh.CurKlir) && !s.FyaaLocationSink &&
            s.ToldDamagedRows.isEmpty() && s.DockedSheet.isNull();

@@ -47,6 +47,30 @@ TEST_F(PraxiTest, LoadingTheOpenActTakesTodayOnlyWhenTheActAsksForIt) {
     t.Close();
 }
 
+// The open act's description is the text its row holds, any letter and 70 of them, though the
+// act's record keeps its code page; closing the act clears it, and the check that the run's
+// state is left clean sees it.
+TEST_F(PraxiTest, TheOpenActKeepsItsDescriptionAsItsRowHoldsIt) {
+    const QString anyLetter = u"ΠΩΛΗΣΗ Müller Škoda 中 👍🏽"_s;
+    const QString greek70 = QString(70, u'Ω');
+    AddActs(
+        {{u"2024/01/10"_s, u"000000003"_s, anyLetter}, {u"2024/01/11"_s, u"000000004"_s, greek70}});
+    OfficeTable& t = Files().tblPraxeis;
+    ASSERT_TRUE(t.Open());
+    QStringList loaded;
+    for (t.First(); !t.Eof(); t.Next()) {
+        ASSERT_TRUE(LoadCurPraxi());
+        loaded << Core().CurPraxi.Descr();
+    }
+    t.Close();
+    EXPECT_EQ(loaded, (QStringList{anyLetter, greek70}));
+
+    Core().CurPraxi.image.Clear(); // the record alone cleared leaves the description behind
+    EXPECT_FALSE(CoreIsReset());
+    Core().CurPraxi.Clear();
+    EXPECT_EQ(Core().CurPraxi.Descr(), QString());
+}
+
 TEST_F(PraxiTest, ARowWhoseIdIsNoActIdLoadsNothing) {
     AddActs({{u"2024/01/10"_s, u"000000003"_s, u"ΠΩΛΗΣΗ"_s},
              {u"2024/01/11"_s, u"..\\..\\Tab"_s, u"ΞΕΝΟ"_s}});
