@@ -146,3 +146,24 @@ bool SettleActNotes(const QString& actId, QString* error, const std::function<vo
         QFile::remove(folder + u'/' + name);
     return lock.Commit() || failed();
 }
+
+std::optional<QString> KeptActNotes(const QString& actId, QString* why) {
+    const QString folder = TablesFolder(actId);
+    const QString acts = OfficePath(Files().tblPraxeis.TableName());
+    if (folder.isEmpty() || !QFileInfo::exists(acts))
+        return QString();
+    Table praxeis;
+    std::optional<QString> marked;
+    if (praxeis.Open(acts, PraxeisDef()))
+        marked = MarkedFile(praxeis, actId);
+    if (!marked) {
+        if (why)
+            *why = praxeis.LastError();
+        return std::nullopt;
+    }
+    if (!IsStagedName(*marked))
+        return QString();
+    const QString staged = folder + u'/' + *marked;
+    // A marked file that is gone was put in place already.
+    return QFileInfo::exists(staged) ? staged : QString();
+}

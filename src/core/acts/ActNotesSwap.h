@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class Table;
 
@@ -45,3 +46,8 @@ bool MarkActNotesPending(Table& praxeis, const QString& actId, const QString& st
 // notes file's name, before the mark goes.
 bool SettleActNotes(const QString& actId, QString* error,
                     const std::function<void()>& putInPlace = {});
+
+// The notes a save kept beside the notes file for the act's next opening (the staged file its
+// mark names), as a real path, while they wait: they are the act's latest notes. Empty when none
+// wait. Nothing, with the Greek reason in *why, when the marks cannot be read.
+std::optional<QString> KeptActNotes(const QString& actId, QString* why);

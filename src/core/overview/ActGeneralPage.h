@@ -19,7 +19,7 @@ class ActGeneralPage : public QWidget {
 public:
     explicit ActGeneralPage(QWidget* parent = nullptr);
 
-    // The boxes from CurPraxi, the notes from the act's file.
+    // The boxes from CurPraxi, the notes from the act's file or those kept for its next opening.
     void Load();
     // The description, the dates, the deed's number or the notes differ from what was loaded
     // or last saved.

@@ -23,8 +23,10 @@ struct ActNotes {
     bool Kept() const { return Cut || Unread; }
 };
 
-// Empty when the file is missing or the id is no act id. A file that cannot be read is said
-// through the prompts service.
+// Empty when the file is missing or the id is no act id. While notes that a save kept for the
+// next opening wait beside the file (KeptActNotes), they are read in its place: they are the
+// act's latest. A file that cannot be read, or marks that cannot tell whether notes wait, are
+// said through the prompts service (Unread).
 ActNotes ReadActNotes(const QString& actId);
 // Creates or replaces the file; false, with a Greek message naming it, when it cannot be
 // written (the old file stays as it was).
