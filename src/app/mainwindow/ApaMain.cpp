@@ -30,6 +30,7 @@
 #include "core/parties/NewCust.h"
 #include "core/settings/Settings.h"
 #include "core/state/CoreState.h"
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVImage.h"
 #include "core/widgets/MenuPictures.h"
@@ -284,6 +285,8 @@ bool TfiAAMain::CloseDockedEpiskopisi() {
     if (info && !info->CloseQuery())
         return false;
     QWidget* overview = overview_;
+    // Saved or discarded, the overview is done: its boxes, left as it goes, judge nothing more.
+    SilenceExitRules(overview);
     Undock(overview);
     delete overview;
     return true;

@@ -11,6 +11,7 @@
 
 #include "core/acts/ActDataBoxes.h"
 #include "core/common/Common.h"
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
@@ -20,7 +21,7 @@
 
 using namespace Qt::StringLiterals;
 
-TfiCreatePraxi::TfiCreatePraxi(QWidget* parent) : QDialog(parent) {
+TfiCreatePraxi::TfiCreatePraxi(QWidget* parent) : FinishedDialog(parent) {
     setObjectName(u"fiCreatePraxi"_s);
     setWindowTitle(u"Δημιουργία Συμβολαιογραφικής Πράξης"_s);
 
@@ -73,22 +74,24 @@ NewActData TfiCreatePraxi::Values() const {
 }
 
 void TfiCreatePraxi::btCreateClick() {
-    if (!CheckDates(this))
-        return;
-    const NewActData values = Values();
-    if (values.descr.isEmpty()) {
-        ShowMessage(u"Δεν έχετε δώσει περιγραφή της Πράξης"_s);
-        return;
-    }
-    QString error;
-    bool created = false;
-    {
-        WaitCursor wait;
-        created = CreateAct(values, &error);
-    }
-    if (!created) {
-        ShowMessage(error, PromptKind::Error);
-        return;
-    }
-    accept();
+    RunFinished(this, [this] {
+        if (!CheckDates(this))
+            return;
+        const NewActData values = Values();
+        if (values.descr.isEmpty()) {
+            ShowMessage(u"Δεν έχετε δώσει περιγραφή της Πράξης"_s);
+            return;
+        }
+        QString error;
+        bool created = false;
+        {
+            WaitCursor wait;
+            created = CreateAct(values, &error);
+        }
+        if (!created) {
+            ShowMessage(error, PromptKind::Error);
+            return;
+        }
+        accept();
+    });
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QDialog>
-
 #include "core/acts/ActRegister.h"
+#include "core/widgets/FinishedDialog.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -12,8 +11,9 @@ class TEditInt;
 class TMaskEditDate;
 
 // The form that creates an act. It closes with OK once the act is created (and open);
-// "Έξοδος" or Esc close it without creating anything.
-class TfiCreatePraxi : public QDialog {
+// "Έξοδος" or Esc close it without creating anything. "Δημιουργία" reads the boxes only once
+// they hold (BoxExit.h): a refused box stops it, keeping the keyboard.
+class TfiCreatePraxi : public FinishedDialog {
     Q_OBJECT
 public:
     explicit TfiCreatePraxi(QWidget* parent = nullptr);

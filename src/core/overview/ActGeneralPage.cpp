@@ -18,6 +18,7 @@
 #include "core/overview/ActNotes.h"
 #include "core/overview/OverviewStyle.h"
 #include "core/state/CoreState.h"
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/KVEdits.h"
 #include "core/workforms/MainHost.h"
 #include "core/workforms/RecalcActSheets.h"
@@ -113,8 +114,13 @@ void ActGeneralPage::Load() {
 }
 
 QStringList ActGeneralPage::Shown() const {
-    return {edPraxiDescr->text(), edAxiesCalcDate->ShownDateText(), edSymbNo->text(),
-            edSymbDate->ShownDateText()};
+    // A date as the date it reads, or as typed when it reads none: one that does not exist is a
+    // change too, that the close question must not pass over.
+    const auto date = [](const TMaskEditDate* box) {
+        const QString read = box->ShownDateText();
+        return read.isEmpty() ? box->displayText() : read;
+    };
+    return {edPraxiDescr->text(), date(edAxiesCalcDate), edSymbNo->text(), date(edSymbDate)};
 }
 
 bool ActGeneralPage::Modified() const {
@@ -130,6 +136,12 @@ bool ActGeneralPage::CloseQuery() {
 }
 
 bool ActGeneralPage::btSaveGenikaClick() {
+    bool saved = false;
+    RunFinished(this, [this, &saved] { saved = Save(); });
+    return saved;
+}
+
+bool ActGeneralPage::Save() {
     if (!CheckDates(this))
         return false;
     ActGeneral values;

@@ -33,8 +33,10 @@ Q_SIGNALS:
     void SheetsRecalculated();
 
 private:
-    // True when the act's data were saved.
+    // True when the act's data were saved; a refused box stops it first (BoxExit.h). The close
+    // question's Ναι saves through it too.
     bool btSaveGenikaClick();
+    bool Save();
     // What the boxes show, to tell a change from the loaded values.
     QStringList Shown() const;
 

@@ -9,6 +9,7 @@
 
 #include "core/overview/OverviewStyle.h"
 #include "core/widgets/ElidedLabel.h"
+#include "core/widgets/ScrollBox.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,8 +28,7 @@ QLabel* ValueLabel(const QString& name, QWidget* parent) {
 
 TaxDetailsPane::TaxDetailsPane(QWidget* parent) : QScrollArea(parent) {
     setObjectName(u"sbTaxDetails"_s);
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
+    MakeScrollBox(this);
     auto* content = new QWidget;
     content->setObjectName(u"sbTaxDetailsContent"_s);
     StylePage(content);

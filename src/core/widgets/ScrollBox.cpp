@@ -90,17 +90,21 @@ private:
 } // namespace
 
 QScrollArea* NewScrollBox(QWidget* parent, QWidget* content) {
+    auto* area = new QScrollArea(parent);
+    MakeScrollBox(area);
+    if (content)
+        area->setWidget(content);
+    return area;
+}
+
+void MakeScrollBox(QScrollArea* area) {
     static QPointer<QObject> follower;
     if (!follower)
         follower = new FocusInView(qApp);
-    auto* area = new QScrollArea(parent);
     area->setProperty(kScrollBox, true);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
-    if (content)
-        area->setWidget(content);
-    return area;
 }
 
 void WheelMovesBy(QAbstractScrollArea* area, int pixels) {

@@ -8,6 +8,8 @@
 // a click or the program, scrolls whole into view (from its start where it is larger than the
 // box), in every scroll box round it.
 QScrollArea* NewScrollBox(QWidget* parent, QWidget* content = nullptr);
+// A scroll area of a class of its own made such a scroll box.
+void MakeScrollBox(QScrollArea* area);
 
 // One notch of the mouse wheel over the area moves it by pixels (up while the wheel turns away
 // from the user) rather than by lines; a finer wheel's turns add up to whole notches.

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -8,6 +9,7 @@
 #include "common/TestSupport.h"
 #include "core/acts/CreatePraxi.h"
 #include "core/office/OfficeFixture.h"
+#include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 
 using CreatePraxiForm = OfficeFixture;
@@ -110,4 +112,62 @@ TEST_F(CreatePraxiForm, EnterOnAFocusedButtonPressesIt) {
     QTest::keyClick(exit, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_FALSE(form.isVisible());
+}
+
+// «Δημιουργία» reads the boxes only once they hold: a deed number that is no whole number the
+// box can hold, typed or pasted, or a date that does not exist, stops it with the box's message,
+// from inside the box or after the box was left; the box has the keyboard and no act is made.
+// Mended, the act is made with the number shown.
+TEST_F(CreatePraxiForm, ARefusedBoxStopsTheCreation) {
+    const struct {
+        const char* box;
+        QString text;
+        bool pasted;
+        bool leftFirst;
+        QString says;
+    } cases[] = {
+        {"edSymbNo", u"34-5"_s, false, false, u"Το «34-5» δεν είναι έγκυρος αριθμός."_s},
+        {"edSymbNo", u"34-5"_s, false, true, u"Το «34-5» δεν είναι έγκυρος αριθμός."_s},
+        {"edSymbNo", u"12ab"_s, true, false, u"Το «12ab» δεν είναι έγκυρος αριθμός."_s},
+        {"edSymbNo", u"12345678901"_s, false, true,
+         u"Το «12345678901» δεν είναι έγκυρος αριθμός."_s},
+        {"edSymbDate", u"31022020"_s, false, false, u"Η ημερομηνία 31/02/2020 δεν υπάρχει."_s},
+    };
+    TfiCreatePraxi form;
+    ASSERT_TRUE(test::ShowActive(&form));
+    test::Find<QLineEdit>(&form, u"edPraxiDescr"_s)->setText(u"ΠΩΛΗΣΗ"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " «" + c.text.toStdString() + "»" +
+                     (c.pasted ? " pasted" : "") + (c.leftFirst ? ", left" : ""));
+        auto* box = test::Find<QLineEdit>(&form, QString::fromLatin1(c.box));
+        box->setFocus();
+        box->clear();
+        box->home(false);
+        if (c.pasted) {
+            QGuiApplication::clipboard()->setText(c.text);
+            box->paste();
+        } else {
+            test::TypeText(box, c.text);
+        }
+        if (c.leftFirst) {
+            QTest::keyClick(box, Qt::Key_Tab);
+            EXPECT_EQ(prompts.texts().value(prompts.texts().size() - 1), c.says);
+        }
+        const size_t before = prompts.asked().size();
+        test::Click(&form, u"btCreate"_s);
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.texts().mid(qsizetype(before)), QStringList{c.says});
+        EXPECT_EQ(form.result(), 0);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_FALSE(Exists(u"Tables/Praxeis.DB"_s));
+        box->clear();
+    }
+
+    auto* symbNo = test::Find<QLineEdit>(&form, u"edSymbNo"_s);
+    symbNo->setFocus();
+    test::TypeText(symbNo, u"345"_s);
+    test::Click(&form, u"btCreate"_s);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(Core().CurPraxi.SymbNo(), 345);
 }
