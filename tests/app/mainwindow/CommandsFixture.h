@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTest>
 #include <functional>
+#include <utility>
 
 #include "app/mainwindow/DockedFormFixture.h"
 #include "common/PdfTools.h"
@@ -23,7 +24,8 @@ namespace boxcommands {
 using namespace Qt::StringLiterals;
 
 // A clerk who goes on: every question answered Yes (the close question No, when he discards),
-// the print settings sent to the printer, every other dialog accepted; what was said is kept.
+// the print settings sent to the printer, every other dialog accepted but the one a test works
+// in (next); what was said and shown is kept.
 class GoesOn : public IPrompts {
 public:
     GoesOn() : previous_(&Prompts()) { SetPrompts(this); }
@@ -33,10 +35,14 @@ public:
         said << text;
         if (buttons == PromptButtons::Ok)
             return PromptResult::Ok;
+        asked << text;
         return discards && buttons == PromptButtons::YesNoCancel ? PromptResult::No
                                                                  : PromptResult::Yes;
     }
     int Exec(QDialog& dialog) override {
+        if (next) // the one dialog a test opens to work in
+            return std::exchange(next, nullptr)(dialog);
+        shown << dialog.objectName();
         if (FindByName<QWidget>(&dialog, u"rbPrint"_s)) {
             test::Click(&dialog, u"rbPrint"_s);
             return 1;
@@ -44,6 +50,9 @@ public:
         return QDialog::Accepted;
     }
     QStringList said;
+    QStringList asked; // the questions among what was said
+    QStringList shown; // the dialogs he went on from
+    std::function<int(QDialog&)> next;
     bool discards = false;
 
 private:
