@@ -76,17 +76,19 @@ inline bool Saves(Command c) {
 }
 
 struct Typing {
-    const char* box;
-    const char* text;
+    const char* box = nullptr;
+    const char* text = nullptr;
 };
 
+// Plain values only: the rows stand in arrays, which g++ 12 warns of, falsely, when they hold
+// a vector.
 struct Row {
-    const char* form;                // the menu command that docks it
-    Typing typed;                    // typed last; the command runs from this box
-    std::vector<Typing> before = {}; // typed and left first
-    int owner = -1;                  // the first owner's kind chosen first (2: usufruct)
-    bool savedFirst = false;         // saved once the boxes before are left
-    const char* ticked = nullptr;    // a check box ticked first
+    const char* form;             // the menu command that docks it
+    Typing typed;                 // typed last; the command runs from this box
+    Typing before = {};           // typed and left first, where it names a box
+    int owner = -1;               // the first owner's kind chosen first (2: usufruct)
+    bool savedFirst = false;      // saved once the boxes before are left
+    const char* ticked = nullptr; // a check box ticked first
 };
 
 class CommandsFromTheBox : public DockedFormFixture {
@@ -170,8 +172,8 @@ protected:
             check->click();
             Settle();
         }
-        for (const Typing& t : row.before) {
-            TypeInto(t);
+        if (row.before.box) {
+            TypeInto(row.before);
             Press(Qt::Key_Tab);
         }
         if (row.savedFirst) {
