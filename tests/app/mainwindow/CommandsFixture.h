@@ -23,7 +23,8 @@ namespace boxcommands {
 using namespace Qt::StringLiterals;
 
 // A clerk who goes on: every question answered Yes (the close question No, when he discards),
-// the print settings sent to the printer, every other dialog accepted; what was said is kept.
+// the print settings sent to the printer, every other dialog accepted, or worked by the test's
+// script where it gives one; what was said and the dialogs shown are kept.
 class GoesOn : public IPrompts {
 public:
     GoesOn() : previous_(&Prompts()) { SetPrompts(this); }
@@ -37,13 +38,16 @@ public:
                                                                  : PromptResult::Yes;
     }
     int Exec(QDialog& dialog) override {
+        opened << QString::fromLatin1(dialog.metaObject()->className());
         if (FindByName<QWidget>(&dialog, u"rbPrint"_s)) {
             test::Click(&dialog, u"rbPrint"_s);
             return 1;
         }
-        return QDialog::Accepted;
+        return script ? script(dialog) : int(QDialog::Accepted);
     }
     QStringList said;
+    QStringList opened; // by class
+    std::function<int(QDialog&)> script;
     bool discards = false;
 
 private:
