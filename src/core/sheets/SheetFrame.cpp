@@ -347,11 +347,8 @@ void SheetFrame::RecordToForm() {
     CanCalculate = true;
 }
 
-void SheetFrame::OnFinishedForm(const std::function<void()>& command) {
-    if (!PartsCanStore())
-        return;
-    if (const FinishedBox box(this); box.Held())
-        command();
+bool SheetFrame::OnFinishedForm(const std::function<void()>& command) {
+    return PartsCanStore() && RunFinished(this, command);
 }
 
 void SheetFrame::miSaveClick() {

@@ -137,6 +137,11 @@ protected:
     // The boxes into the record before it prints; false, with the reason told, when they
     // cannot be.
     bool RecordForPrint();
+    // A command that reads the form (the frame's, or a family's own button, link or action),
+    // run once the box that has the keyboard has finished as if it were left (RunFinished); a
+    // box that refuses what it holds stops it. What the parts cannot keep stops it before, as
+    // typed: leaving an amount of too many digits would round it. False when stopped.
+    bool OnFinishedForm(const std::function<void()>& command);
 
     QString SaveQuestion() const override;
     // The frame's tab and close keys: nothing while Ctrl alone is held; with any other holding
@@ -170,10 +175,6 @@ private:
     bool GoOnWithoutValue(const QString& question) const;
     // Every part can keep what its boxes hold; else the first that cannot has said why.
     bool PartsCanStore();
-    // A command that reads the form, run once the box that has the keyboard has finished as if
-    // it were left (BoxExit.h); a box that refuses what it holds stops it. What the parts cannot
-    // keep stops it before, as typed: leaving an amount of too many digits would round it.
-    void OnFinishedForm(const std::function<void()>& command);
     void miSaveClick();
     void Save();
     void miSaveAsClick();

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
@@ -62,10 +63,32 @@ QLabel* Caption(const QString& text, QWidget* buddy) {
     return label;
 }
 
+// A value box: an amount that its table would not give back to the cent as typed (written with
+// more digits than a number keeps, or beyond what the table keeps) is refused as the box is
+// left, its text kept for mending.
+class AmountBox : public TEditReal {
+public:
+    explicit AmountBox(const QString& caption) : caption_(caption) {}
+
+protected:
+    void DoExit() override {
+        const QString said = DeclAmountRules::NotKeptText(caption_, text(), AssetAmountsKept());
+        if (said.isEmpty()) {
+            TEditReal::DoExit();
+            return;
+        }
+        ShowMessage(said, PromptKind::Warning);
+        RefuseExit();
+    }
+
+private:
+    const QString caption_;
+};
+
 } // namespace
 
 TfiAssetDet::TfiAssetDet(AssetKind kind, QWidget* parent)
-    : QDialog(parent), kind_(kind),
+    : FinishedDialog(parent), kind_(kind),
       cbEidos(new QCheckBox(u"Το περιουσιακό στοιχείο είναι &ακίνητο"_s)),
       cbKategory(new QComboBox),
       gbLoadFromFYAA(Group(u"gbLoadFromFYAA"_s, u"Κατάλογος φύλλων υπολογισμού"_s)),
@@ -95,7 +118,7 @@ TfiAssetDet::TfiAssetDet(AssetKind kind, QWidget* parent)
     QList<QWidget*> keyed = {cbEidos, cbKategory};
     int column = 0;
     for (const AssetValueField& v : AssetValueFields(kind)) {
-        auto* edit = new TEditReal;
+        auto* edit = new AmountBox(QString(v.caption).remove(u':').trimmed());
         edit->setObjectName(v.edit);
         edit->setAlignment(Qt::AlignRight);
         edit->setFixedWidth(150);
@@ -139,7 +162,7 @@ TfiAssetDet::TfiAssetDet(AssetKind kind, QWidget* parent)
 
     connect(btSelectedFYAA, &QPushButton::clicked, this, &TfiAssetDet::btSelectedFYAAClick);
     connect(mmDetails, &SheetDropMemo::Dropped, this, &TfiAssetDet::DropSheet);
-    connect(btSave, &QPushButton::clicked, this, &TfiAssetDet::btSaveClick);
+    connect(btSave, &QPushButton::clicked, this, [this] { WriteAndClose(); });
     connect(btClose, &QPushButton::clicked, this, &TfiAssetDet::reject);
     const auto touched = [this] { modified_ = true; };
     connect(cbEidos, &QCheckBox::toggled, this, touched);
@@ -235,30 +258,30 @@ AssetRow TfiAssetDet::FormToRow() const {
     return row;
 }
 
-void TfiAssetDet::btSaveClick() {
-    if (mode_ == Mode::None || Write())
-        accept();
-}
-
 void TfiAssetDet::reject() {
     if (modified_ && mode_ != Mode::None) {
-        bool written = false;
+        bool closed = false;
         if (!SaveBeforeDiscard(u"Να γίνει καταχώριση του περιουσιακού στοιχείου πριν την "
                                u"έξοδο ;"_s,
-                               [this, &written] { return written = Write(); }))
+                               [this, &closed] { return closed = WriteAndClose(); }))
             return;
-        if (written) {
-            accept();
+        if (closed)
             return;
-        }
     }
     QDialog::reject();
 }
 
+bool TfiAssetDet::WriteAndClose() {
+    bool written = false;
+    RunFinished(this, [this, &written] {
+        written = mode_ == Mode::None || Write();
+        if (written)
+            accept();
+    });
+    return written;
+}
+
 bool TfiAssetDet::Write() {
-    // Saved from the keyboard without leaving a box, its value is still read as shown.
-    for (TEditReal* edit : valueEdits_)
-        edit->Leave();
     AssetRow row = FormToRow();
     QString error;
     const bool written =

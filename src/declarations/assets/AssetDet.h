@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <vector>
 
+#include "core/widgets/FinishedDialog.h"
 #include "declarations/assets/AssetTable.h"
 
 class QCheckBox;
@@ -19,11 +19,13 @@ class TEditReal;
 // and put their objective value (the ticked ones' sum) into edAntAxia. btSave writes the row at
 // once and closes with OK; a write that fails says why and keeps the dialog open as typed.
 // btClose and Esc close; after a change they first ask whether to write the row (Ναι, Όχι,
-// Άκυρο).
+// Άκυρο). A write, by btSave or Ναι, first finishes the boxes (BoxExit.h): a box that refuses
+// what it holds (no number, or an amount its field would not keep to the cent as typed) stops
+// it, and the dialog stays open with the keyboard in that box.
 //
 // The gift's and the inheritance's dialogs are the two kinds below; they differ only in their
 // value boxes (AssetValueFields).
-class TfiAssetDet : public QDialog {
+class TfiAssetDet : public FinishedDialog {
     Q_OBJECT
 public:
     // A new row of declaration inCode, numbered after its last.
@@ -47,7 +49,9 @@ private:
     // Appends the paragraphs of the items to the text; false when none was written. The items
     // whose sheet could not be read are named to the user.
     bool AppendDescriptions(const QStringList& items, double* total);
-    void btSaveClick();
+    // Once the boxes hold (a refused box stops it), writes the row and closes with OK; false
+    // when a refused box or a failed write keeps the dialog open.
+    bool WriteAndClose();
     // Writes the row; a failure is told and false returned, the boxes untouched.
     bool Write();
     AssetRow FormToRow() const;

@@ -91,6 +91,13 @@ QString RowGone() {
 
 } // namespace
 
+const DeclAmountRules::KeptAmounts& AssetAmountsKept() {
+    static const DeclAmountRules::KeptAmounts kept{
+        [](double amount) { return AmountOf(amount).value_or(0); },
+        u"έως "_s + FormatNumber(kMaxAssetAmount, 2)};
+    return kept;
+}
+
 std::span<const AssetValueField> AssetValueFields(AssetKind kind) {
     static const AssetValueField antAxia{u"AntAxia"_s, u"edAntAxia"_s, u"Αντικειμενική Αξία :"_s,
                                          &AssetRow::AntAxia};

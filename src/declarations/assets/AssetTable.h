@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "declarations/scales/DeclAmountRules.h"
 #include "platform/table/TableDef.h"
 
 // The asset rows of the gift and inheritance declarations: one table per kind in the act's
@@ -53,6 +54,10 @@ std::span<const AssetValueField> AssetValueFields(AssetKind kind);
 const TableDef& AssetTableDef(AssetKind kind);
 // The system name of the open act's table ("DATA\000000007\TABLES\GonikDet.DB").
 QString AssetTableName(AssetKind kind);
+
+// What a value field keeps of an amount: every amount up to 999.999.999.999,99 either way, to
+// the cent; a larger one is read back as no amount, 0 (ReadAssets).
+const DeclAmountRules::KeptAmounts& AssetAmountsKept();
 
 // The 21 property categories, index = the stored Kategory; item 0 is the prompt.
 const QStringList& AssetCategories();

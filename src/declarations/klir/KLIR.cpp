@@ -101,8 +101,10 @@ int Tfiklironomies::ChosenHeir() const {
 }
 
 void Tfiklironomies::miPreviewClick(int page) {
-    if (RecordForPrint())
-        KlirPreview(Core().CurKlir, AssetsCode(), page);
+    OnFinishedForm([this, page] {
+        if (RecordForPrint())
+            KlirPreview(Core().CurKlir, AssetsCode(), page);
+    });
 }
 
 void Tfiklironomies::UpdateHeirCaptions() {

@@ -107,21 +107,34 @@ std::optional<QString> CentsWritten(const QString& text) {
 
 } // namespace
 
-std::optional<QString> Real48Kept(const QString& text) {
+const KeptAmounts& Real48Amounts() {
+    static const KeptAmounts real{&AsReal48, u"κάτω από "_s + FormatNumber(kRealKeepsEveryCent, 2)};
+    return real;
+}
+
+std::optional<QString> KeptAmount(const QString& text, const KeptAmounts& field) {
     const std::optional<double> v = ReadAmount(text);
     if (!v)
         return std::nullopt;
-    const QString kept = KVEditsRules::RealShown(AsReal48(RoundTo(*v, 2)), 2);
+    const QString kept = KVEditsRules::RealShown(field.keep(RoundTo(*v, 2)), 2);
     return kept == u"-0,00"_s ? u"0,00"_s : kept; // a zero has no sign
 }
 
-QString NotKeptAsRealText(const QString& caption, const QString& text) {
-    const std::optional<QString> kept = Real48Kept(text);
+QString NotKeptText(const QString& caption, const QString& text, const KeptAmounts& field) {
+    const std::optional<QString> kept = KeptAmount(text, field);
     if (!kept || QString(*kept).remove(u'.') == CentsWritten(text))
         return {};
     return u"Το ποσό «%1» του πεδίου «%2» δεν αποθηκεύεται ακριβώς: το πεδίο θα κρατούσε «%3», "
-           u"άλλο ποσό. Ποσά κάτω από %4 τα κρατά πάντα ως το λεπτό."_s.arg(
-               text.trimmed(), caption, *kept, FormatNumber(kRealKeepsEveryCent, 2));
+           u"άλλο ποσό. Ποσά %4 τα κρατά πάντα ως το λεπτό."_s.arg(text.trimmed(), caption, *kept,
+                                                                   field.everyCent);
+}
+
+std::optional<QString> Real48Kept(const QString& text) {
+    return KeptAmount(text, Real48Amounts());
+}
+
+QString NotKeptAsRealText(const QString& caption, const QString& text) {
+    return NotKeptText(caption, text, Real48Amounts());
 }
 
 QString ShownStored(const QString& stored, int capacity) {

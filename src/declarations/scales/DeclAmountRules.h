@@ -31,12 +31,25 @@ std::optional<QString> StoredAmount(const QString& text, int capacity);
 // fit the field, that has more digits than a number keeps, or that is no number, as kept.
 QString ShownStored(const QString& stored, int capacity);
 
-// What a 6-byte real keeps of an amount box's text: the box's value (its amount to the cent)
-// stored and read back, as the box then shows it ("9.999.999.999,98"). None for no number.
+// A field that keeps an amount box's value (its amount rounded to the cent): what the field
+// gives back for it, and the amounts it keeps to the cent, as the clerk is told ("κάτω από
+// 8.589.934.592,00").
+struct KeptAmounts {
+    double (*keep)(double amount);
+    QString everyCent;
+};
+// A 6-byte real.
+const KeptAmounts& Real48Amounts();
+
+// What the field keeps of an amount box's text, as the box then shows it ("9.999.999.999,98").
+// None for no number.
+std::optional<QString> KeptAmount(const QString& text, const KeptAmounts& field);
+// Why a box captioned caption cannot keep its text in the field: the amount, to the cent as
+// written, does not come back from it; the typed amount and the one the field would keep are
+// named. Empty when it comes back, or when the text is no number.
+QString NotKeptText(const QString& caption, const QString& text, const KeptAmounts& field);
+// The same where the field is a 6-byte real.
 std::optional<QString> Real48Kept(const QString& text);
-// Why a box captioned caption, whose field is a 6-byte real, cannot keep its text: the amount,
-// to the cent as written, does not come back from the field; the typed amount and the one the
-// field would keep are named. Empty when it comes back, or when the text is no number.
 QString NotKeptAsRealText(const QString& caption, const QString& text);
 
 // Why the text of a box captioned caption, whose field keeps capacity characters, has no stored

@@ -185,8 +185,10 @@ QTabWidget* TfiAAGHS::PlaceBuildings(QWidget* plotPage, QList<QWidget*> building
     auto* btPrintKtismata = new QPushButton(u"Εκτύπωση συμπλ.σελίδων"_s, page);
     btPrintKtismata->setObjectName(u"btPrintKtismata"_s);
     connect(btPrintKtismata, &QPushButton::clicked, this, [this] {
-        if (RecordForPrint())
-            PrintAaghsBuildings(Core().CurAaghs);
+        OnFinishedForm([this] {
+            if (RecordForPrint())
+                PrintAaghsBuildings(Core().CurAaghs);
+        });
     });
     auto* outer = static_cast<QVBoxLayout*>(page->layout());
     const int stretch = outer->count() - 1;

@@ -72,10 +72,11 @@ bool TfiFYAA3::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfiFYAA3::BoxClicked(const QString& name) {
+    // The links hand the plot area on: they read the form as its commands do.
     if (name == u"lbSAO3"_s || name == u"lbSAO4"_s)
-        GetEidikoSAO();
+        OnFinishedForm([this] { GetEidikoSAO(); });
     else if (name == u"lbK3"_s || name == u"lbK4"_s)
-        GetEidikoK();
+        OnFinishedForm([this] { GetEidikoK(); });
     else
         Calculate();
 }

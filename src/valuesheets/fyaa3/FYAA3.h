@@ -8,7 +8,8 @@ class SheetBoxes;
 // The plot sheet (ΦΥΑΑ 3): the ΦΥΑΑ frame with five calculation tabs built from its box table
 // (Fyaa3Sheet). Every change recomputes the value. Its plot fraction has two rows that always
 // show the same values (the calculation reads line 314's), and the links "Σ.Α.Ο." and "Κ1" of
-// both rows open the particular SAO and K1 dialogs. It has no permit date.
+// both rows open the particular SAO and K1 dialogs on the plot area, once the form's boxes hold
+// as for its commands. It has no permit date.
 class TfiFYAA3 : public FyaaFrame {
     Q_OBJECT
 public:

@@ -24,8 +24,9 @@ namespace boxcommands {
 using namespace Qt::StringLiterals;
 
 // A clerk who goes on: every question answered Yes (the close question No, when he discards),
-// the print settings sent to the printer, every other dialog accepted but the one a test works
-// in (next); what was said and shown is kept.
+// the print settings sent to the printer, every other dialog accepted, or worked by the test's
+// script where it gives one, but the one a test works in (next); what was said and the dialogs
+// shown are kept.
 class GoesOn : public IPrompts {
 public:
     GoesOn() : previous_(&Prompts()) { SetPrompts(this); }
@@ -43,16 +44,19 @@ public:
         if (next) // the one dialog a test opens to work in
             return std::exchange(next, nullptr)(dialog);
         shown << dialog.objectName();
+        opened << QString::fromLatin1(dialog.metaObject()->className());
         if (FindByName<QWidget>(&dialog, u"rbPrint"_s)) {
             test::Click(&dialog, u"rbPrint"_s);
             return 1;
         }
-        return QDialog::Accepted;
+        return script ? script(dialog) : int(QDialog::Accepted);
     }
     QStringList said;
-    QStringList asked; // the questions among what was said
-    QStringList shown; // the dialogs he went on from
+    QStringList asked;  // the questions among what was said
+    QStringList shown;  // the dialogs he went on from, by name
+    QStringList opened; // the same, by class
     std::function<int(QDialog&)> next;
+    std::function<int(QDialog&)> script;
     bool discards = false;
 
 private:
@@ -85,17 +89,19 @@ inline bool Saves(Command c) {
 }
 
 struct Typing {
-    const char* box;
-    const char* text;
+    const char* box = nullptr;
+    const char* text = nullptr;
 };
 
+// Plain values only: the rows stand in arrays, which g++ 12 warns of, falsely, when they hold
+// a vector.
 struct Row {
-    const char* form;                // the menu command that docks it
-    Typing typed;                    // typed last; the command runs from this box
-    std::vector<Typing> before = {}; // typed and left first
-    int owner = -1;                  // the first owner's kind chosen first (2: usufruct)
-    bool savedFirst = false;         // saved once the boxes before are left
-    const char* ticked = nullptr;    // a check box ticked first
+    const char* form;             // the menu command that docks it
+    Typing typed;                 // typed last; the command runs from this box
+    Typing before = {};           // typed and left first, where it names a box
+    int owner = -1;               // the first owner's kind chosen first (2: usufruct)
+    bool savedFirst = false;      // saved once the boxes before are left
+    const char* ticked = nullptr; // a check box ticked first
 };
 
 class CommandsFromTheBox : public DockedFormFixture {
@@ -179,8 +185,8 @@ protected:
             check->click();
             Settle();
         }
-        for (const Typing& t : row.before) {
-            TypeInto(t);
+        if (row.before.box) {
+            TypeInto(row.before);
             Press(Qt::Key_Tab);
         }
         if (row.savedFirst) {

@@ -13,7 +13,7 @@ namespace {
 using namespace boxcommands;
 
 TEST_F(CommandsFromTheBox, ACommandFromTheBoxActsOnWhatLeavingItWouldHaveShown) {
-    const Row dwelling{"acFyaa1", {"ed107", "85"}, {{"ed107", "50"}}};
+    const Row dwelling{"acFyaa1", {"ed107", "85"}, {"ed107", "50"}};
     const Row transfer{"acFMA", {"edAntikAxia1", "1000"}};
     const struct {
         Row row;
@@ -21,10 +21,10 @@ TEST_F(CommandsFromTheBox, ACommandFromTheBoxActsOnWhatLeavingItWouldHaveShown) 
     } cases[] = {
         // The floor ticks its column and sets the floor factor, also over a floor left before,
         // and in a copy saved over a sheet saved with the floor before.
-        {{"acFyaa1", {"edOrofos", "3"}, {{"edOrofos", "1"}}},
+        {{"acFyaa1", {"edOrofos", "3"}, {"edOrofos", "1"}},
          {Command::Save, Command::EnterThenSave, Command::MenuSave, Command::CloseSaving}},
-        {{"acFyaa1", {"edOrofos", "3"}, {{"edOrofos", "1"}}, -1, true}, {Command::SaveAs}},
-        {{"acFyaa1", {"edTotalSurf", "50"}, {{"ed107", "85"}}}, {Command::Save}},
+        {{"acFyaa1", {"edOrofos", "3"}, {"edOrofos", "1"}, -1, true}, {Command::SaveAs}},
+        {{"acFyaa1", {"edTotalSurf", "50"}, {"ed107", "85"}}, {Command::Save}},
         {{"acFyaa2", {"edOrofos", "2"}}, {Command::Save}},
         // The plot fraction's two rows follow each other, both ways.
         {{"acFyaa3", {"edTEp1", "3"}}, {Command::Save}},
@@ -39,7 +39,7 @@ TEST_F(CommandsFromTheBox, ACommandFromTheBoxActsOnWhatLeavingItWouldHaveShown) 
         {{"acKlir", {"edPath1_4", "100"}}, {Command::Save}},
         // A box whose rule only computes, a family at a time, through every command reading it.
         {dwelling, {Command::Save, Command::Print, Command::Pdf, Command::Summary, Command::Value}},
-        {{"acAAGHS", {"ed201", "1000"}, {{"ed202", "10"}}}, {Command::Pdf, Command::Value}},
+        {{"acAAGHS", {"ed201", "1000"}, {"ed202", "10"}}, {Command::Pdf, Command::Value}},
         {{"acK1", {"ed103", "120"}}, {Command::Pdf, Command::Value}},
     };
     for (const auto& c : cases) {

@@ -11,6 +11,7 @@
 #include "core/records/AaghsLayout.h"
 #include "core/records/FyaaLayout.h"
 #include "core/records/KapaLayout.h"
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/KVEdits.h"
 #include "declarations/assets/AssetCommands.h"
 #include "declarations/assets/AssetDet.h"
@@ -213,7 +214,7 @@ TEST_F(AssetDetTest, AFailedWriteKeepsTheDialogAsTyped) {
         test::Click(&d, u"btSave"_s);
         EXPECT_NE(d.result(), QDialog::Accepted);
         EXPECT_EQ(Memo(d)->toPlainText(), u"ΟΙΚΟΠΕΔΟ"_s);
-        EXPECT_EQ(Value(d, u"edAntAxia"_s)->text(), u"12.500,00"_s);
+        EXPECT_EQ(Value(d, u"edAntAxia"_s)->text(), u"12.500"_s);
         EXPECT_EQ(prompts.asked().size(), 1u);
         EXPECT_EQ(prompts.asked().back().kind, PromptKind::Error);
         {
@@ -332,6 +333,53 @@ TEST_F(AssetDetTest, WorkedFromTheKeyboard) {
     EXPECT_EQ(rows[0].Eidos, RealEstateMark());
     EXPECT_EQ(rows[0].Kategory, 2);
     EXPECT_EQ(rows[0].AntAxia, 40000.0);
+}
+
+// An amount is written as typed, to the cent, or refused as its box is left, naming the amount
+// typed and the one the table would give back (none beyond what it keeps: 0), its text kept.
+TEST_F(AssetDetTest, AnAmountTheTableWouldNotGiveBackToTheCentIsRefused) {
+    const struct {
+        const char* typed;
+        const char* kept; // the amount named; null: written
+        double written = 0;
+    } cases[] = {
+        {"123456789012345678", "0,00"}, // shown, it would be 123.456.789.012.346.000,00
+        {"12345678901234,56", "0,00"},
+        {"1000000000000", "0,00"},
+        {"999999999999,995", "0,00"}, // to the cent, beyond
+        {"999999999999,99", nullptr, 999999999999.99},
+        {"-999999999999,99", nullptr, -999999999999.99},
+        {"0,125", nullptr, 0.13}, // half away from zero, as the box rounds
+    };
+    qint32 inCode = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromUtf8(c.typed);
+        TfiGonikesDet d;
+        d.StartInsert(++inCode);
+        ASSERT_TRUE(test::ShowActive(&d));
+        TEditReal* box = Value(d, u"edDilAxia"_s);
+        box->setFocus();
+        test::TypeText(box, typed);
+        const qsizetype told = prompts.texts().size();
+        QTest::keyClick(box, Qt::Key_Tab);
+        const QStringList said = prompts.texts().mid(told);
+        test::Click(&d, u"btSave"_s);
+        if (!c.kept) {
+            EXPECT_EQ(said, QStringList());
+            ASSERT_EQ(Rows(AssetKind::Gift, inCode).size(), 1u);
+            EXPECT_EQ(Rows(AssetKind::Gift, inCode)[0].DilAxia, c.written);
+            continue;
+        }
+        EXPECT_EQ(said, QStringList{u"Το ποσό «%1» του πεδίου «Δηλωθείσα Αξία» δεν αποθηκεύεται "
+                                    u"ακριβώς: το πεδίο θα κρατούσε «%2», άλλο ποσό. Ποσά έως "
+                                    u"999.999.999.999,99 τα κρατά πάντα ως το λεπτό."_s.arg(
+                                        typed, QString::fromUtf8(c.kept))});
+        EXPECT_EQ(box->text(), typed) << "kept for mending";
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(Rows(AssetKind::Gift, inCode).size(), 0u);
+        SilenceExitRules(&d);
+    }
 }
 
 TEST_F(AssetDetTest, TheListIsSortedAsText) {
