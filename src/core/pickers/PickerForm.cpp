@@ -14,12 +14,14 @@
 #include "core/pickers/PickerWidgets.h"
 #include "core/pickers/SearchBar.h"
 #include "core/pickers/StringRows.h"
+#include "core/widgets/BoxExit.h"
 #include "platform/services/Prompts.h"
 #include "platform/table/Table.h"
 
 using namespace Qt::StringLiterals;
 
-PickerForm::PickerForm(const Shape& shape, QWidget* parent) : QDialog(parent), shape_(shape) {
+PickerForm::PickerForm(const Shape& shape, QWidget* parent)
+    : FinishedDialog(parent), shape_(shape) {
     setWindowTitle(shape.title);
     SortCol = shape.sortCol;
     rows_ = new StringRows(shape.headers, this);
@@ -31,14 +33,14 @@ PickerForm::PickerForm(const Shape& shape, QWidget* parent) : QDialog(parent), s
     grid_->SetSortMark(SortCol);
     connect(grid_, &PickerGrid::HeaderClicked, this, &PickerForm::SortByColumn);
     connect(grid_, &PickerGrid::CurrentRowChanged, this, &PickerForm::RowShown);
-    connect(grid_, &PickerGrid::Chosen, this, &PickerForm::Choose);
+    connect(grid_, &PickerGrid::Chosen, this, &PickerForm::ChooseFinished);
 
     const SearchBar search = MakeSearchBar(this, shape.searchCaption);
     edSearchStr = search.edSearchStr;
     btSearchPrev = search.btSearchPrev;
     btSearchNext = search.btSearchNext;
     connect(edSearchStr, &QLineEdit::textChanged, this, [this] { SearchGrid(0, false); });
-    connect(edSearchStr, &QLineEdit::returnPressed, this, &PickerForm::Choose);
+    connect(edSearchStr, &QLineEdit::returnPressed, this, &PickerForm::ChooseFinished);
     connect(btSearchNext, &QPushButton::clicked, this,
             [this] { SearchGrid(CurrentRow() + 1, false); });
     connect(btSearchPrev, &QPushButton::clicked, this,
@@ -68,7 +70,7 @@ PickerForm::PickerForm(const Shape& shape, QWidget* parent) : QDialog(parent), s
 
     btSelectDimo = new QPushButton(shape.selectCaption, this);
     btSelectDimo->setObjectName(u"btSelectDimo"_s);
-    connect(btSelectDimo, &QPushButton::clicked, this, &PickerForm::Choose);
+    connect(btSelectDimo, &QPushButton::clicked, this, &PickerForm::ChooseFinished);
     // Enter in the search box chooses through its own signal, not through a default button.
     btSelectDimo->setAutoDefault(false);
 
@@ -93,7 +95,7 @@ bool PickerForm::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return FinishedDialog::eventFilter(watched, event);
 }
 
 void PickerForm::AddRow(const QStringList& texts) {
@@ -160,6 +162,10 @@ void PickerForm::ClearMarkers() {
 void PickerForm::RowShown(int row) {
     if (row >= 0)
         btSelectDimo->show();
+}
+
+void PickerForm::ChooseFinished() {
+    RunFinished(this, [this] { Choose(); });
 }
 
 void PickerForm::Choose() {

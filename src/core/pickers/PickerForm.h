@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QList>
 #include <QStringList>
+
+#include "core/widgets/FinishedDialog.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -23,7 +24,10 @@ class Table;
 // The search ignores case and accents (SearchText); the marker of the hit row reads
 // "column;position;length", the place and length of the match in the shown text, and every
 // other row's marker is empty.
-class PickerForm : public QDialog {
+//
+// A choice, however it is made, first finishes the window's boxes (FinishedDialog.h): a picker
+// with value boxes of its own stops at one that is refused. The search box stores nothing.
+class PickerForm : public FinishedDialog {
     Q_OBJECT
 public:
     // The result when no row was chosen (a key not found, or the window closed).
@@ -79,7 +83,8 @@ protected:
 
     // A row became current (a click, a key, a search, a sort).
     virtual void RowShown(int row);
-    // The select button, a double click, Enter on the grid or in the search box.
+    // The select button, a double click, Enter on the grid or in the search box, once the
+    // window's boxes are finished.
     virtual void Choose();
     // The key of the current row sought in the table by its primary index: found, the window
     // closes with 1 (the table stands on the row); an empty key or none found, the message of
@@ -87,6 +92,7 @@ protected:
     void ChooseByKey(Table& table);
 
 private:
+    void ChooseFinished();
     QList<int> TickedColumns() const;
     void ClearMarkers();
 

@@ -11,17 +11,13 @@
 #include "core/common/Common.h"
 #include "core/widgets/BoxExit.h"
 #include "core/widgets/CodePageGuard.h"
+#include "core/widgets/ExitRule.h"
 #include "core/widgets/KVEditsRules.h"
 #include "core/widgets/TabPages.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/services/Prompts.h"
 
 namespace {
-
-bool IsFocusMove(const QFocusEvent* e) {
-    // Switching windows or opening a menu is no move between boxes.
-    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
-}
 
 const QString kBadAfmHint = QStringLiteral("Το ΑΦΜ που δώσατε δεν είναι σωστό");
 

@@ -7,7 +7,6 @@
 
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
-#include "platform/base/NumberFormat.h"
 #include "platform/base/ObjectNames.h"
 #include "refdata/store/Editions.h"
 
@@ -43,12 +42,9 @@ std::array<QString, 8> ZoneBoxNames(int column) {
 
 namespace {
 
-double DialogNumber(QString text, bool thousandsDots) {
-    if (thousandsDots)
-        text.remove(u'.');
-    else
-        text.replace(u'.', u',');
-    return NumberOr(text.trimmed(), 0);
+// The block dialog refuses a text that is no number as its box is left, so none reaches here.
+double DialogNumber(const SqrTexts& t, QString SqrTexts::*box) {
+    return ReadResultNumber(box, t.*box).value_or(0);
 }
 
 double FloatBox(const QWidget* form, const QString& name) {
@@ -66,13 +62,13 @@ void SetFloatBox(QWidget* form, const QString& name, double v) {
 ZoneValues ZoneValuesOfTexts(const SqrTexts& t) {
     ZoneValues v;
     v.Zone = t.Zoni;
-    v.TZ = DialogNumber(t.TZ, true);
-    v.SE = DialogNumber(t.SE, false);
+    v.TZ = DialogNumber(t, &SqrTexts::TZ);
+    v.SE = DialogNumber(t, &SqrTexts::SE);
     v.SAO = t.SAO;
-    v.TSAO = DialogNumber(t.TSAO, false);
-    v.SO = DialogNumber(t.SO, false);
-    v.TO = DialogNumber(t.TO, true);
-    v.K = DialogNumber(t.K, false);
+    v.TSAO = DialogNumber(t, &SqrTexts::TSAO);
+    v.SO = DialogNumber(t, &SqrTexts::SO);
+    v.TO = DialogNumber(t, &SqrTexts::TO);
+    v.K = DialogNumber(t, &SqrTexts::K);
     return v;
 }
 

@@ -22,8 +22,8 @@ int ZoneColumnOfKey(const QString& key);
 // zone price, ΣΕ, ΣΑΟ code, ΣΑΟ value, ΣΟ, TO, Κ.
 std::array<QString, 8> ZoneBoxNames(int column);
 
-// The block dialog's texts as the sheet's values: the zone price and TO lose their thousands
-// dots, the others take "," for "."; an empty text is 0.
+// The block dialog's texts as the sheet's values, each read as the dialog reads it
+// (ReadResultNumber); an empty text is 0.
 ZoneValues ZoneValuesOfTexts(const SqrTexts& t);
 
 ZoneValues ReadZoneBoxes(const QWidget* form, int column);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/base/Fonts.h"
@@ -35,7 +36,7 @@ QFrame* Panel(const char* name, QWidget* parent) {
 
 } // namespace
 
-TfiSAOD::TfiSAOD(QWidget* parent) : QDialog(parent) {
+TfiSAOD::TfiSAOD(QWidget* parent) : FinishedDialog(parent) {
     setObjectName(u"fiSAOD"_s);
     setWindowTitle(u"Υπολογισμός Ειδικού Σ.Α.Ο.  D..."_s);
     setFont(ScreenFont(u"MS Sans Serif"_s, 8));
@@ -110,10 +111,6 @@ TfiSAOD::TfiSAOD(QWidget* parent) : QDialog(parent) {
         cb[size_t(k)]->installEventFilter(this);
         connect(cb[size_t(k)], &QCheckBox::clicked, this, [this, k] { chosen_ = k; });
     }
-    connect(edTotalSurface, &TEditReal::Exited, this, [this] {
-        double area = 0;
-        refusedArea_ = ReadPlotAreaBox(&area) ? QString() : edTotalSurface->text();
-    });
     resize(572, 401);
 }
 
@@ -193,7 +190,7 @@ bool TfiSAOD::IsEidikoSAOCase() {
 }
 
 void TfiSAOD::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+    FinishedDialog::showEvent(e);
     if (shown_)
         return;
     shown_ = true;
@@ -247,24 +244,17 @@ QString TfiSAOD::TelikoSAO() const {
 }
 
 void TfiSAOD::btOkClick() {
-    double area = 0;
-    if (!ReadPlotAreaBox(&area)) {
-        // Leaving the box has already said so when the click took the focus from it.
-        if (edTotalSurface->text() != refusedArea_)
-            ShowMessage(u"Το «%1» δεν είναι έγκυρος αριθμός."_s.arg(edTotalSurface->text()),
-                        PromptKind::Warning);
-        refusedArea_.clear();
-        edTotalSurface->setFocus();
-        return;
-    }
-    CalcEidikoSAO();
-    accept();
+    // A plot area that is no number stops it in its box, with the box's message alone.
+    RunFinished(this, [this] {
+        CalcEidikoSAO();
+        accept();
+    });
 }
 
 void TfiSAOD::reject() {
     if (zoneWorkAtShow_)
         ZoneWork().Image.Assign(*zoneWorkAtShow_);
-    QDialog::reject();
+    FinishedDialog::reject();
 }
 
 void TfiSAOD::keyPressEvent(QKeyEvent* e) {
@@ -273,7 +263,7 @@ void TfiSAOD::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    QDialog::keyPressEvent(e);
+    FinishedDialog::keyPressEvent(e);
 }
 
 bool TfiSAOD::eventFilter(QObject* watched, QEvent* event) {
@@ -285,5 +275,5 @@ bool TfiSAOD::eventFilter(QObject* watched, QEvent* event) {
                 if (watched == cb[size_t(k)])
                     chosen_ = k;
     }
-    return QDialog::eventFilter(watched, event);
+    return FinishedDialog::eventFilter(watched, event);
 }

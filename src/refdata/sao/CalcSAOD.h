@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDialog>
 #include <QString>
 #include <array>
 #include <optional>
+
+#include "core/widgets/FinishedDialog.h"
 
 class QCheckBox;
 class QFrame;
@@ -23,7 +24,7 @@ struct SAOLayout;
 // of edTelikoSAO, "." as the decimal point) and the zone working record's Σ.Ο. as the
 // computation left it. Cancel and the close box leave the working record as it was when the
 // dialog was shown, whatever the computation on show changed.
-class TfiSAOD : public QDialog {
+class TfiSAOD : public FinishedDialog {
     Q_OBJECT
 public:
     explicit TfiSAOD(QWidget* parent = nullptr);
@@ -78,5 +79,4 @@ private:
     bool shown_ = false;
     int chosen_ = 0; // the box the user last clicked or entered
     std::optional<QByteArray> zoneWorkAtShow_;
-    QString refusedArea_; // a plot-area text the box itself has just refused
 };

@@ -13,7 +13,7 @@
 using namespace Qt::StringLiterals;
 
 TfiEidikoK::TfiEidikoK(QWidget* parent)
-    : QDialog(parent), edEpifania1(NumberBox(u"edEpifania1"_s, 2)),
+    : FinishedDialog(parent), edEpifania1(NumberBox(u"edEpifania1"_s, 2)),
       edEpifania2(NumberBox(u"edEpifania2"_s, 2)), edNewSyntK(NumberBox(u"edNewSyntK"_s, 2, true)) {
     setObjectName(u"fiEidikoK"_s);
     setWindowTitle(u"Υπολογισμός Ειδικού  Κ"_s);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "core/widgets/FinishedDialog.h"
 
 class TEditFloat;
 
 // "Υπολογισμός Ειδικού  Κ": K1, the plot's covered share, from the ground-floor area counted in
 // the building coefficient and the plot area; it may exceed 1. Each box recomputes when left;
 // the caller may preset the plot area and reads TelikoK after OK.
-class TfiEidikoK : public QDialog {
+class TfiEidikoK : public FinishedDialog {
     Q_OBJECT
 public:
     explicit TfiEidikoK(QWidget* parent = nullptr);

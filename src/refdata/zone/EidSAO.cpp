@@ -27,8 +27,8 @@ void AddLine(QGridLayout* grid, const QString& caption, QWidget* box, const QStr
 } // namespace
 
 TfiEidikoSAO::TfiEidikoSAO(QWidget* parent)
-    : QDialog(parent), edEidSAO(NumberBox(u"edEidSAO"_s, 4)), edEpif1(NumberBox(u"edEpif1"_s, 3)),
-      edEidEpifania(NumberBox(u"edEidEpifania"_s, 3)),
+    : FinishedDialog(parent), edEidSAO(NumberBox(u"edEidSAO"_s, 4)),
+      edEpif1(NumberBox(u"edEpif1"_s, 3)), edEidEpifania(NumberBox(u"edEidEpifania"_s, 3)),
       edTelikoSAO1(NumberBox(u"edTelikoSAO1"_s, 4, true)), edEidSAO1(NumberBox(u"edEidSAO1"_s, 4)),
       edEpif2(NumberBox(u"edEpif2"_s, 3)), edEpif3(NumberBox(u"edEpif3"_s, 3)),
       edEidEpifania1(NumberBox(u"edEidEpifania1"_s, 3)),

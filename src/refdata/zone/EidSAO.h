@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "core/widgets/FinishedDialog.h"
 
 class TEditFloat;
 
@@ -8,7 +8,7 @@ class TEditFloat;
 // coefficient (SAO*), or when buildable area was transferred to the plot (SAO**). Every input
 // box recomputes when left; TelikoSAO is SAO** when there is one, else SAO*, to 4 decimals.
 // The caller may preset the tables' SAO and the plot area, and reads TelikoSAO after OK.
-class TfiEidikoSAO : public QDialog {
+class TfiEidikoSAO : public FinishedDialog {
     Q_OBJECT
 public:
     explicit TfiEidikoSAO(QWidget* parent = nullptr);

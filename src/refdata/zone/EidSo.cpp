@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/base/NumberFormat.h"
@@ -43,7 +44,7 @@ QCheckBox* Check(const QString& name, const QString& text) {
 } // namespace
 
 TfiEidikoSo::TfiEidikoSo(QWidget* parent)
-    : QDialog(parent), Label1(new QLabel(u"Δώστε την επιφάνεια του οικοπέδου σε τ.μ."_s)),
+    : FinishedDialog(parent), Label1(new QLabel(u"Δώστε την επιφάνεια του οικοπέδου σε τ.μ."_s)),
       edSurfForSO(MakeAreaBox(WholeArea())),
       cbPro1923(Check(u"cbPro1923"_s,
                       u"Το οικοδομικό τετράγωνο ανήκει σε οικισμό προϋφιστάμενο του 1923"_s)),
@@ -113,28 +114,31 @@ bool TfiEidikoSo::ReadArea() {
 }
 
 void TfiEidikoSo::btOkClick() {
-    ZoneEngineValues& s = ZoneEngine();
-    RecordImage& w = ZoneWork().Image;
-    EidikoSoInput in;
-    in.municipality = Municipality();
-    in.zone = w.Get(LocationLayout::ResZone);
-    in.so = w.Get(LocationLayout::ResSO);
-    in.baseSO = w.Get(ZoneWorkLayout::EidikoSO);
-    in.flag1 = s.EidikoSOFlag1 != 0;
-    in.flag2 = s.EidikoSOFlag2 != 0;
-    in.art1 = cbArt1->isChecked();
-    in.art2 = cbArt2->isChecked();
-    in.pre1923 = cbPro1923->isChecked();
-    if (EidikoSoNeedsArea(in) && !ReadArea()) {
-        ShowMessage(u"Δώστε την επιφάνεια του οικοπέδου σε τ.μ. (ένας αριθμός%1)."_s.arg(
-                        wholeArea_ ? u" χωρίς δεκαδικά"_s : QString()),
-                    PromptKind::Warning);
-        edSurfForSO->setFocus();
-        return;
-    }
-    in.plotArea = PlotArea;
-    const EidikoSoResult r = CalcEidikoSoDialog(in);
-    w.Set(LocationLayout::ResSO, r.so);
-    w.Set(ZoneWorkLayout::EidikoSO, r.baseSO);
-    accept();
+    RunFinished(this, [this] {
+        ZoneEngineValues& s = ZoneEngine();
+        RecordImage& w = ZoneWork().Image;
+        EidikoSoInput in;
+        in.municipality = Municipality();
+        in.zone = w.Get(LocationLayout::ResZone);
+        in.so = w.Get(LocationLayout::ResSO);
+        in.baseSO = w.Get(ZoneWorkLayout::EidikoSO);
+        in.flag1 = s.EidikoSOFlag1 != 0;
+        in.flag2 = s.EidikoSOFlag2 != 0;
+        in.art1 = cbArt1->isChecked();
+        in.art2 = cbArt2->isChecked();
+        in.pre1923 = cbPro1923->isChecked();
+        // A text that is no number its box has refused already; here it is an empty box.
+        if (EidikoSoNeedsArea(in) && !ReadArea()) {
+            ShowMessage(u"Δώστε την επιφάνεια του οικοπέδου σε τ.μ. (ένας αριθμός%1)."_s.arg(
+                            wholeArea_ ? u" χωρίς δεκαδικά"_s : QString()),
+                        PromptKind::Warning);
+            edSurfForSO->setFocus();
+            return;
+        }
+        in.plotArea = PlotArea;
+        const EidikoSoResult r = CalcEidikoSoDialog(in);
+        w.Set(LocationLayout::ResSO, r.so);
+        w.Set(ZoneWorkLayout::EidikoSO, r.baseSO);
+        accept();
+    });
 }

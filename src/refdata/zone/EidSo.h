@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "core/widgets/FinishedDialog.h"
 
 class KVEditBase;
 class QCheckBox;
@@ -10,9 +10,10 @@ class QLabel;
 // (EidikoSOFlag1 or EidikoSOFlag2), from the plot area, the minimum-plot boxes or the
 // pre-1923 box. Created for one use: it lays itself out by the flags and the municipality in
 // ZoneWork; "Αποδοχή" writes Σ.Ο. (and for some municipalities the particular-rules SO) into
-// ZoneWork and closes with OK. An area it needs and cannot read refuses OK with a message,
-// and nothing changes.
-class TfiEidikoSo : public QDialog {
+// ZoneWork and closes with OK. An area that is no number its box refuses, and OK stops there
+// (FinishedDialog.h); an area it needs and is not given refuses OK with a message of its own.
+// Either way nothing changes.
+class TfiEidikoSo : public FinishedDialog {
     Q_OBJECT
 public:
     explicit TfiEidikoSo(QWidget* parent = nullptr);

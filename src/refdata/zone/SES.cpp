@@ -17,8 +17,8 @@
 using namespace Qt::StringLiterals;
 
 TfiSES::TfiSES(QWidget* parent)
-    : QDialog(parent), edDapani(NumberBox(u"edDapani"_s, 2)), edAxia(NumberBox(u"edAxia"_s, 2)),
-      edSyntelestis(NumberBox(u"edSyntelestis"_s, 2, true)),
+    : FinishedDialog(parent), edDapani(NumberBox(u"edDapani"_s, 2)),
+      edAxia(NumberBox(u"edAxia"_s, 2)), edSyntelestis(NumberBox(u"edSyntelestis"_s, 2, true)),
       edAxiaOikopedoy(NumberBox(u"edAxiaOikopedoy"_s, 2)),
       lbAxiaOikopedoy(new QLabel(u"Αξία αναλογούντος οικοπέδου στο κτίσμα **"_s)),
       lbOikopNote(TextLabel(u"** Η δαπάνη αποκατάστασης υπερβαίνει την αξία του ακινήτου: δεν "

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <optional>
+
+#include "core/widgets/FinishedDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -12,7 +13,7 @@ class TEditFloat;
 // (the cost exceeds the value) there is no coefficient: only the plot share's value counts,
 // and the plot-share box and button are enabled. SyntelestisStr is the coefficient as a text
 // with "." as the decimal point ("0.75"), empty when there is none and after Cancel.
-class TfiSES : public QDialog {
+class TfiSES : public FinishedDialog {
     Q_OBJECT
 public:
     explicit TfiSES(QWidget* parent = nullptr);

@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/FieldKeys.h"
+#include "core/widgets/KVEditsRules.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/services/Prompts.h"
 #include "refdata/pickers/SecRoad.h"
@@ -39,7 +41,7 @@ QString SOAfterDialog() {
 
 } // namespace
 
-TfiSqr::TfiSqr(QWidget* parent) : QDialog(parent) {
+TfiSqr::TfiSqr(QWidget* parent) : FinishedDialog(parent) {
     setObjectName(u"fiSqr"_s);
     BuildWindow();
     SetCaptionsByKind();
@@ -57,6 +59,8 @@ TfiSqr::TfiSqr(QWidget* parent) : QDialog(parent) {
 }
 
 TfiSqr::~TfiSqr() {
+    // Its boxes, let go as it goes, judge nothing of a session that is going.
+    SilenceExitRules(this);
     // The grid lets go of the session's list before the session goes.
     session_.SetView(nullptr);
     grSqr->setModel(nullptr);
@@ -122,28 +126,43 @@ void TfiSqr::edSAOChange() {
     btEidikoSAO->setVisible(SAOButtonShows(Work().Get(LocationLayout::DimosCode), edSAO->text()));
 }
 
+void TfiSqr::ResultLeft(QString SqrTexts::*box, const QLineEdit* edit) {
+    if (!ReadResultNumber(box, edit->text())) {
+        ShowMessage(KVEditsRules::NotANumberText(edit->text()), PromptKind::Warning);
+        RefuseExit();
+        return;
+    }
+    if (box == &SqrTexts::TZ || box == &SqrTexts::SE || box == &SqrTexts::SO ||
+        box == &SqrTexts::TSAO)
+        session_.TypedValuesLeft();
+}
+
 void TfiSqr::btEidikoSAOClick() {
-    TfiSAOD dialog(this);
-    dialog.DimosCode = Work().Get(LocationLayout::DimosCode);
-    dialog.DimosName = Work().Get(LocationLayout::Dimos);
-    dialog.SAOCode = edSAO->text();
-    if (!dialog.IsEidikoSAOCase())
-        return;
-    if (Prompts().Exec(dialog) != QDialog::Accepted)
-        return;
-    session_.SetText(&SqrTexts::TSAO, dialog.TelikoSAO());
-    session_.SetText(&SqrTexts::SO, SOAfterDialog());
-    session_.TypedValuesLeft();
+    RunFinished(this, [this] {
+        TfiSAOD dialog(this);
+        dialog.DimosCode = Work().Get(LocationLayout::DimosCode);
+        dialog.DimosName = Work().Get(LocationLayout::Dimos);
+        dialog.SAOCode = edSAO->text();
+        if (!dialog.IsEidikoSAOCase())
+            return;
+        if (Prompts().Exec(dialog) != QDialog::Accepted)
+            return;
+        session_.SetText(&SqrTexts::TSAO, dialog.TelikoSAO());
+        session_.SetText(&SqrTexts::SO, SOAfterDialog());
+        session_.TypedValuesLeft();
+    });
 }
 
 void TfiSqr::btEidikoSOClick() {
     if (ZoneEngine().EidikoSOFlag1 == 0 && ZoneEngine().EidikoSOFlag2 == 0)
         return;
-    TfiEidikoSo dialog(this);
-    if (Prompts().Exec(dialog) == QDialog::Accepted) {
-        session_.SetText(&SqrTexts::SO, SOAfterDialog());
-        session_.SetSOResolved();
-    }
+    RunFinished(this, [this] {
+        TfiEidikoSo dialog(this);
+        if (Prompts().Exec(dialog) == QDialog::Accepted) {
+            session_.SetText(&SqrTexts::SO, SOAfterDialog());
+            session_.SetSOResolved();
+        }
+    });
 }
 
 void TfiSqr::imgSelectSecRoadClick() {
@@ -168,15 +187,15 @@ void TfiSqr::miAllRoadsClick() {
 }
 
 void TfiSqr::btOkSqrClick() {
-    SqrUserValues values;
-    if (!session_.ReadTypedValues(&values))
-        return;
-    const SqrTexts texts = session_.Texts();
-    const QString refusal = SqrOkRefusal(Kind(), !btEidikoSAO->isHidden(), !btEidikoSO->isHidden(),
-                                         session_.SOUnresolved(), texts.TSAO, texts.SO);
-    if (!refusal.isEmpty()) {
-        ShowMessage(refusal);
-        return;
-    }
-    accept();
+    RunFinished(this, [this] {
+        const SqrTexts texts = session_.Texts();
+        const QString refusal =
+            SqrOkRefusal(Kind(), !btEidikoSAO->isHidden(), !btEidikoSO->isHidden(),
+                         session_.SOUnresolved(), texts.TSAO, texts.SO);
+        if (!refusal.isEmpty()) {
+            ShowMessage(refusal);
+            return;
+        }
+        accept();
+    });
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QHash>
 #include <array>
 
+#include "core/widgets/FinishedDialog.h"
 #include "refdata/zone/SqrsRules.h"
 #include "refdata/zone/SqrsSession.h"
 
@@ -26,7 +26,10 @@ class QToolButton;
 // (PresetBlock and PresetFlags), then one of the two fills, BindTetraCode, SetBoxes for a sheet
 // with a block; then shown. After OK: CurrentRow(), Texts(), Boxes() and ZoneWork as the engine
 // left it.
-class TfiSqr : public QDialog, private ISqrView {
+//
+// The results that are numbers may be typed over; one that is no number is refused as its box is
+// left, and OK, like the buttons that compute into the results, stops at it (FinishedDialog.h).
+class TfiSqr : public FinishedDialog, private ISqrView {
     Q_OBJECT
 public:
     explicit TfiSqr(QWidget* parent = nullptr);
@@ -72,6 +75,8 @@ private:
 
     void BoxClicked(int group, int index); // group 0 D, 1 O, 2 T
     void edSAOChange();
+    // The exit rule of a result that is a number.
+    void ResultLeft(QString SqrTexts::*box, const QLineEdit* edit);
     void btEidikoSAOClick();
     void btEidikoSOClick();
     void imgSelectSecRoadClick();

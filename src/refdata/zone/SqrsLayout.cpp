@@ -18,6 +18,7 @@
 #include <tuple>
 
 #include "core/common/Common.h"
+#include "core/widgets/ExitRule.h"
 #include "core/widgets/GreekKeyEdit.h"
 #include "core/widgets/RowList.h"
 #include "refdata/zone/ZoneValues.h"
@@ -184,10 +185,12 @@ QWidget* TfiSqr::BuildResults() {
         grid->addWidget(resultLabels_[size_t(i)], i, 0);
         grid->addWidget(edits[size_t(i)], i, 1);
         // Whatever puts a text into the box, the session holds it too.
+        QString SqrTexts::*box = kSqrResults[size_t(i)];
         connect(edits[size_t(i)], &QLineEdit::textChanged, this,
-                [this, box = kSqrResults[size_t(i)]](const QString& text) {
-                    session_.TextTyped(box, text);
-                });
+                [this, box](const QString& text) { session_.TextTyped(box, text); });
+        if (HoldsNumber(box))
+            SetExitRule(edits[size_t(i)],
+                        [this, box, edit = edits[size_t(i)]] { ResultLeft(box, edit); });
     }
     edZoni = edits[0];
     edTZ = edits[1];
@@ -262,7 +265,7 @@ void TfiSqr::SetCaptionsByKind() {
 }
 
 void TfiSqr::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+    FinishedDialog::showEvent(e);
     SetCaptionsByKind();
     grSqr->setFocus();
 }
@@ -304,8 +307,6 @@ bool TfiSqr::eventFilter(QObject* watched, QEvent* e) {
             }
             for (int i = 1; i <= 3; ++i)
                 HighlightBox(cbT[size_t(i)], false);
-        } else if (w == edTZ || w == edSE || w == edSO || w == edTSAO) {
-            session_.TypedValuesLeft();
         }
         break;
     case QEvent::MouseButtonPress:
@@ -340,5 +341,5 @@ bool TfiSqr::eventFilter(QObject* watched, QEvent* e) {
     default:
         break;
     }
-    return QDialog::eventFilter(watched, e);
+    return FinishedDialog::eventFilter(watched, e);
 }

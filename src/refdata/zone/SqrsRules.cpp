@@ -137,44 +137,44 @@ bool MatchesSecondStreet(const SqrListRow& row, const QString& prefix) {
     return false;
 }
 
-namespace {
-
-QString Unreadable(const QString& box, const QString& text) {
-    return u"Το «%1» δεν είναι αριθμός που δέχεται το πεδίο %2. Διορθώστε το· οι "
-           u"συντελεστές δεν άλλαξαν."_s.arg(text, box);
+bool HoldsNumber(QString SqrTexts::*box) {
+    return box != &SqrTexts::Zoni && box != &SqrTexts::SAO;
 }
 
-} // namespace
-
-std::optional<QString> ReadUserValues(const SqrTexts& texts, SqrUserValues* out) {
-    SqrUserValues v;
-    const QString tz = texts.TZ.trimmed();
-    if (!tz.isEmpty()) {
-        QString digits = tz;
-        RemoveDots(digits);
+std::optional<double> ReadResultNumber(QString SqrTexts::*box, const QString& text) {
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    if (box == &SqrTexts::TZ) {
+        RemoveDots(t);
         bool ok = false;
-        const qint32 price = digits.toInt(&ok);
-        if (!ok)
-            return Unreadable(u"Τ.Ζ."_s, texts.TZ);
-        v.TZ = price;
+        const qint32 price = t.toInt(&ok);
+        return ok ? std::optional<double>(price) : std::nullopt;
     }
-    const auto decimal = [](const QString& text, std::optional<double>& into) {
-        if (text.trimmed().isEmpty())
+    if (box == &SqrTexts::TO)
+        t.remove(u'.');
+    else
+        t.replace(u'.', u',');
+    double value = 0;
+    return ParseNumber(t, &value) ? std::optional(value) : std::nullopt;
+}
+
+bool ReadUserValues(const SqrTexts& texts, SqrUserValues* out) {
+    const auto read = [&texts](QString SqrTexts::*box, std::optional<double>& into) {
+        if ((texts.*box).trimmed().isEmpty())
             return true;
-        double value = 0;
-        if (!ParseNumber(QString(text).replace(u'.', u','), &value))
-            return false;
-        into = value;
-        return true;
+        into = ReadResultNumber(box, texts.*box);
+        return into.has_value();
     };
-    if (!decimal(texts.SE, v.SE))
-        return Unreadable(u"Σ.Ε."_s, texts.SE);
-    if (!decimal(texts.SO, v.SO))
-        return Unreadable(u"Σ.Ο."_s, texts.SO);
-    if (!decimal(texts.TSAO, v.TSAO))
-        return Unreadable(u"Τ. Σ.Α.Ο."_s, texts.TSAO);
+    SqrUserValues v;
+    std::optional<double> tz;
+    if (!read(&SqrTexts::TZ, tz) || !read(&SqrTexts::SE, v.SE) || !read(&SqrTexts::SO, v.SO) ||
+        !read(&SqrTexts::TSAO, v.TSAO))
+        return false;
+    if (tz)
+        v.TZ = qint32(*tz);
     *out = v;
-    return std::nullopt;
+    return true;
 }
 
 void ApplyUserValues(const SqrUserValues& v) {
@@ -198,9 +198,8 @@ QString SqrOkRefusal(int kind, bool eidikoSAOShown, bool eidikoSOShown, bool soU
     if (eidikoSAOShown && tsaoText.trimmed().isEmpty())
         return u"Το Ο.Τ. που έχετε επιλέξει έχει περίπτωση ειδικού ΣΑΟ. Πατήστε στο αντίστοιχο "
                u"κουμπί και ακολουθήστε τις οδηγίες"_s;
-    double so = 0;
     if ((eidikoSOShown || soUnresolved) &&
-        (!ParseNumber(QString(soText).replace(u'.', u','), &so) || so == 0))
+        ReadResultNumber(&SqrTexts::SO, soText).value_or(0) == 0) // exact: no Σ.Ο. given
         return u"Το Ο.Τ. που έχετε επιλέξει έχει περίπτωση ειδικού ΣΟ. Πατήστε στο αντίστοιχο "
                u"κουμπί και ακολουθήστε τις οδηγίες"_s;
     return {};

@@ -75,13 +75,21 @@ QString TOText(qint32 toX1000); // "1,250"
 // The second-street filter: streets 2 to 6 of the row begin with the text (case as typed).
 bool MatchesSecondStreet(const SqrListRow& row, const QString& prefix);
 
+// The results that are numbers: all but the zone and the ΣΑΟ code.
+bool HoldsNumber(QString SqrTexts::*box);
+// A result's text read as the dialog writes it (ResultTexts): Τ.Ζ. a whole number with "."
+// every three digits, T.O. in the run's format, the others with "." as the decimal point; 0 for
+// an empty text. None for a text that is no number: the dialog refuses it as its box is left,
+// and nothing reads it.
+std::optional<double> ReadResultNumber(QString SqrTexts::*box, const QString& text);
+
 // The values typed into the result boxes, read all or none.
 struct SqrUserValues {
     std::optional<qint32> TZ;
     std::optional<double> SE, SO, TSAO;
 };
-// The message refusing text that does not read, or the values.
-std::optional<QString> ReadUserValues(const SqrTexts& texts, SqrUserValues* out);
+// False, out untouched, when one of them is no number.
+bool ReadUserValues(const SqrTexts& texts, SqrUserValues* out);
 // The values into ZoneWork, then T.O. and Κ again.
 void ApplyUserValues(const SqrUserValues& v);
 

@@ -1,6 +1,5 @@
 #include "SqrsSession.h"
 
-#include "platform/services/Prompts.h"
 #include "refdata/store/SqrCodec.h"
 #include "refdata/zone/FrontageRows.h"
 #include "refdata/zone/ZoneTables.h"
@@ -141,7 +140,6 @@ void SqrSession::ShowTexts(const SqrTexts& t) {
         if (box != &SqrTexts::TO) // the engine's run sets it
             SetText(box, t.*box);
     }
-    refusedTexts_.reset();
 }
 
 void SqrSession::ApplyBoxes() {
@@ -217,21 +215,10 @@ int SqrSession::AskPosition(int side, int choiceCount) {
     return answer;
 }
 
-bool SqrSession::ReadTypedValues(SqrUserValues* values) {
-    if (const std::optional<QString> refused = ReadUserValues(texts_, values)) {
-        if (refusedTexts_ != texts_)
-            ShowMessage(*refused, PromptKind::Warning);
-        refusedTexts_ = texts_;
-        return false;
-    }
-    return true;
-}
-
 void SqrSession::TypedValuesLeft() {
     SqrUserValues values;
-    if (!ReadTypedValues(&values))
+    if (!ReadUserValues(texts_, &values))
         return;
-    refusedTexts_.reset();
     ApplyUserValues(values);
     const ZoneResults r = ReadZoneResults();
     soUnresolved_ = r.SOUnresolved;

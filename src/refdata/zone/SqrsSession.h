@@ -4,7 +4,6 @@
 #include <QItemSelectionModel>
 #include <QStringList>
 #include <array>
-#include <optional>
 
 #include "refdata/zone/SqrsModel.h"
 #include "refdata/zone/SqrsRules.h"
@@ -84,9 +83,8 @@ public:
     void TextTyped(QString SqrTexts::*box, const QString& text);
     // A new text for a result box, shown in the dialog's box.
     void SetText(QString SqrTexts::*box, const QString& text);
-    // The typed Τ.Ζ., Σ.Ε., Σ.Ο. and TSAO; false, having said why once, when one cannot be read.
-    bool ReadTypedValues(SqrUserValues* values);
-    // A typed value was left: T.O. and Κ again from the typed values.
+    // A typed value was left: T.O. and Κ again from the typed Τ.Ζ., Σ.Ε., Σ.Ο. and TSAO, once
+    // they all read (the dialog refuses one that does not as its box is left).
     void TypedValuesLeft();
 
     // IZoneHost
@@ -120,5 +118,4 @@ private:
     bool bound_ = false;
     bool soUnresolved_ = false;
     QHash<int, int> answers_;
-    std::optional<SqrTexts> refusedTexts_; // refused already: not told twice
 };

@@ -6,8 +6,6 @@
 #include <QTableWidget>
 
 #include "app/mainwindow/DockedFormFixture.h"
-#include "core/pickers/PickerForm.h"
-#include "core/pickers/StringRows.h"
 #include "refdata/pickers/Dromlist.h"
 #include "refdata/zone/Sqrs.h"
 
@@ -93,15 +91,7 @@ protected:
 TEST_F(BlockButton, AReopenedSheetLooksUpItsBlockOnlyOnceItsStreetIsChosenAgain) {
     ASSERT_NE(Dock("acFyaa1"), nullptr);
     ShowTabOf(Box("btGetDimo"));
-    prompts.OnDialog([](QDialog& d) {
-        auto& picker = dynamic_cast<PickerForm&>(d);
-        for (int r = 0; r < picker.Rows().rowCount(); ++r) {
-            if (picker.Cell(r, 0) == u"94"_s)
-                picker.SetCurrentRow(r);
-        }
-        test::Click(&d, u"btSelectDimo"_s);
-        return d.result();
-    });
+    AnswerPicker(u"94"_s);
     Press("btGetDimo");
     EXPECT_FALSE(Box("btGetOT")->isEnabled()) << "a municipality alone has no block";
     ChooseStreet(u"ΑΝΘ"_s);

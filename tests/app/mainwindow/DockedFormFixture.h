@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "app/startup/AppFixture.h"
+#include "core/pickers/PickerForm.h"
+#include "core/pickers/StringRows.h"
 #include "core/state/CoreState.h"
 #include "core/workforms/WorkForm.h"
 #include "platform/base/ObjectNames.h"
@@ -57,6 +59,20 @@ protected:
                 tabs->setCurrentWidget(page);
         }
         Settle();
+    }
+
+    // The next picker the sheet opens (municipalities, communities, land zones) answered with
+    // its row of that key.
+    void AnswerPicker(const QString& key) {
+        prompts.OnDialog([key](QDialog& d) {
+            auto& picker = dynamic_cast<PickerForm&>(d);
+            for (int r = 0; r < picker.Rows().rowCount(); ++r) {
+                if (picker.Cell(r, 0) == key)
+                    picker.SetCurrentRow(r);
+            }
+            test::Click(&d, QStringLiteral("btSelectDimo"));
+            return d.result();
+        });
     }
 
     template <typename T = QWidget> static T* Box(const char* name) {

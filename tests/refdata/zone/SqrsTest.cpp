@@ -8,72 +8,18 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 #include "common/TestSupport.h"
 #include "refdata/pickers/SecRoad.h"
 #include "refdata/sao/CalcSAODRules.h"
-#include "refdata/store/RefFixture.h"
-#include "refdata/zone/Sqrs.h"
+#include "refdata/zone/SqrFixture.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The block dialog on the sample's municipality 94 in the 2016 edition, as the block look-up
-// sets it up: the main street in ZoneWork, the list filled, the row change bound.
-class SqrDialog : public reftest::RefOffice {
-protected:
-    void TearDown() override {
-        dialog.reset();
-        if (files) {
-            Module().CloseZoneTables();
-            Module().tblDromoi.Close();
-        }
-        RefOffice::TearDown();
-    }
-
-    TfiSqr& Open(int kind, qint16 street, qint16 preset = 0, const TProsopsFlags& flags = {},
-                 qint32 municipality = 94) {
-        RefData().ZoneSheetKind = kind;
-        OpenZones(u"2017/03/01"_s);
-        Module().tblDromoi.SetIndexName(u"DromCodeIdx"_s);
-        EXPECT_TRUE(Module().tblDromoi.Open());
-        Work().Image.Set(LocationLayout::DimosCode, municipality);
-        Work().Image.Set(LocationLayout::MainDistrict, qint16(municipality));
-        Work().Image.Set(LocationLayout::MainCode, street);
-        dialog = std::make_unique<TfiSqr>();
-        dialog->Session().PresetBlock = preset;
-        dialog->Session().PresetFlags = flags;
-        dialog->FillBlocksByStreet(municipality, street);
-        dialog->BindTetraCode();
-        if (preset != 0)
-            dialog->SetBoxes(flags);
-        return *dialog;
-    }
-
-    void GoToRow(int row) {
-        auto* grid = test::Find<QTableView>(dialog.get(), u"grSqr"_s);
-        grid->setCurrentIndex(grid->model()->index(row, 0));
-    }
-    QString Text(const char* name) {
-        return test::Find<QLineEdit>(dialog.get(), QLatin1String(name))->text();
-    }
-    void Click(const QString& name) { test::Click(dialog.get(), name); }
-    // The ticked boxes as "D1 O1 T1".
-    QString Ticked() {
-        QStringList on;
-        for (const char* group : {"D", "O", "T"}) {
-            for (int i = 1; i <= (group[0] == 'T' ? 3 : 7); ++i) {
-                const QString name = u"cb%1%2"_s.arg(QLatin1String(group)).arg(i);
-                if (test::Find<QCheckBox>(dialog.get(), name)->isChecked())
-                    on << name.mid(2);
-            }
-        }
-        return on.join(u' ');
-    }
-
-    std::unique_ptr<TfiSqr> dialog;
-};
+using sqrtest::SqrDialog;
 
 // Leaving a box, as the focus moving on does.
 void Leave(QWidget* box) {
@@ -144,17 +90,41 @@ TEST(SqrRules, SpecialSAOButtonAndPlotRefusals) {
     EXPECT_EQ(SqrOkRefusal(1, true, true, true, QString(), QString()), QString());
 }
 
+// Each result read as the dialog writes it; what is no number reads as none, never as 0.
+TEST(SqrRules, ResultsReadAsTheDialogWritesThem) {
+    struct Case {
+        QString SqrTexts::*box;
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {&SqrTexts::TZ, "1.250", 1250}, {&SqrTexts::TZ, " 980 ", 980},
+        {&SqrTexts::TZ, "1.250,5", {}}, {&SqrTexts::TZ, "τρία", {}},
+        {&SqrTexts::TO, "1,250", 1.25}, {&SqrTexts::TO, "1.900,000", 1900},
+        {&SqrTexts::SE, "1.05", 1.05},  {&SqrTexts::SE, "1-2", {}},
+        {&SqrTexts::TSAO, "0.000", 0},  {&SqrTexts::SO, "", 0},
+        {&SqrTexts::K, "0.58", 0.58},   {&SqrTexts::K, "0.5x", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReadResultNumber(c.box, QString::fromUtf8(c.text)), c.value);
+    }
+    EXPECT_FALSE(HoldsNumber(&SqrTexts::Zoni));
+    EXPECT_FALSE(HoldsNumber(&SqrTexts::SAO));
+    EXPECT_TRUE(HoldsNumber(&SqrTexts::TO));
+}
+
 TEST(SqrRules, UnreadableTextIsRefusedWhole) {
     SqrUserValues v;
     v.TZ = 1;
     SqrTexts t;
     t.TZ = u"3.000"_s;
     t.SE = u"1.x"_s;
-    ASSERT_TRUE(ReadUserValues(t, &v).has_value());
+    ASSERT_FALSE(ReadUserValues(t, &v));
     EXPECT_EQ(v.TZ, 1); // untouched
     t.SE = u"1.30"_s;
     t.TSAO = u"1,20"_s;
-    ASSERT_FALSE(ReadUserValues(t, &v).has_value());
+    ASSERT_TRUE(ReadUserValues(t, &v));
     EXPECT_EQ(v.TZ, 3000);
     EXPECT_DOUBLE_EQ(*v.SE, 1.3);
     EXPECT_DOUBLE_EQ(*v.TSAO, 1.2);
@@ -292,13 +262,17 @@ TEST_F(SqrDialog, TypedValuesRecomputeTOAndKOrAreRefused) {
     EXPECT_EQ(Text("edK"), u"0.58"_s);
     tz->setText(u"τρία"_s);
     Leave(tz);
-    ASSERT_EQ(prompts.texts().size(), 1);
-    EXPECT_TRUE(prompts.texts()[0].contains(u"Τ.Ζ."_s));
+    const QString refusal = u"Το «τρία» δεν είναι έγκυρος αριθμός."_s;
+    EXPECT_EQ(prompts.texts(), QStringList{refusal});
     EXPECT_EQ(Work().Image.Get(LocationLayout::ResTZ), 3000);
     EXPECT_EQ(Text("edTO"), u"900,000"_s);
-    Click(u"btSelectSynts"_s); // still unreadable: OK stays refused, without a second message
-    EXPECT_EQ(d.result(), 0);
+    se->setText(u"1.20"_s);
+    Leave(se); // nothing computed while the price is refused, nor said twice
+    EXPECT_EQ(Text("edTO"), u"900,000"_s);
     EXPECT_EQ(prompts.texts().size(), 1);
+    Click(u"btSelectSynts"_s); // still no number: OK stops at it
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_EQ(prompts.texts(), QStringList({refusal, refusal}));
 }
 
 TEST_F(SqrDialog, PlotWithSpecialSAORefusesOKUntilTSAO) {
@@ -318,14 +292,7 @@ TEST_F(SqrDialog, PlotWithSpecialSAORefusesOKUntilTSAO) {
 
 // A block of municipality 145 in a zone whose Σ.Ο. is the rule code -5: the particular Σ.Ο.
 TEST_F(SqrDialog, SpecialSOButtonOpensItsDialog) {
-    reftest::AddZones(u"DBCnst16\\Zones.DB"_s, {{145, u"Ζ"_s, 14501, QString(), 2000, 100, -5, 0}});
-    QVariantList block{145, 501, 1, 2};
-    block.resize(33, 0);
-    block[8] = 14501; // F9, the block's zone
-    QStringList fields;
-    for (int f = 1; f <= 33; ++f)
-        fields << u"F%1"_s.arg(f);
-    reftest::AddRows(u"DBCnst16\\0094\\DBSqr"_s, reftables::Sqr(), fields, {block});
+    AddBlockOf(145, 14501, u"Ζ"_s, -5);
     test::ScriptedPrompts prompts;
     TfiSqr& d = Open(3, 1, 0, {}, 145);
     ASSERT_EQ(d.ListedCount(), 1);

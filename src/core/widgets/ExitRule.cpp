@@ -1,0 +1,37 @@
+#include "ExitRule.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include "core/widgets/BoxExit.h"
+
+namespace {
+
+class ExitRuleFilter : public QObject {
+public:
+    ExitRuleFilter(QLineEdit* box, std::function<void()> rule)
+        : QObject(box), box_(box), rule_(std::move(rule)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == box_ && e->type() == QEvent::FocusOut &&
+            IsFocusMove(static_cast<QFocusEvent*>(e)))
+            RunExitRules(box_, rule_);
+        return false;
+    }
+
+private:
+    QLineEdit* const box_;
+    const std::function<void()> rule_;
+};
+
+} // namespace
+
+bool IsFocusMove(const QFocusEvent* e) {
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+void SetExitRule(QLineEdit* box, std::function<void()> rule) {
+    box->installEventFilter(new ExitRuleFilter(box, std::move(rule)));
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { ForgetRefusal(box); });
+}
