@@ -79,7 +79,9 @@ bool KVEditBase::FilterChar(QChar&) const {
 void KVEditBase::keyPressEvent(QKeyEvent* e) {
     const QString t = e->text();
     const bool typed = t.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (typed && t[0] != QLatin1Char('\b') && t[0] != QLatin1Char('\x7f')) {
+    // Esc goes on to the window, which it closes.
+    if (typed && t[0] != QLatin1Char('\b') && t[0] != QLatin1Char('\x7f') &&
+        e->key() != Qt::Key_Escape) {
         QChar c = t[0];
         if (!FilterChar(c))
             return;
