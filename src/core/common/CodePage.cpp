@@ -48,11 +48,17 @@ bool IsControlChar(char32_t c) {
     return QChar::category(c) == QChar::Other_Control;
 }
 
+bool IsLoneHalf(char32_t c) {
+    return QChar::isSurrogate(c);
+}
+
 bool BoxTakes(char32_t c, LineBreaks breaks, Letters letters) {
     if (IsControlChar(c))
         return breaks == LineBreaks::Kept && (c == U'\r' || c == U'\n');
-    // A lost letter is no letter of any text.
-    return letters == Letters::Any ? c != kLostChar : Cp1253Holds(c);
+    // A lost letter and half a letter are no letter of any text.
+    if (c == kLostChar || IsLoneHalf(c))
+        return false;
+    return letters == Letters::Any || Cp1253Holds(c);
 }
 
 std::optional<char32_t> FirstRefused(const QString& text, LineBreaks breaks, Letters letters) {
@@ -93,6 +99,8 @@ QString ControlsSpaced(const QString& text) {
 }
 
 QString PlainForm(char32_t c) {
+    if (IsLoneHalf(c))
+        return {};
     // Marks are dropped from the last, so a Greek letter keeps the ones the code page has.
     QString d = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
     for (;;) {
@@ -113,6 +121,8 @@ QString CharName(char32_t c) {
     const QString code = u"U+%1"_s.arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
     // A control character itself would break the message's line or end its text, and the fonts
     // have no pictures of them: its number, and the name of the ones a paste brings.
+    if (IsLoneHalf(c)) // it shows nothing of itself, or draws another character
+        return code + u" (μισός χαρακτήρας)"_s;
     if (IsControlChar(c)) {
         if (c == U'\t')
             return code + u" (στηλοθέτης)"_s;
@@ -134,8 +144,18 @@ QString RefusedCharMessage(char32_t c) {
         IsControlChar(c) ? u"είναι χαρακτήρας ελέγχου, όχι γράμμα, και το πεδίο δεν τον κρατά."_s
         : c == kLostChar ? u"σημαίνει έναν χαρακτήρα που χάθηκε σε κείμενο που δεν διαβάστηκε "
                            u"σωστά, όχι γράμμα, και το πεδίο δεν τον κρατά."_s
-                         : u"το έντυπο κρατά μόνο τους χαρακτήρες της ελληνικής κωδικοσελίδας "
-                           u"1253 και θα τον αποθήκευε και θα τον τύπωνε ως «?»."_s;
+        : IsLoneHalf(c) ? u"είναι το μισό ενός χαρακτήρα που γράφεται με δύο θέσεις, χωρίς το "
+                          u"άλλο μισό του, όχι γράμμα, και το πεδίο δεν τον κρατά."_s
+                        : u"το έντυπο κρατά μόνο τους χαρακτήρες της ελληνικής κωδικοσελίδας "
+                          u"1253 και θα τον αποθήκευε και θα τον τύπωνε ως «?»."_s;
     return u"Ο χαρακτήρας %1 δεν μπορεί να γραφτεί σε αυτό το πεδίο: %2 %3 Το πεδίο έμεινε όπως "
            u"ήταν."_s.arg(CharName(c), why, advice);
+}
+
+QString UnfitCharMessage(std::optional<char32_t> c, qsizetype capacity) {
+    const QString which =
+        c ? u"Ο χαρακτήρας %1"_s.arg(CharName(*c)) : u"Ο τελευταίος χαρακτήρας του κειμένου"_s;
+    return u"%1 δεν χωρά στο πεδίο: γράφεται με δύο θέσεις, και από τις %2 θέσεις του πεδίου "
+           u"του μένει μία. Κάντε χώρο σβήνοντας κάτι άλλο, ή γράψτε το κείμενο χωρίς αυτόν. "
+           u"Το πεδίο έμεινε όπως ήταν."_s.arg(which, QString::number(capacity));
 }

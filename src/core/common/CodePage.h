@@ -16,12 +16,16 @@ enum class Letters { CodePage, Any };
 
 // A control character (C0, DEL, C1): no letter of any text.
 bool IsControlChar(char32_t c);
+// A lone half of a character written with two UTF-16 places (a surrogate without its pair):
+// no letter of any text either, and stored as «?» or as another character.
+bool IsLoneHalf(char32_t c);
 // Whether a box takes the character into a record's text: the code page holds it (any letter
-// does where the box keeps any) and it is no control character (C0, DEL, C1), the line breaks
-// aside where they are kept.
+// does where the box keeps any, but U+FFFD and a lone half) and it is no control character (C0,
+// DEL, C1), the line breaks aside where they are kept.
 bool BoxTakes(char32_t c, LineBreaks breaks = LineBreaks::Refused,
               Letters letters = Letters::CodePage);
-// The first character of text a box refuses, none when it takes them all; NUL is one like any.
+// The first character of text a box refuses, none when it takes them all; NUL is one like any,
+// and a lone half is one of its own.
 std::optional<char32_t> FirstRefused(const QString& text, LineBreaks breaks = LineBreaks::Refused,
                                      Letters letters = Letters::CodePage);
 // Every character of text a record's box refuses (one the code page cannot hold, or a control
@@ -42,3 +46,6 @@ QString CharName(char32_t c);
 
 // What a box says when it refuses a typed or pasted character, its text left as it was.
 QString RefusedCharMessage(char32_t c);
+// What a box of capacity places says when a character written with two places would have only
+// one left: cut, half of it would stay. c: the character, none when it is not known.
+QString UnfitCharMessage(std::optional<char32_t> c, qsizetype capacity);

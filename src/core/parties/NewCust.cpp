@@ -18,6 +18,7 @@
 #include "core/parties/CustRegister.h"
 #include "core/parties/DOYS.h"
 #include "core/parties/NewCustRules.h"
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
@@ -45,7 +46,7 @@ QString Heading(const QString& text) {
 
 } // namespace
 
-TfiNewCust::TfiNewCust(QWidget* parent) : QDialog(parent) {
+TfiNewCust::TfiNewCust(QWidget* parent) : FinishedDialog(parent) {
     setObjectName(u"fiNewCust"_s);
     setWindowTitle(u"Διαχείριση Συναλλασσόμενου"_s);
     BuildWindow();
@@ -281,7 +282,7 @@ void TfiNewCust::reject() {
         !SaveBeforeDiscard(u"Να γίνει αποθήκευση των αλλαγών του συναλλασσόμενου πριν το "
                            u"κλείσιμο;"_s,
                            [this, &saved] {
-                               saved = Save();
+                               RunFinished(this, [this, &saved] { saved = Save(); });
                                return saved;
                            }))
         return;
@@ -318,10 +319,11 @@ void TfiNewCust::LoadCust(const CustRow& row, bool forEdit) {
         for (const CustBox& b : LegalBoxes())
             Box(b.Box)->setText(row.Text(b.Field));
     }
-    if (forEdit)
+    if (forEdit) {
         btSave->setText(kEditCaption);
+        saved_ = Shown(); // a copy stays a change
+    }
     MarkEditMode();
-    saved_ = Shown();
 }
 
 void TfiNewCust::LoadFromRegister(const QString& indexName, bool forEdit) {
@@ -356,8 +358,10 @@ void TfiNewCust::ChooseDOY() {
 }
 
 void TfiNewCust::SaveClick() {
-    if (Save())
-        accept();
+    RunFinished(this, [this] {
+        if (Save())
+            accept();
+    });
 }
 
 bool TfiNewCust::Save() {

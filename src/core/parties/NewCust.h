@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <QList>
 #include <QStringList>
 
 #include "core/parties/CustRow.h"
+#include "core/widgets/FinishedDialog.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -17,15 +17,16 @@ class TEditInt;
 // The party entry form ("Διαχείριση Συναλλασσόμενου"): a natural or a legal person entered,
 // changed or copied from another party, and saved into the register after its identifiers
 // were checked. Shown modally; it closes with OK after a successful save, and CustCode then
-// gives the saved party's code.
-class TfiNewCust : public QDialog {
+// gives the saved party's code. A save, from its button or a close question, reads the boxes
+// through the step that judges refused ones.
+class TfiNewCust : public FinishedDialog {
     Q_OBJECT
 public:
     explicit TfiNewCust(QWidget* parent = nullptr);
 
     // A party of the register into the form. forEdit: the form changes that party (its code
     // and, for a natural person, its identifiers come too); otherwise it is a copy that saves
-    // as a new party.
+    // as a new party, and a change of the form as typed data is.
     void LoadCust(const CustRow& row, bool forEdit);
     // The code of the party in the form; 0 for a new one.
     qint32 CustCode() const;

@@ -9,6 +9,7 @@
 #include "core/office/TableDefs.h"
 #include "core/records/PartySlots.h"
 #include "platform/base/Paths.h"
+#include "platform/base/TextCut.h"
 #include "platform/services/Prompts.h"
 #include "platform/table/Table.h"
 
@@ -139,7 +140,7 @@ std::vector<PartySlot> KlirParties() {
 }
 
 QString DescrOf(const Table& table) {
-    return table.FieldByName(kDescr).AsString().left(EntypoDescrSize);
+    return CutToLength(table.FieldByName(kDescr).AsString(), EntypoDescrSize);
 }
 
 bool LoadSheet(const Table& table, SheetRecord& rec, bool hasKind,
@@ -234,5 +235,6 @@ void SetFyaaLocationSink(FyaaLocationSink sink) {
 }
 
 QString CopyDescrPrefill(const QString& descr) {
-    return descr.left(38) + QStringLiteral(" (Αντίγραφο)");
+    const QString copy = QStringLiteral(" (Αντίγραφο)");
+    return CutToLength(descr, EntypoDescrSize - copy.size()) + copy;
 }

@@ -45,5 +45,6 @@ void SetFyaaLocationSink(FyaaLocationSink sink);
 // The sink of the run, kept by the core's owner object; empty until set.
 FyaaLocationSink& CurFyaaLocationSink();
 
-// The description offered for a copy: the first 38 characters and " (Αντίγραφο)".
+// The description offered for a copy: the first 38 places and " (Αντίγραφο)", the description's
+// length; a character is never cut in two.
 QString CopyDescrPrefill(const QString& descr);

@@ -3,6 +3,7 @@
 #include "core/office/Files.h"
 #include "core/office/TableDefs.h"
 #include "platform/base/Paths.h"
+#include "platform/base/TextCut.h"
 #include "platform/table/Table.h"
 
 using namespace Qt::StringLiterals;
@@ -102,7 +103,7 @@ bool SaveActTypeFlags(const QString& descr, const ActTypeFlags& flags, QString* 
 }
 
 AddActTypeResult AddActType(const QString& descr, ActTypeTable table, QString* error) {
-    const QString name = descr.left(ActTypeDescrSize);
+    const QString name = CutToLength(descr, ActTypeDescrSize);
     if (!Exists(table) &&
         !CreateTableFile(OfficePathForWrite(ComponentOf(table).TableName()), DefOf(table), error))
         return AddActTypeResult::Failed;

@@ -16,6 +16,7 @@
 #include "core/common/SearchText.h"
 #include "core/settings/ActTypes.h"
 #include "core/settings/NewPraxiFutures.h"
+#include "platform/base/TextCut.h"
 #include "platform/services/Prompts.h"
 
 using namespace Qt::StringLiterals;
@@ -189,7 +190,7 @@ void ActTypesPage::btNewPraxiClick() {
     if (AddActType(name, table, &error) == AddActTypeResult::Failed)
         ShowMessage(error, PromptKind::Error);
     FillPraxiTypes();
-    Select(name.left(ActTypeDescrSize));
+    Select(CutToLength(name, ActTypeDescrSize));
 }
 
 void ActTypesPage::btDeletePraxiClick() {

@@ -26,6 +26,7 @@
 #include "core/widgets/PageTabs.h"
 #include "core/workforms/MainHost.h"
 #include "core/workforms/NewDescr.h"
+#include "platform/base/TextCut.h"
 #include "platform/services/Prompts.h"
 
 using namespace Qt::StringLiterals;
@@ -320,7 +321,7 @@ void SheetFrame::FormToRecord() {
         setup_.record().EntType = setup_.kind;
         image.Set(setup_.calcDate, Core().CurPraxi.AxiesCalcDate());
     }
-    Descr() = edEntypoDescr->text().left(EntypoDescrSize);
+    Descr() = CutToLength(edEntypoDescr->text(), EntypoDescrSize);
     SetDoy(edDOY->text()); // saved from the keyboard without leaving the box
     image.Set(setup_.doy, edDOY->text());
     if (setup_.etos.capacity > 0)
@@ -411,7 +412,7 @@ void SheetFrame::SetDoy(const QString& name) {
             edDOY->setText(name);
         return;
     }
-    edDOY->setText(name.left(keeps));
+    edDOY->setText(CutToLength(name, keeps));
     edDOY->setCursorPosition(0);
     ShowMessage(u"Η ΔΟΥ «%1» έχει περισσότερους από %2 χαρακτήρες: %3 κρατά μόνο τους πρώτους "
                 u"%2, «%4». Αν δεν αρκούν, γράψτε τη ΔΟΥ συντομευμένη."_s.arg(

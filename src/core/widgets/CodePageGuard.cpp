@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -45,69 +46,163 @@ BoxGuard GuardFor(std::optional<Letters> letters) {
     return *letters == Letters::Any ? BoxGuard::AnyLetter : BoxGuard::CodePage;
 }
 
-// The first character of text refused beyond those the program's own text gave the box, each
-// of them passing as often as it was given.
-std::optional<char32_t> FirstAdded(const QString& text, const QString& given, Letters letters) {
-    QList<uint> left = given.toUcs4();
-    for (const uint c : text.toUcs4()) {
-        if (!BoxTakes(c, LineBreaks::Refused, letters) && !left.removeOne(c))
-            return c;
-    }
+void Tell(const QString& message) {
+    ShowMessage(message, PromptKind::Warning);
+}
+
+// Whether text[at] is a lone first half, its pair cut off.
+bool CutAt(const QString& text, qsizetype at) {
+    return at >= 0 && at < text.size() && text[at].isHighSurrogate() &&
+           (at + 1 == text.size() || !text[at + 1].isLowSurrogate());
+}
+
+// What a box of capacity places with room left says of text brought in: the character it
+// refuses, or the one that its length would cut in two; none when it takes the text.
+std::optional<QString> Refusal(const QString& brought, qsizetype room, int capacity,
+                               Letters letters) {
+    if (const std::optional<char32_t> c = FirstRefused(brought, LineBreaks::Refused, letters))
+        return RefusedCharMessage(*c);
+    if (room > 0 && room < brought.size() && brought[room - 1].isHighSurrogate() &&
+        brought[room].isLowSurrogate())
+        return UnfitCharMessage(QChar::surrogateToUcs4(brought[room - 1], brought[room]), capacity);
     return std::nullopt;
 }
 
-void Tell(char32_t c) {
-    ShowMessage(RefusedCharMessage(c), PromptKind::Warning);
+// Where text differs from before, in whole characters: what was added or put in place of what
+// went, between the unchanged text around it (start, length).
+std::pair<qsizetype, qsizetype> Changed(const QString& text, const QString& before) {
+    const qsizetype most = std::min(text.size(), before.size());
+    qsizetype head = 0;
+    while (head < most && text[head] == before[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < most - head && text[text.size() - 1 - tail] == before[before.size() - 1 - tail])
+        ++tail;
+    if (head > 0 && text[head - 1].isHighSurrogate())
+        --head;
+    if (tail > 0 && text[text.size() - tail].isLowSurrogate())
+        --tail;
+    return {head, text.size() - head - tail};
 }
 
 // Also the box's first key filter: a typed or pasted character the box refuses is told and kept
-// out before another filter of the box (a number box's, a form's) can drop it unseen.
+// out before another filter of the box (a number box's, a form's) can drop it unseen. What a
+// drop, the selection's paste or an input method brings, it notes, to name the character whose
+// halves the box's length would part.
 class CodePageValidator : public QValidator {
 public:
     CodePageValidator(QLineEdit* box, Letters letters)
-        : QValidator(box), box_(box), letters_(letters) {}
+        : QValidator(box), box_(box), letters_(letters), held_(box->text()) {}
 
     Letters Kept() const { return letters_; }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || box_->isReadOnly())
-            return false;
-        const std::optional<char32_t> c =
-            FirstAdded(InsertedBy(*static_cast<QKeyEvent*>(event)), {}, letters_);
-        if (c)
-            Tell(*c);
-        return c.has_value();
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return !box_->isReadOnly() &&
+                   Judged(InsertedBy(*static_cast<QKeyEvent*>(event)), Room(true));
+        case QEvent::InputMethod:
+            brought_ = static_cast<QInputMethodEvent*>(event)->commitString();
+            break;
+        case QEvent::Drop:
+            if (const QMimeData* data = static_cast<QDropEvent*>(event)->mimeData())
+                brought_ = data->text();
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+                brought_ = QGuiApplication::clipboard()->text(QClipboard::Selection);
+            break;
+        default:
+            break;
+        }
+        return false;
     }
 
-    // The program's text (a record's, which a damaged byte gives a U+FFFD) is kept as given and
-    // stays acceptable, so the box still finishes its editing; what the clerk changes may add
-    // nothing the box refuses. setText leaves the box unmodified, the clerk's change does not.
-    State validate(QString& input, int&) const override {
-        if (!box_->isModified()) {
-            given_ = input;
+    // The program's text (a record's, which a damaged byte gives a U+FFFD, or a register's
+    // with a tab) is kept as given and stays acceptable, so the box still finishes its editing;
+    // so is a text the clerk's undo or redo brings back. What the clerk adds or puts in place
+    // of what was there may hold nothing the box refuses, even a character that the program's
+    // text held: a refused one stays only where the program put it. setText leaves the box
+    // unmodified, the clerk's change does not.
+    State validate(QString& input, int& cursor) const override {
+        if (!box_->isModified() || box_->isRedoAvailable() || input == held_) {
+            held_ = input;
             return Acceptable;
         }
-        const std::optional<char32_t> c = FirstAdded(input, given_, letters_);
-        if (!c)
+        const std::optional<QString> refusal = Judge(input, cursor);
+        if (!refusal) {
+            held_ = input;
             return Acceptable;
+        }
         if (!pending_) {
             pending_ = true;
             auto* self = const_cast<CodePageValidator*>(this);
             QMetaObject::invokeMethod(
-                self, [self, c = *c] { self->TellLater(c); }, Qt::QueuedConnection);
+                self, [self, m = *refusal] { self->TellLater(m); }, Qt::QueuedConnection);
         }
         return Invalid;
     }
 
 private:
-    void TellLater(char32_t c) {
+    // The places left for what a key or an input method brings in place of the chosen text, or
+    // a drop or the selection's paste at the cursor.
+    qsizetype Room(bool replacing) const {
+        if (!box_->inputMask().isEmpty()) // the mask keeps the box's places
+            return -1;
+        return box_->maxLength() - box_->text().size() +
+               (replacing ? box_->selectedText().size() : 0);
+    }
+
+    bool Judged(const QString& brought, qsizetype room) {
+        const std::optional<QString> refusal = Refusal(brought, room, box_->maxLength(), letters_);
+        if (refusal)
+            Tell(*refusal);
+        return refusal.has_value();
+    }
+
+    // What the clerk changed, a character the box's length cut in two (a half at the cursor of
+    // a full box) aside: that one is told as not fitting, named when what brought it is known.
+    std::optional<QString> Judge(const QString& input, int cursor) const {
+        const auto [start, length] = Changed(input, held_);
+        QString changed = input.mid(start, length);
+        const qsizetype half = cursor - 1;
+        const bool cut = input.size() >= box_->maxLength() && CutAt(input, half);
+        if (cut && half >= start && half < start + length)
+            changed[half - start] = u' '; // judged as not fitting, below
+        if (const std::optional<char32_t> c = FirstRefused(changed, LineBreaks::Refused, letters_))
+            return RefusedCharMessage(*c);
+        if (!cut)
+            return std::nullopt;
+        const std::optional<char32_t> c = CutChar(input.left(cursor));
+        if (c && !BoxTakes(*c, LineBreaks::Refused, letters_))
+            return RefusedCharMessage(*c);
+        return UnfitCharMessage(c, box_->maxLength());
+    }
+
+    // The character whose first half ends upToCut, from what brought it: the last drop,
+    // selection's paste or input method, or the clipboard that a menu pastes.
+    std::optional<char32_t> CutChar(const QString& upToCut) const {
+        QStringList sources{brought_, QGuiApplication::clipboard()->text()};
+        for (const QString& source : sources) {
+            for (qsizetype half = source.indexOf(upToCut.back());
+                 half >= 0 && half + 1 < source.size();
+                 half = source.indexOf(upToCut.back(), half + 1)) {
+                if (source[half + 1].isLowSurrogate() && upToCut.endsWith(source.left(half + 1)))
+                    return QChar::surrogateToUcs4(source[half], source[half + 1]);
+            }
+        }
+        return std::nullopt;
+    }
+
+    void TellLater(const QString& message) {
         pending_ = false;
-        Tell(c);
+        Tell(message);
     }
 
     QLineEdit* const box_;
     const Letters letters_;
-    mutable QString given_;
+    mutable QString held_; // the text the box last held, judged or given
+    QString brought_;
     mutable bool pending_ = false;
 };
 
@@ -170,7 +265,7 @@ void HoldBoxesToCodePage(QWidget* root) {
 bool TakesText(const QString& text, LineBreaks breaks, Letters letters) {
     const std::optional<char32_t> c = FirstRefused(text, breaks, letters);
     if (c)
-        Tell(*c);
+        Tell(RefusedCharMessage(*c));
     return !c;
 }
 

@@ -12,10 +12,14 @@ class QLineEdit;
 // one is refused whole), and a message names the character and its plain form where it has one.
 // A box whose text reaches a record image or a page through code page 1253
 // (core/common/CodePage.h) refuses what the code page lacks; a box that keeps any letter refuses
-// only what no text keeps, control characters and U+FFFD. Text the program sets is not judged,
-// and the clerk's edits around it are judged only on what they add. The keys that move or edit
-// (Tab, Shift+Tab, Enter, Esc, Backspace, Delete, Ctrl with a letter) type no text; any other key
-// is judged on its text, a control character included.
+// only what no text keeps: control characters, U+FFFD and a lone half of a character. Text the
+// program sets is not judged, and the clerk's edits around it are judged on what they add,
+// however it comes (typed, pasted by Ctrl+V or the menu, dropped, pasted from the selection,
+// composed), a character the program's text held included: a refused character the program put
+// in stays only where it put it, until the clerk removes it. A character written with two places
+// that the box's length would cut in two does not fit, and is refused as such. The keys that
+// move or edit (Tab, Shift+Tab, Enter, Esc, Backspace, Delete, Ctrl with a letter) type no text;
+// any other key is judged on its text, a control character included.
 
 // How a box is held.
 enum class BoxGuard { None, AnyLetter, CodePage };
@@ -24,15 +28,16 @@ enum class BoxGuard { None, AnyLetter, CodePage };
 // otherwise is refused by the box's validator, its message following once the box has settled (a
 // queued call). Holding a box again holds it once, its key filter put first again.
 void HoldToCodePage(QLineEdit* box);
-// A box that keeps any letter still refuses a control character (a pasted tab or line break)
-// and U+FFFD, as a held box does.
+// A box that keeps any letter still refuses a control character (a pasted tab or line break),
+// U+FFFD and a lone half, as a held box does.
 void KeepOutControlChars(QLineEdit* box);
 // How a line box or a CodePageMemo is held; None for any other widget.
 BoxGuard GuardOf(const QWidget* box);
 
 // A window's boxes are held as a whole, so that no box it gains escapes: every line edit below
 // root (an editable combo box's included, a spin box's own not) and every CodePageMemo, but for
-// the boxes marked to keep any letter, which refuse control characters and U+FFFD alone.
+// the boxes marked to keep any letter, which refuse control characters, U+FFFD and lone halves
+// alone.
 void HoldBoxesToCodePage(QWidget* root);
 // A box whose text is kept elsewhere (its row's own text column, a settings file of our own),
 // which HoldBoxesToCodePage leaves to keep any letter.

@@ -11,7 +11,7 @@
 #include "core/widgets/CodePageGuard.h"
 #include "platform/services/Prompts.h"
 
-TfiNewDescr::TfiNewDescr(QWidget* parent) : QDialog(parent) {
+TfiNewDescr::TfiNewDescr(QWidget* parent) : FinishedDialog(parent) {
     setObjectName(QStringLiteral("fiNewDescr"));
     setWindowTitle(QStringLiteral("Αντίγραφο δήλωσης"));
     setAutoFillBackground(true);

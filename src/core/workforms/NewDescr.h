@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "core/widgets/FinishedDialog.h"
 
 class QLineEdit;
 class QPushButton;
 
 // The question before a copy of a sheet or declaration is saved: the description of the copy.
-class TfiNewDescr : public QDialog {
+// «Αποδοχή» hands it on through the step that judges refused boxes.
+class TfiNewDescr : public FinishedDialog {
     Q_OBJECT
 public:
     explicit TfiNewDescr(QWidget* parent = nullptr);
@@ -21,6 +22,7 @@ private:
     QPushButton* btCancel = nullptr;
 };
 
-// Offers the first 38 characters of descr followed by " (Αντίγραφο)" and gives what the user
-// accepts; an empty result means the copy is cancelled.
+// Offers descr followed by " (Αντίγραφο)", descr cut to what the box's length leaves (38
+// places, a character never cut in two), and gives what the user accepts; an empty result
+// means the copy is cancelled.
 QString AskCopyDescr(const QString& descr);

@@ -9,6 +9,7 @@
 #include "core/office/TableDefs.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/base/Paths.h"
+#include "platform/base/TextCut.h"
 #include "platform/services/Prompts.h"
 #include "platform/table/Table.h"
 #include "platform/table/TableValue.h"
@@ -159,7 +160,7 @@ QString SaveDeclarationFirstText() {
 }
 
 QString AssetDetailsStart(const QString& details) {
-    return details.left(97) + u"..."_s;
+    return CutToLength(details, 97) + u"..."_s;
 }
 
 bool ReadAssets(AssetKind kind, qint32 inCode, std::vector<AssetRow>* rows, QString* error) {

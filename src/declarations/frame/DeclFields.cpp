@@ -11,10 +11,11 @@
 #include "core/widgets/BoxExit.h"
 #include "core/widgets/BoxRoom.h"
 #include "core/widgets/KVEdits.h"
-#include "core/widgets/TabPages.h"
 #include "core/widgets/KVEditsRules.h"
+#include "core/widgets/TabPages.h"
 #include "declarations/scales/DeclAmountRules.h"
 #include "platform/base/ObjectNames.h"
+#include "platform/base/TextCut.h"
 #include "platform/record/RecordImage.h"
 #include "platform/services/Prompts.h"
 
@@ -153,7 +154,7 @@ bool DeclFields::CanStore() {
 QString DeclFields::JoinedParagraphs(const QString& text, int size) {
     QStringList lines = text.split(u'\n');
     lines.removeAll(QString());
-    return lines.join(u' ').left(size);
+    return CutToLength(lines.join(u' '), size);
 }
 
 void DeclFields::ToRecord(RecordImage& image) const {

@@ -11,6 +11,7 @@
 #include "core/widgets/KVEdits.h"
 #include "core/workforms/MainHost.h"
 #include "platform/base/ObjectNames.h"
+#include "platform/base/TextCut.h"
 
 using namespace Qt::StringLiterals;
 
@@ -71,7 +72,7 @@ void DeclFrame::PrefillNotary(const NotaryBoxes& boxes) {
         if (!name)
             return;
         auto* box = FindByName<QLineEdit>(this, QLatin1String(name));
-        box->setText(text.left(box->maxLength()));
+        box->setText(CutToLength(text, box->maxLength()));
     };
     set(boxes.bigName, notary.BigName());
     set(boxes.name, notary.Name());

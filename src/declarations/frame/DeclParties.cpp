@@ -15,6 +15,7 @@
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
 #include "platform/base/ObjectNames.h"
+#include "platform/base/TextCut.h"
 #include "platform/record/RecordImage.h"
 
 using namespace Qt::StringLiterals;
@@ -129,7 +130,7 @@ QWidget* DeclPartyTabs::BuildSlot(int n) {
 
 void DeclPartyTabs::ShareExit(QLineEdit* edit) {
     // Checked on a copy: a refused share stays in its box for the user to mend.
-    QString share = edit->text().left(8);
+    QString share = CutToLength(edit->text(), 8);
     if (CheckShare(share))
         return;
     RefuseExit();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/base/NumberFormat.h"
+#include "platform/base/TextCut.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ QString ShownStoredValue(const QVariant& value) {
     if (IsStoredNumber(value))
         return ShownNumber(value.toDouble());
     const QString text = value.toString();
-    return QStringLiteral("«") + (text.size() > 30 ? text.left(30) + QChar(u'…') : text) +
+    return QStringLiteral("«") + (text.size() > 30 ? CutToLength(text, 30) + QChar(u'…') : text) +
            QStringLiteral("»");
 }
 
@@ -140,7 +141,7 @@ QVariant CutToSize(const FieldDef& field, const QVariant& stored) {
     if (!IsText(field.type) || !stored.isValid())
         return stored;
     const QString s = stored.toString();
-    return s.size() > field.size ? QVariant(s.left(field.size)) : stored;
+    return s.size() > field.size ? QVariant(CutToLength(s, field.size)) : stored;
 }
 
 SortValue ToSortValue(FieldType type, const QVariant& stored, bool caseInsensitive) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/TextCut.h"
 #include "refdata/zone/ZonePriceOverrides.h"
 #include "refdata/zone/ZoneTables.h"
 #include "refdata/zone/ZoneValues.h"
@@ -100,7 +101,8 @@ QString ResolveZoneMarkers(const QString& name, const QString& blockZone) {
         out[amp] = QLatin1Char('$');
     const qsizetype hash = out.indexOf(QLatin1Char('#'));
     if (hash >= 0)
-        out = (out.left(hash) + QLatin1Char('$') + out.left(3) + out.mid(hash + 1, 5)).left(15);
+        out =
+            CutToLength(out.left(hash) + QLatin1Char('$') + out.left(3) + out.mid(hash + 1, 5), 15);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "platform/base/TextCut.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/OdosCodec.h"
 #include "refdata/store/RefRowCheck.h"
@@ -69,7 +70,7 @@ public:
             if (t.IndexFields() != QStringList{u"F3"_s})
                 t.SetIndexName(u"DromCodeIdx"_s);
             if (t.FindKey({plainCode}))
-                name = DecodeOdosName(t.FieldByName(u"F2"_s).AsString()).left(30);
+                name = CutToLength(DecodeOdosName(t.FieldByName(u"F2"_s).AsString()), 30);
         }
         names_.insert(plainCode, name);
         return name;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "platform/base/TextCut.h"
 #include "refdata/zone/EidikoSOCalc.h"
 #include "refdata/zone/ZoneFlags.h"
 #include "refdata/zone/ZoneValues.h"
@@ -89,7 +90,7 @@ void SetZoneResult(const TZoneSlot& s, int winRow) {
     QString label = s.Name;
     if (s.Linear)
         label += u" Γραμμική"_s;
-    Image().Set(LocationLayout::ResZone, label.left(12));
+    Image().Set(LocationLayout::ResZone, CutToLength(label, 12));
     Image().Set(LocationLayout::ResTZ, s.Price);
     Image().Set(LocationLayout::ResSO, s.SO);
     Image().Set(LocationLayout::ResTSO, s.TSO);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/base/TextCut.h"
 #include "refdata/store/DBFiles.h"
 #include "refdata/store/Editions.h"
 #include "refdata/zone/ZoneValues.h"
@@ -63,7 +64,7 @@ std::optional<qint32> OverriddenZonePrice(const QString& zonesTable, const QStri
 
 void FillZoneSlot(const ZoneKeyFields& key, const QString& zonesTable, const QString& date,
                   TZoneSlot& slot) {
-    slot.Name = key.Zone.left(ZoneSlotLayout::Name.capacity);
+    slot.Name = CutToLength(key.Zone, ZoneSlotLayout::Name.capacity);
     slot.Linear = IsLinearMark(key.Linear) ? 1 : 0;
     slot.Price =
         OverriddenZonePrice(zonesTable, date, key.DimCode, key.Zone).value_or(key.ZonePrice);

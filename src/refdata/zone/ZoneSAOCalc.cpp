@@ -1,4 +1,5 @@
 // The SAO, T.O. and Κ steps of the zone engine, declared in ZoneCalc.h.
+#include "platform/base/TextCut.h"
 #include "refdata/sao/CalcSAODRules.h"
 #include "refdata/store/RefMath.h"
 #include "refdata/store/Syn_TO_K.h"
@@ -47,7 +48,7 @@ SAOValue Choose() {
         const SAOValue a = OfRow(w.Row(listed(1)));
         const SAOValue b = OfRow(w.Row(listed(2)));
         const SAOValue& larger = b.value > a.value ? b : a;
-        return {(larger.code + u" Γωνιακό"_s).left(10), larger.value};
+        return {CutToLength(larger.code + u" Γωνιακό"_s, 10), larger.value};
     }
     return {kPoleodomia, 0};
 }

@@ -5,6 +5,7 @@
 #include "core/records/KindNames.h"
 #include "core/records/SheetPersonLayout.h"
 #include "core/state/CoreState.h"
+#include "platform/base/TextCut.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +21,7 @@ QString PrintedPageCode(const QString& descr, int page, bool printCode, qsizetyp
     if (!printCode)
         return u" "_s;
     const QString code = PageCode(descr, page);
-    return maxLength < 0 ? code : code.left(maxLength);
+    return maxLength < 0 ? code : CutToLength(code, maxLength);
 }
 
 void FillFyaaHeader(const FyaaRecord& sheet, int sheetNumber, int page, PageFill& fill) {

@@ -5,6 +5,7 @@
 #include "core/records/KindNames.h"
 #include "core/records/SheetKindBoxes.h"
 #include "platform/base/NumberFormat.h"
+#include "platform/base/TextCut.h"
 #include "refdata/pickers/DimList_GRules.h"
 
 using namespace Qt::StringLiterals;
@@ -96,7 +97,7 @@ QString SeaDistanceText(qint16 index) {
 }
 
 QString ZoneText(const QString& text) {
-    return text.size() > kZoneTextRoom ? text.left(kZoneTextRoom - 3) + u"..."_s : text;
+    return text.size() > kZoneTextRoom ? CutToLength(text, kZoneTextRoom - 3) + u"..."_s : text;
 }
 
 // A memo of the details page, in its smaller twin when the list is long.

@@ -1,13 +1,20 @@
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <memory>
 #include <vector>
 
 #include "app/mainwindow/CodePageWalk.h"
 #include "app/mainwindow/WalkedDialogs.h"
 #include "core/acts/PraxeisList.h"
+#include "core/office/OfficeTable.h"
+#include "core/office/TableDefs.h"
 #include "core/parties/CustList.h"
+#include "core/parties/CustRow.h"
+#include "core/parties/NewCust.h"
+#include "core/parties/PartiesFixture.h"
 #include "core/settings/NewPraxiFutures.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
@@ -105,6 +112,99 @@ TEST_F(CodePageDialogs, TheActsOverviewKeepsAnyLetterButNoControlCharacter) {
         const QString text = TextOf(FindByName<QWidget>(overview, QLatin1String(name)));
         EXPECT_FALSE(text.contains(u'\t') || text.contains(QChar(0)) || text.contains(u'\uFFFD'))
             << name;
+    }
+}
+
+// A refused character of the program's text (a register's surname, a description the copy is
+// offered from) stays where the program put it; typed over, it is gone, and the clerk cannot
+// bring it back, however it comes: the menu pasted it again, and the register stored it.
+TEST_F(CodePageDialogs, ARefusedCharacterThatTheProgramsTextHeldIsRefusedWhenTheClerkBringsItIn) {
+    const Way ways[] = {
+        Way::Typed,   Way::Pasted, Way::PastedFromMenu, Way::Dropped, Way::PastedFromSelection,
+        Way::Composed};
+    // Each way in turn into box, which holds typed after the program's text was typed over.
+    const auto bringIn = [&](QLineEdit* box, const QString& typed, char32_t c) {
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        Enter(box, typed, Way::Typed);
+        for (const Way way : ways) {
+            SCOPED_TRACE(int(way));
+            const size_t told = prompts.asked().size();
+            Enter(box, QString::fromUcs4(&c, 1), way);
+            Settle();
+            ASSERT_EQ(prompts.asked().size(), told + 1);
+            EXPECT_EQ(prompts.asked().back().text, RefusedCharMessage(c));
+            EXPECT_EQ(box->text(), typed);
+        }
+    };
+    for (const char32_t c : {U'\t', char32_t(0xFFFD)}) {
+        SCOPED_TRACE(uint(c));
+        const QString held = QString::fromUcs4(&c, 1);
+        const qint32 code = c == U'\t' ? 1 : 2;
+        const QString afm = code == 1 ? u"090000010"_s : u"090000021"_s; // valid ones
+        AddRegisterParties({Person(code, afm, u"ΠΑΠΑΣ"_s + held, u"ΝΙΚΟΣ"_s)});
+        TfiNewCust party(window.get());
+        party.LoadCust(ReadCustRow(Files().tblCust.TableName(), code), true);
+        party.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&party));
+        auto* surname = FindByName<QLineEdit>(&party, u"edBigName"_s);
+        bringIn(surname, u"ΠΑΠΑΣ"_s, c);
+        FindByName<QPushButton>(&party, u"btSave"_s)->click();
+        EXPECT_EQ(prompts.texts().last(),
+                  u"Η αποθήκευση του συναλλασσόμενου ολοκληρώθηκε με επιτυχία."_s);
+        OfficeTable reg(CustsDef(), Files().tblCust.TableName());
+        ASSERT_TRUE(reg.Open() && reg.FindKey({code}));
+        EXPECT_EQ(reg.FieldByName(u"BigName"_s).AsString(), u"ΠΑΠΑΣ"_s);
+        reg.Close();
+
+        prompts.OnDialog([&](QDialog& d) {
+            EXPECT_TRUE(test::ShowActive(&d));
+            bringIn(FindByName<QLineEdit>(&d, u"edNewDescr"_s), u"ΟΙΚΟΠΕΔΟ"_s, c);
+            test::Click(&d, u"btOK"_s);
+            return d.result();
+        });
+        EXPECT_EQ(AskCopyDescr(u"ΟΙΚΟΠΕΔΟ"_s + held), u"ΟΙΚΟΠΕΔΟ"_s);
+    }
+}
+
+// A character written with two places that the box's length would cut in two does not fit,
+// and the box says so, naming it; half of it was named as a lost letter «U+FFFD». A box held to
+// the code page refuses it for what it is.
+TEST_F(CodePageDialogs, ACharacterThatTheBoxsLengthWouldCutInTwoIsRefusedAsNotFitting) {
+    const QString fish = u"🐠"_s;
+    const auto bring = [&](QLineEdit* box, Way way) {
+        box->setFocus(Qt::OtherFocusReason);
+        box->end(false);
+        const QString before = box->text();
+        const size_t told = prompts.asked().size();
+        Enter(box, fish, way);
+        Settle();
+        EXPECT_EQ(box->text(), before);
+        return prompts.asked().size() == told + 1 ? prompts.asked().back().text : QString();
+    };
+    prompts.OnDialog([&](QDialog& d) {
+        EXPECT_TRUE(test::ShowActive(&d));
+        auto* descr = FindByName<QLineEdit>(&d, u"edNewDescr"_s);
+        descr->setText(QString(49, u'Α'));
+        for (const Way way :
+             {Way::Typed, Way::Pasted, Way::PastedFromMenu, Way::Dropped, Way::Composed}) {
+            SCOPED_TRACE(int(way));
+            EXPECT_EQ(bring(descr, way), UnfitCharMessage(U'🐠', 50));
+        }
+        // Offscreen, the test hands the selection to the box unseen: not named, but told.
+        EXPECT_TRUE(bring(descr, Way::PastedFromSelection).contains(u"δεν χωρά στο πεδίο"_s));
+        return int(QDialog::Rejected);
+    });
+    AskCopyDescr(u"ΟΙΚΟΠΕΔΟ"_s);
+
+    TfiNewCust party(window.get());
+    party.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&party));
+    auto* surname = FindByName<QLineEdit>(&party, u"edBigName"_s);
+    surname->setText(QString(39, u'Α'));
+    for (const Way way : {Way::Pasted, Way::PastedFromMenu}) {
+        SCOPED_TRACE(int(way));
+        EXPECT_EQ(bring(surname, way), RefusedCharMessage(U'🐠'));
     }
 }
 

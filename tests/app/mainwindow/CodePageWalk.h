@@ -4,13 +4,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <memory>
 #include <span>
 
 #include "app/startup/AppFixture.h"
+#include "common/TestSupport.h"
 #include "core/common/CodePage.h"
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/KVEdits.h"
@@ -21,12 +26,14 @@
 // that names it, and keeps what it held, whatever kind of box it is (a number box, a date, a
 // share, a memo); nothing reaches a record as "?". Every box, one that keeps any letter too,
 // refuses what a damaged text brings (U+FFFD) and a control character, NUL included, pasted or
-// typed by a key that is no moving or editing key; a memo keeps its line breaks. A search box,
+// typed by a key that is no moving or editing key; a memo keeps its line breaks. So is a lone half
+// of a character. Every way in is walked: typed, pasted by Ctrl+V or the context menu, dropped,
+// pasted from X's selection (a middle click) and committed by an input method. A search box,
 // which stores nothing, is the one box left free.
 
 namespace test::CodePageWalks {
 
-enum class Way { Typed, Pasted, PastedFromMenu };
+enum class Way { Typed, Pasted, PastedFromMenu, Dropped, PastedFromSelection, Composed };
 
 struct Attempt {
     const char* how;
@@ -36,10 +43,12 @@ struct Attempt {
     QString inMemo = {}; // what a memo shows of the line break it keeps; empty: refused there too
 };
 
-// A menu's paste goes past the key filter, to the box's own check of what it is given; what it
-// pastes starts with the refused character, which a box's length keeps.
+// A menu's paste, a drop, the selection's paste and an input method go past the key filter, to
+// the box's own check of what it is given; what they bring starts with the refused character,
+// which a box's length keeps.
 inline std::span<const Attempt> Attempts() {
     using namespace Qt::StringLiterals;
+    const QChar first(u'\xD83D'), second(u'\xDE00'); // the halves of 😀
     static const Attempt attempts[] = {
         {"a letter typed", u"Ü"_s, Way::Typed, U'Ü'},
         {"an emoji typed", u"😀"_s, Way::Typed, U'😀'},
@@ -59,13 +68,24 @@ inline std::span<const Attempt> Attempts() {
         {"DEL pasted", u"ΑΒ\x7fΓΔ"_s, Way::Pasted, 0x7F},
         {"NUL pasted", u"ΑΒ"_s + QChar(0) + u"ΓΔ"_s, Way::Pasted, 0x00},
         {"0x01 pasted", u"ΑΒ\x01ΓΔ"_s, Way::Pasted, 0x01},
+        {"a lone half pasted", u"Α"_s + first + u"Β"_s, Way::Pasted, first.unicode()},
+        {"a lone half pasted from the menu", second + u"ΑΒ"_s, Way::PastedFromMenu,
+         second.unicode()},
+        {"a lost letter dropped", u"\uFFFDΑΒ"_s, Way::Dropped, 0xFFFD},
+        {"TAB dropped", u"\tΑΒ"_s, Way::Dropped, U'\t'},
+        {"a lost letter pasted from the selection", u"\uFFFDΑΒ"_s, Way::PastedFromSelection,
+         0xFFFD},
+        {"TAB pasted from the selection", u"\tΑΒ"_s, Way::PastedFromSelection, U'\t'},
+        {"a letter composed", u"Ü"_s, Way::Composed, U'Ü'},
+        {"TAB composed", u"\t"_s, Way::Composed, U'\t'},
+        {"a lone half composed", QString(second), Way::Composed, second.unicode()},
     };
     return attempts;
 }
 
 // No text keeps it, whatever letters its box keeps.
 inline bool NoLetter(char32_t c) {
-    return IsControlChar(c) || c == 0xFFFD;
+    return IsControlChar(c) || c == 0xFFFD || IsLoneHalf(c);
 }
 
 // The boxes that only search a list: they store nothing.
@@ -144,11 +164,12 @@ protected:
         const bool anyLetter = GuardOf(box) == BoxGuard::AnyLetter;
         auto* memo = qobject_cast<QPlainTextEdit*>(box);
         for (const Attempt& a : Attempts()) {
-            if (a.way == Way::PastedFromMenu && Masked(box))
+            if (a.way != Way::Typed && a.way != Way::Pasted && Masked(box))
                 continue;
             const QString before = TextOf(box);
             const size_t told = prompts.asked().size();
-            Enter(box, a);
+            if (!Enter(box, a))
+                continue; // a box that takes no text dropped (the checklist's memo)
             Settle();
             QStringList said; // read from the end: the walk's messages run into thousands
             for (size_t i = told; i < prompts.asked().size(); ++i)
@@ -173,19 +194,81 @@ protected:
         ++walked;
     }
 
-    static void Enter(QWidget* box, const Attempt& a) {
-        if (a.way == Way::Typed) {
-            QTest::sendKeyEvent(QTest::KeyAction::Click, box, Qt::Key_unknown, a.text,
+    // The attempt's text into the box the way it names; false when the box turns the way down
+    // as a whole (a drop it does not take).
+    static bool Enter(QWidget* box, const Attempt& a) { return Enter(box, a.text, a.way); }
+
+    static bool Enter(QWidget* box, const QString& text, Way way) {
+        auto* memo = qobject_cast<QPlainTextEdit*>(box);
+        QWidget* surface = memo ? memo->viewport() : box; // where a mouse or a drop lands
+        switch (way) {
+        case Way::Typed:
+            QTest::sendKeyEvent(QTest::KeyAction::Click, box, Qt::Key_unknown, text,
                                 Qt::NoModifier);
+            break;
+        case Way::Pasted:
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Way::PastedFromMenu:
+            QApplication::clipboard()->setText(text);
+            PasteFromMenu(box);
+            break;
+        case Way::Dropped: {
+            QMimeData data;
+            data.setText(text);
+            return test::Drop(surface, data);
+        }
+        case Way::PastedFromSelection:
+            PasteFromSelection(box, surface, text);
+            break;
+        case Way::Composed: {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(box, &commit);
+            break;
+        }
+        }
+        return true;
+    }
+
+    // The box's context menu, as the clerk opens it, and its «Επικόλληση».
+    static void PasteFromMenu(QWidget* box) {
+        auto* memo = qobject_cast<QPlainTextEdit*>(box);
+        auto* line = qobject_cast<QLineEdit*>(box);
+        const std::unique_ptr<QMenu> menu(memo ? memo->createStandardContextMenu()
+                                               : line->createStandardContextMenu());
+        const QString paste =
+            QCoreApplication::translate(memo ? "QWidgetTextControl" : "QLineEdit", "&Paste");
+        for (QAction* action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) == paste) {
+                action->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no paste in the menu of " << box->objectName().toStdString();
+    }
+
+    // A middle click pastes X's selection. Where the platform keeps none (offscreen), the box is
+    // given the text as its middle click gives it: a line box inserts it at the cursor, a memo
+    // takes it as the selection's data.
+    static void PasteFromSelection(QWidget* box, QWidget* surface, const QString& text) {
+        if (QApplication::clipboard()->supportsSelection()) {
+            QApplication::clipboard()->setText(text, QClipboard::Selection);
+            QTest::mouseClick(surface, Qt::MiddleButton, {}, surface->rect().center());
             return;
         }
-        QApplication::clipboard()->setText(a.text);
-        if (a.way == Way::Pasted)
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        else if (auto* memo = qobject_cast<QPlainTextEdit*>(box))
-            memo->paste();
-        else
-            static_cast<QLineEdit*>(box)->paste();
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            line->deselect();
+            line->insert(text);
+            return;
+        }
+        struct Open : QPlainTextEdit {
+            using QPlainTextEdit::insertFromMimeData;
+        };
+        QMimeData data;
+        data.setText(text);
+        (static_cast<QPlainTextEdit*>(box)->*(&Open::insertFromMimeData))(&data);
     }
 
     // Every editable box of every tab below root, once each, a search box aside.

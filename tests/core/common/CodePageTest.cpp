@@ -65,10 +65,10 @@ TEST(CodePage, ACharacterThatShowsNothingIsNamedByItsNumberAndTheLostOnesAreList
     EXPECT_EQ(FirstRefused(QString()), std::nullopt);
 }
 
-// What a damaged byte reads as, and the characters that are no letters: the code page holds
-// the controls but a record's text keeps none, nor does a box that keeps any letter, and a memo
-// keeps only its line breaks.
-TEST(CodePage, ControlCharactersAndTheReplacementCharacterAreRefusedAndNamed) {
+// What a damaged byte reads as, half a character, and the characters that are no letters: the
+// code page holds the controls but a record's text keeps none, nor does a box that keeps any
+// letter, and a memo keeps only its line breaks.
+TEST(CodePage, ControlCharactersTheReplacementCharacterAndLoneHalvesAreRefusedAndNamed) {
     const struct {
         const char* what;
         char32_t c;
@@ -84,10 +84,12 @@ TEST(CodePage, ControlCharactersAndTheReplacementCharacterAreRefusedAndNamed) {
         {"DEL", 0x7F, false, u"U+007F"_s},
         {"C1 next line", 0x85, false, u"U+0085"_s},
         {"replacement character", 0xFFFD, false, u"«\uFFFD»"_s},
+        {"first half alone", 0xD83D, false, u"U+D83D (μισός χαρακτήρας)"_s},
+        {"second half alone", 0xDE00, false, u"U+DE00 (μισός χαρακτήρας)"_s},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        const QString text = u"ΑΒ"_s + QString::fromUcs4(&k.c, 1) + u"ΓΔ"_s;
+        const QString text = u"ΑΒ"_s + QChar(char16_t(k.c)) + u"ΓΔ"_s;
         EXPECT_FALSE(BoxTakes(k.c));
         EXPECT_EQ(BoxTakes(k.c, LineBreaks::Kept), k.memoKeeps);
         EXPECT_FALSE(BoxTakes(k.c, LineBreaks::Refused, Letters::Any));
@@ -99,7 +101,7 @@ TEST(CodePage, ControlCharactersAndTheReplacementCharacterAreRefusedAndNamed) {
         const QString message = RefusedCharMessage(k.c);
         EXPECT_TRUE(message.startsWith(u"Ο χαρακτήρας "_s + k.name + u" δεν μπορεί"_s))
             << message.toStdString();
-        EXPECT_EQ(message.contains(u"χαρακτήρας ελέγχου"_s), k.c != 0xFFFD)
+        EXPECT_EQ(message.contains(u"χαρακτήρας ελέγχου"_s), IsControlChar(k.c))
             << "a control character is not stored as «?»: " << message.toStdString();
         EXPECT_FALSE(message.contains(u"1253"_s))
             << "refused whatever letters the box keeps: " << message.toStdString();
@@ -108,6 +110,8 @@ TEST(CodePage, ControlCharactersAndTheReplacementCharacterAreRefusedAndNamed) {
     EXPECT_EQ(FirstRefused(u"ΑΒ\r\nΓΔ\tΕ"_s, LineBreaks::Kept), U'\t');
     EXPECT_EQ(FirstRefused(u"MÜLLER 😀 Α\uFFFDΒ"_s, LineBreaks::Refused, Letters::Any), 0xFFFDu);
     EXPECT_EQ(FirstRefused(u"MÜLLER 😀 ŁÓDŹ\r\n"_s, LineBreaks::Kept, Letters::Any), std::nullopt);
+    EXPECT_EQ(FirstRefused(u"😀"_s.left(1) + u"ΑΒ"_s, LineBreaks::Kept, Letters::Any), 0xD83Du);
+    EXPECT_TRUE(RefusedCharMessage(0xD83D).contains(u"το μισό ενός χαρακτήρα"_s));
     EXPECT_EQ(UnheldChars(u"Α\uFFFDΒ\tΓ\uFFFD\r\n"_s), u"\uFFFD\t\r\n"_s);
 }
 

@@ -35,6 +35,9 @@ TEST(TEditInt, FiltersKeysAndReadsItsValue) {
     EXPECT_EQ(e.Value, 123);
     QTest::keyClick(&e, Qt::Key_Return); // dropped
     EXPECT_EQ(e.text(), QStringLiteral("123"));
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, u"\x1b"_s);
+    QCoreApplication::sendEvent(&e, &esc);
+    EXPECT_FALSE(esc.isAccepted()) << "Esc goes on to the window, which it closes";
     e.setText(QStringLiteral("-"));
     EXPECT_EQ(e.Value, 0);
     e.setText(QStringLiteral("-45"));

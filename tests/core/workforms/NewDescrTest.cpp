@@ -43,6 +43,20 @@ TEST(AskCopyDescr, OffersTheFirst38CharactersMarkedAsACopy) {
     EXPECT_EQ(prompts.dialogsShown(), QStringList{QStringLiteral("fiNewDescr")});
 }
 
+// An emoji that the cut would part goes whole: half of it stored as another character.
+TEST(AskCopyDescr, NeverOffersHalfACharacter) {
+    test::ScriptedPrompts prompts;
+    QString offered;
+    prompts.OnDialog(Click("btOK", &offered));
+    const QString letters(37, QChar(0x0391));
+    const QString copy = AskCopyDescr(letters + QStringLiteral("🐠 ΘΑΛΑΣΣΑ"));
+    EXPECT_EQ(offered, letters + QStringLiteral(" (Αντίγραφο)"));
+    EXPECT_EQ(copy, offered);
+    prompts.OnDialog(Click("btOK", &offered));
+    EXPECT_EQ(AskCopyDescr(QString(36, QChar(0x0391)) + QStringLiteral("🐠")),
+              QString(36, QChar(0x0391)) + QStringLiteral("🐠 (Αντίγραφο)"));
+}
+
 TEST(AskCopyDescr, GivesWhatTheUserTypedOrNothingOnCancel) {
     test::ScriptedPrompts prompts;
     QString offered;

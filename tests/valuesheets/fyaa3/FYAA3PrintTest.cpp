@@ -162,6 +162,12 @@ TEST(Fyaa3Print, CodeFollowsThePrintCodeSwitchCutAt52) {
         EXPECT_EQ(FillFyaa3Page3(sheet, true).Text(u"qlCode"_s), c.code);
         EXPECT_EQ(FillFyaa3Page3(sheet, false).Text(u"qlCode"_s), u" "_s);
     }
+    // An emoji that the 52nd place would cut in two is left out whole.
+    FyaaRecord fish;
+    fish.EntypoDescr = long60.left(51) + u"🐠"_s;
+    EXPECT_EQ(FillFyaa3Page3(fish, true).Text(u"qlCode"_s), long60.left(51));
+    fish.EntypoDescr = long60.left(50) + u"🐠"_s;
+    EXPECT_EQ(FillFyaa3Page3(fish, true).Text(u"qlCode"_s), long60.left(50) + u"🐠"_s);
     FyaaRecord sheet;
     sheet.EntypoDescr = u"ΟΙΚΟΠΕΔΟ"_s;
     const auto& pages = Fyaa3Pages();
