@@ -192,9 +192,14 @@ protected:
             s[u"ZoneWork"_s] = Digest(ZoneWork().Image.bytes());
         if (watched_ & Sheet) {
             if (QWidget* form = Core().DockedSheet.data()) {
+                // A number box shows its thousands dots only when the keyboard is elsewhere: that
+                // is no change of its value.
                 for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
-                    if (!box->objectName().isEmpty())
-                        s[box->objectName()] = box->text();
+                    if (box->objectName().isEmpty())
+                        continue;
+                    s[box->objectName()] = qobject_cast<TEditReal*>(box)
+                                               ? QString(box->text()).remove(u'.')
+                                               : box->text();
                 }
                 for (QAbstractButton* tick : form->findChildren<QAbstractButton*>()) {
                     if (tick->isCheckable() && !tick->objectName().isEmpty())

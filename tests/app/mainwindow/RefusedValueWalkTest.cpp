@@ -163,8 +163,10 @@ protected:
             faults << where + u"the window did not open"_s;
             return;
         }
+        // A docked form stays: what leaving its box recomputes (its record in memory) is its own
+        // rule, and what the command changed was judged inside.
         if (const QStringList changed = Changes(opening_, StateOf());
-            !reported && !changed.isEmpty())
+            w.className && !reported && !changed.isEmpty())
             faults << where + u"once the window closed, changed "_s + changed.join(u", "_s);
         stale_ = faults.size() != faultsBefore;
     }
