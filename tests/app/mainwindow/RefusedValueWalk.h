@@ -163,8 +163,8 @@ template <int municipality> std::function<void(Host&, const Visit&)> SpecialSo()
     };
 }
 
-// The special Σ.Α.Ο. of a municipality whose rule asks for the plot area, as the block dialog
-// sets it up.
+// A municipality and Σ.Α.Ο. code whose special coefficient needs the plot area, set up the way
+// the block dialog sets up the dialog.
 inline void PlotAreaSAOCase(TfiSAOD& dialog) {
     dialog.DimosCode = 16201;
     dialog.SAOCode = QStringLiteral("XXXV");
