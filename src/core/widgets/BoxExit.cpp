@@ -139,7 +139,7 @@ bool RunFinished(QWidget* root, const std::function<void()>& command) {
     return box.Held();
 }
 
-bool FinishBox(QWidget* box) {
+bool LeaveInPlace(QWidget* box) {
     if (!box)
         return true;
     const QPointer<QWidget> alive(box);

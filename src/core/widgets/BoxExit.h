@@ -42,7 +42,7 @@ private:
 bool RunFinished(QWidget* root, const std::function<void()>& command);
 
 // Leaves the box and enters it again at once; false when its rule refused.
-bool FinishBox(QWidget* box);
+bool LeaveInPlace(QWidget* box);
 // Called by an exit rule that refuses its box's content, once it has told the user why.
 void RefuseExit();
 // How many refusals there have been: a rule that judges only what no rule before it refused

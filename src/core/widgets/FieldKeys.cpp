@@ -248,7 +248,7 @@ bool MoveToNextField(QWidget* from, bool next) {
         if (QWidget* round = WrapOnPage(from, page, next)) {
             // The tab's only field keeps the keyboard, its exit rule run as if it were left.
             if (round == from)
-                FinishBox(from);
+                LeaveInPlace(from);
             else
                 round->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;

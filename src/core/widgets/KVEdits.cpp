@@ -64,7 +64,7 @@ void KVEditBase::Leave() {
         Reshow(&KVEditBase::DoExit);
         Q_EMIT Exited();
         if (RefusalCount() == before) // one message a leave: a form's own rule speaks first
-            DoJudge();
+            RefuseUnreadable();
     });
 }
 
@@ -116,7 +116,7 @@ void TEditInt::Change() {
         Value = *v;
 }
 
-void TEditInt::DoJudge() {
+void TEditInt::RefuseUnreadable() {
     if (HoldsNoNumber() || KVEditsRules::IntValue(text()))
         return;
     // Typed or pasted, a text that is no whole number the box holds keeps no number of it.

@@ -34,7 +34,7 @@ protected:
     virtual void DoEnter() {}
     virtual void DoExit() {}
     // What the box refuses as it is left, once no rule of the form has refused it.
-    virtual void DoJudge() {}
+    virtual void RefuseUnreadable() {}
     // What the box holds, beyond how it shows it: the text, a number box's value.
     virtual QString ValueText() const { return text(); }
     // Whether a typed character may go in; a character may be replaced on the way.
@@ -60,7 +60,7 @@ public:
 protected:
     bool FilterChar(QChar& c) const override;
     // A text that is no whole number it can hold ("34-5", "12ab", beyond ±2.147.483.647).
-    void DoJudge() override;
+    void RefuseUnreadable() override;
 
 private:
     void Change();
