@@ -101,7 +101,7 @@ void Click(const QObject* root, const QString& name);
 
 // Drags data into target and drops it there, as a drag from elsewhere does; true when both the
 // entry and the drop were taken.
-bool Drop(QWidget* target, const QMimeData& data);
+bool Drop(QWidget* target, const QMimeData& data, QPoint at = {5, 5});
 
 // Shows the window and makes it the active one, as keys need; false when it never became so.
 [[nodiscard]] bool ShowActive(QWidget* window);

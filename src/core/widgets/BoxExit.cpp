@@ -1,9 +1,11 @@
 #include "BoxExit.h"
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QHash>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "core/widgets/TabPages.h"
 
@@ -37,7 +39,10 @@ private:
 };
 
 Marks refusedBoxes;
+Marks unjudgedBoxes;
 Marks silencedForms;
+// The box whose refusal a click on a command told as the press took the keyboard from it.
+QPointer<QWidget> toldByClick;
 // The windows whose commands are running, past their step: a step inside one holds at once.
 QList<QPointer<QWidget>> finishing;
 
@@ -78,26 +83,50 @@ bool Reachable(const QWidget* box, const QWidget* root) {
     return true;
 }
 
-// Every box of root still refused, but the one just finished, in the focus order of its window;
-// false at the first that refuses again, which then has the keyboard.
+// The box has the keyboard of its window, or will have it back, through its focus proxy.
+bool HasWindowKeyboard(const QWidget* box) {
+    const QWidget* w = box;
+    while (w->focusProxy())
+        w = w->focusProxy();
+    return w->window()->focusWidget() == w;
+}
+
+void PutKeyboardIn(QWidget* box) {
+    BringForward(box);
+    box->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->selectAll();
+}
+
+// Every box of root still refused or not yet judged, but the one just finished, in the focus
+// order of its window; false at the first that refuses, which then has the keyboard.
 bool JudgeRefused(QWidget* root, const QWidget* finished) {
-    if (!refusedBoxes.Any())
+    if (!refusedBoxes.Any() && !unjudgedBoxes.Any())
         return true;
     QList<QPointer<QWidget>> refused;
     QWidget* window = root->window();
     QWidget* w = window;
     do {
-        if (w != finished && refusedBoxes.Has(w) && root->isAncestorOf(w) && Reachable(w, root))
+        if (w != finished && (refusedBoxes.Has(w) || unjudgedBoxes.Has(w)) &&
+            root->isAncestorOf(w) && Reachable(w, root))
             refused << w;
         w = w->nextInFocusChain();
     } while (w != window);
     for (const QPointer<QWidget>& box : refused) {
-        if (!box || Leave(box))
+        if (!box)
             continue;
-        BringForward(box);
-        box->setFocus(Qt::OtherFocusReason);
-        if (auto* edit = qobject_cast<QLineEdit*>(box.data()))
-            edit->selectAll();
+        // Its refusal was told as the click that gives this command took the keyboard from it.
+        const bool told = box == toldByClick && refusedBoxes.Has(box);
+        if (told)
+            toldByClick = nullptr;
+        if (!told && Leave(box)) {
+            if (box)
+                unjudgedBoxes.Clear(box); // a box with no rule of its own is judged by leaving
+            continue;
+        }
+        if (!box)
+            continue;
+        PutKeyboardIn(box);
         return false;
     }
     return true;
@@ -161,6 +190,9 @@ int RefusalCount() {
 bool RunExitRules(QWidget* box, const std::function<void()>& leave) {
     if (ExitRulesSilenced(box))
         return true;
+    unjudgedBoxes.Clear(box);
+    if (toldByClick == box)
+        toldByClick = nullptr;
     const QPointer<QWidget> alive(box);
     const int before = refusals;
     leaving << alive;
@@ -182,6 +214,32 @@ bool ExitRefused(const QWidget* box) {
 
 void ForgetRefusal(QWidget* box) {
     refusedBoxes.Clear(box);
+    if (toldByClick == box)
+        toldByClick = nullptr;
+}
+
+void TextEditedBy(QWidget* box) {
+    if (!HasWindowKeyboard(box))
+        unjudgedBoxes.Set(box);
+}
+
+bool Unjudged(const QWidget* box) {
+    return unjudgedBoxes.Has(box);
+}
+
+void AfterLeave(QWidget* box, const QFocusEvent* e) {
+    if (e->reason() != Qt::MouseFocusReason || !refusedBoxes.Has(box))
+        return;
+    auto* command = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (!command || command->isCheckable() || command->window() != box->window())
+        return;
+    toldByClick = box;
+    // A message the refusal showed may have taken the click's release: the command never comes.
+    QTimer::singleShot(0, box, [box, command = QPointer<QWidget>(command)] {
+        if (box->isVisible() && box->window()->isActiveWindow() &&
+            QApplication::focusWidget() == command && refusedBoxes.Has(box))
+            PutKeyboardIn(box);
+    });
 }
 
 void SilenceExitRules(QWidget* form) {

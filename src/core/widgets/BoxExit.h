@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+class QFocusEvent;
+
 // A box's exit rule (what leaving it runs: a number box's formatting, a floor that ticks its
 // column, the totals of a grid) has to run before anything reads the form, also when the focus
 // never leaves the box: a command run from inside it, Enter on a tab's only box. The box is left
@@ -16,7 +18,8 @@
 // Leaves the box of root's window that has the keyboard (or, the window inactive, will get it
 // back), when it lies inside root, and enters it again once the command that holds this has
 // read the form: until then the box shows what leaving it shows, which a record may keep.
-// Then every other box of root that stays refused is judged again, in the window's focus order.
+// Then every other box of root that stays refused, or whose text changed without its keyboard, is
+// judged, in the window's focus order.
 // Inside a command that has finished the same window (a save that a print leads to), it holds
 // at once; a dialog that such a command opens is a window of its own and is finished anew.
 class FinishedBox {
@@ -55,6 +58,16 @@ int RefusalCount();
 bool RunExitRules(QWidget* box, const std::function<void()>& leave);
 // The box's text has changed: what its rule refused is gone.
 void ForgetRefusal(QWidget* box);
+// The clerk changed the box's text while it lacked the keyboard (a drop, the menu's paste into a
+// box while a refused one keeps the keyboard): no rule has judged it, and the next command of
+// its window judges it as it judges a refused box, leaving it and running its rules. A box that
+// has the keyboard is left by the command itself.
+void TextEditedBy(QWidget* box);
+bool Unjudged(const QWidget* box);
+// After a box's leave: a refusal on a leave that a click on a command caused (the press took the
+// keyboard to the button) has been told once; the command the click gives stops at the box
+// without telling it again, and the keyboard goes back into the box, as from the keyboard.
+void AfterLeave(QWidget* box, const QFocusEvent* e);
 // Its rule refused what the box holds, and its text has not changed since.
 bool ExitRefused(const QWidget* box);
 // The form goes without saving: its boxes, leaving as it goes, run no rule and say nothing.

@@ -11,6 +11,7 @@
 #include <QValidator>
 
 #include "core/common/CodePage.h"
+#include "core/widgets/BoxExit.h"
 #include "platform/services/Prompts.h"
 
 namespace {
@@ -92,7 +93,11 @@ std::pair<qsizetype, qsizetype> Changed(const QString& text, const QString& befo
 class CodePageValidator : public QValidator {
 public:
     CodePageValidator(QLineEdit* box, Letters letters)
-        : QValidator(box), box_(box), letters_(letters), held_(box->text()) {}
+        : QValidator(box), box_(box), letters_(letters), held_(box->text()) {
+        // Every box of a window is held, so a change its keyboard did not make is judged
+        // by the window's next command however it came (BoxExit.h).
+        connect(box, &QLineEdit::textEdited, this, [box] { TextEditedBy(box); });
+    }
 
     Letters Kept() const { return letters_; }
 

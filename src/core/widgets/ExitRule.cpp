@@ -15,8 +15,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched == box_ && e->type() == QEvent::FocusOut &&
-            IsFocusMove(static_cast<QFocusEvent*>(e)))
+            IsFocusMove(static_cast<QFocusEvent*>(e))) {
             RunExitRules(box_, rule_);
+            AfterLeave(box_, static_cast<QFocusEvent*>(e));
+        }
         return false;
     }
 

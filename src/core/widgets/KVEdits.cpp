@@ -53,8 +53,10 @@ void KVEditBase::focusInEvent(QFocusEvent* e) {
 
 void KVEditBase::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (IsFocusMove(e))
+    if (IsFocusMove(e)) {
         Leave();
+        AfterLeave(this, e);
+    }
 }
 
 void KVEditBase::Leave() {
@@ -125,8 +127,8 @@ void TEditInt::RefuseUnreadable() {
 }
 
 void TEditInt::SetValue(int v) {
-    if (v == Value && ExitRefused(this))
-        return; // given back its own value, a refused text stays for mending
+    if (v == Value && (ExitRefused(this) || Unjudged(this)))
+        return; // given back its own value, a refused or unjudged text stays for mending
     Value = v;
     setText(KVEditsRules::IntText(v));
 }
@@ -174,9 +176,9 @@ bool TEditReal::SetValue(double v) {
         }
         return false;
     }
-    // Given back its own value (exact: the same number), a text its rule refused stays for
-    // mending.
-    if (v == Value && ExitRefused(this))
+    // Given back its own value (exact: the same number), a text its rule refused, or has not
+    // judged yet, stays for mending.
+    if (v == Value && (ExitRefused(this) || Unjudged(this)))
         return true;
     if (v == 0.0) { // exact: zero shows an empty box
         Value = 0;

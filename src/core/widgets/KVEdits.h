@@ -54,7 +54,8 @@ class TEditInt : public KVEditBase {
 public:
     explicit TEditInt(QWidget* parent = nullptr);
     int Value = 0;
-    // Its own value given back leaves a text its rule refused as typed (BoxExit.h).
+    // Its own value given back leaves a text its rule refused, or has not judged, as it came
+    // (BoxExit.h).
     void SetValue(int v);
 
 protected:

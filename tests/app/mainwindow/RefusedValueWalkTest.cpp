@@ -1,4 +1,7 @@
+#include <QClipboard>
 #include <QDir>
+#include <QMenu>
+#include <QMimeData>
 #include <QTabWidget>
 #include <cctype>
 #include <memory>
@@ -12,6 +15,7 @@
 #include "core/online/NoConnection.h"
 #include "core/parties/CustList.h"
 #include "core/settings/NewPraxiFutures.h"
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/LHelp.h"
 #include "core/widgets/Wait.h"
 #include "core/workforms/NewDescr.h"
@@ -46,9 +50,38 @@ std::vector<Refused> RefusedTexts(Kind kind) {
     return {};
 }
 
-// What each kind holds for a command to go on with, typed.
-QString Valid(Kind kind) {
-    return kind == Kind::Date ? u"01022020"_s : u"20"_s;
+// What each kind holds for a command to go on with, typed; another value brought in, so that
+// the command changes what the typed one left.
+QString Valid(Kind kind, bool typed = true) {
+    if (kind == Kind::Date)
+        return typed ? u"01022020"_s : u"02022020"_s;
+    return typed ? u"20"_s : u"30"_s;
+}
+
+// How the text comes into the box: typed and left, or without the box having the keyboard.
+enum class Into {
+    Typed,
+    Dropped,        // the keyboard in another box
+    PastedFromMenu, // while another box that refuses keeps the keyboard, mended before the command
+};
+
+const char* NameOf(Into into) {
+    static const char* const names[] = {"left", "dropped", "pasted from the menu"};
+    return names[int(into)];
+}
+
+// The box's context menu, as the clerk opens it, and its «Επικόλληση».
+void PasteFromMenu(QLineEdit* box, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == paste) {
+            action->trigger();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no paste in the menu of " << box->objectName().toStdString();
 }
 
 class RefusedValueWalk : public Fixture, public ::testing::WithParamInterface<size_t> {
@@ -69,6 +102,15 @@ protected:
         });
         EXPECT_TRUE(opened) << w.name << " did not open";
         return boxes;
+    }
+
+    // The tab page the box is on, or root.
+    static QWidget* PageOf(QWidget* root, const QWidget* box) {
+        for (QWidget* w = box->parentWidget(); w && w != root; w = w->parentWidget()) {
+            if (IsTabPage(w))
+                return w;
+        }
+        return root;
     }
 
     static const QWidget* PageOf(const QWidget* root, const QString& name) {
@@ -95,11 +137,114 @@ protected:
         }
     }
 
+    static State Without(State s, const QStringList& keys) {
+        for (const QString& key : keys)
+            s.remove(key);
+        return s;
+    }
+
+    // The other boxes of the box's tab the clerk can type into, which may keep the keyboard
+    // while the text comes into box without it.
+    static QList<KVEditBase*> BoxesBeside(QWidget* root, const QWidget* box) {
+        QList<KVEditBase*> boxes;
+        QWidget* page = PageOf(root, box);
+        for (const QString& name : TypedBoxes(page)) {
+            auto* other = FindByName<KVEditBase>(page, name);
+            if (other != box && other->isVisible())
+                boxes << other;
+        }
+        return boxes;
+    }
+
+    // Any other widget of the window that takes the keyboard, where the tab has no other box:
+    // one of the tab first, a button of the window last.
+    static QWidget* KeyboardBeside(QWidget* root, const QWidget* box) {
+        QWidget* page = PageOf(root, box);
+        QWidget* button = nullptr;
+        for (QWidget* w = box->nextInFocusChain(); w != box; w = w->nextInFocusChain()) {
+            if (!root->isAncestorOf(w) || !w->isVisible() || !w->isEnabled() ||
+                w->focusPolicy() == Qt::NoFocus || w->focusProxy())
+                continue;
+            if (!qobject_cast<QAbstractButton*>(w) && page->isAncestorOf(w))
+                return w;
+            button = button ? button : w;
+        }
+        return button;
+    }
+
+    // A box beside that refuses what it is left holding and keeps the keyboard; none where no
+    // box beside refuses.
+    KVEditBase* RefusingBeside(QWidget* root, const QWidget* box) {
+        for (KVEditBase* other : BoxesBeside(root, box)) {
+            const QString before = other->text();
+            const qsizetype told = clerk_.said.size();
+            TypeOver(other, RefusedTexts(KindOf(other)).front().typed);
+            QTest::keyClick(other, Qt::Key_Tab);
+            Settle();
+            if (ExitRefused(other))
+                return other;
+            clerk_.said.resize(told);
+            other->setText(before);
+            Settle();
+        }
+        return nullptr;
+    }
+
+    // The text brought into the box without its keyboard; false, with a fault, when it could not
+    // be. Nothing may be said as it lands. Pasted from the menu, another box refuses first and
+    // keeps the keyboard, and is mended before the command.
+    bool BringIn(QWidget* root, KVEditBase* box, const Refused& text, Into into,
+                 const QString& where, QStringList& faults) {
+        KVEditBase* other = into == Into::PastedFromMenu ? RefusingBeside(root, box) : nullptr;
+        const bool refusing = other != nullptr;
+        if (!other)
+            other = BoxesBeside(root, box).value(0);
+        QWidget* keyboard = other ? other : KeyboardBeside(root, box);
+        if (!keyboard) {
+            faults << where + u"no other widget to keep the keyboard"_s;
+            return false;
+        }
+        BringForward(keyboard);
+        keyboard->setFocus(Qt::MouseFocusReason);
+        Settle();
+        const qsizetype told = clerk_.said.size();
+        box->setText(QString());
+        if (into == Into::Dropped) {
+            QMimeData data;
+            data.setText(text.typed);
+            test::Drop(box, data);
+        } else {
+            box->setCursorPosition(0); // where the clerk's click left it, in an empty date too
+            PasteFromMenu(box, text.typed);
+        }
+        Settle();
+        if (refusing && !ExitRefused(other))
+            faults << where + u"%1 with the keyboard does not refuse"_s.arg(other->objectName());
+        if (clerk_.said.size() != told)
+            faults << where + u"said «%1» as it landed"_s.arg(clerk_.said.mid(told).join(u" | "_s));
+        if (box->text() != text.shown)
+            faults << where + u"it shows «%1»"_s.arg(box->text());
+        if (QWidget* now = QApplication::focusWidget(); now != keyboard)
+            faults << where + u"the keyboard went from %1 to %2 as it landed"_s.arg(
+                                  keyboard->objectName(), now ? now->objectName() : u"nothing"_s);
+        if (refusing) {
+            // Mended and left, what leaving it computes done; then the keyboard back in it.
+            other->selectAll();
+            test::TypeText(other, Valid(KindOf(other)));
+            QTest::keyClick(other, Qt::Key_Tab);
+            Settle();
+            other->setFocus(Qt::MouseFocusReason);
+            Settle();
+        }
+        return box->text() == text.shown;
+    }
+
     // The refused text left in the box, then the command: faults say what went wrong.
-    void Try(const Window& w, const QString& name, const Refused& text, const Command& c,
+    void Try(const Window& w, const QString& name, const Refused& text, Into into, const Command& c,
              QStringList& faults) {
-        const QString where = u"%1: «%2» left in %3, then %4: "_s.arg(
-            QString::fromUtf8(w.name), text.shown, name, QString::fromUtf8(c.name));
+        const QString where = u"%1: «%2» %3 in %4, then %5: "_s.arg(
+            QString::fromUtf8(w.name), text.shown, QLatin1String(NameOf(into)), name,
+            QString::fromUtf8(c.name));
         bool opened = false, reported = false;
         const qsizetype faultsBefore = faults.size();
         w.open(*this, [&](QWidget* up) {
@@ -112,26 +257,46 @@ protected:
                 return;
             }
             const QString before = box->text();
-            TypeOver(box, text.typed);
-            if (box->text() != text.shown) {
-                // A box too short for the text cannot be left holding it.
-                if (!text.shown.startsWith(box->text()) || box->text().size() != box->maxLength())
-                    faults << where + u"typed, it shows «%1»"_s.arg(box->text());
-                box->setText(before);
-                reported = true;
-                return;
-            }
+            const QString key = name + u'|' + text.typed;
+            QStringList leaving;
             qsizetype told = clerk_.said.size();
-            QTest::keyClick(box, Qt::Key_Tab);
-            Settle();
-            const QStringList leaving = clerk_.said.mid(told);
-            if (leaving.size() != 1)
-                faults << where + u"leaving the box said «%1»"_s.arg(leaving.join(u" | "_s));
-            const State inside = StateOf();
+            if (into != Into::Typed) {
+                leaving = refusals_.value(key);
+                if (!BringIn(root, box, text, into, where, faults)) {
+                    box->setText(before);
+                    reported = true;
+                    return;
+                }
+            } else {
+                TypeOver(box, text.typed);
+                if (box->text() != text.shown) {
+                    // A box too short for the text cannot be left holding it.
+                    if (!text.shown.startsWith(box->text()) ||
+                        box->text().size() != box->maxLength())
+                        faults << where + u"typed, it shows «%1»"_s.arg(box->text());
+                    box->setText(before);
+                    reported = true;
+                    return;
+                }
+                QTest::keyClick(box, Qt::Key_Tab);
+                Settle();
+                leaving = clerk_.said.mid(told);
+                refusals_[key] = leaving;
+                if (leaving.size() != 1)
+                    faults << where + u"leaving the box said «%1»"_s.arg(leaving.join(u" | "_s));
+            }
+            // Brought in without the keyboard, the box is left by the command's step, which runs
+            // what leaving it computes in its own window: the window's own boxes and the form's
+            // record in memory, as Tab does for a typed text.
+            QStringList ownRule;
+            if (into != Into::Typed) {
+                ownRule << u"the forms' records"_s;
+                for (const QLineEdit* own : root->findChildren<QLineEdit*>())
+                    ownRule << own->objectName();
+            }
+            const State inside = Without(StateOf(), ownRule);
             // A box that keeps the keyboard as it refuses (a date) is left again by the click
-            // that takes it: its refusal comes for that leave, and may come again from the step.
-            const bool leftByTheClick =
-                QApplication::focusWidget() == box && c.way != Way::CtrlKey && c.way != Way::Action;
+            // that takes it: its refusal comes for that leave, and the step says nothing more.
             told = clerk_.said.size();
             const qsizetype asked = clerk_.asked.size();
             Give(root, c);
@@ -141,7 +306,7 @@ protected:
                 said.removeOne(q);
             if (c.way == Way::CloseYes && questions.isEmpty())
                 faults << where + u"no question came"_s;
-            if (said != leaving && !(leftByTheClick && said == leaving + leaving))
+            if (said != leaving)
                 faults << where +
                               u"said «%1», not the box's refusal again"_s.arg(said.join(u" | "_s));
             if (!IsOpen(root)) {
@@ -152,7 +317,8 @@ protected:
             if (focus != box)
                 faults << where + u"the keyboard went to %1"_s.arg(focus ? focus->objectName()
                                                                          : u"nothing"_s);
-            if (const QStringList changed = Changes(inside, StateOf()); !changed.isEmpty()) {
+            if (const QStringList changed = Changes(inside, Without(StateOf(), ownRule));
+                !changed.isEmpty()) {
                 faults << where + u"changed "_s + changed.join(u", "_s);
                 reported = true;
             }
@@ -173,9 +339,11 @@ protected:
 
     // The command from a box holding what it keeps: it stores, prints, hands on or closes, so the
     // walk sees what the command does when it goes through.
-    void Control(const Window& w, const QString& name, const Command& c, QStringList& faults) {
-        const QString where = u"%1: a valid %2, then %3: "_s.arg(QString::fromUtf8(w.name), name,
-                                                                 QString::fromUtf8(c.name));
+    void Control(const Window& w, const QString& name, Into into, const Command& c,
+                 QStringList& faults) {
+        const QString where = u"%1: a valid %2 %3, then %4: "_s.arg(QString::fromUtf8(w.name), name,
+                                                                    QLatin1String(NameOf(into)),
+                                                                    QString::fromUtf8(c.name));
         bool went = false;
         w.open(*this, [&](QWidget* up) {
             const QPointer<QWidget> root = up;
@@ -184,8 +352,17 @@ protected:
             if (!box)
                 return;
             const qsizetype told = clerk_.said.size();
-            TypeOver(box, Valid(KindOf(box)));
-            QTest::keyClick(box, Qt::Key_Tab);
+            const QString valid = Valid(KindOf(box), into == Into::Typed);
+            if (into == Into::Dropped) {
+                QLineEdit shown; // as the box shows the text typed
+                shown.setInputMask(box->inputMask());
+                shown.setText(valid);
+                if (!BringIn(root, box, {valid, shown.text()}, into, where, faults))
+                    return;
+            } else {
+                TypeOver(box, valid);
+                QTest::keyClick(box, Qt::Key_Tab);
+            }
             Settle();
             if (clerk_.said.size() != told)
                 faults << where + u"leaving the box said «%1»"_s.arg(
@@ -207,19 +384,28 @@ protected:
         QStringList faults;
         for (const auto& [name, kind] : boxes) {
             for (const Refused& text : RefusedTexts(kind)) {
-                for (const Command& c : w.commands) {
-                    Try(w, name, text, c, faults);
-                    ++tries_;
+                for (const Into into : {Into::Typed, Into::Dropped, Into::PastedFromMenu}) {
+                    // What is brought in whole is refused whole where it does not fit.
+                    if (into != Into::Typed && !refusals_.contains(name + u'|' + text.typed))
+                        continue;
+                    for (const Command& c : w.commands) {
+                        Try(w, name, text, into, c, faults);
+                        ++tries_;
+                    }
                 }
             }
         }
-        for (const Command& c : w.commands)
-            Control(w, boxes.front().first, c, faults);
+        for (const Command& c : w.commands) {
+            for (const Into into : {Into::Typed, Into::Dropped})
+                Control(w, boxes.front().first, into, c, faults);
+        }
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults in " << tries_ << " tries:\n"
                                       << faults.join(u'\n').toStdString();
     }
 
     int tries_ = 0;
+    // What leaving each box holding each text said, typed: the same is said for it brought in.
+    QHash<QString, QStringList> refusals_;
 };
 
 TEST_P(RefusedValueWalk, ARefusedBoxStopsEveryCommandOfTheWindow) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
@@ -32,24 +33,45 @@ inline QStringList Said(const test::ScriptedPrompts& prompts, qsizetype from) {
     return prompts.texts().mid(from);
 }
 
-// In the dialog, shown and active: text typed into the box and Tab, then every command in turn.
+// How the text comes into the box: typed and left with Tab, or dropped while another box of the
+// dialog has the keyboard, which no rule judges as it lands.
+enum class Into { Typed, Dropped };
+
+// In the dialog, shown and active: text brought into the box, then every command in turn.
 // Afterwards the box is emptied and left, so that the next box is judged alone; false when a
 // command accepted the dialog.
 inline bool RefusedByEveryCommand(QDialog& d, const char* name, const QString& text,
                                   const std::vector<Command>& commands,
-                                  const test::ScriptedPrompts& prompts) {
-    SCOPED_TRACE(testing::Message() << name << " holding " << text.toStdString());
+                                  const test::ScriptedPrompts& prompts, Into into) {
+    SCOPED_TRACE(testing::Message() << name << " holding " << text.toStdString()
+                                    << (into == Into::Dropped ? ", dropped" : ", typed"));
     auto* box = test::Find<QLineEdit>(&d, QLatin1String(name));
-    box->setFocus(Qt::TabFocusReason);
-    Settle();
-    EXPECT_EQ(QApplication::focusWidget(), box);
-    box->selectAll();
-    test::TypeText(box, text);
     const QStringList refusal{KVEditsRules::NotANumberText(text)};
     qsizetype told = prompts.texts().size();
-    QTest::keyClick(box, Qt::Key_Tab);
-    Settle();
-    EXPECT_EQ(Said(prompts, told), refusal) << "as it is left";
+    if (into == Into::Dropped) {
+        QWidget* keyboard = box->nextInFocusChain();
+        while (keyboard != box && !qobject_cast<QLineEdit*>(keyboard))
+            keyboard = keyboard->nextInFocusChain();
+        keyboard->setFocus(Qt::TabFocusReason);
+        Settle();
+        box->clear();
+        told = prompts.texts().size();
+        QMimeData data;
+        data.setText(text);
+        EXPECT_TRUE(test::Drop(box, data));
+        Settle();
+        EXPECT_EQ(box->text(), text);
+        EXPECT_EQ(Said(prompts, told), QStringList()) << "as it lands";
+    } else {
+        box->setFocus(Qt::TabFocusReason);
+        Settle();
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        box->selectAll();
+        test::TypeText(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        Settle();
+        EXPECT_EQ(Said(prompts, told), refusal) << "as it is left";
+    }
     for (const Command& c : commands) {
         SCOPED_TRACE(c.widget);
         auto* widget = test::Find(&d, QLatin1String(c.widget));
@@ -85,8 +107,10 @@ inline int RefusedInEachBox(QDialog& d, const std::vector<const char*>& boxes, c
                             const test::ScriptedPrompts& prompts) {
     EXPECT_TRUE(test::ShowActive(&d));
     for (const char* box : boxes) {
-        if (!RefusedByEveryCommand(d, box, text, commands, prompts))
-            return d.result();
+        for (const Into into : {Into::Typed, Into::Dropped}) {
+            if (!RefusedByEveryCommand(d, box, text, commands, prompts, into))
+                return d.result();
+        }
     }
     d.reject();
     return d.result();

@@ -1,0 +1,189 @@
+#include <QMimeData>
+
+#include "app/mainwindow/CommandsFixture.h"
+#include "app/mainwindow/RefusedValueFixture.h"
+#include "core/widgets/BoxExit.h"
+#include "core/widgets/KVEdits.h"
+
+// A text dropped into a form's box while the keyboard is in another box has not been judged:
+// the form's save, print and PDF judge it first, as leaving the box would, and a refused text
+// stops each with the box's own message and the keyboard in it; nothing is saved or printed.
+// Every form is walked, in each the first box of every kind it has, ΦΥΑΑ 1's floor among them.
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace boxcommands;
+
+const char* const kForms[] = {"acFyaa1", "acFyaa2", "acFyaa3", "acFyaa4", "acFyaa5",  "acAAGHS",
+                              "acK1",    "acK2",    "acK3",    "acK4",    "acK5",     "acK6",
+                              "acK7",    "acK8",    "acK9",    "acFMA",   "acDorees", "acKlir"};
+
+// A number with its decimals set apart from an amount in the plain real box.
+enum class BoxSort { Number, Amount, Whole, Date };
+
+std::optional<BoxSort> SortOf(const QWidget* box) {
+    if (qobject_cast<const TMaskEditDate*>(box))
+        return BoxSort::Date;
+    if (qobject_cast<const TEditInt*>(box))
+        return BoxSort::Whole;
+    if (qobject_cast<const TEditFloat*>(box))
+        return BoxSort::Number;
+    if (qobject_cast<const TEditReal*>(box))
+        return BoxSort::Amount;
+    return std::nullopt;
+}
+
+// The first box of each sort a clerk can type into, and the floor.
+QList<KVEditBase*> WalkedBoxes(QWidget* form) {
+    QList<KVEditBase*> boxes;
+    QList<BoxSort> sorts;
+    for (KVEditBase* box : form->findChildren<KVEditBase*>()) {
+        const std::optional<BoxSort> sort = SortOf(box);
+        if (!sort || !refusedwalk::Typable(box, form))
+            continue;
+        if (!sorts.contains(*sort) || box->objectName() == u"edOrofos"_s) {
+            sorts << *sort;
+            boxes << box;
+        }
+    }
+    return boxes;
+}
+
+QString RefusedText(const QWidget* box) {
+    return SortOf(box) == BoxSort::Date ? u"31022020"_s : u"2-0"_s;
+}
+
+class DroppedIntoForms : public CommandsFromTheBox {
+protected:
+    // Another box the clerk can type into on the box's tab, which gets the keyboard; where the
+    // tab has none, any other widget there that takes it.
+    static QWidget* KeyboardBeside(QLineEdit* box) {
+        QWidget* page = box->parentWidget();
+        while (page->parentWidget() && !IsTabPage(page))
+            page = page->parentWidget();
+        const auto takes = [box](const QWidget* w) {
+            return w != box && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+        };
+        for (QLineEdit* other : page->findChildren<QLineEdit*>()) {
+            if (takes(other) && !other->isReadOnly())
+                return other;
+        }
+        for (QWidget* other : page->findChildren<QWidget*>()) {
+            if (takes(other))
+                return other;
+        }
+        return nullptr;
+    }
+
+    // The text dropped into the box with the keyboard beside it; false when it cannot be.
+    static bool DropInto(QLineEdit* box, const QString& text, QStringList& faults,
+                         const QString& where) {
+        ShowTabOf(box);
+        QWidget* keyboard = KeyboardBeside(box);
+        if (!keyboard) {
+            faults << where + u"no other box to keep the keyboard"_s;
+            return false;
+        }
+        keyboard->setFocus(Qt::MouseFocusReason);
+        Settle();
+        box->setText(QString());
+        QMimeData data;
+        data.setText(text);
+        if (!test::Drop(box, data))
+            faults << where + u"the drop was not taken"_s;
+        Settle();
+        if (QApplication::focusWidget() != keyboard)
+            faults << where + u"the drop moved the keyboard"_s;
+        QLineEdit shown; // as the box shows the text typed
+        shown.setInputMask(box->inputMask());
+        shown.setText(text);
+        if (box->text() != shown.text() || !Unjudged(box))
+            faults << where + u"dropped, it shows «%1», %2"_s.arg(
+                                  box->text(), Unjudged(box) ? u"unjudged"_s : u"judged"_s);
+        return true;
+    }
+
+    void Give(Command c) {
+        if (c == Command::Pdf)
+            Trigger("acExportPDF");
+        else
+            Press(c == Command::Save ? Qt::Key_S : Qt::Key_P, Qt::ControlModifier);
+        Settle();
+    }
+};
+
+TEST_F(DroppedIntoForms, ADroppedRefusedTextStopsTheSavePrintAndPdfOfEveryForm) {
+    QStringList faults;
+    int tries = 0;
+    for (const char* action : kForms) {
+        WorkForm* form = Dock(action);
+        ASSERT_NE(form, nullptr) << action;
+        FreeDeferred();
+        Settle();
+        GoesOn clerk;
+        TypeInto({"edEntypoDescr", "ΔΟΚΙΜΗ"});
+        const QList<KVEditBase*> boxes = WalkedBoxes(form);
+        if (qstrcmp(action, "acFyaa1") == 0 &&
+            std::none_of(boxes.begin(), boxes.end(),
+                         [](const QWidget* b) { return b->objectName() == u"edOrofos"_s; }))
+            faults << u"acFyaa1: the floor is not walked"_s;
+        for (KVEditBase* box : boxes) {
+            for (const Command c : {Command::Save, Command::Print, Command::Pdf}) {
+                ++tries;
+                const QString where =
+                    u"%1 %2, «%3» dropped, %4: "_s.arg(QLatin1String(action), box->objectName(),
+                                                       RefusedText(box), QLatin1String(NameOf(c)));
+                if (!DropInto(box, RefusedText(box), faults, where))
+                    break;
+                clerk.said.clear();
+                printer_.jobs.clear();
+                const QList<QByteArray> rows = SavedRows();
+                test::RecordingShell shell;
+                Give(c);
+                if (clerk.said.size() != 1)
+                    faults << where + u"said «%1»"_s.arg(clerk.said.join(u" | "_s));
+                if (QApplication::focusWidget() != box)
+                    faults << where + u"the keyboard is not in the box"_s;
+                if (SavedRows() != rows)
+                    faults << where + u"a row was saved"_s;
+                if (!printer_.jobs.empty() || !shell.opened.isEmpty())
+                    faults << where + u"printed or wrote"_s;
+                if (Docked() != form) {
+                    faults << where + u"the form closed"_s;
+                    break;
+                }
+                box->setText(QString()); // mended, for the next try
+                Settle();
+            }
+        }
+        // A valid text dropped goes through the save, judged: the box shows it as leaving it
+        // would.
+        KVEditBase* box = boxes.value(0);
+        if (!box) {
+            faults << QLatin1String(action) + u": no box walked"_s;
+            continue;
+        }
+        const QString where = QLatin1String(action) + u" "_s + box->objectName() + u": "_s;
+        const bool date = SortOf(box) == BoxSort::Date;
+        if (!DropInto(box, date ? u"01022020"_s : u"20"_s, faults, where))
+            continue;
+        clerk.said.clear();
+        const QList<QByteArray> rows = SavedRows();
+        Give(Command::Save);
+        if (SavedRows() == rows)
+            faults << where + u"a valid drop, then Ctrl+S: nothing saved"_s;
+        const QString shown = box->text();
+        if (shown != (date                            ? u"01/02/2020"_s
+                      : SortOf(box) == BoxSort::Whole ? u"20"_s
+                                                      : static_cast<TEditReal*>(box)->Shown(20)))
+            faults << where + u"a valid drop shows «%1» once saved"_s.arg(shown);
+        form->SetModified(false);
+    }
+    EXPECT_GE(tries, 18 * 3);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults in " << tries << " tries:\n"
+                                  << faults.join(u'\n').toStdString();
+}
+
+} // namespace

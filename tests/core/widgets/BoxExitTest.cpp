@@ -1,0 +1,242 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "common/TestSupport.h"
+#include "core/widgets/BoxExit.h"
+#include "core/widgets/CodePageGuard.h"
+#include "core/widgets/ExitRule.h"
+#include "core/widgets/KVEdits.h"
+#include "platform/services/Prompts.h"
+
+// A command reads a window's boxes only once each has been judged: the box the keyboard is in is
+// left, a refused one judged again, and one whose text the clerk changed without its keyboard (a
+// drop, the menu's paste) judged as leaving it would, however it came.
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+// A window of each kind of box and a command that reads them: what it read, each time it ran.
+class Window : public QDialog {
+public:
+    Window() {
+        setObjectName(u"fiBoxes"_s);
+        auto* layout = new QVBoxLayout(this);
+        for (QLineEdit* box : std::initializer_list<QLineEdit*>{whole, amount, date, plain}) {
+            box->setParent(this);
+            layout->addWidget(box);
+        }
+        whole->setObjectName(u"edWhole"_s);
+        amount->setObjectName(u"edAmount"_s);
+        amount->setMaxLength(15);
+        date->setObjectName(u"edDate"_s);
+        plain->setObjectName(u"edPlain"_s);
+        // A rule of the window's own: a code of two letters at most.
+        SetExitRule(plain, [this] {
+            ++plainRuns;
+            if (plain->text().size() > 2) {
+                ShowMessage(u"Ο κωδικός έχει δύο γράμματα."_s, PromptKind::Warning);
+                RefuseExit();
+            }
+        });
+        connect(amount, &KVEditBase::Exited, this, [this] { doubled = amount->Value * 2; });
+        go->setObjectName(u"btGo"_s);
+        layout->addWidget(go);
+        connect(go, &QPushButton::clicked, this,
+                [this] { RunFinished(this, [this] { read << amount->Value; }); });
+        HoldBoxesToCodePage(this);
+    }
+
+    TEditInt* whole = new TEditInt;
+    TEditReal* amount = new TEditReal;
+    TMaskEditDate* date = new TMaskEditDate;
+    QLineEdit* plain = new QLineEdit;
+    QPushButton* go = new QPushButton(u"Εκτέλεση"_s);
+    QList<double> read;
+    double doubled = 0;
+    int plainRuns = 0;
+};
+
+class BoxExitStep : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(test::ShowActive(w.get()));
+        w->whole->setFocus(Qt::OtherFocusReason);
+        Settle();
+    }
+    void TearDown() override { w.reset(); }
+
+    static void DropOn(QWidget* box, const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        EXPECT_TRUE(test::Drop(box, data)) << box->objectName().toStdString();
+        Settle();
+    }
+
+    static void PasteFromMenu(QLineEdit* box, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+        for (QAction* action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) ==
+                QCoreApplication::translate("QLineEdit", "&Paste")) {
+                action->trigger();
+                Settle();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no paste in the menu";
+    }
+
+    void Command() {
+        QTest::keyClick(w->go, Qt::Key_Space);
+        Settle();
+    }
+
+    test::ScriptedPrompts prompts;
+    std::unique_ptr<Window> w = std::make_unique<Window>();
+};
+
+// What a drop brings stays as it came until a command judges it; a refused text stops the
+// command with the box's own message and the keyboard in it, and nothing is read.
+TEST_F(BoxExitStep, ADroppedTextIsJudgedByTheNextCommand) {
+    const struct {
+        const char* box;
+        QString dropped;
+        const char* says;
+    } cases[] = {
+        {"edWhole", u"34-5"_s, "έγκυρος αριθμός"},
+        {"edWhole", u"12345678901"_s, "έγκυρος αριθμός"},
+        {"edAmount", u"100,00-5"_s, "έγκυρος αριθμός"},
+        {"edDate", u"31022020"_s, "δεν υπάρχει"},
+        {"edPlain", u"ΑΒΓ"_s, "δύο γράμματα"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        w = std::make_unique<Window>();
+        SetUp();
+        auto* box = FindByName<QLineEdit>(w.get(), QLatin1String(c.box));
+        QWidget* keyboard = box == w->whole ? static_cast<QWidget*>(w->plain) : w->whole;
+        keyboard->setFocus(Qt::OtherFocusReason);
+        Settle();
+        const size_t told = prompts.asked().size();
+        DropOn(box, c.dropped);
+        EXPECT_EQ(prompts.asked().size(), told) << "nothing is said as it lands";
+        EXPECT_EQ(QApplication::focusWidget(), keyboard);
+        EXPECT_TRUE(Unjudged(box));
+        Command();
+        ASSERT_EQ(prompts.asked().size(), told + 1);
+        EXPECT_TRUE(prompts.asked().back().text.contains(QString::fromUtf8(c.says)))
+            << prompts.asked().back().text.toStdString();
+        EXPECT_TRUE(w->read.isEmpty()) << "the command read the boxes";
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_TRUE(ExitRefused(box));
+    }
+}
+
+// A valid text dropped is judged too, so that what leaving the box computes is there for the
+// command; once judged, a box is not judged again.
+TEST_F(BoxExitStep, AValidDropRunsTheBoxRulesBeforeTheCommand) {
+    DropOn(w->amount, u"150"_s);
+    EXPECT_EQ(w->doubled, 0.0) << "not judged as it lands";
+    Command();
+    ASSERT_EQ(w->read, QList<double>{150.0});
+    EXPECT_EQ(w->amount->text(), u"150,00"_s);
+    EXPECT_EQ(w->doubled, 300.0);
+    EXPECT_TRUE(prompts.asked().empty());
+    const int runs = w->plainRuns;
+    DropOn(w->plain, u"ΑΒ"_s);
+    Command();
+    Command();
+    EXPECT_EQ(w->plainRuns, runs + 1);
+    EXPECT_EQ(w->read.size(), 3);
+}
+
+// The menu's paste into a box while a refused one keeps the keyboard: the refused box speaks
+// first; mended, the pasted one is judged in turn.
+TEST_F(BoxExitStep, APasteFromTheMenuIntoABoxWithoutTheKeyboardIsJudged) {
+    w->whole->setFocus(Qt::OtherFocusReason);
+    test::TypeText(w->whole, u"2-"_s);
+    QTest::keyClick(w->whole, Qt::Key_Tab);
+    Settle();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    w->whole->setFocus(Qt::OtherFocusReason); // as the clerk goes back to mend it
+    Settle();
+    PasteFromMenu(w->amount, u"2147483648-"_s);
+    EXPECT_EQ(w->amount->text(), u"2147483648-"_s);
+    Command();
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(QApplication::focusWidget(), w->whole);
+    w->whole->selectAll();
+    test::TypeText(w->whole, u"2"_s);
+    Command();
+    ASSERT_EQ(prompts.asked().size(), 3u);
+    EXPECT_TRUE(prompts.asked().back().text.contains(u"2147483648-"_s));
+    EXPECT_EQ(QApplication::focusWidget(), w->amount);
+    EXPECT_TRUE(w->read.isEmpty());
+}
+
+// A box the program sets is not the clerk's change; one the clerk typed in is left by the
+// command itself.
+TEST_F(BoxExitStep, WhatTheProgramOrTheKeyboardPutsInIsNoUnjudgedChange) {
+    w->amount->setText(u"1-2"_s);
+    EXPECT_FALSE(Unjudged(w->amount));
+    w->amount->setText(QString());
+    w->whole->setFocus(Qt::OtherFocusReason);
+    test::TypeText(w->whole, u"7"_s);
+    EXPECT_FALSE(Unjudged(w->whole));
+    Command();
+    EXPECT_EQ(w->read, QList<double>{0.0});
+}
+
+// A click on the command while the box with the keyboard refuses: the press leaves the box, whose
+// refusal shows once; the command the click gives stops without saying it again, and the
+// keyboard is back in the box, as from the keyboard. The same for a box refused and left before.
+TEST_F(BoxExitStep, AClickOnTheCommandFromARefusedBoxTellsOnceAndGoesBackToTheBox) {
+    for (QLineEdit* box : std::initializer_list<QLineEdit*>{w->whole, w->date}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus(Qt::OtherFocusReason);
+        Settle();
+        box->selectAll();
+        test::TypeText(box, box == w->date ? u"31022020"_s : u"8-0"_s);
+        const size_t told = prompts.asked().size();
+        QTest::mouseClick(w->go, Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(prompts.asked().size(), told + 1);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_TRUE(w->read.isEmpty());
+        // Pressed again from the keyboard, the command says it again.
+        Command();
+        EXPECT_EQ(prompts.asked().size(), told + 2);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        box->clear();
+    }
+    // The date refused as Tab left it keeps the keyboard; a click then says it once more, only.
+    w->date->setFocus(Qt::OtherFocusReason);
+    Settle();
+    test::TypeText(w->date, u"31022020"_s);
+    QTest::keyClick(w->date, Qt::Key_Tab);
+    Settle();
+    ASSERT_EQ(QApplication::focusWidget(), w->date);
+    const size_t told = prompts.asked().size();
+    QTest::mouseClick(w->go, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(prompts.asked().size(), told + 1);
+    EXPECT_EQ(QApplication::focusWidget(), w->date);
+    EXPECT_TRUE(w->read.isEmpty());
+}
+
+} // namespace
