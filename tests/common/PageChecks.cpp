@@ -51,6 +51,48 @@ void ExpectTextInside(const DrawnText& drawn, const QRectF& box) {
         << box.top() << ")";
 }
 
+namespace {
+
+bool QuarterTurn(const TextStyle& style) {
+    return ((style.rotation % 180) + 180) % 180 == 90;
+}
+
+// The box a turned text is set in by the painter: turned about the box's centre.
+QRectF Frame(const TextStyle& style, const QRectF& box) {
+    if (style.rotation % 360 == 0)
+        return box;
+    const QSizeF size = QuarterTurn(style) ? box.size().transposed() : box.size();
+    return QRectF(QPointF(-size.width() / 2, -size.height() / 2), size);
+}
+
+} // namespace
+
+QRectF ValueInk(const DrawnText& drawn) {
+    const QFontMetricsF metrics(PageFont(drawn.style));
+    const int flags =
+        int(drawn.style.align) | Qt::AlignTop | (drawn.style.wrap ? Qt::TextWordWrap : 0);
+    const QRectF line = metrics.boundingRect(Frame(drawn.style, drawn.rect), flags, drawn.text);
+    return QRectF(line.left(), line.top(), line.width(), PageFont(drawn.style).pixelSize());
+}
+
+void ExpectValueWhole(const DrawnText& drawn, const QRectF& box) {
+    const QFontMetricsF metrics(PageFont(drawn.style));
+    const int flags =
+        int(drawn.style.align) | Qt::AlignTop | (drawn.style.wrap ? Qt::TextWordWrap : 0);
+    const QRectF line = metrics.boundingRect(Frame(drawn.style, drawn.rect), flags, drawn.text);
+    EXPECT_LE(line.height(), metrics.height() + 1e-6)
+        << drawn.text.toStdString() << " is broken into lines in " << drawn.name.toStdString();
+    const QRectF ink = ValueInk(drawn);
+    const QRectF inside = Frame(drawn.style, box);
+    constexpr double kSlack = 1e-6;
+    EXPECT_TRUE(ink.left() >= inside.left() - kSlack && ink.right() <= inside.right() + kSlack &&
+                ink.top() >= inside.top() - kSlack && ink.bottom() <= inside.bottom() + kSlack)
+        << drawn.name.toStdString() << ": " << drawn.text.toStdString() << " at "
+        << drawn.style.pointSize << " points takes " << ink.width() << "x" << ink.height()
+        << " at (" << ink.left() << ", " << ink.top() << "), the box " << inside.width() << "x"
+        << inside.height() << " at (" << inside.left() << ", " << inside.top() << ")";
+}
+
 void ExpectPagesInOrder(const QStringList& pages, const QStringList& marks) {
     ASSERT_EQ(pages.size(), marks.size());
     for (qsizetype p = 0; p < pages.size(); ++p) {

@@ -32,6 +32,16 @@ void ExpectEveryLabelFilled(const PageDef& page, const PageFill& fill);
 // wrapped in its box), lies inside the box.
 void ExpectTextInside(const DrawnText& drawn, const QRectF& box);
 
+// A value as the painter sets it on its one line (unturned, or in its turned frame): across, its
+// line's advances from where its alignment puts it; down, the font's height (N points are
+// N * 96 / 72 units) from the line's top.
+QRectF ValueInk(const DrawnText& drawn);
+
+// The value lies whole inside the box (for a turned value, the box in its own frame): on one
+// line, its advances between the box's sides and its font's height between the top and the
+// bottom.
+void ExpectValueWhole(const DrawnText& drawn, const QRectF& box);
+
 // The texts of a file's pages, read back: page n holds marks[n - 1] and no other page's mark,
 // so the pages stand in the marks' order.
 void ExpectPagesInOrder(const QStringList& pages, const QStringList& marks);

@@ -34,6 +34,22 @@ double CentredTop(const QRectF& box, double pointSize) {
     return box.top() + box.height() / 2 - FontHeight(pointSize) / 2;
 }
 
+int DrawFlags(Qt::Alignment align, bool wrap) {
+    return int(align & Qt::AlignHorizontal_Mask) | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
+}
+
+// The lines as the painter sets them, measured the way KeepWhole promises. A hair's slack for
+// the sums of advances.
+bool LiesInside(const QFont& font, int flags, const QRectF& rect, const QString& text,
+                const QRectF& room) {
+    constexpr double kSlack = 1e-6;
+    const QFontMetricsF metrics(font);
+    const QRectF lines = metrics.boundingRect(rect, flags, text);
+    const double underEm = metrics.height() - font.pixelSize();
+    return lines.left() >= room.left() - kSlack && lines.right() <= room.right() + kSlack &&
+           lines.top() >= room.top() - kSlack && lines.bottom() - underEm <= room.bottom() + kSlack;
+}
+
 } // namespace
 
 QRLabelFit FitQRLabel(const QFont& font, const QString& caption, const QRectF& box, bool autoSize) {
@@ -62,4 +78,28 @@ QRLabelFit FitQRLabel(const QFont& font, const QString& caption, const QRectF& b
     if (twoLines > oneLine)
         return {twoLines, box.top(), true};
     return {oneLine, CentredTop(box, oneLine), false};
+}
+
+std::optional<WholeText> KeepWhole(const QFont& font, Qt::Alignment align, bool wrap,
+                                   const QString& text, const QRectF& rect, const QRectF& room) {
+    if (text.isEmpty() || LiesInside(font, DrawFlags(align, wrap), rect, text, room))
+        return std::nullopt;
+    const bool wraps = wrap && text.contains(QLatin1Char(' '));
+    const int flags = DrawFlags(align, wraps);
+    const double baseline = rect.top() + QFontMetricsF(font).ascent();
+    const double top = qBound(room.top(), rect.top(), room.bottom());
+    QFont f(font);
+    for (int pixels = qMax(1, font.pixelSize());; --pixels) {
+        f.setPixelSize(pixels);
+        const QFontMetricsF metrics(f);
+        QRectF at(room.left(), top, room.width(), room.bottom() - top);
+        if (!wraps) {
+            // Its em box moved up into the room when the kept baseline would leave it.
+            const double lineTop =
+                qMax(room.top(), qMin(baseline - metrics.ascent(), room.bottom() - pixels));
+            at = QRectF(room.left(), lineTop, room.width(), metrics.height());
+        }
+        if (pixels == 1 || LiesInside(f, flags, at, text, room))
+            return WholeText{pixels, wraps, at};
+    }
 }

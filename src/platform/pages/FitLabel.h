@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <optional>
 
 // What FitQRLabel decides for one fixed-size, word-wrapping label of a print page.
 struct QRLabelFit {
@@ -18,3 +19,23 @@ struct QRLabelFit {
 // until it lies inside its box, down to the smallest font a page draws (one pixel high). A label
 // that sizes itself is left as it is. Needs a QGuiApplication for the font metrics.
 QRLabelFit FitQRLabel(const QFont& font, const QString& caption, const QRectF& box, bool autoSize);
+
+// A value kept whole (KeepWhole): the font's height in page units, whether it wraps, and the box
+// it is drawn in, top-aligned.
+struct WholeText {
+    int PixelSize = 0;
+    bool Wrap = false;
+    QRectF Rect;
+};
+
+// Keeps a value whole inside its room, however its label is marked. font (its pixel size set),
+// align, wrap and rect say how the page would draw it, top-aligned in rect; a text that lies
+// inside the room so is drawn as it is (none). A text lies inside when its lines stay between the
+// room's sides and its last line's em box above the room's bottom: the few units under a line's
+// em box are its descent's, which a box of the font's own height leaves out as well. A larger
+// text shrinks a pixel at a time until it lies inside, drawn in the room at the side it is
+// aligned to: wrapped only when it was and has a blank to break at, so a number is never broken
+// in two; else on one line that keeps its baseline where the room allows. Down to one pixel high.
+// Needs a QGuiApplication for the font metrics.
+std::optional<WholeText> KeepWhole(const QFont& font, Qt::Alignment align, bool wrap,
+                                   const QString& text, const QRectF& rect, const QRectF& room);

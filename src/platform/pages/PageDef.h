@@ -40,7 +40,8 @@ struct TextStyle {
 
 // A named box for a text. Unfilled, it prints its designed text. A fitted label's text is
 // shrunk (or broken into two lines) until it fits, never below the fitting floor. A
-// self-sizing label grows from its aligned edge to its text's width.
+// self-sizing label grows from its aligned edge to its text's width, up to the text beside it.
+// Any label's text too wide for its box is shrunk until it is whole, never cut.
 struct LabelDef {
     QString name;
     QRectF rect;

@@ -34,8 +34,62 @@ QRectF AutoSized(const QRectF& rect, const TextStyle& style, const QString& text
     return r;
 }
 
+// Whatever the label's kind, its value ends whole inside its room. A turned label keeps its box
+// and is measured along its line; a self-sizing one hugs its shrunk text again.
+void KeepWhole(const LabelDef& label, const QRectF& room, DrawnText& drawn) {
+    const bool turned = drawn.style.rotation % 360 != 0;
+    const bool quarterTurn = ((drawn.style.rotation % 180) + 180) % 180 == 90;
+    const auto along = [&](const QRectF& r) {
+        return quarterTurn ? QRectF(QPointF(0, 0), r.size().transposed()) : r;
+    };
+    const std::optional<WholeText> whole =
+        KeepWhole(PageFont(drawn.style), drawn.style.align, drawn.style.wrap, drawn.text,
+                  along(drawn.rect), along(room));
+    if (!whole)
+        return;
+    drawn.style.pointSize = whole->PixelSize * 72.0 / 96.0;
+    drawn.style.wrap = whole->Wrap;
+    if (turned)
+        return;
+    drawn.rect = whole->Rect;
+    if (label.autoSize)
+        drawn.rect = AutoSized(whole->Rect, drawn.style, drawn.text);
+}
+
+// The room a self-sizing label grows into from the edge it is aligned to: up to the paper's edge
+// or the nearest text beside its line, whichever comes first.
+QRectF GrowingRoom(const LabelDef& label, const QList<QRectF>& beside, const QSizeF& paper) {
+    const TextStyle& style = label.style;
+    const double anchor = style.align & Qt::AlignRight     ? label.rect.right()
+                          : style.align & Qt::AlignHCenter ? label.rect.center().x()
+                                                           : label.rect.left();
+    const double bottom =
+        label.rect.top() + qMax(label.rect.height(), PixelHeight(style.pointSize));
+    double left = style.align & Qt::AlignRight || style.align & Qt::AlignHCenter ? 0 : anchor;
+    double right = style.align & Qt::AlignRight ? anchor : paper.width();
+    for (const QRectF& other : beside) {
+        if (other.bottom() <= label.rect.top() || other.top() >= bottom)
+            continue;
+        if (other.right() <= anchor)
+            left = qMax(left, other.right());
+        else if (other.left() >= anchor)
+            right = qMin(right, other.left());
+    }
+    return QRectF(left, label.rect.top(), right - left, bottom - label.rect.top());
+}
+
+// Where the painter sets a drawn text, cut at its box as it is cut when it is wider.
+QRectF TextExtent(const DrawnText& text) {
+    int flags = int(text.style.align) | Qt::AlignTop;
+    if (text.style.wrap)
+        flags |= Qt::TextWordWrap;
+    return QFontMetricsF(PageFont(text.style))
+        .boundingRect(text.rect, flags, text.text)
+        .intersected(text.rect);
+}
+
 DrawnText LayLabel(const LabelDef& label, const QString& text,
-                   const std::optional<LabelFont>& pageFont) {
+                   const std::optional<LabelFont>& pageFont, const QRectF& room) {
     DrawnText drawn{label.name, text, label.style, label.rect};
     TextStyle& style = drawn.style;
     if (pageFont) {
@@ -45,10 +99,13 @@ DrawnText LayLabel(const LabelDef& label, const QString& text,
     }
     if (label.autoSize) {
         drawn.rect = AutoSized(label.rect, style, text);
+        KeepWhole(label, room, drawn);
         return drawn;
     }
-    if (!label.fit || text.isEmpty())
+    if (!label.fit || text.isEmpty()) {
+        KeepWhole(label, room, drawn);
         return drawn;
+    }
     QFont font(SubstituteFontFamily(style.family));
     font.setPointSizeF(style.pointSize);
     font.setBold(style.bold);
@@ -64,6 +121,7 @@ DrawnText LayLabel(const LabelDef& label, const QString& text,
     if (!fit.TwoLines && !quarterTurn)
         drawn.rect =
             QRectF(label.rect.left(), fit.Top, label.rect.width(), PixelHeight(fit.PointSize));
+    KeepWhole(label, room, drawn);
     return drawn;
 }
 
@@ -152,11 +210,32 @@ DrawnPage LayoutPage(const PageDef& def, const PageFill& fill) {
     // Each label looks its text up once; only a fill that names more than the page has is
     // searched for what the page lacks.
     qsizetype filled = 0;
+    bool growing = false;
     for (const LabelDef& label : def.labels) {
         const std::optional<QString> text = fill.FindText(label.name);
         filled += text.has_value();
-        if (label.visible)
-            page.labels << LayLabel(label, text.value_or(label.text), def.labelFont);
+        if (!label.visible)
+            continue;
+        growing |= label.autoSize;
+        page.labels << LayLabel(label, text.value_or(label.text), def.labelFont, label.rect);
+    }
+    // A self-sizing label grows only up to the texts beside it, laid out in their boxes first.
+    if (growing) {
+        QList<QRectF> beside;
+        for (const DrawnText& caption : page.captions)
+            beside << TextExtent(caption);
+        for (const DrawnText& label : page.labels) {
+            if (!label.text.isEmpty() && !def.Label(label.name)->autoSize)
+                beside << TextExtent(label);
+        }
+        for (DrawnText& drawn : page.labels) {
+            const LabelDef* label = def.Label(drawn.name);
+            if (!label->autoSize)
+                continue;
+            const QString text = drawn.text;
+            drawn = LayLabel(*label, text, def.labelFont,
+                             GrowingRoom(*label, beside, PaperSize(def.paper)));
+        }
     }
     if (filled != fill.TextCount()) {
         for (const QString& name : fill.TextNames()) {

@@ -2,9 +2,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/PageChecks.h"
 #include "common/PdfTools.h"
 #include "common/TestSupport.h"
 #include "declarations/assets/AssetStatement.h"
+#include "platform/base/NumberFormat.h"
+#include "platform/pages/PageFlow.h"
 #include "platform/pages/PageJob.h"
 #include "platform/pages/PdfDocument.h"
 
@@ -46,6 +49,22 @@ QList<DrawnPage> Statement(AssetKind kind, const std::vector<AssetRow>& rows) {
     for (const DrawnPage& page : pages)
         EXPECT_TRUE(page.faults.isEmpty()) << page.faults.join(u", "_s).toStdString();
     return pages;
+}
+
+// An asset worth the amount in every value column.
+AssetRow Worth(int aa, double amount) {
+    AssetRow row = Asset(aa, u"ΑΚΙΝΗΤΟ"_s, amount);
+    row.AntAxia = amount;
+    row.AgorAxia = amount;
+    row.DilAxia = amount;
+    return row;
+}
+
+// The caption's text where the painter sets it, cut at its box as the painter cuts it.
+QRectF CaptionExtent(const DrawnText& caption) {
+    return QFontMetricsF(PageFont(caption.style))
+        .boundingRect(caption.rect, int(caption.style.align) | Qt::AlignTop, caption.text)
+        .intersected(caption.rect);
 }
 
 } // namespace
@@ -180,4 +199,73 @@ TEST(AssetStatement, ThePdfReadsBack) {
          {u"10. ΕΝΕΡΓΗΤΙΚΟ"_s, u"Κατάσταση περιουσιακών στοιχείων"_s, u"ΟΙΚΟΠΕΔΟ ΣΤΗ ΘΕΣΗ ΛΑΚΚΑ"_s,
           u"100.000,00"_s, u"50.000,50"_s, u"ΣΥΝΟΛΙΚΗ ΑΞΙΑ ΕΝΕΡΓΗΤΙΚΟΥ :"_s, u"150.000,50"_s})
         EXPECT_TRUE(pages[0].contains(text)) << text.toStdString();
+}
+
+TEST(AssetStatement, EveryAmountPrintsWholeInItsColumnAndTheTotalClearOfItsCaption) {
+    const QString kept = qEnvironmentVariable("ILVARO_PAGES_OUT");
+    for (AssetKind kind : {AssetKind::Inheritance, AssetKind::Gift}) {
+        SCOPED_TRACE(int(kind));
+        const std::vector<AssetRow> rows = {Worth(1, 80000), Worth(2, 2000000),
+                                            Worth(3, 999999999999.99)};
+        const QList<DrawnPage> pages = Statement(kind, rows);
+        ASSERT_EQ(pages.size(), 1);
+        // Each entry's cells, as the list's file places them, on the entry's own line.
+        const FlowDef def = *LoadFlow(AssetStatementPath(kind));
+        const PageDef& band = def.Detail(u"DetailBand1"_s)->content;
+        QList<double> lineTops;
+        for (const DrawnText& label : pages[0].labels) {
+            if (label.name == "qrAA"_L1)
+                lineTops << label.rect.top() - band.Label(u"qrAA"_s)->rect.top();
+        }
+        ASSERT_EQ(lineTops.size(), 3);
+        int entry = -1;
+        for (const DrawnText& label : pages[0].labels) {
+            entry += label.name == "qrAA"_L1;
+            if (!label.name.startsWith("qrAxia"_L1))
+                continue;
+            SCOPED_TRACE(label.name.toStdString());
+            const QRectF cell =
+                band.Label(label.name)->rect.translated(def.area.left(), lineTops[entry]);
+            EXPECT_EQ(label.text, (QStringList{u"80.000,00"_s, u"2.000.000,00"_s,
+                                               u"999.999.999.999,99"_s}[entry]));
+            test::ExpectValueWhole(label, cell);
+            if (entry == 0) {
+                EXPECT_EQ(label.style.pointSize, 10) << "an amount that fits keeps its size";
+                EXPECT_EQ(label.rect, cell);
+            }
+        }
+        if (!kept.isEmpty()) {
+            PdfDocument pdf(kept + u"/AssetStatement%1.pdf"_s.arg(int(kind)));
+            QString error;
+            EXPECT_TRUE(PrintAssetStatement(kind, rows, pdf, 1, &error) && pdf.Finish(&error))
+                << error.toStdString();
+        }
+    }
+
+    // The total beside its caption, in the summary band's room.
+    const double totals[] = {150000.5, 10000000000, 999999999999.99};
+    const FlowDef def = *LoadFlow(AssetStatementPath(AssetKind::Inheritance));
+    const double bandRight =
+        def.area.left() + def.summary->content.Label(u"qrTotalAxia"_s)->rect.right();
+    for (double amount : totals) {
+        SCOPED_TRACE(amount);
+        const QList<DrawnPage> pages =
+            Statement(AssetKind::Inheritance, {Asset(1, u"Α"_s, amount)});
+        ASSERT_EQ(pages.size(), 1);
+        const DrawnText* total = pages[0].Label(u"qrTotalAxia"_s);
+        ASSERT_NE(total, nullptr);
+        EXPECT_EQ(total->text, FormatNumber(amount, 2));
+        const DrawnText* caption = nullptr;
+        for (const DrawnText& c : pages[0].captions) {
+            if (c.text == u"ΣΥΝΟΛΙΚΗ ΑΞΙΑ ΕΝΕΡΓΗΤΙΚΟΥ :"_s)
+                caption = &c;
+        }
+        ASSERT_NE(caption, nullptr);
+        const QRectF ink = test::ValueInk(*total);
+        EXPECT_GE(ink.left(), CaptionExtent(*caption).right()) << "the total runs over its caption";
+        EXPECT_LE(ink.right(), bandRight) << "the total keeps its right edge";
+        if (amount < 1000000) {
+            EXPECT_EQ(total->style.pointSize, 10) << "a total that fits keeps its size";
+        }
+    }
 }

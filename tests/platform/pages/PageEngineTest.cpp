@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include "common/PageChecks.h"
 #include "common/TestSupport.h"
 #include "platform/pages/PageDrawing.h"
 #include "platform/pages/PageJson.h"
@@ -201,8 +202,9 @@ TEST_F(PageLayoutTest, FittedLabelShrinksOrWrapsAndOthersStayAsDesigned) {
     EXPECT_EQ(dimos->rect, QRectF(138, 238, 120, 30));
 
     const DrawnText* unfitted = wrapped.Label(u"ql101"_s);
-    EXPECT_EQ(unfitted->style.pointSize, 10) << "a label that is not fitted prints unchanged";
-    EXPECT_EQ(unfitted->rect, QRectF(400, 300, 100, 19));
+    EXPECT_LT(unfitted->style.pointSize, 10) << "a label not marked to fit is kept whole too";
+    EXPECT_FALSE(unfitted->style.wrap);
+    test::ExpectValueWhole(*unfitted, QRectF(400, 300, 100, 19));
 
     fill.SetText(u"qlDimos"_s, u"ΚΕΝΤΡΙΚΟΣΤΟΜΕΑΣΑΘΗΝΩΝΚΑΙΠΕΡΙΧΩΡΩΝ"_s);
     const DrawnPage shrunk = LayoutPage(def_, fill);
@@ -222,6 +224,85 @@ TEST_F(PageLayoutTest, SelfSizingCodeKeepsItsAlignedEdge) {
     const DrawnText* code = page.Label(u"qlCode"_s);
     EXPECT_EQ(code->rect.right(), 38 + 607 + 106);
     EXPECT_NE(code->rect.width(), 106);
+}
+
+// Each kind of label (plain, aligned right, wrapping, fitted, a table's cell, self-sizing beside a
+// caption) prints a value that fits as designed and shrinks one that does not until it is whole
+// in its box, an amount on one line.
+TEST_F(PageLayoutTest, AValueThatFitsPrintsAsDesignedAndALargerOneShrinksWhole) {
+    QString error;
+    const std::optional<PageDef> def = ParsePage(R"({"name": "P",
+      "labelStyle": {"font": "Arial", "size": 10}, "captionStyle": {"font": "Arial", "size": 10},
+      "background": [{"caption": "ΣΥΝΟΛΙΚΗ ΑΞΙΑ ΕΝΕΡΓΗΤΙΚΟΥ :", "rect": [448, 100, 220, 18]}],
+      "tables": [{"name": "t", "origin": [0, 200], "height": 18, "padding": [3, 2, 3, 0],
+                  "columns": [{"width": 76, "align": "right"}],
+                  "rows": [[{"label": "cell"}]]}],
+      "labels": [{"name": "plain", "rect": [0, 0, 70, 14]},
+                 {"name": "right", "rect": [100, 0, 80, 14], "align": "right"},
+                 {"name": "wrap", "rect": [200, 0, 80, 30], "wrap": true},
+                 {"name": "fit", "rect": [300, 0, 80, 17], "fit": true, "align": "center"},
+                 {"name": "total", "rect": [600, 100, 152, 18], "align": "right",
+                  "autoSize": true}]})",
+                                                 &error);
+    ASSERT_TRUE(def) << error.toStdString();
+    const QFontMetricsF designed(PageFont(def->Label(u"plain"_s)->style));
+    const QRectF captionText =
+        designed.boundingRect(u"ΣΥΝΟΛΙΚΗ ΑΞΙΑ ΕΝΕΡΓΗΤΙΚΟΥ :"_s).translated(448, 100);
+    const struct {
+        const char* label;
+        QString text;
+        bool fits;
+    } cases[] = {
+        {"plain", u"80.000,00"_s, true},
+        {"plain", u"2.000.000,00"_s, false},
+        {"plain", u"ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΕΩΡΓΙΟΣ"_s, false},
+        {"right", u"80.000,00"_s, true},
+        {"right", u"999.999.999.999,99"_s, false},
+        {"wrap", u"ΟΔΟΣ 12"_s, true},
+        {"wrap", u"999.999.999.999,99"_s, false},
+        {"fit", u"80.000,00"_s, true},
+        {"fit", u"999.999.999.999,99"_s, false},
+        {"cell", u"80.000,00"_s, true},
+        {"cell", u"2.000.000,00"_s, false},
+        {"total", u"150.000,50"_s, true},
+        {"total", u"999.999.999.999,99"_s, false},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.label);
+        SCOPED_TRACE(testing::Message() << c.label << " " << c.text.toStdString());
+        const LabelDef& label = *def->Label(name);
+        ASSERT_EQ(designed.horizontalAdvance(c.text) <= label.rect.width() &&
+                      (!label.autoSize || designed.horizontalAdvance(c.text) <=
+                                              label.rect.right() - captionText.right()),
+                  c.fits)
+            << "the case's text must fit, or not, at the designed size";
+        PageFill fill;
+        fill.SetText(name, c.text);
+        const DrawnPage page = LayoutPage(*def, fill);
+        const DrawnText& drawn = *page.Label(name);
+        EXPECT_EQ(drawn.text, c.text);
+        if (c.fits) {
+            EXPECT_EQ(drawn.style.pointSize, 10);
+            if (!label.fit && !label.autoSize) {
+                EXPECT_EQ(drawn.rect, label.rect);
+                EXPECT_EQ(drawn.style.wrap, label.style.wrap);
+            }
+            if (label.autoSize) {
+                EXPECT_EQ(drawn.rect,
+                          QRectF(label.rect.right() - designed.horizontalAdvance(c.text),
+                                 label.rect.top(), designed.horizontalAdvance(c.text),
+                                 label.rect.height()));
+            }
+            continue;
+        }
+        EXPECT_LT(drawn.style.pointSize, 10);
+        if (label.autoSize) {
+            test::ExpectValueWhole(drawn, QRectF(QPointF(captionText.right(), label.rect.top()),
+                                                 label.rect.bottomRight()));
+        } else {
+            test::ExpectValueWhole(drawn, label.rect);
+        }
+    }
 }
 
 TEST_F(PageLayoutTest, MarkRingsTheCentreOfItsCell) {
