@@ -6,6 +6,7 @@
 #include "common/TestSupport.h"
 #include "core/online/OnlineServices.h"
 #include "core/state/CoreState.h"
+#include "core/widgets/CodePageGuard.h"
 #include "core/workforms/MainHost.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/base/Paths.h"
@@ -81,6 +82,8 @@ QStringList ResetProcessState() {
         left << u"print output"_s;
     // The user's last choice, kept as the main window keeps it: put back without a complaint.
     ResetPrintDialog();
+    if (SetGivenSelection(std::nullopt))
+        left << u"selection given to the boxes"_s;
     if (PutBack(HelpVideos, SetHelpVideos))
         left << u"help videos"_s;
     if (PutBack(UpdateCheck, SetUpdateCheck))

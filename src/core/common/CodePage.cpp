@@ -1,5 +1,6 @@
 #include "CodePage.h"
 
+#include "platform/base/TextCut.h"
 #include "platform/record/Cp1253.h"
 
 using namespace Qt::StringLiterals;
@@ -158,4 +159,12 @@ QString UnfitCharMessage(std::optional<char32_t> c, qsizetype capacity) {
     return u"%1 δεν χωρά στο πεδίο: γράφεται με δύο θέσεις, και από τις %2 θέσεις του πεδίου "
            u"του μένει μία. Κάντε χώρο σβήνοντας κάτι άλλο, ή γράψτε το κείμενο χωρίς αυτόν. "
            u"Το πεδίο έμεινε όπως ήταν."_s.arg(which, QString::number(capacity));
+}
+
+QString UnfitTextMessage(const QString& text, qsizetype capacity) {
+    constexpr qsizetype kNamed = 24; // a long text is named by a start enough to know it by
+    const QString named = text.size() > kNamed ? CutToLength(text, kNamed) + u'…' : text;
+    const QString places = capacity == 1 ? u"μία θέση"_s : u"%1 θέσεις"_s.arg(capacity);
+    return u"Το κείμενο «%1» δεν χωρά στο πεδίο, που κρατά %2. Κάντε χώρο σβήνοντας κάτι άλλο, "
+           u"ή φέρτε συντομότερο κείμενο. Το πεδίο έμεινε όπως ήταν."_s.arg(named, places);
 }

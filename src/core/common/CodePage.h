@@ -49,3 +49,6 @@ QString RefusedCharMessage(char32_t c);
 // What a box of capacity places says when a character written with two places would have only
 // one left: cut, half of it would stay. c: the character, none when it is not known.
 QString UnfitCharMessage(std::optional<char32_t> c, qsizetype capacity);
+// What a box of capacity places says when a text pasted, dropped or composed into it would not
+// fit whole: nothing of it goes in. The text is named by its start when it is long.
+QString UnfitTextMessage(const QString& text, qsizetype capacity);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/base/TextCut.h"
 #include "platform/record/RecordImage.h"
 
 // The open act, as its record is stored: 220 bytes, packed.
@@ -41,9 +42,9 @@ public:
     void SetCrDate(const QString& v) { image.Set(PraxiLayout::CrDate, v); }
     void SetIlvaroID(const QString& v) { image.Set(PraxiLayout::IlvaroID, v); }
     void SetFolder(const QString& v) { image.Set(PraxiLayout::Folder, v); }
-    // As the row's column keeps it: its first 70 characters.
+    // As the row's column keeps it: its first 70 places, a character never parted.
     void SetDescr(const QString& v) {
-        descr_ = v.left(PraxiLayout::Descr.capacity);
+        descr_ = CutToLength(v, PraxiLayout::Descr.capacity);
         image.Set(PraxiLayout::Descr, descr_);
     }
     void SetAxiesToDate(bool v) { image.Set(PraxiLayout::AxiesToDate, v); }

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QValidator>
 
@@ -51,22 +53,47 @@ void Tell(const QString& message) {
     ShowMessage(message, PromptKind::Warning);
 }
 
-// Whether text[at] is a lone first half, its pair cut off.
-bool CutAt(const QString& text, qsizetype at) {
-    return at >= 0 && at < text.size() && text[at].isHighSurrogate() &&
-           (at + 1 == text.size() || !text[at + 1].isLowSurrogate());
-}
-
 // What a box of capacity places with room left says of text brought in: the character it
-// refuses, or the one that its length would cut in two; none when it takes the text.
+// refuses, or the one that its length would cut in two; none when it takes the text. A text
+// brought whole (pasted, dropped, composed) that does not fit goes in whole or not at all; room
+// below 0: a mask keeps the box's places.
 std::optional<QString> Refusal(const QString& brought, qsizetype room, int capacity,
-                               Letters letters) {
+                               Letters letters, bool whole) {
     if (const std::optional<char32_t> c = FirstRefused(brought, LineBreaks::Refused, letters))
         return RefusedCharMessage(*c);
-    if (room > 0 && room < brought.size() && brought[room - 1].isHighSurrogate() &&
-        brought[room].isLowSurrogate())
+    if (room < 0 || brought.size() <= room)
+        return std::nullopt;
+    const bool halved =
+        room > 0 && brought[room - 1].isHighSurrogate() && brought[room].isLowSurrogate();
+    if (halved && (!whole || brought.size() == 2))
         return UnfitCharMessage(QChar::surrogateToUcs4(brought[room - 1], brought[room]), capacity);
-    return std::nullopt;
+    if (whole)
+        return UnfitTextMessage(brought, capacity);
+    return std::nullopt; // a key's text is cut as the box always cut it
+}
+
+// What a middle click pastes: X's selection, where the platform keeps one, or the text a test
+// gave in its place.
+std::optional<QString>& GivenSelection() {
+    static std::optional<QString> given;
+    return given;
+}
+
+std::optional<QString> Selection() {
+    if (GivenSelection())
+        return GivenSelection();
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        return std::nullopt;
+    return clipboard->text(QClipboard::Selection);
+}
+
+// Parts action from the box's paste(), to which the box's own menu connects its «Επικόλληση»;
+// false when action was not that item.
+bool TakePaste(QAction* action, QLineEdit* box) {
+    static const QMetaMethod paste =
+        QLineEdit::staticMetaObject.method(QLineEdit::staticMetaObject.indexOfSlot("paste()"));
+    return QObject::disconnect(action, QMetaMethod::fromSignal(&QAction::triggered), box, paste);
 }
 
 // Where text differs from before, in whole characters: what was added or put in place of what
@@ -88,8 +115,9 @@ std::pair<qsizetype, qsizetype> Changed(const QString& text, const QString& befo
 
 // Also the box's first key filter: a typed or pasted character the box refuses is told and kept
 // out before another filter of the box (a number box's, a form's) can drop it unseen. What a
-// drop, the selection's paste or an input method brings, it notes, to name the character whose
-// halves the box's length would part.
+// paste, a drop, the selection's paste or an input method brings it judges whole before the box
+// takes it, as the box cuts it to its length unasked and takes nothing into a full box unseen;
+// what a change with no input of its own (a menu's paste) brought is judged by validate.
 class CodePageValidator : public QValidator {
 public:
     CodePageValidator(QLineEdit* box, Letters letters)
@@ -103,19 +131,53 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::KeyPress:
-            return !box_->isReadOnly() &&
-                   Judged(InsertedBy(*static_cast<QKeyEvent*>(event)), Room(true));
-        case QEvent::InputMethod:
-            brought_ = static_cast<QInputMethodEvent*>(event)->commitString();
-            break;
-        case QEvent::Drop:
-            if (const QMimeData* data = static_cast<QDropEvent*>(event)->mimeData())
-                brought_ = data->text();
-            break;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool paste = key->matches(QKeySequence::Paste);
+            Note(InsertedBy(*key), paste ? Way::Brought : Way::Typed);
+            return !box_->isReadOnly() && Refuses(Room(true), paste);
+        }
+        case QEvent::InputMethod: {
+            const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
+            // One character committed (or none, a composition going on) is a key an input
+            // method typed.
+            const bool typed =
+                commit.size() <= 1 || (commit.size() == 2 && commit[0].isHighSurrogate());
+            Note(commit, typed ? Way::Typed : Way::Brought);
+            if (box_->isReadOnly() || !Refuses(Room(true), !typed))
+                break;
+            QInputMethodEvent none; // the composition ends, nothing committed
+            QCoreApplication::sendEvent(box_, &none);
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QMimeData* data = drop->mimeData();
+            if (!data || !data->hasText() || box_->isReadOnly())
+                break;
+            Note(data->text(), Way::Brought);
+            if (!Refuses(Room(false), true)) // the drop puts its text at a place of its own
+                break;
+            drop->setDropAction(Qt::IgnoreAction);
+            drop->accept(); // taken, and refused
+            return true;
+        }
         case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
-                brought_ = QGuiApplication::clipboard()->text(QClipboard::Selection);
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+                !box_->isReadOnly()) {
+                const std::optional<QString> selection = Selection();
+                if (!selection)
+                    break;
+                Note(*selection, Way::Brought);
+                return Refuses(Room(false), true); // the box drops what it held chosen first
+            }
+            break;
+        case QEvent::ContextMenu:
+            Note({}, Way::Menu);
+            break;
+        case QEvent::ChildPolished:
+            if (auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child()))
+                GuardPaste(menu);
             break;
         default:
             break;
@@ -149,8 +211,17 @@ public:
     }
 
 private:
-    // The places left for what a key or an input method brings in place of the chosen text, or
-    // a drop or the selection's paste at the cursor.
+    // How the last input came: a key, whole text (a paste, a drop, the selection's paste,
+    // a composition), or the context menu, whose paste comes with no event of its own.
+    enum class Way { Typed, Brought, Menu };
+
+    void Note(const QString& brought, Way way) {
+        brought_ = brought;
+        way_ = way;
+    }
+
+    // The places left for what a key, a paste or an input method brings in place of the chosen
+    // text, or a drop or the selection's paste at a place of its own.
     qsizetype Room(bool replacing) const {
         if (!box_->inputMask().isEmpty()) // the mask keeps the box's places
             return -1;
@@ -158,45 +229,54 @@ private:
                (replacing ? box_->selectedText().size() : 0);
     }
 
-    bool Judged(const QString& brought, qsizetype room) {
-        const std::optional<QString> refusal = Refusal(brought, room, box_->maxLength(), letters_);
+    // Whether the box refuses what was last brought, told if so; whole: a text that must fit
+    // whole.
+    bool Refuses(qsizetype room, bool whole) {
+        const std::optional<QString> refusal =
+            Refusal(brought_, room, box_->maxLength(), letters_, whole);
         if (refusal)
             Tell(*refusal);
         return refusal.has_value();
     }
 
-    // What the clerk changed, a character the box's length cut in two (a half at the cursor of
-    // a full box) aside: that one is told as not fitting, named when what brought it is known.
-    std::optional<QString> Judge(const QString& input, int cursor) const {
-        const auto [start, length] = Changed(input, held_);
-        QString changed = input.mid(start, length);
-        const qsizetype half = cursor - 1;
-        const bool cut = input.size() >= box_->maxLength() && CutAt(input, half);
-        if (cut && half >= start && half < start + length)
-            changed[half - start] = u' '; // judged as not fitting, below
-        if (const std::optional<char32_t> c = FirstRefused(changed, LineBreaks::Refused, letters_))
-            return RefusedCharMessage(*c);
-        if (!cut)
-            return std::nullopt;
-        const std::optional<char32_t> c = CutChar(input.left(cursor));
-        if (c && !BoxTakes(*c, LineBreaks::Refused, letters_))
-            return RefusedCharMessage(*c);
-        return UnfitCharMessage(c, box_->maxLength());
-    }
-
-    // The character whose first half ends upToCut, from what brought it: the last drop,
-    // selection's paste or input method, or the clipboard that a menu pastes.
-    std::optional<char32_t> CutChar(const QString& upToCut) const {
-        QStringList sources{brought_, QGuiApplication::clipboard()->text()};
-        for (const QString& source : sources) {
-            for (qsizetype half = source.indexOf(upToCut.back());
-                 half >= 0 && half + 1 < source.size();
-                 half = source.indexOf(upToCut.back(), half + 1)) {
-                if (source[half + 1].isLowSurrogate() && upToCut.endsWith(source.left(half + 1)))
-                    return QChar::surrogateToUcs4(source[half], source[half + 1]);
+    // The menu's paste is judged as Ctrl+V is: in a full box it would change nothing that
+    // validate could see.
+    void GuardPaste(QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            if (TakePaste(action, box_)) {
+                connect(action, &QAction::triggered, this, [this] {
+                    Note(QGuiApplication::clipboard()->text(), Way::Brought);
+                    if (!Refuses(Room(true), true))
+                        box_->paste();
+                });
             }
         }
+    }
+
+    // What the clerk changed. A text brought whole that the box's length cut (a paste with no
+    // event of its own) is judged whole, as its way in judges it.
+    std::optional<QString> Judge(const QString& input, int cursor) const {
+        const QString brought = way_ == Way::Menu ? QGuiApplication::clipboard()->text() : brought_;
+        if (way_ != Way::Typed && box_->inputMask().isEmpty() &&
+            input.size() >= box_->maxLength() && !input.contains(brought)) {
+            if (const qsizetype room = Inserted(input, cursor, brought); room > 0)
+                return Refusal(brought, room, box_->maxLength(), letters_, true);
+        }
+        const auto [start, length] = Changed(input, held_);
+        if (const std::optional<char32_t> c =
+                FirstRefused(input.mid(start, length), LineBreaks::Refused, letters_))
+            return RefusedCharMessage(*c);
         return std::nullopt;
+    }
+
+    // How much of brought the box took, ending at the cursor, had it cut it: the room it had;
+    // 0 when the change holds no start of it.
+    static qsizetype Inserted(const QString& input, int cursor, const QString& brought) {
+        const QStringView upToCursor = QStringView(input).left(cursor);
+        qsizetype taken = std::min<qsizetype>(brought.size() - 1, cursor);
+        while (taken > 0 && !upToCursor.endsWith(QStringView(brought).left(taken)))
+            --taken;
+        return taken;
     }
 
     void TellLater(const QString& message) {
@@ -207,7 +287,8 @@ private:
     QLineEdit* const box_;
     const Letters letters_;
     mutable QString held_; // the text the box last held, judged or given
-    QString brought_;
+    QString brought_;      // what the last input brought
+    Way way_ = Way::Typed;
     mutable bool pending_ = false;
 };
 
@@ -265,6 +346,12 @@ void HoldBoxesToCodePage(QWidget* root) {
         else
             memo->HoldToCodePage();
     }
+}
+
+bool SetGivenSelection(std::optional<QString> text) {
+    const bool given = GivenSelection().has_value();
+    GivenSelection() = std::move(text);
+    return given;
 }
 
 bool TakesText(const QString& text, LineBreaks breaks, Letters letters) {

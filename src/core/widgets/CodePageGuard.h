@@ -16,17 +16,21 @@ class QLineEdit;
 // program sets is not judged, and the clerk's edits around it are judged on what they add,
 // however it comes (typed, pasted by Ctrl+V or the menu, dropped, pasted from the selection,
 // composed), a character the program's text held included: a refused character the program put
-// in stays only where it put it, until the clerk removes it. A character written with two places
-// that the box's length would cut in two does not fit, and is refused as such. The keys that
-// move or edit (Tab, Shift+Tab, Enter, Esc, Backspace, Delete, Ctrl with a letter) type no text;
-// any other key is judged on its text, a control character included.
+// in stays only where it put it, until the clerk removes it. A text pasted, dropped or composed
+// that the box's length would cut does not fit, and is refused whole, named (a character written
+// with two places of which one would stay, as such); a key typed into a full box does nothing, as
+// in any box, and a text the program sets is cut to the box's length. The keys that move or edit
+// (Tab, Shift+Tab, Enter, Esc, Backspace, Delete, Ctrl with a letter) type no text; any other key
+// is judged on its text, a control character included.
 
 // How a box is held.
 enum class BoxGuard { None, AnyLetter, CodePage };
 
-// A key is refused before any other key filter of the box sees it; a paste, drop or composition
-// otherwise is refused by the box's validator, its message following once the box has settled (a
-// queued call). Holding a box again holds it once, its key filter put first again.
+// A key is refused before any other key filter of the box sees it, and a paste, a drop, the
+// selection's paste or a composition before the box takes it; a change with no event of its own
+// (a paste by a menu the box did not open) is refused by the box's validator, its message
+// following once the box has settled (a queued call). Holding a box again holds it once, its key
+// filter put first again.
 void HoldToCodePage(QLineEdit* box);
 // A box that keeps any letter still refuses a control character (a pasted tab or line break),
 // U+FFFD and a lone half, as a held box does.
@@ -43,6 +47,11 @@ void HoldBoxesToCodePage(QWidget* root);
 // which HoldBoxesToCodePage leaves to keep any letter.
 void KeepAnyLetter(QWidget* box);
 bool KeepsAnyLetter(const QWidget* box);
+
+// What a middle click pastes is X's selection, where the platform keeps one. A test run where it
+// keeps none (offscreen) gives the text a middle click would bring, judged as the selection is;
+// nullopt takes it back. True when a text was given before.
+bool SetGivenSelection(std::optional<QString> text);
 
 // False, with the message shown at once, when text holds a character the box refuses.
 bool TakesText(const QString& text, LineBreaks breaks = LineBreaks::Refused,

@@ -1,9 +1,11 @@
 #include "KVEdits.h"
 
 #include <QDate>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
@@ -297,6 +299,27 @@ void TMaskEditDate::keyPressEvent(QKeyEvent* e) {
     KVEditBase::keyPressEvent(e);
 }
 
+bool TMaskEditDate::HoldsNoDigit() const {
+    const QString shown = text();
+    return std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); });
+}
+
+void TMaskEditDate::mousePressEvent(QMouseEvent* e) {
+    KVEditBase::mousePressEvent(e);
+    if (e->button() != Qt::RightButton && HoldsNoDigit())
+        setCursorPosition(0);
+}
+
+void TMaskEditDate::dropEvent(QDropEvent* e) {
+    if (isReadOnly() || !e->mimeData()->hasText() || !HoldsNoDigit()) {
+        KVEditBase::dropEvent(e);
+        return;
+    }
+    e->acceptProposedAction();
+    setCursorPosition(0);
+    insert(e->mimeData()->text());
+}
+
 void TMaskEditDate::SetDate(const QString& stored) {
     DateText = stored;
     if (stored.size() >= 5 && stored[4] == QLatin1Char('/')) {
@@ -305,8 +328,7 @@ void TMaskEditDate::SetDate(const QString& stored) {
     }
     // Clearing a masked box takes out each place one by one, so a box showing no date (every
     // empty slot at each computation) is left as it is.
-    const QString shown = text();
-    if (std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); }))
+    if (!HoldsNoDigit())
         clear();
 }
 

@@ -151,10 +151,15 @@ public:
 protected:
     bool FilterChar(QChar&) const override { return true; }
     void keyPressEvent(QKeyEvent* e) override;
+    // A click or a drop into a box holding no digit starts at its first place, wherever it fell,
+    // so that a whole date typed or dropped there is kept.
+    void mousePressEvent(QMouseEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     void DoExit() override;
     QString ValueText() const override { return ShownDateText(); }
 
 private:
+    bool HoldsNoDigit() const;
     void TellNoDate();
     bool twoDigitYear_ = false;
 };

@@ -186,13 +186,11 @@ TEST_F(CodePageDialogs, ACharacterThatTheBoxsLengthWouldCutInTwoIsRefusedAsNotFi
         EXPECT_TRUE(test::ShowActive(&d));
         auto* descr = FindByName<QLineEdit>(&d, u"edNewDescr"_s);
         descr->setText(QString(49, u'Α'));
-        for (const Way way :
-             {Way::Typed, Way::Pasted, Way::PastedFromMenu, Way::Dropped, Way::Composed}) {
+        for (const Way way : {Way::Typed, Way::Pasted, Way::PastedFromMenu, Way::Dropped,
+                              Way::PastedFromSelection, Way::Composed}) {
             SCOPED_TRACE(int(way));
             EXPECT_EQ(bring(descr, way), UnfitCharMessage(U'🐠', 50));
         }
-        // Offscreen, the test hands the selection to the box unseen: not named, but told.
-        EXPECT_TRUE(bring(descr, Way::PastedFromSelection).contains(u"δεν χωρά στο πεδίο"_s));
         return int(QDialog::Rejected);
     });
     AskCopyDescr(u"ΟΙΚΟΠΕΔΟ"_s);

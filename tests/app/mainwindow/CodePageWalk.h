@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,9 +44,8 @@ struct Attempt {
     QString inMemo = {}; // what a memo shows of the line break it keeps; empty: refused there too
 };
 
-// A menu's paste, a drop, the selection's paste and an input method go past the key filter, to
-// the box's own check of what it is given; what they bring starts with the refused character,
-// which a box's length keeps.
+// A menu's paste, a drop, the selection's paste and an input method are walked with texts that
+// start with the refused character, so that a box's length, cutting them, never hides it.
 inline std::span<const Attempt> Attempts() {
     using namespace Qt::StringLiterals;
     const QChar first(u'\xD83D'), second(u'\xDE00'); // the halves of 😀
@@ -83,9 +83,16 @@ inline std::span<const Attempt> Attempts() {
     return attempts;
 }
 
-// No text keeps it, whatever letters its box keeps.
+// A control character: C0, DEL and C1, read from the code points themselves, so that the walk
+// does not take its answer from the check it walks.
+inline bool ControlChar(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// No text keeps it, whatever letters its box keeps: a control character, the lost letter U+FFFD,
+// or a lone half of a character written with two places (a surrogate, U+D800 to U+DFFF).
 inline bool NoLetter(char32_t c) {
-    return IsControlChar(c) || c == 0xFFFD || IsLoneHalf(c);
+    return ControlChar(c) || c == 0xFFFD || (c >= 0xD800 && c <= 0xDFFF);
 }
 
 // The boxes that only search a list: they store nothing.
@@ -232,35 +239,55 @@ protected:
         return true;
     }
 
-    // The box's context menu, as the clerk opens it, and its «Επικόλληση».
+    // The box's context menu, as the clerk opens it, and its «Επικόλληση»: a line box's opened
+    // by the clerk's right click, a memo's as its own handler builds it.
     static void PasteFromMenu(QWidget* box) {
         auto* memo = qobject_cast<QPlainTextEdit*>(box);
-        auto* line = qobject_cast<QLineEdit*>(box);
-        const std::unique_ptr<QMenu> menu(memo ? memo->createStandardContextMenu()
-                                               : line->createStandardContextMenu());
+        std::unique_ptr<QMenu> built;
+        QMenu* menu = nullptr;
+        if (memo) {
+            built.reset(memo->createStandardContextMenu());
+            menu = built.get();
+        } else {
+            const QPoint at = box->rect().center();
+            QContextMenuEvent open(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+            QApplication::sendEvent(box, &open);
+            for (QMenu* shown : box->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+                if (shown->isVisible())
+                    menu = shown;
+            }
+        }
+        if (!menu) {
+            ADD_FAILURE() << "no menu on " << box->objectName().toStdString();
+            return;
+        }
         const QString paste =
             QCoreApplication::translate(memo ? "QWidgetTextControl" : "QLineEdit", "&Paste");
         for (QAction* action : menu->actions()) {
             if (action->text().section(u'\t', 0, 0) == paste) {
+                menu->close(); // as a click on the item closes it first
                 action->trigger();
                 return;
             }
         }
+        menu->close();
         ADD_FAILURE() << "no paste in the menu of " << box->objectName().toStdString();
     }
 
-    // A middle click pastes X's selection. Where the platform keeps none (offscreen), the box is
-    // given the text as its middle click gives it: a line box inserts it at the cursor, a memo
-    // takes it as the selection's data.
+    // A middle click pastes X's selection. Where the platform keeps none (offscreen), a line box's
+    // guard is given the text as the selection and the box the clerk's middle click, so the
+    // guard judges it as on X (a text it takes, the platform would paste); a memo's middle click
+    // hands the selection's data to its insertFromMimeData, which is given it.
     static void PasteFromSelection(QWidget* box, QWidget* surface, const QString& text) {
         if (QApplication::clipboard()->supportsSelection()) {
             QApplication::clipboard()->setText(text, QClipboard::Selection);
             QTest::mouseClick(surface, Qt::MiddleButton, {}, surface->rect().center());
             return;
         }
-        if (auto* line = qobject_cast<QLineEdit*>(box)) {
-            line->deselect();
-            line->insert(text);
+        if (qobject_cast<QLineEdit*>(box)) {
+            SetGivenSelection(text);
+            QTest::mouseClick(surface, Qt::MiddleButton, {}, surface->rect().center());
+            SetGivenSelection(std::nullopt);
             return;
         }
         struct Open : QPlainTextEdit {

@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "app/mainwindow/CodePageWalk.h"
 #include "core/common/CodePage.h"
@@ -50,7 +53,7 @@ QStringList Traces() {
             found << QString::fromUtf8(what) + u": ?"_s;
         for (const Attempt& a : Attempts()) {
             const QByteArray trace = ToCp1253(u"ΑΒ"_s + QChar(char16_t(a.named)));
-            if (IsControlChar(a.named) && a.inMemo.isEmpty() && image->bytes().contains(trace))
+            if (ControlChar(a.named) && a.inMemo.isEmpty() && image->bytes().contains(trace))
                 found << QString::fromUtf8(what) + u": "_s + QLatin1String(a.how);
         }
     }
@@ -188,6 +191,87 @@ TEST_F(CodePageWalk, AKeyThatBringsAControlCharacterIsJudgedAndTheMovingKeysStil
         EXPECT_EQ(TextOf(box), u"Δ"_s);
     }
     EXPECT_EQ(prompts.texts().size(), 6);
+}
+
+// The box's context menu opened and closed, then a paste with no event of its own: as a menu's
+// own command that pastes does, the box's paste not taken over.
+void OpenMenuAndPasteUnseen(QLineEdit* box) {
+    const QPoint at = box->rect().center();
+    QContextMenuEvent open(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &open);
+    for (QMenu* menu : box->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        menu->close();
+    box->paste();
+}
+
+// A text that the box's length would cut, brought whole by any way in, is refused whole with a
+// message naming it and the box's places, and the box keeps its text: «12345678901» became
+// «123456789» in the inheritance's children, «2-» before ΦΥΑΑ 1's share «100,00» became
+// «2100,00», and a full box took nothing unseen. A paste with no event of its own (a menu the
+// box did not open) is judged alike, and what fits goes in. A key typed into a full box says
+// nothing, and the program's own text is cut to the box as before.
+TEST_F(CodePageWalk, ATextTheBoxsLengthWouldCutIsRefusedWholeHoweverItComes) {
+    const struct {
+        const char* form;
+        const char16_t* box;
+        QString held, brought;
+    } samples[] = {
+        {"acKlir", u"edTekna", QString(), u"12345678901"_s},
+        {"acKlir", u"edTekna", u"123456789"_s, u"00"_s},
+        {"acFyaa1", u"edPososto1", u"100,00"_s, u"2-"_s},
+        {"acFyaa1", u"edEntypoDescr", u"ΑΓΟΡΑ"_s, // keeps any letter
+         u"ΠΩΛΗΣΗ ΟΙΚΟΠΕΔΟΥ ΜΕ ΤΟ ΚΤΙΣΜΑ ΤΟΥ ΣΤΗΝ ΟΔΟ ΠΡΩΤΗ ΑΡΙΘΜΟΣ ΔΕΚΑ"_s},
+    };
+    for (const auto& k : samples) {
+        const QString name = QString::fromUtf16(k.box);
+        SCOPED_TRACE((name + u" ← "_s + k.brought).toStdString());
+        Trigger(k.form);
+        auto* form = qobject_cast<WorkForm*>(Core().DockedSheet.data());
+        ASSERT_NE(form, nullptr);
+        auto* box = FindByName<QLineEdit>(form, name);
+        BringForward(box);
+        box->setFocus(Qt::OtherFocusReason);
+        box->setText(k.held);
+        Settle();
+        const auto said = [&](const std::function<void()>& bring) {
+            const size_t told = prompts.asked().size();
+            bring();
+            Settle();
+            QStringList texts;
+            for (size_t i = told; i < prompts.asked().size(); ++i)
+                texts << prompts.asked()[i].text;
+            return texts;
+        };
+        const QString unfit = UnfitTextMessage(k.brought, box->maxLength());
+        for (const Way way : {Way::Pasted, Way::PastedFromMenu, Way::Dropped,
+                              Way::PastedFromSelection, Way::Composed}) {
+            SCOPED_TRACE(int(way));
+            EXPECT_EQ(said([&] { Enter(box, k.brought, way); }), QStringList{unfit});
+            EXPECT_EQ(box->text(), k.held);
+        }
+        const QString fits = k.brought.left(box->maxLength() - k.held.size());
+        if (!fits.isEmpty()) {
+            EXPECT_EQ(said([&] {
+                          QApplication::clipboard()->setText(k.brought);
+                          OpenMenuAndPasteUnseen(box);
+                      }),
+                      QStringList{unfit})
+                << "a menu's paste that the box does not see";
+            EXPECT_EQ(box->text(), k.held);
+            box->end(false);
+            EXPECT_EQ(said([&] { Enter(box, fits, Way::Pasted); }), QStringList());
+            EXPECT_EQ(box->text(), k.held + fits);
+        }
+        const QString full = box->text().leftJustified(box->maxLength(), u'1');
+        box->setText(full);
+        EXPECT_EQ(said([&] { Enter(box, u"1"_s, Way::Typed); }), QStringList());
+        EXPECT_EQ(box->text(), full) << "a full box takes no key";
+        EXPECT_EQ(said([&] { box->setText(k.held + k.brought); }), QStringList());
+        EXPECT_EQ(box->text(), (k.held + k.brought).left(box->maxLength())) << "the program's";
+        form->SetModified(false);
+        Trigger("acClose");
+        FreeDeferred();
+    }
 }
 
 } // namespace

@@ -133,3 +133,27 @@ TEST(CodePage, AControlCharacterBecomesASpaceAndACrLfOne) {
     for (const auto& k : cases)
         EXPECT_EQ(ControlsSpaced(k.text), k.spaced) << k.text.toStdString();
 }
+
+// A text that does not fit is named whole when short, by its start when long, a character at
+// the cut left out whole; the box's places are counted in the message.
+TEST(CodePage, ATextThatDoesNotFitIsNamedByItsStartWhenLong) {
+    const QString thumbs = QString(23, u'Α') + u"👍🏽ΒΓ"_s; // the 24th place inside the thumb
+    const struct {
+        QString text;
+        qsizetype capacity;
+        QString named, places;
+    } cases[] = {
+        {u"12345678901"_s, 9, u"«12345678901»"_s, u"κρατά 9 θέσεις."_s},
+        {u"2-"_s, 1, u"«2-»"_s, u"κρατά μία θέση."_s},
+        {QString(24, u'Α'), 20, u"«"_s + QString(24, u'Α') + u"»"_s, u"20 θέσεις"_s},
+        {QString(25, u'Α'), 20, u"«"_s + QString(24, u'Α') + u"…»"_s, u"20 θέσεις"_s},
+        {thumbs, 20, u"«"_s + QString(23, u'Α') + u"…»"_s, u"20 θέσεις"_s},
+    };
+    for (const auto& k : cases) {
+        const QString message = UnfitTextMessage(k.text, k.capacity);
+        EXPECT_TRUE(message.startsWith(u"Το κείμενο "_s + k.named + u" δεν χωρά στο πεδίο"_s))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(k.places)) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(u"Το πεδίο έμεινε όπως ήταν."_s)) << message.toStdString();
+    }
+}

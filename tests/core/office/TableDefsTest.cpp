@@ -83,6 +83,12 @@ TEST(TPraxiRec, FieldsLieAtTheirOffsetsIn220Bytes) {
     EXPECT_TRUE(r.IsOpen());
     r.SetDescr(QString(80, u'Α'));
     EXPECT_EQ(r.Descr().size(), 70);
+    // The 70th place ends half of the emoji, or the thumb without its skin tone.
+    for (const auto& [before, last] : {std::pair{69, u"😀"_s}, std::pair{68, u"👍🏽"_s}}) {
+        const QString kept(before, u'Α');
+        r.SetDescr(kept + last);
+        EXPECT_EQ(r.Descr(), kept) << "nothing of a character cut";
+    }
     r.Clear();
     EXPECT_FALSE(r.IsOpen());
 }

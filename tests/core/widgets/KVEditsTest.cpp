@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -244,4 +247,47 @@ TEST(TMaskEditDate, ASaveChecksTheShownDateBoxesAndBringsTheFirstBadOneForward) 
                                            u"με τέσσερα ψηφία."_s});
     EXPECT_EQ(tabs->currentWidget(), second);
     EXPECT_EQ(bad->displayText(), u"31/12/18__"_s) << "kept as typed";
+}
+
+// A click or a drop into a date box holding no digit starts at its first place wherever it fell,
+// so a whole date typed or dropped there is kept; a click into one holding a digit falls where it
+// falls. A date pasted in a form the box takes goes in whole: its mask keeps its places.
+TEST(TMaskEditDate, AClickOrADropIntoAnEmptyBoxStartsAtItsFirstPlace) {
+    test::ScriptedPrompts prompts;
+    TMaskEditDate e;
+    e.resize(200, e.sizeHint().height());
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    const QPoint end(e.width() - 8, e.height() / 2); // past the date's last place
+    QTest::mouseClick(&e, Qt::LeftButton, {}, end);
+    Type(&e, u"01022020"_s);
+    EXPECT_EQ(e.displayText(), u"01/02/2020"_s);
+
+    e.clear();
+    QMimeData data;
+    data.setText(u"01022020"_s);
+    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&e, &enter);
+    QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&e, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(e.displayText(), u"01/02/2020"_s);
+
+    e.setText(u"01/02"_s);
+    QTest::mouseClick(&e, Qt::LeftButton, {}, end);
+    EXPECT_EQ(e.cursorPosition(), 10) << "where the click fell";
+
+    for (const QString& date : {u"01/02/2020"_s, u"01022020"_s}) {
+        SCOPED_TRACE(date.toStdString());
+        QApplication::clipboard()->setText(date);
+        e.clear();
+        e.home(false);
+        QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(e.displayText(), u"01/02/2020"_s);
+        e.clear();
+        e.home(false);
+        e.paste(); // as the menu pastes
+        EXPECT_EQ(e.displayText(), u"01/02/2020"_s);
+    }
+    EXPECT_EQ(prompts.texts(), QStringList());
 }
