@@ -1,11 +1,15 @@
 #include "TestSupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -13,6 +17,7 @@
 #include <cmath>
 #include <fcntl.h>
 #include <future>
+#include <memory>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -151,6 +156,42 @@ bool Drop(QWidget* target, const QMimeData& data, QPoint at) {
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
     return enter.isAccepted() && drop.isAccepted();
+}
+
+void PasteFromMenu(QWidget* box) {
+    auto* memo = qobject_cast<QPlainTextEdit*>(box);
+    std::unique_ptr<QMenu> built;
+    QMenu* menu = nullptr;
+    if (memo) {
+        built.reset(memo->createStandardContextMenu());
+        menu = built.get();
+    } else {
+        const QPoint at = box->rect().center();
+        QContextMenuEvent open(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+        QApplication::sendEvent(box, &open);
+        for (QMenu* shown : box->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            if (shown->isVisible())
+                menu = shown;
+        }
+    }
+    if (!menu) {
+        ADD_FAILURE() << "no menu on " << box->objectName().toStdString();
+        return;
+    }
+    const QString paste =
+        QCoreApplication::translate(memo ? "QWidgetTextControl" : "QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == paste) {
+            menu->close(); // as a click on the item closes it first
+            action->trigger();
+            // The window the menu took the keyboard from has it back, as the desktop gives it.
+            box->window()->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box->window()));
+            return;
+        }
+    }
+    menu->close();
+    ADD_FAILURE() << "no paste in the menu of " << box->objectName().toStdString();
 }
 
 void TypeText(QWidget* widget, const QString& text) {

@@ -103,6 +103,10 @@ void Click(const QObject* root, const QString& name);
 // entry and the drop were taken.
 bool Drop(QWidget* target, const QMimeData& data, QPoint at = {5, 5});
 
+// The box's context menu, as the clerk opens it, and its «Επικόλληση»: a line box's opened by the
+// clerk's right click, a memo's as its own handler builds it.
+void PasteFromMenu(QWidget* box);
+
 // Shows the window and makes it the active one, as keys need; false when it never became so.
 [[nodiscard]] bool ShowActive(QWidget* window);
 

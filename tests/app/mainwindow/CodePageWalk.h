@@ -219,7 +219,7 @@ protected:
             break;
         case Way::PastedFromMenu:
             QApplication::clipboard()->setText(text);
-            PasteFromMenu(box);
+            test::PasteFromMenu(box);
             break;
         case Way::Dropped: {
             QMimeData data;
@@ -237,41 +237,6 @@ protected:
         }
         }
         return true;
-    }
-
-    // The box's context menu, as the clerk opens it, and its «Επικόλληση»: a line box's opened
-    // by the clerk's right click, a memo's as its own handler builds it.
-    static void PasteFromMenu(QWidget* box) {
-        auto* memo = qobject_cast<QPlainTextEdit*>(box);
-        std::unique_ptr<QMenu> built;
-        QMenu* menu = nullptr;
-        if (memo) {
-            built.reset(memo->createStandardContextMenu());
-            menu = built.get();
-        } else {
-            const QPoint at = box->rect().center();
-            QContextMenuEvent open(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
-            QApplication::sendEvent(box, &open);
-            for (QMenu* shown : box->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
-                if (shown->isVisible())
-                    menu = shown;
-            }
-        }
-        if (!menu) {
-            ADD_FAILURE() << "no menu on " << box->objectName().toStdString();
-            return;
-        }
-        const QString paste =
-            QCoreApplication::translate(memo ? "QWidgetTextControl" : "QLineEdit", "&Paste");
-        for (QAction* action : menu->actions()) {
-            if (action->text().section(u'\t', 0, 0) == paste) {
-                menu->close(); // as a click on the item closes it first
-                action->trigger();
-                return;
-            }
-        }
-        menu->close();
-        ADD_FAILURE() << "no paste in the menu of " << box->objectName().toStdString();
     }
 
     // A middle click pastes X's selection. Where the platform keeps none (offscreen), a line box's

@@ -1,6 +1,5 @@
 #include <QClipboard>
 #include <QDir>
-#include <QMenu>
 #include <QMimeData>
 #include <QTabWidget>
 #include <cctype>
@@ -68,20 +67,6 @@ enum class Into {
 const char* NameOf(Into into) {
     static const char* const names[] = {"left", "dropped", "pasted from the menu"};
     return names[int(into)];
-}
-
-// The box's context menu, as the clerk opens it, and its «Επικόλληση».
-void PasteFromMenu(QLineEdit* box, const QString& text) {
-    QApplication::clipboard()->setText(text);
-    const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
-    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
-    for (QAction* action : menu->actions()) {
-        if (action->text().section(u'\t', 0, 0) == paste) {
-            action->trigger();
-            return;
-        }
-    }
-    ADD_FAILURE() << "no paste in the menu of " << box->objectName().toStdString();
 }
 
 class RefusedValueWalk : public Fixture, public ::testing::WithParamInterface<size_t> {
@@ -215,7 +200,8 @@ protected:
             test::Drop(box, data);
         } else {
             box->setCursorPosition(0); // where the clerk's click left it, in an empty date too
-            PasteFromMenu(box, text.typed);
+            QApplication::clipboard()->setText(text.typed);
+            test::PasteFromMenu(box);
         }
         Settle();
         if (refusing && !ExitRefused(other))

@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -87,20 +86,6 @@ protected:
         Settle();
     }
 
-    static void PasteFromMenu(QLineEdit* box, const QString& text) {
-        QApplication::clipboard()->setText(text);
-        const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
-        for (QAction* action : menu->actions()) {
-            if (action->text().section(u'\t', 0, 0) ==
-                QCoreApplication::translate("QLineEdit", "&Paste")) {
-                action->trigger();
-                Settle();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no paste in the menu";
-    }
-
     void Command() {
         QTest::keyClick(w->go, Qt::Key_Space);
         Settle();
@@ -175,7 +160,8 @@ TEST_F(BoxExitStep, APasteFromTheMenuIntoABoxWithoutTheKeyboardIsJudged) {
     ASSERT_EQ(prompts.asked().size(), 1u);
     w->whole->setFocus(Qt::OtherFocusReason); // as the clerk goes back to mend it
     Settle();
-    PasteFromMenu(w->amount, u"2147483648-"_s);
+    QApplication::clipboard()->setText(u"2147483648-"_s);
+    test::PasteFromMenu(w->amount);
     EXPECT_EQ(w->amount->text(), u"2147483648-"_s);
     Command();
     ASSERT_EQ(prompts.asked().size(), 2u);
