@@ -211,6 +211,7 @@ DrawnPage LayoutPage(const PageDef& def, const PageFill& fill) {
     // searched for what the page lacks.
     qsizetype filled = 0;
     bool growing = false;
+    QList<const LabelDef*> laid; // each drawn label's own, in order
     for (const LabelDef& label : def.labels) {
         const std::optional<QString> text = fill.FindText(label.name);
         filled += text.has_value();
@@ -218,20 +219,31 @@ DrawnPage LayoutPage(const PageDef& def, const PageFill& fill) {
             continue;
         growing |= label.autoSize;
         page.labels << LayLabel(label, text.value_or(label.text), def.labelFont, label.rect);
+        laid << &label;
     }
     // A self-sizing label grows only up to the texts beside it, laid out in their boxes first.
     if (growing) {
-        QList<QRectF> beside;
+        QList<const DrawnText*> texts;
         for (const DrawnText& caption : page.captions)
-            beside << TextExtent(caption);
-        for (const DrawnText& label : page.labels) {
-            if (!label.text.isEmpty() && !def.Label(label.name)->autoSize)
-                beside << TextExtent(label);
+            texts << &caption;
+        for (qsizetype i = 0; i < page.labels.size(); ++i) {
+            if (!page.labels[i].text.isEmpty() && !laid[i]->autoSize)
+                texts << &page.labels[i];
         }
-        for (DrawnText& drawn : page.labels) {
-            const LabelDef* label = def.Label(drawn.name);
+        for (qsizetype i = 0; i < page.labels.size(); ++i) {
+            DrawnText& drawn = page.labels[i];
+            const LabelDef* label = laid[i];
             if (!label->autoSize)
                 continue;
+            // Only the texts whose boxes share its line are set, to see where they end.
+            const double top = label->rect.top();
+            const double bottom =
+                top + qMax(label->rect.height(), PixelHeight(label->style.pointSize));
+            QList<QRectF> beside;
+            for (const DrawnText* text : texts) {
+                if (text->rect.bottom() > top && text->rect.top() < bottom)
+                    beside << TextExtent(*text);
+            }
             const QString text = drawn.text;
             drawn = LayLabel(*label, text, def.labelFont,
                              GrowingRoom(*label, beside, PaperSize(def.paper)));
