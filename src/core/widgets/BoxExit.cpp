@@ -59,8 +59,10 @@ QWidget* FocusedIn(QWidget* root) {
     return box && root->isAncestorOf(box) ? box : nullptr;
 }
 
+// Leaving judges what the box holds, a box with no rule of its own too.
 bool Leave(QWidget* box) {
     const int before = refusals;
+    unjudgedBoxes.Clear(box);
     Send(box, QEvent::FocusOut);
     return refusals == before;
 }
@@ -116,15 +118,9 @@ bool JudgeRefused(QWidget* root, const QWidget* finished) {
         if (!box)
             continue;
         // Its refusal was told as the click that gives this command took the keyboard from it.
-        const bool told = box == toldByClick && refusedBoxes.Has(box);
-        if (told)
+        if (box == toldByClick && refusedBoxes.Has(box))
             toldByClick = nullptr;
-        if (!told && Leave(box)) {
-            if (box)
-                unjudgedBoxes.Clear(box); // a box with no rule of its own is judged by leaving
-            continue;
-        }
-        if (!box)
+        else if (Leave(box) || !box)
             continue;
         PutKeyboardIn(box);
         return false;
@@ -213,9 +209,7 @@ bool ExitRefused(const QWidget* box) {
 }
 
 void ForgetRefusal(QWidget* box) {
-    refusedBoxes.Clear(box);
-    if (toldByClick == box)
-        toldByClick = nullptr;
+    refusedBoxes.Clear(box); // refused again, it is left again first, which forgets a click
 }
 
 void TextEditedBy(QWidget* box) {

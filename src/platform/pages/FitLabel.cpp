@@ -50,28 +50,6 @@ bool LiesInside(const QFont& font, int flags, const QRectF& rect, const QString&
            lines.top() >= room.top() - kSlack && lines.bottom() - underEm <= room.bottom() + kSlack;
 }
 
-// The common case without laying the text out: one line whose advance lies well inside both its
-// box and the room, as the painter sets it by its alignment.
-bool PlainlyInside(const QFont& font, Qt::Alignment align, const QRectF& rect, const QString& text,
-                   const QRectF& room) {
-    constexpr double kMargin = 0.5; // a layout may round an advance; a near one is laid out
-    if (text.contains(QLatin1Char('\n')) || rect.top() < room.top() ||
-        rect.top() + font.pixelSize() > room.bottom())
-        return false;
-    const QFontMetricsF metrics(font);
-    const double room_ = std::min(rect.width(), room.width()) - 2 * kMargin;
-    if (text.size() * metrics.maxWidth() <= room_ && rect.left() >= room.left() + kMargin &&
-        rect.right() <= room.right() - kMargin)
-        return true; // no text of its length can reach an edge: nothing to lay out
-    const double width = metrics.horizontalAdvance(text);
-    if (width > rect.width() - 2 * kMargin)
-        return false;
-    const double left = align & Qt::AlignRight     ? rect.right() - width
-                        : align & Qt::AlignHCenter ? rect.center().x() - width / 2
-                                                   : rect.left();
-    return left >= room.left() + kMargin && left + width <= room.right() - kMargin;
-}
-
 } // namespace
 
 QRLabelFit FitQRLabel(const QFont& font, const QString& caption, const QRectF& box, bool autoSize) {
@@ -104,8 +82,7 @@ QRLabelFit FitQRLabel(const QFont& font, const QString& caption, const QRectF& b
 
 std::optional<WholeText> KeepWhole(const QFont& font, Qt::Alignment align, bool wrap,
                                    const QString& text, const QRectF& rect, const QRectF& room) {
-    if (text.isEmpty() || PlainlyInside(font, align, rect, text, room) ||
-        LiesInside(font, DrawFlags(align, wrap), rect, text, room))
+    if (text.isEmpty() || LiesInside(font, DrawFlags(align, wrap), rect, text, room))
         return std::nullopt;
     const bool wraps = wrap && text.contains(QLatin1Char(' '));
     const int flags = DrawFlags(align, wraps);

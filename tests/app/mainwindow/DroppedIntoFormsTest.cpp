@@ -57,31 +57,11 @@ QString RefusedText(const QWidget* box) {
 
 class DroppedIntoForms : public CommandsFromTheBox {
 protected:
-    // Another box the clerk can type into on the box's tab, which gets the keyboard; where the
-    // tab has none, any other widget there that takes it.
-    static QWidget* KeyboardBeside(QLineEdit* box) {
-        QWidget* page = box->parentWidget();
-        while (page->parentWidget() && !IsTabPage(page))
-            page = page->parentWidget();
-        const auto takes = [box](const QWidget* w) {
-            return w != box && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
-        };
-        for (QLineEdit* other : page->findChildren<QLineEdit*>()) {
-            if (takes(other) && !other->isReadOnly())
-                return other;
-        }
-        for (QWidget* other : page->findChildren<QWidget*>()) {
-            if (takes(other))
-                return other;
-        }
-        return nullptr;
-    }
-
     // The text dropped into the box with the keyboard beside it; false when it cannot be.
     static bool DropInto(QLineEdit* box, const QString& text, QStringList& faults,
                          const QString& where) {
         ShowTabOf(box);
-        QWidget* keyboard = KeyboardBeside(box);
+        QWidget* keyboard = refusedwalk::KeyboardBeside(Docked(), box);
         if (!keyboard) {
             faults << where + u"no other box to keep the keyboard"_s;
             return false;

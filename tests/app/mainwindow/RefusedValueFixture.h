@@ -56,6 +56,46 @@ inline QStringList TypedBoxes(const QWidget* root) {
     return names;
 }
 
+// The tab page the box is on, or root.
+inline QWidget* PageOf(QWidget* root, const QWidget* box) {
+    for (QWidget* w = box->parentWidget(); w && w != root; w = w->parentWidget()) {
+        if (IsTabPage(w))
+            return w;
+    }
+    return root;
+}
+
+// The other boxes of the box's tab the clerk can type into, which may keep the keyboard
+// while the text comes into box without it.
+inline QList<KVEditBase*> BoxesBeside(QWidget* root, const QWidget* box) {
+    QList<KVEditBase*> boxes;
+    QWidget* page = PageOf(root, box);
+    for (const QString& name : TypedBoxes(page)) {
+        auto* other = FindByName<KVEditBase>(page, name);
+        if (other != box && other->isVisible())
+            boxes << other;
+    }
+    return boxes;
+}
+
+// What keeps the keyboard while a text comes into box without it: another box of its tab, else
+// any other widget of the window that takes the keyboard, one of the tab first, a button last.
+inline QWidget* KeyboardBeside(QWidget* root, const QWidget* box) {
+    if (KVEditBase* other = BoxesBeside(root, box).value(0))
+        return other;
+    QWidget* page = PageOf(root, box);
+    QWidget* button = nullptr;
+    for (QWidget* w = box->nextInFocusChain(); w != box; w = w->nextInFocusChain()) {
+        if (!root->isAncestorOf(w) || !w->isVisible() || !w->isEnabled() ||
+            w->focusPolicy() == Qt::NoFocus || w->focusProxy())
+            continue;
+        if (!qobject_cast<QAbstractButton*>(w) && page->isAncestorOf(w))
+            return w;
+        button = button ? button : w;
+    }
+    return button;
+}
+
 // Labelled values, so that a change names what changed.
 using State = QMap<QString, QString>;
 

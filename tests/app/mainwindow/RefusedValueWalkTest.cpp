@@ -89,15 +89,6 @@ protected:
         return boxes;
     }
 
-    // The tab page the box is on, or root.
-    static QWidget* PageOf(QWidget* root, const QWidget* box) {
-        for (QWidget* w = box->parentWidget(); w && w != root; w = w->parentWidget()) {
-            if (IsTabPage(w))
-                return w;
-        }
-        return root;
-    }
-
     static const QWidget* PageOf(const QWidget* root, const QString& name) {
         if (const auto* page = FindByName<QWidget>(root, name))
             return page;
@@ -128,35 +119,6 @@ protected:
         return s;
     }
 
-    // The other boxes of the box's tab the clerk can type into, which may keep the keyboard
-    // while the text comes into box without it.
-    static QList<KVEditBase*> BoxesBeside(QWidget* root, const QWidget* box) {
-        QList<KVEditBase*> boxes;
-        QWidget* page = PageOf(root, box);
-        for (const QString& name : TypedBoxes(page)) {
-            auto* other = FindByName<KVEditBase>(page, name);
-            if (other != box && other->isVisible())
-                boxes << other;
-        }
-        return boxes;
-    }
-
-    // Any other widget of the window that takes the keyboard, where the tab has no other box:
-    // one of the tab first, a button of the window last.
-    static QWidget* KeyboardBeside(QWidget* root, const QWidget* box) {
-        QWidget* page = PageOf(root, box);
-        QWidget* button = nullptr;
-        for (QWidget* w = box->nextInFocusChain(); w != box; w = w->nextInFocusChain()) {
-            if (!root->isAncestorOf(w) || !w->isVisible() || !w->isEnabled() ||
-                w->focusPolicy() == Qt::NoFocus || w->focusProxy())
-                continue;
-            if (!qobject_cast<QAbstractButton*>(w) && page->isAncestorOf(w))
-                return w;
-            button = button ? button : w;
-        }
-        return button;
-    }
-
     // A box beside that refuses what it is left holding and keeps the keyboard; none where no
     // box beside refuses.
     KVEditBase* RefusingBeside(QWidget* root, const QWidget* box) {
@@ -182,8 +144,6 @@ protected:
                  const QString& where, QStringList& faults) {
         KVEditBase* other = into == Into::PastedFromMenu ? RefusingBeside(root, box) : nullptr;
         const bool refusing = other != nullptr;
-        if (!other)
-            other = BoxesBeside(root, box).value(0);
         QWidget* keyboard = other ? other : KeyboardBeside(root, box);
         if (!keyboard) {
             faults << where + u"no other widget to keep the keyboard"_s;
