@@ -32,7 +32,7 @@ const char* CellName(const char* stem, int row, int column) {
 }
 
 DeclFields::DeclFields(std::span<const DeclField> table, QWidget* form)
-    : table_(table), form_(form), entered_(table.size()) {
+    : table_(table), form_(form), had_(table.size()) {
     for (const DeclField& row : table_) {
         QWidget* box = FindByName<QWidget>(form, QLatin1String(row.name));
         Q_ASSERT_X(box, "DeclFields", row.name);
@@ -40,10 +40,13 @@ DeclFields::DeclFields(std::span<const DeclField> table, QWidget* form)
         boxes_.push_back(box);
         if (row.kind == DeclFieldKind::Amount || row.kind == DeclFieldKind::RealAmount) {
             auto* amount = static_cast<KVEditBase*>(box);
-            const auto enter = [this, amount, i] { entered_[i] = amount->text(); };
-            connect(amount, &KVEditBase::Entered, this, enter);
             connect(amount, &KVEditBase::Leaving, this, [this, i] { AmountLeaving(i); });
-            connect(amount, &KVEditBase::Exited, this, enter); // what the box now holds
+            // Entering changes nothing here: a text dropped or pasted without the keyboard is no
+            // amount the box had until its rule has taken it.
+            connect(amount, &KVEditBase::Exited, this, [this, amount, i] {
+                if (DeclAmountRules::ReadAmount(amount->text()) && NotKept(i).isEmpty())
+                    had_[i] = amount->text();
+            });
         }
         if (auto* whole = qobject_cast<TEditInt*>(box)) {
             connect(whole, &KVEditBase::Exited, this, [whole] {
@@ -88,7 +91,7 @@ void DeclFields::AmountLeaving(size_t i) {
     const QString said = NotKept(i);
     if (said.isEmpty())
         return;
-    box->setText(entered_[i]); // before the box shows it, so the tax follows it
+    box->setText(had_[i]); // before the box shows it, so the tax follows it
     ShowMessage(said + u" Το πεδίο ξαναπήρε το ποσό που είχε."_s, PromptKind::Warning);
     RefuseExit();
     // Once the keyboard has gone where it was going.
@@ -107,8 +110,10 @@ QString DeclFields::NotKept(size_t i) const {
         return DeclAmountRules::NoStoredFormText(Caption(boxes_[i]), text, capacity);
     }
     case DeclFieldKind::RealAmount:
-        // What the box had, loaded or kept, is what its field gave or took.
-        if (text == entered_[i])
+        // What the box had is what its field gave or took. Compared as amounts, the dots that
+        // entering takes away aside; exact: the same number is the same real stored.
+        if (const auto typed = DeclAmountRules::ReadAmount(text);
+            typed && typed == DeclAmountRules::ReadAmount(had_[i]))
             return {};
         return DeclAmountRules::NotKeptAsRealText(Caption(boxes_[i]), text);
     case DeclFieldKind::Whole:
@@ -231,7 +236,7 @@ void DeclFields::FromRecord(const RecordImage& image) {
             break;
         case DeclFieldKind::RealAmount:
             static_cast<TEditReal*>(box)->SetValue(image.Get(std::get<Real48Field>(row.field)));
-            entered_[i] = static_cast<QLineEdit*>(box)->text();
+            had_[i] = static_cast<QLineEdit*>(box)->text();
             break;
         case DeclFieldKind::Whole:
             static_cast<TEditInt*>(box)->SetValue(
@@ -268,7 +273,7 @@ void DeclFields::FromRecord(const RecordImage& image) {
             const TextField f = std::get<TextField>(row.field);
             const QString shown = DeclAmountRules::ShownStored(image.Get(f), f.capacity);
             static_cast<QLineEdit*>(box)->setText(shown);
-            entered_[i] = shown;
+            had_[i] = shown;
             break;
         }
         case DeclFieldKind::Combo: {
@@ -301,12 +306,12 @@ void DeclFields::Clear() {
         case DeclFieldKind::Shown:
         case DeclFieldKind::Amount:
             static_cast<QLineEdit*>(box)->clear();
-            entered_[i].clear();
+            had_[i].clear();
             break;
         case DeclFieldKind::Real:
         case DeclFieldKind::RealAmount:
             static_cast<TEditReal*>(box)->SetValue(0);
-            entered_[i].clear();
+            had_[i].clear();
             break;
         case DeclFieldKind::Whole:
             static_cast<TEditInt*>(box)->SetValue(0);

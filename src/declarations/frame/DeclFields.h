@@ -28,7 +28,7 @@ enum class DeclFieldKind {
     Amount,     // an amount box's text as shown once left, or, when that does not fit the
                 // field, its shorter stored form (KVEditsRules::StoredRealText); shown again
                 // with its dots. One with no stored form is never kept: leaving the box puts
-                // back the amount it was entered with, and a save or a print stops at it
+                // back the amount it had, and a save or a print stops at it
     Combo,      // a drop-down list's text
     ComboIndex, // a drop-down list's item index as an int32; one out of the list shows the first
 };
@@ -74,7 +74,7 @@ Q_SIGNALS:
 
 private:
     // Leaving amount box i: an amount with no stored form is told, and the box goes back to
-    // the text it was entered with and takes the keyboard back, its text selected.
+    // the amount it had and takes the keyboard back, its text selected.
     void AmountLeaving(size_t i);
     // Why box i cannot keep what it holds, its caption named; empty when it can. A text that
     // is no number at all in a real box is the box's own to tell, on leaving it.
@@ -87,6 +87,9 @@ private:
 
     std::span<const DeclField> table_;
     QWidget* form_;
-    std::vector<QWidget*> boxes_;  // by table row
-    std::vector<QString> entered_; // by table row: an amount box's text when last entered
+    std::vector<QWidget*> boxes_; // by table row
+    // By table row, what an amount box had: what its field gave (loaded, or emptied for a new
+    // declaration), or an amount its rule took when it was last left. Never a text no rule has
+    // judged, however the keyboard came in.
+    std::vector<QString> had_;
 };
