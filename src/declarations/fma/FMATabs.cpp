@@ -231,6 +231,7 @@ QWidget* TfiFMA::BuildPerigrafiTab() {
     auto* notes = new QGroupBox(u"Παρατηρήσεις"_s, tab);
     auto* memo = new SheetDropMemo(notes);
     memo->setObjectName(u"mmDetails"_s);
+    memo->setAccessibleName(u"Περιγραφή Ακινήτου"_s); // as a message names it
     connect(memo, &SheetDropMemo::Dropped, this, &TfiFMA::AppendDescription);
     mmDetails = memo;
     auto* notesLayout = new QVBoxLayout(notes);

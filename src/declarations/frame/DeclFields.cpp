@@ -120,6 +120,18 @@ QString DeclFields::NotKept(size_t i) const {
         if (DeclAmountRules::ReadWhole(text))
             return {};
         return DeclAmountRules::NotStorableText(Caption(boxes_[i]), text, 0);
+    case DeclFieldKind::Memo: {
+        // Never cut on its way to the record: counted as the record joins it.
+        const int size = std::get<ZeroTextField>(row.field).size;
+        const qsizetype holds =
+            JoinedParagraphs(static_cast<const QPlainTextEdit*>(boxes_[i])->toPlainText()).size();
+        if (holds <= size)
+            return {};
+        return u"Το πεδίο «%1» έχει %2 χαρακτήρες, όπως αποθηκεύεται (κάθε αλλαγή γραμμής "
+               u"μετρά ως ένα κενό), ενώ κρατά έως %3."_s.arg(Caption(boxes_[i]))
+                   .arg(holds)
+                   .arg(size);
+    }
     default:
         return {};
     }
@@ -137,10 +149,11 @@ QString DeclFields::Caption(const QWidget* box) const {
     return box->accessibleName().isEmpty() ? box->objectName() : box->accessibleName();
 }
 
-void DeclFields::ShowBox(QLineEdit* box) {
+void DeclFields::ShowBox(QWidget* box) {
     BringForward(box);
     box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
+    if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->selectAll();
 }
 
 bool DeclFields::CanStore() {
@@ -150,16 +163,16 @@ bool DeclFields::CanStore() {
             continue;
         ShowMessage(said + u" Διορθώστε το: ως τότε η δήλωση δεν αποθηκεύεται ούτε τυπώνεται."_s,
                     PromptKind::Warning);
-        ShowBox(static_cast<QLineEdit*>(boxes_[i]));
+        ShowBox(boxes_[i]);
         return false;
     }
     return true;
 }
 
-QString DeclFields::JoinedParagraphs(const QString& text, int size) {
+QString DeclFields::JoinedParagraphs(const QString& text) {
     QStringList lines = text.split(u'\n');
     lines.removeAll(QString());
-    return CutToLength(lines.join(u' '), size);
+    return lines.join(u' ');
 }
 
 void DeclFields::ToRecord(RecordImage& image) const {
@@ -190,8 +203,10 @@ void DeclFields::ToRecord(RecordImage& image) const {
             break;
         case DeclFieldKind::Memo: {
             const ZeroTextField f = std::get<ZeroTextField>(row.field);
-            image.Set(f,
-                      JoinedParagraphs(static_cast<QPlainTextEdit*>(box)->toPlainText(), f.size));
+            // Cut only where no save or print reads it: those stop at a longer text (CanStore).
+            image.Set(
+                f, CutToLength(JoinedParagraphs(static_cast<QPlainTextEdit*>(box)->toPlainText()),
+                               f.size));
             break;
         }
         case DeclFieldKind::Choice:

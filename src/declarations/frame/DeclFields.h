@@ -22,7 +22,8 @@ enum class DeclFieldKind {
     Flag,       // a check box as a boolean byte
     FlagText,   // a check box as the text "1" or "0"
     Radio,      // a radio group's item index as an int32, -1 for none
-    Memo,       // a multi-line box's paragraphs joined by one blank, ending at a zero byte
+    Memo,       // a multi-line box's paragraphs joined by one blank, ending at a zero byte; one
+                // longer than the field stops a save or a print, never cut
     Choice,     // a radio group's item index as a decimal text; an empty text leaves the group
                 // as it was, a cleared group shows its first item
     Amount,     // an amount box's text as shown once left, or, when that does not fit the
@@ -59,15 +60,15 @@ public:
     void ToRecord(RecordImage& image) const override;
     void FromRecord(const RecordImage& image) override;
     void Clear() override;
-    // A box holding an amount with no stored form (or one a 6-byte real does not give back), or
-    // a text that is no whole number where only one is kept, stops a save or a print: told,
-    // naming the box, and shown selected.
+    // A box holding an amount with no stored form (or one a 6-byte real does not give back), a
+    // text that is no whole number where only one is kept, or a memo longer than its field,
+    // stops a save or a print: told, naming the box, and given the keyboard.
     bool CanStore() override;
 
     // The longest text an amount box of the field may show: its stored form, dots added.
     static int AmountShownLength(TextField field);
-    // The paragraphs of a memo as stored: joined by one blank, cut to size characters.
-    static QString JoinedParagraphs(const QString& text, int size);
+    // The paragraphs of a memo as stored: its lines but the empty ones, joined by one blank.
+    static QString JoinedParagraphs(const QString& text);
 
 Q_SIGNALS:
     void Changed();
@@ -82,8 +83,8 @@ private:
     // The caption a box is known by (its label's text, else its accessible name), for a message
     // to name it.
     QString Caption(const QWidget* box) const;
-    // The box told of, brought forward with its text selected.
-    static void ShowBox(QLineEdit* box);
+    // The box told of, brought forward with the keyboard, a line box's text selected.
+    static void ShowBox(QWidget* box);
 
     std::span<const DeclField> table_;
     QWidget* form_;

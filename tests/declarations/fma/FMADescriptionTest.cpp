@@ -88,6 +88,32 @@ TEST_F(FmaDescription, SavedSheetsShowTheirDescriptionAndAppendParagraphs) {
     EXPECT_EQ(Core().CurFma.image.Get(ZeroTextField{4588, 3000}), paragraphs.join(u' ').left(3000));
 }
 
+// Sheets brought into a description that then passes what the record keeps stop the save, which
+// says so and gives the description the keyboard: nothing is cut, nothing stored.
+TEST_F(FmaDescription, SheetsBroughtPastWhatTheRecordKeepsStopTheSave) {
+    AddFyaa(1, u"ΔΙΑΜΕΡΙΣΜΑ Α.1"_s, [](RecordImage& image) { PlaceProperty(image); });
+    auto form = NewForm();
+    form->show();
+    QPlainTextEdit* memo = Memo(form.get());
+    const QString flat = Paragraph(u"1.1.ΔΙΑΜΕΡΙΣΜΑ Α.1"_s);
+    const QString typed(3000 - qsizetype(flat.size()), u'Α');
+    memo->setPlainText(typed); // with the sheet, one blank too many
+    List(form.get())->item(0)->setCheckState(Qt::Checked);
+    test::Click(form.get(), u"btSelectedFYAA"_s);
+    ASSERT_EQ(memo->toPlainText(), typed + u'\n' + flat);
+
+    const qsizetype told = prompts.texts().size();
+    EXPECT_EQ(Save(form.get()), 0);
+    EXPECT_TRUE(SavedRows().empty());
+    ASSERT_EQ(prompts.texts().size(), told + 1);
+    EXPECT_EQ(prompts.texts().last(),
+              u"Το πεδίο «Περιγραφή Ακινήτου» έχει 3001 χαρακτήρες, όπως αποθηκεύεται (κάθε "
+              u"αλλαγή γραμμής μετρά ως ένα κενό), ενώ κρατά έως 3000. Διορθώστε το: ως τότε η "
+              u"δήλωση δεν αποθηκεύεται ούτε τυπώνεται."_s);
+    EXPECT_EQ(form->focusWidget(), memo);
+    EXPECT_TRUE(form->Modified());
+}
+
 // One buyer and one seller at "100", 400.000,00 against a price of 350.000,00, married with two
 // children asking the first-residence exemption on a dwelling.
 TEST_F(FmaDescription, TheTaxTabShowsTheGridOfTheDeclaration) {
