@@ -14,6 +14,7 @@
 #include "app/mainwindow/DockedFormFixture.h"
 #include "common/PdfTools.h"
 #include "core/office/Files.h"
+#include "declarations/fma/FMA.h"
 #include "platform/pages/PageJob.h"
 
 // A clerk types into a docked form's boxes and runs a command from the last of them, or from
@@ -161,6 +162,24 @@ protected:
                                &Files().tblFMA, &Files().tblGonikes, &Files().tblKlir})
             rows << SavedRows(*t);
         return rows;
+    }
+
+    // The saved transfer of that code docked again as the act's list reopens it, the docked
+    // form closed unchanged first.
+    TfiFMA* ReopenTransfer(int code) {
+        if (Docked()) {
+            Docked()->SetModified(false);
+            Trigger("acClose");
+            FreeDeferred();
+        }
+        OfficeTable& t = Files().tblFMA;
+        EXPECT_TRUE(t.Open());
+        EXPECT_TRUE(t.FindKey({code}));
+        TfiFMA* form = ReopenFmaDeclaration(t);
+        t.Close();
+        FreeDeferred();
+        Settle();
+        return form;
     }
 
     Outcome Run(const Row& row, Command command, bool leftFirst) {

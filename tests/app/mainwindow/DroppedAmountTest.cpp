@@ -3,7 +3,6 @@
 #include "app/mainwindow/CommandsFixture.h"
 #include "app/mainwindow/RefusedValueFixture.h"
 #include "core/widgets/KVEdits.h"
-#include "declarations/fma/FMA.h"
 #include "platform/base/NumberFormat.h"
 
 // A declaration's amount box gives back, when it refuses, what it had: what its field gave or
@@ -88,21 +87,6 @@ protected:
     }
 
     static int SavedCode() { return Box<TEditInt>("edFMACode")->Value; }
-
-    // The saved transfer opened again, docked.
-    WorkForm* Reopened(int code) {
-        Docked()->SetModified(false);
-        Trigger("acClose");
-        FreeDeferred();
-        OfficeTable& t = Files().tblFMA;
-        EXPECT_TRUE(t.Open());
-        EXPECT_TRUE(t.FindKey({code}));
-        TfiFMA* form = ReopenFmaDeclaration(t);
-        t.Close();
-        FreeDeferred();
-        Settle();
-        return form;
-    }
 };
 
 TEST_F(DroppedAmount, ADroppedAmountItsRealDoesNotKeepStopsEveryCommandHoweverOftenGiven) {
@@ -168,7 +152,7 @@ TEST_F(DroppedAmount, ASavedTransferKeepsItsLoadedAmountAndADroppedOneItsRealKee
     Press(Qt::Key_S, Qt::ControlModifier);
     const int code = SavedCode();
     ASSERT_GT(code, 0);
-    ASSERT_NE(Reopened(code), nullptr);
+    ASSERT_NE(ReopenTransfer(code), nullptr);
     box = Box<QLineEdit>("edDilAxia5");
     EXPECT_EQ(box->text(), u"1.000,00"_s);
 
@@ -178,7 +162,7 @@ TEST_F(DroppedAmount, ASavedTransferKeepsItsLoadedAmountAndADroppedOneItsRealKee
     ExpectGivenBack(clerk.said, box, 1000);
     Press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(clerk.said.size(), 1) << clerk.said.join(u'\n').toStdString();
-    ASSERT_NE(Reopened(code), nullptr);
+    ASSERT_NE(ReopenTransfer(code), nullptr);
     EXPECT_EQ(Box<QLineEdit>("edDilAxia5")->text(), u"1.000,00"_s);
 
     box = DropInto("edDilAxia5", u"1234567,89"_s);
@@ -188,7 +172,7 @@ TEST_F(DroppedAmount, ASavedTransferKeepsItsLoadedAmountAndADroppedOneItsRealKee
     EXPECT_EQ(clerk.said, QStringList());
     Press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(clerk.said, QStringList());
-    ASSERT_NE(Reopened(code), nullptr);
+    ASSERT_NE(ReopenTransfer(code), nullptr);
     EXPECT_EQ(Box<QLineEdit>("edDilAxia5")->text(), u"1.234.567,89"_s);
 }
 

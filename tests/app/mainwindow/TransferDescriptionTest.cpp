@@ -4,7 +4,6 @@
 
 #include "app/mainwindow/CommandsFixture.h"
 #include "core/widgets/KVEdits.h"
-#include "declarations/fma/FMA.h"
 
 // The transfer's property description keeps 3000 places, its lines joined by one blank. A longer
 // one, however it came in, is never cut on a save: the save, the print and the PDF stop at it.
@@ -70,13 +69,7 @@ TEST_F(TransferDescription, ADescriptionOfThreeThousandPlacesAsJoinedIsSavedWhol
     EXPECT_EQ(clerk.said, QStringList());
     const int code = Box<TEditInt>("edFMACode")->Value;
     ASSERT_GT(code, 0);
-    Trigger("acClose");
-    FreeDeferred();
-    OfficeTable& t = Files().tblFMA;
-    ASSERT_TRUE(t.Open());
-    ASSERT_TRUE(t.FindKey({code}));
-    ASSERT_NE(ReopenFmaDeclaration(t), nullptr);
-    t.Close();
+    ASSERT_NE(ReopenTransfer(code), nullptr);
     EXPECT_EQ(Box<QPlainTextEdit>("mmDetails")->toPlainText(), letters + u" Α"_s);
 }
 
