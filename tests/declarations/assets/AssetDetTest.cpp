@@ -455,8 +455,8 @@ TEST_F(AssetDetTest, AnAmountPageTwoWouldPrintCutIsRefusedHoweverItCameIn) {
             EXPECT_EQ(written, c.written);
             continue;
         }
-        EXPECT_EQ(prompts.texts().mid(told).last(),
-                  NotOnPageTwo(c.text, QString::fromUtf8(c.refused)));
+        ASSERT_FALSE(prompts.texts().mid(told).isEmpty());
+        EXPECT_EQ(prompts.texts().last(), NotOnPageTwo(c.text, QString::fromUtf8(c.refused)));
         EXPECT_EQ(box->text(), c.text) << "kept for mending";
         EXPECT_EQ(QApplication::focusWidget(), box);
         EXPECT_TRUE(d->isVisible());
