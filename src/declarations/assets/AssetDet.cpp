@@ -15,6 +15,7 @@
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/KVEdits.h"
+#include "declarations/assets/AssetLines.h"
 #include "declarations/descriptions/PropertyDescription.h"
 #include "declarations/descriptions/SavedSheetItems.h"
 #include "declarations/descriptions/SheetCheckList.h"
@@ -63,16 +64,20 @@ QLabel* Caption(const QString& text, QWidget* buddy) {
     return label;
 }
 
-// A value box: an amount that its table would not give back to the cent as typed (written with
-// more digits than a number keeps, or beyond what the table keeps) is refused as the box is
-// left, its text kept for mending.
+// A value box: an amount that page 2 would print cut, or that its table would not give back to
+// the cent as typed (written with more digits than a number keeps, or beyond what the table
+// keeps), is refused as the box is left, its text kept for mending.
 class AmountBox : public TEditReal {
 public:
-    explicit AmountBox(const QString& caption) : caption_(caption) {}
+    AmountBox(const QString& caption, const AssetLineLayout& page)
+        : caption_(caption), page_(page) {}
 
 protected:
     void DoExit() override {
-        const QString said = DeclAmountRules::NotKeptText(caption_, text(), AssetAmountsKept());
+        // The page first: its limit is the one the clerk can keep to.
+        QString said = NotPrintedText(page_, caption_, text());
+        if (said.isEmpty())
+            said = DeclAmountRules::NotKeptText(caption_, text(), AssetAmountsKept());
         if (said.isEmpty()) {
             TEditReal::DoExit();
             return;
@@ -83,6 +88,7 @@ protected:
 
 private:
     const QString caption_;
+    const AssetLineLayout& page_;
 };
 
 } // namespace
@@ -118,7 +124,7 @@ TfiAssetDet::TfiAssetDet(AssetKind kind, QWidget* parent)
     QList<QWidget*> keyed = {cbEidos, cbKategory};
     int column = 0;
     for (const AssetValueField& v : AssetValueFields(kind)) {
-        auto* edit = new AmountBox(QString(v.caption).remove(u':').trimmed());
+        auto* edit = new AmountBox(AssetValueName(v), AssetLinesOf(kind));
         edit->setObjectName(v.edit);
         edit->setAlignment(Qt::AlignRight);
         edit->setFixedWidth(150);
@@ -192,7 +198,7 @@ void TfiAssetDet::StartChange(const AssetRow& row) {
         row.Kategory >= 0 && row.Kategory < cbKategory->count() ? row.Kategory : 0);
     const auto fields = AssetValueFields(kind_);
     for (size_t i = 0; i < fields.size(); ++i)
-        valueEdits_[i]->SetValue(row.*fields[i].member);
+        SetAmount(valueEdits_[i], row.*fields[i].member);
     mmDetails->setPlainText(row.Details);
     modified_ = false;
 }
@@ -235,13 +241,19 @@ void TfiAssetDet::btSelectedFYAAClick() {
     double total = 0;
     // Nothing ticked, or nothing read: the value already typed stays.
     if (AppendDescriptions(clsFromFYAA->CheckedItems(), &total))
-        valueEdits_.front()->SetValue(total);
+        SetAmount(valueEdits_.front(), total);
 }
 
 void TfiAssetDet::DropSheet(const QString& item) {
     double value = 0;
     if (AppendDescriptions({item}, &value))
-        valueEdits_.front()->SetValue(value);
+        SetAmount(valueEdits_.front(), value);
+}
+
+void TfiAssetDet::SetAmount(TEditReal* box, double amount) {
+    box->SetValue(amount);
+    // No rule has judged it: a row stored before page 2's limit, sheets that sum past it.
+    TextEditedBy(box);
 }
 
 AssetRow TfiAssetDet::FormToRow() const {

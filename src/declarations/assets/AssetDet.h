@@ -20,8 +20,9 @@ class TEditReal;
 // once and closes with OK; a write that fails says why and keeps the dialog open as typed.
 // btClose and Esc close; after a change they first ask whether to write the row (Ναι, Όχι,
 // Άκυρο). A write, by btSave or Ναι, first finishes the boxes (BoxExit.h): a box that refuses
-// what it holds (no number, or an amount its field would not keep to the cent as typed) stops
-// it, and the dialog stays open with the keyboard in that box.
+// what it holds (no number, an amount page 2 would print cut, or one its field would not keep to
+// the cent as typed) stops it, and the dialog stays open with the keyboard in that box. An amount
+// the program put in (a sheet's value, a row loaded) is judged so too.
 //
 // The gift's and the inheritance's dialogs are the two kinds below; they differ only in their
 // value boxes (AssetValueFields).
@@ -49,6 +50,9 @@ private:
     // Appends the paragraphs of the items to the text; false when none was written. The items
     // whose sheet could not be read are named to the user.
     bool AppendDescriptions(const QStringList& items, double* total);
+    // An amount the program puts into a value box, judged as the box is by the next write
+    // (however the keyboard gets there, as a dropped one).
+    void SetAmount(TEditReal* box, double amount);
     // Once the boxes hold (a refused box stops it), writes the row and closes with OK; false
     // when a refused box or a failed write keeps the dialog open.
     bool WriteAndClose();

@@ -1,11 +1,15 @@
 #include "AssetLines.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <limits>
+#include <optional>
 
 #include "core/records/GonikesLayout.h"
 #include "core/records/KlirLayout.h"
+#include "declarations/scales/DeclAmountRules.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/pages/PageDrawing.h"
 #include "platform/record/RecordImage.h"
@@ -44,16 +48,87 @@ void FillPrintRows(RecordImage& record, const QList<AssetPrintRow>& rows, BytesF
     }
 }
 
+// Page 2's table from its printed row's fields: the amounts fit the narrowest of theirs.
+AssetLineLayout RowLayout(AssetKind kind, double width, int rowsPerSheet, TextField serial,
+                          TextField kategory, std::initializer_list<TextField> amounts) {
+    int places = std::numeric_limits<int>::max();
+    for (const TextField& f : amounts)
+        places = std::min(places, f.capacity);
+    return {kind, MemoFont(), width, rowsPerSheet, serial.capacity, kategory.capacity, places};
+}
+
+// An amount as page 2 prints it.
+QString Printed(double amount) {
+    return FormatAmountCell(amount);
+}
+
 } // namespace
 
 const AssetLineLayout& GiftAssetLines() {
-    static const AssetLineLayout layout{AssetKind::Gift, MemoFont(), 420, 13};
+    namespace R = GonikesAssetRow;
+    static const AssetLineLayout layout =
+        RowLayout(AssetKind::Gift, 420, 13, R::AA, R::Kategory, {R::AntAxia, R::DilAxia});
     return layout;
 }
 
 const AssetLineLayout& KlirAssetLines() {
-    static const AssetLineLayout layout{AssetKind::Inheritance, MemoFont(), 275, 19};
+    namespace R = KlirEnergRow;
+    static const AssetLineLayout layout =
+        RowLayout(AssetKind::Inheritance, 275, 19, R::AA, R::Kategory,
+                  {R::AntAxia, R::AgorAxia, R::TotalAxia});
     return layout;
+}
+
+const AssetLineLayout& AssetLinesOf(AssetKind kind) {
+    return kind == AssetKind::Gift ? GiftAssetLines() : KlirAssetLines();
+}
+
+QString LargestPrintedAmount(const AssetLineLayout& layout) {
+    // The most whole digits that fit with their dots and ",99"; written out, since a field may
+    // hold more digits than a number keeps.
+    int digits = 1;
+    while (digits + 1 + digits / 3 + 3 <= layout.amountPlaces)
+        ++digits;
+    QString largest(digits, u'9');
+    for (qsizetype at = largest.size() - 3; at > 0; at -= 3)
+        largest.insert(at, u'.');
+    return largest + u",99"_s;
+}
+
+QString NotPrintedText(const AssetLineLayout& layout, const QString& caption, const QString& text) {
+    const std::optional<double> amount = DeclAmountRules::ReadAmount(text);
+    if (!amount || Printed(*amount).size() <= layout.amountPlaces)
+        return {};
+    return u"Το ποσό «%1» του πεδίου «%2» δεν χωράει στη σελίδα 2 της δήλωσης: η σελίδα τυπώνει "
+           u"ποσά έως %3."_s.arg(text.trimmed(), caption, LargestPrintedAmount(layout));
+}
+
+QString UnprintedAssetsText(const AssetLineLayout& layout, std::span<const AssetRow> rows) {
+    const QString count = QString::number(rows.size());
+    if (count.size() > layout.serialPlaces)
+        return u"Η δήλωση έχει %1 περιουσιακά στοιχεία, ενώ η σελίδα 2 τα αριθμεί έως το %2. "
+               u"Τυπώστε τα με την «Εκτύπωση κατάστασης»."_s.arg(
+                   count, QString(layout.serialPlaces, u'9'));
+    int serial = 0;
+    for (const AssetRow& row : rows) {
+        ++serial;
+        if (const QString kategory = AssetCategoryText(row.Kategory);
+            kategory.size() > layout.kategoryPlaces)
+            return u"Το %1ο περιουσιακό στοιχείο έχει την κατηγορία %2, που δεν υπάρχει και δεν "
+                   u"χωράει στη σελίδα 2 της δήλωσης. Διορθώστε την με τη «Μεταβολή»· ως τότε η "
+                   u"δήλωση δεν τυπώνεται."_s.arg(QString::number(serial), kategory);
+        for (const AssetValueField& field : AssetValueFields(layout.kind)) {
+            const QString shown = Printed(row.*field.member);
+            if (shown.size() <= layout.amountPlaces)
+                continue;
+            return u"Το %1ο περιουσιακό στοιχείο έχει στο πεδίο «%2» το ποσό «%3», που δεν χωράει "
+                   u"στη σελίδα 2 της δήλωσης: η σελίδα τυπώνει ποσά έως %4. Διορθώστε το με τη "
+                   u"«Μεταβολή»· ως τότε η δήλωση δεν τυπώνεται. Η «Εκτύπωση κατάστασης» το "
+                   u"τυπώνει ολόκληρο."_s.arg(QString::number(serial), AssetValueName(field), shown,
+                                              LargestPrintedAmount(layout));
+        }
+    }
+    return {};
 }
 
 AssetTextWrap::AssetTextWrap(const QFont& font, double width)
@@ -141,10 +216,8 @@ QStringList AssetTextWrap::Wrap(const QString& text) {
 
 QStringList AssetAmounts(const AssetRow& row, AssetKind kind) {
     QStringList amounts;
-    for (const AssetValueField& field : AssetValueFields(kind)) {
-        const double value = row.*field.member;
-        amounts << FormatAmountCell(value);
-    }
+    for (const AssetValueField& field : AssetValueFields(kind))
+        amounts << Printed(row.*field.member);
     return amounts;
 }
 

@@ -17,18 +17,34 @@ class RecordImage;
 // holds one row per asset), or every line on page 2 and its continuation sheets.
 enum class AssetPrintMode { NotChosen = 0, Statement = 1, InsideDeclaration = 2 };
 
-// Page 2's table of assets: the font and width its texts are wrapped to, and the rows a sheet
-// holds.
+// Page 2's table of assets: the font and width its texts are wrapped to, the rows a sheet
+// holds, and the places of a printed row's serial, category and each of its amounts as shown.
 struct AssetLineLayout {
     AssetKind kind = AssetKind::Gift;
     TextStyle font; // Arial, 9 pixels high
     double width = 0;
     int rowsPerSheet = 0;
+    int serialPlaces = 0;
+    int kategoryPlaces = 0;
+    int amountPlaces = 0;
 };
-// 420 pixels, 13 rows a sheet.
+// 420 pixels, 13 rows a sheet, amounts of 30 places.
 const AssetLineLayout& GiftAssetLines();
-// 275 pixels, 19 rows a sheet.
+// 275 pixels, 19 rows a sheet, amounts of 15 places.
 const AssetLineLayout& KlirAssetLines();
+const AssetLineLayout& AssetLinesOf(AssetKind kind);
+
+// The largest amount page 2 prints whole, as shown ("999.999.999,99" in 15 places).
+QString LargestPrintedAmount(const AssetLineLayout& layout);
+// Why page 2 cannot print the amount of a box captioned caption (its text, rounded to the cent
+// as the box keeps it): shown, it is longer than the row's field, which would cut it. Empty when
+// it fits, and for a text that is no number (the box's own rule tells that).
+QString NotPrintedText(const AssetLineLayout& layout, const QString& caption, const QString& text);
+// Why the declaration's page 2 cannot print the rows whole: more rows than the serial's places
+// number, or the first row holding an amount, or a category (a damaged row's), too long for the
+// page's field, named with its serial. Empty when every row prints whole. The statement prints
+// them whole all the same.
+QString UnprintedAssetsText(const AssetLineLayout& layout, std::span<const AssetRow> rows);
 
 // Breaks texts into the lines that fit a width in a font's metrics: at their own line breaks,
 // then between words; a word wider than the width is cut at it. Blanks and line breaks at a

@@ -63,8 +63,19 @@ std::optional<std::vector<AssetRow>> DeclarationAssets(AssetKind kind, qint32 in
     return rows;
 }
 
-void AssetDeclarationPrintClick(const AssetLineLayout& layout, qint32 inCode, const AssetRun& run) {
+std::optional<std::vector<AssetRow>> PrintableAssets(const AssetLineLayout& layout, qint32 inCode) {
     std::optional<std::vector<AssetRow>> assets = DeclarationAssets(layout.kind, inCode);
+    if (!assets)
+        return std::nullopt;
+    if (const QString said = UnprintedAssetsText(layout, *assets); !said.isEmpty()) {
+        ShowMessage(said, PromptKind::Warning);
+        return std::nullopt;
+    }
+    return assets;
+}
+
+void AssetDeclarationPrintClick(const AssetLineLayout& layout, qint32 inCode, const AssetRun& run) {
+    std::optional<std::vector<AssetRow>> assets = PrintableAssets(layout, inCode);
     if (!assets)
         return;
     const bool longList = AssetLines(layout, *assets).Long();
@@ -81,8 +92,9 @@ void AssetDeclarationPrintClick(const AssetLineLayout& layout, qint32 inCode, co
                     paper);
 }
 
-QString AssetDeclarationPdfClick(AssetKind kind, qint32 inCode, const AssetRun& run) {
-    std::optional<std::vector<AssetRow>> assets = DeclarationAssets(kind, inCode);
+QString AssetDeclarationPdfClick(const AssetLineLayout& layout, qint32 inCode,
+                                 const AssetRun& run) {
+    std::optional<std::vector<AssetRow>> assets = PrintableAssets(layout, inCode);
     if (!assets)
         return {};
     return ExportPdf(run, std::move(*assets), AssetPrintMode::NotChosen, SheetPaper::A4);

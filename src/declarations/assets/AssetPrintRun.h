@@ -74,6 +74,9 @@ SheetPrintout AssetDeclarationPrintout(const AssetDeclarationPrint<Record>& decl
 // Nothing, the cause told, when the table cannot be read: a print without them would leave them
 // out unseen.
 std::optional<std::vector<AssetRow>> DeclarationAssets(AssetKind kind, qint32 inCode);
+// The same for a print of page 2, whose rows it must print whole: nothing, the row named, when
+// one holds an amount too long for its field there (UnprintedAssetsText).
+std::optional<std::vector<AssetRow>> PrintableAssets(const AssetLineLayout& layout, qint32 inCode);
 
 // The run of the declaration's assets in a way of printing them on a paper.
 using AssetRun = std::function<SheetPrintout(std::vector<AssetRow> assets, AssetPrintMode chosen,
@@ -90,12 +93,13 @@ AssetRun RunOf(const AssetDeclarationPrint<Record>& declaration, const Record& r
 
 // The print command: the print settings, their asset group offered when the lines are more than
 // a sheet holds, then the printer or the PDF. Nothing when the user cancels or the assets cannot
-// be read.
+// be read or printed whole.
 void AssetDeclarationPrintClick(const AssetLineLayout& layout, qint32 inCode, const AssetRun& run);
 
 // The PDF command: A4, a long list on the statement appended to the same file, then opened.
-// The file's path, or empty when nothing was written.
-QString AssetDeclarationPdfClick(AssetKind kind, qint32 inCode, const AssetRun& run);
+// The file's path, or empty when nothing was written (the assets cannot be read or printed whole
+// either).
+QString AssetDeclarationPdfClick(const AssetLineLayout& layout, qint32 inCode, const AssetRun& run);
 
 // The statement button: the print dialog, then the statement of every asset with its copies; a
 // failure told under failureText.

@@ -115,6 +115,10 @@ std::span<const AssetValueField> AssetValueFields(AssetKind kind) {
     return inheritance;
 }
 
+QString AssetValueName(const AssetValueField& field) {
+    return QString(field.caption).remove(u':').trimmed();
+}
+
 const TableDef& AssetTableDef(AssetKind kind) {
     return kind == AssetKind::Gift ? GonikDetDef() : KlirDetDef();
 }

@@ -50,6 +50,8 @@ struct AssetValueField {
 // In the table's order: the gift's AntAxia, DilAxia; the inheritance's AntAxia, AgorAxia,
 // TotalAxia.
 std::span<const AssetValueField> AssetValueFields(AssetKind kind);
+// The caption as a message names the field ("Αντικειμενική Αξία").
+QString AssetValueName(const AssetValueField& field);
 
 const TableDef& AssetTableDef(AssetKind kind);
 // The system name of the open act's table ("DATA\000000007\TABLES\GonikDet.DB").

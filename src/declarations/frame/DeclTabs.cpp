@@ -11,12 +11,14 @@
 #include <QVBoxLayout>
 
 #include "core/pickers/PickerWidgets.h"
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
 #include "declarations/frame/DeclBoxes.h"
 #include "declarations/frame/DeclParties.h"
 #include "declarations/frame/ResultGrid.h"
 #include "platform/base/ObjectNames.h"
+#include "platform/services/Prompts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -257,9 +259,35 @@ QGroupBox* ProxiesGroup(QWidget* parent, const QString& documentCaption) {
     return proxies;
 }
 
+namespace {
+
+const char16_t* const kEarlierColumns[] = {u"Αξία σε δραχμές", u"Αξία σε ευρώ", u"Φόρος σε δραχμές",
+                                           u"Φόρος σε ευρώ"};
+
+// Each total the sum of its column's amounts (columns 6 to 9). A sum that does not fit its total
+// refuses the amount left in its column (left: 6 to 9).
+void SumEarlierGifts(QWidget* group, const std::array<QString, 4>& totals, int left) {
+    for (int i = 0; i < 4; ++i) {
+        double sum = 0;
+        for (int r = 1; r <= 4; ++r)
+            sum += FindByName<TEditReal>(group, u"edProg%1_%2"_s.arg(r).arg(6 + i))->Value;
+        auto* total = FindByName<TEditReal>(group, totals[size_t(i)]);
+        if (ShowTotal(total, sum) || 6 + i != left)
+            continue;
+        ShowMessage(u"Το άθροισμα «%1» της στήλης «%2» των προγενέστερων δωρεών δεν χωράει στο "
+                    u"σύνολό της, που κρατά έως %3 χαρακτήρες. Διορθώστε τα ποσά της στήλης: ως "
+                    u"τότε η δήλωση δεν αποθηκεύεται ούτε τυπώνεται."_s.arg(
+                        total->Shown(sum), QString::fromUtf16(kEarlierColumns[i]),
+                        QString::number(total->maxLength())),
+                    PromptKind::Warning);
+        RefuseExit();
+    }
+}
+
+} // namespace
+
 QGroupBox* EarlierGiftsGroup(QWidget* parent, int columns, bool afmBox,
-                             const std::array<QString, 4>& totals,
-                             const std::function<void()>& leave) {
+                             const std::array<QString, 4>& totals) {
     auto* earlier = new QGroupBox(u"Προγενέστερες Δωρεές - Γονικές Παροχές ή Προίκες"_s, parent);
     auto* g = new QGridLayout(earlier);
     const auto head = [&](const QString& text, int row, int column, int span = 1) {
@@ -288,7 +316,8 @@ QGroupBox* EarlierGiftsGroup(QWidget* parent, int columns, bool afmBox,
             const QString name = u"edProg%1_%2"_s.arg(r).arg(c);
             if (c >= 6 && c <= 9) {
                 auto* value = Named<TEditReal>(earlier, name);
-                QObject::connect(value, &KVEditBase::Exited, earlier, leave);
+                QObject::connect(value, &KVEditBase::Exited, earlier,
+                                 [earlier, totals, c] { SumEarlierGifts(earlier, totals, c); });
                 g->addWidget(value, r + 1, c - 1);
             } else {
                 QLineEdit* e =
@@ -314,16 +343,10 @@ QGroupBox* EarlierGiftsGroup(QWidget* parent, int columns, bool afmBox,
     return earlier;
 }
 
-void SumEarlierGifts(QWidget* form, const std::array<QString, 4>& totals) {
-    for (int i = 0; i < 4; ++i) {
-        double sum = 0;
-        for (int r = 1; r <= 4; ++r)
-            sum += FindByName<TEditReal>(form, u"edProg%1_%2"_s.arg(r).arg(6 + i))->Value;
-        ShowTotal(FindByName<TEditReal>(form, totals[size_t(i)]), sum);
-    }
-}
-
-void ShowTotal(TEditReal* box, double total) {
+bool ShowTotal(TEditReal* box, double total) {
+    if (!box->Fits(box->Shown(total)))
+        return false;
     if (box->Value != total) // exact: a total that stays leaves the declaration as it was
         box->SetValue(total);
+    return true;
 }

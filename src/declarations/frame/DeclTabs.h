@@ -94,15 +94,14 @@ QGroupBox* ExemptionsGroup(QWidget* parent, const QString& fylloCaption, bool ye
 // (captioned documentCaption) on a row of its own.
 QGroupBox* ProxiesGroup(QWidget* parent, const QString& documentCaption);
 
-// The earlier gifts: four rows of "edProg" + r + "_" + 1 to columns (6 to 9 the amounts, each
-// left runs leave) under their heads, and the four totals named; the notary's tax number
-// (column 3) a tax-number box when afmBox.
+// The earlier gifts: four rows of "edProg" + r + "_" + 1 to columns (6 to 9 the amounts) under
+// their heads, and the four totals named, each the sum of its column, summed again as one of the
+// amounts is left; the notary's tax number (column 3) a tax-number box when afmBox. A sum too long
+// for its total's box (its field) leaves the total as it was and refuses the amount left in its
+// column, so that no command reads the columns until they add up to a total that fits.
 QGroupBox* EarlierGiftsGroup(QWidget* parent, int columns, bool afmBox,
-                             const std::array<QString, 4>& totals,
-                             const std::function<void()>& leave);
-// Each total the sum of its column's amounts (columns 6 to 9), shown as ShowTotal shows it.
-void SumEarlierGifts(QWidget* form, const std::array<QString, 4>& totals);
+                             const std::array<QString, 4>& totals);
 
 // A computed total into its box; one that stays leaves the box as it was, so that only a change
-// marks the declaration changed.
-void ShowTotal(TEditReal* box, double total);
+// marks the declaration changed. False, the box as it was, when the total does not fit it.
+bool ShowTotal(TEditReal* box, double total);

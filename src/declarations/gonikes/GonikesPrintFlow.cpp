@@ -22,7 +22,7 @@ void GonikesPrintClick(const GonikesRecord& record, qint32 inCode) {
 }
 
 QString GonikesPdfClick(const GonikesRecord& record, qint32 inCode) {
-    return AssetDeclarationPdfClick(AssetKind::Gift, inCode, RunOf(Gift(), record));
+    return AssetDeclarationPdfClick(GiftAssetLines(), inCode, RunOf(Gift(), record));
 }
 
 void GonikesStatementClick(qint32 inCode) {

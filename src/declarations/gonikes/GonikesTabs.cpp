@@ -135,8 +135,7 @@ QWidget* TfiGonikes::BuildEarlierTab() {
     QGroupBox* proxies = ProxiesGroup(content, u"Πληρεξούσιο έγγραφο"_s);
     QGroupBox* docs = DocumentsGroup(content, 4);
 
-    QGroupBox* earlier = EarlierGiftsGroup(content, 10, false, kProgTotals,
-                                           [this] { SumEarlierGifts(this, kProgTotals); });
+    QGroupBox* earlier = EarlierGiftsGroup(content, 10, false, kProgTotals);
 
     TwoOverOne(content, proxies, docs, earlier);
     return NewScrollBox(Tabs(), content);

@@ -23,7 +23,7 @@ void KlirPrintClick(const KlirRecord& record, qint32 inCode) {
 }
 
 QString KlirPdfClick(const KlirRecord& record, qint32 inCode) {
-    return AssetDeclarationPdfClick(AssetKind::Inheritance, inCode, RunOf(Inheritance(), record));
+    return AssetDeclarationPdfClick(KlirAssetLines(), inCode, RunOf(Inheritance(), record));
 }
 
 void KlirStatementClick(qint32 inCode) {
@@ -35,7 +35,10 @@ void KlirNoteClick(const KlirRecord& record, int heir) {
 }
 
 void KlirPreview(const KlirRecord& record, qint32 inCode, int page) {
-    std::optional<std::vector<AssetRow>> assets = DeclarationAssets(AssetKind::Inheritance, inCode);
+    // Only page 2 prints the asset rows.
+    std::optional<std::vector<AssetRow>> assets =
+        page == 2 ? PrintableAssets(KlirAssetLines(), inCode)
+                  : DeclarationAssets(AssetKind::Inheritance, inCode);
     if (!assets)
         return;
     // The print settings offer the statement first for a long list.

@@ -12,7 +12,8 @@
 // declaration's code (0 for one never saved, which has no assets); the assets are read from the
 // act's table. The run is the one every declaration with an asset list prints (AssetPrintRun.h),
 // 19 lines of 275 pixels a page-2 sheet; page 2's total of the assets prints on the last sheet
-// only.
+// only. Page 2 holds an amount of 15 places as shown: while an asset has a larger one, the print,
+// the PDF and the preview of page 2 stop, naming it; the statement prints it whole.
 
 // The run planned from the record, the declaration's assets and the chosen way of printing
 // them, on the paper. No window.

@@ -259,8 +259,7 @@ QWidget* Tfiklironomies::BuildAssetsTab() {
 QWidget* Tfiklironomies::BuildEarlierTab() {
     auto* content = new QWidget;
     QGroupBox* proxies = ProxiesGroup(content, u"Πληρεξούσιο :"_s);
-    QGroupBox* earlier = EarlierGiftsGroup(content, KlirLines::ProgColumns, true, kKlirProgTotals,
-                                           [this] { SumEarlierGifts(this, kKlirProgTotals); });
+    QGroupBox* earlier = EarlierGiftsGroup(content, KlirLines::ProgColumns, true, kKlirProgTotals);
     QGroupBox* antik = RepresentativeGroup(content);
     antik->setObjectName(u"gbAntik"_s);
     TwoOverOne(content, proxies, antik, earlier);

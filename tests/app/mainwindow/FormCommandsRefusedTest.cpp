@@ -167,6 +167,7 @@ protected:
 TEST_F(RefusedBoxesStopFormCommands, ARefusedBoxStopsTheCommandThere) {
     const char* const notANumber = "δεν είναι έγκυρος αριθμός";
     const char* const notKept = "δεν αποθηκεύεται ακριβώς";
+    const char* const notOnPage = "δεν χωράει στη σελίδα 2";
     const Case cases[] = {
         {"acDorees", "edDilAxia", "2-0", Command::Register, true, notANumber},
         {"acDorees", "edDilAxia", "2-0", Command::Register, false, notANumber},
@@ -174,10 +175,11 @@ TEST_F(RefusedBoxesStopFormCommands, ARefusedBoxStopsTheCommandThere) {
         {"acKlir", "edTotalAxia", "7-7", Command::CloseYes, false, notANumber},
         {"acKlir", "edTotalAxia", "7-7", Command::CloseYes, true, notANumber},
         {"acKlir", "edAgorAxia", "7-7", Command::Register, false, notANumber},
-        // An amount the asset table would not give back to the cent as typed.
+        // An amount the asset table would not give back to the cent as typed; the inheritance's
+        // page 2, which holds less, says so first.
         {"acDorees", "edDilAxia", "123456789012345678", Command::Register, false, notKept},
-        {"acKlir", "edTotalAxia", "1000000000000", Command::CloseYes, false, notKept},
-        {"acKlir", "edAntAxia", "12345678901234,56", Command::CloseYes, true, notKept},
+        {"acKlir", "edTotalAxia", "1000000000000", Command::CloseYes, false, notOnPage},
+        {"acKlir", "edAntAxia", "12345678901234,56", Command::CloseYes, true, notOnPage},
         // The forms' own commands.
         {"acAAGHS", "edK2302", "25-", Command::PrintBuildings, false, notANumber},
         {"acAAGHS", "edK2302", "25-", Command::PrintBuildings, true, notANumber},

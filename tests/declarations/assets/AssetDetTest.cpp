@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
 #include "core/acts/ActFixture.h"
@@ -380,6 +381,129 @@ TEST_F(AssetDetTest, AnAmountTheTableWouldNotGiveBackToTheCentIsRefused) {
         EXPECT_EQ(Rows(AssetKind::Gift, inCode).size(), 0u);
         SilenceExitRules(&d);
     }
+}
+
+// What page 2 says of an amount of a box captioned caption that it would print cut.
+QString NotOnPageTwo(const QString& amount, const QString& caption) {
+    return u"Το ποσό «%1» του πεδίου «%2» δεν χωράει στη σελίδα 2 της δήλωσης: η σελίδα "
+           u"τυπώνει ποσά έως 999.999.999,99."_s.arg(amount, caption);
+}
+
+// The inheritance's page 2 prints an amount of 15 places as shown: a longer one is refused as its
+// box is left, typed, and at «Καταχώριση», dropped, its text kept for mending and the keyboard in
+// its box. The gift's page holds 30 places.
+TEST_F(AssetDetTest, AnAmountPageTwoWouldPrintCutIsRefusedHoweverItCameIn) {
+    const QString big = u"1234567890,12"_s;
+    const struct {
+        AssetKind kind;
+        const char* box;
+        QString text;
+        bool dropped;
+        const char* refused; // the caption named; null: written
+        double written = 0;
+    } cases[] = {
+        {AssetKind::Inheritance, "edAntAxia", big, false, "Αντικειμενική Αξία"},
+        {AssetKind::Inheritance, "edAgorAxia", big, false, "Αγοραία Αξία"},
+        {AssetKind::Inheritance, "edTotalAxia", big, false, "Συνολική Αξία"},
+        {AssetKind::Inheritance, "edAntAxia", big, true, "Αντικειμενική Αξία"},
+        {AssetKind::Inheritance, "edAgorAxia", big, true, "Αγοραία Αξία"},
+        {AssetKind::Inheritance, "edTotalAxia", big, true, "Συνολική Αξία"},
+        {AssetKind::Inheritance, "edTotalAxia", u"999999999,995"_s, false, "Συνολική Αξία"},
+        {AssetKind::Inheritance, "edTotalAxia", u"999999999,99"_s, false, nullptr, 999999999.99},
+        {AssetKind::Inheritance, "edAgorAxia", u"-1234567890,12"_s, true, nullptr, -1234567890.12},
+        {AssetKind::Gift, "edDilAxia", big, false, nullptr, 1234567890.12},
+        {AssetKind::Gift, "edAntAxia", big, true, nullptr, 1234567890.12},
+    };
+    qint32 inCode = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.box << " " << c.text.toStdString()
+                                        << (c.dropped ? " dropped" : " typed"));
+        std::unique_ptr<TfiAssetDet> d;
+        if (c.kind == AssetKind::Gift)
+            d = std::make_unique<TfiGonikesDet>();
+        else
+            d = std::make_unique<TfiKlironomiesDet>();
+        d->StartInsert(++inCode);
+        ASSERT_TRUE(test::ShowActive(d.get()));
+        TEditReal* box = Value(*d, QString::fromUtf8(c.box));
+        const qsizetype told = prompts.texts().size();
+        if (c.dropped) {
+            Memo(*d)->setFocus();
+            QMimeData data;
+            data.setText(c.text);
+            EXPECT_TRUE(test::Drop(box, data));
+            EXPECT_EQ(prompts.texts().size(), told) << "judged by the command";
+        } else {
+            box->setFocus();
+            test::TypeText(box, c.text);
+            QTest::keyClick(box, Qt::Key_Tab);
+            const QStringList said = prompts.texts().mid(told);
+            if (c.refused)
+                EXPECT_EQ(said, QStringList{NotOnPageTwo(c.text, QString::fromUtf8(c.refused))});
+            else
+                EXPECT_EQ(said, QStringList());
+        }
+        test::Click(d.get(), u"btSave"_s);
+        const std::vector<AssetRow> rows = Rows(c.kind, inCode);
+        if (!c.refused) {
+            EXPECT_EQ(prompts.texts().size(), told);
+            ASSERT_EQ(rows.size(), 1u);
+            double written = 0;
+            for (const AssetValueField& f : AssetValueFields(c.kind))
+                if (f.edit == QString::fromUtf8(c.box))
+                    written = rows[0].*f.member;
+            EXPECT_EQ(written, c.written);
+            continue;
+        }
+        ASSERT_FALSE(prompts.texts().mid(told).isEmpty());
+        EXPECT_EQ(prompts.texts().last(), NotOnPageTwo(c.text, QString::fromUtf8(c.refused)));
+        EXPECT_EQ(box->text(), c.text) << "kept for mending";
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(rows.size(), 0u);
+        SilenceExitRules(d.get());
+    }
+}
+
+// «Καταχώριση» judges again what the program put into the boxes: the sum of the sheets brought,
+// a row's amount loaded.
+TEST_F(AssetDetTest, AnAmountThatCameInWithoutTheKeyboardIsJudgedAtTheEntry) {
+    items = {u"1.%1.ΔΙΑΜΕΡΙΣΜΑ"_s.arg(
+                 AddFyaa(1, u"ΔΙΑΜΕΡΙΣΜΑ"_s, Owners(FyaaLayout::Persons, {u"600.000.000"}))),
+             u"15.%1.ΑΠΟΘΗΚΗ"_s.arg(
+                 AddKapa(15, u"ΑΠΟΘΗΚΗ"_s, Owners(KapaLayout::Persons, {u"600.000.000"})))};
+    {
+        TfiKlironomiesDet d;
+        d.StartInsert(4);
+        ASSERT_TRUE(test::ShowActive(&d));
+        Tick(d, {0, 1});
+        test::Click(&d, u"btSelectedFYAA"_s);
+        EXPECT_EQ(Value(d, u"edAntAxia"_s)->text(), u"1.200.000.000,00"_s);
+        EXPECT_TRUE(prompts.texts().isEmpty());
+        test::Click(&d, u"btSave"_s);
+        EXPECT_EQ(prompts.texts(),
+                  QStringList{NotOnPageTwo(u"1.200.000.000,00"_s, u"Αντικειμενική Αξία"_s)});
+        EXPECT_EQ(QApplication::focusWidget(), Value(d, u"edAntAxia"_s));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(Rows(AssetKind::Inheritance, 4).size(), 0u);
+        SilenceExitRules(&d);
+    }
+    AssetRow stored;
+    stored.InCode = 5;
+    stored.AgorAxia = 1234567890.12;
+    QString error;
+    ASSERT_TRUE(InsertAsset(AssetKind::Inheritance, &stored, &error));
+    TfiKlironomiesDet d;
+    d.StartChange(stored);
+    ASSERT_TRUE(test::ShowActive(&d));
+    Memo(d)->setPlainText(u"ΑΓΡΟΣ"_s);
+    const qsizetype told = prompts.texts().size();
+    test::Click(&d, u"btSave"_s);
+    EXPECT_EQ(prompts.texts().mid(told),
+              QStringList{NotOnPageTwo(u"1.234.567.890,12"_s, u"Αγοραία Αξία"_s)});
+    EXPECT_EQ(QApplication::focusWidget(), Value(d, u"edAgorAxia"_s));
+    EXPECT_EQ(Rows(AssetKind::Inheritance, 5)[0].Details, QString()) << "unchanged";
+    SilenceExitRules(&d);
 }
 
 TEST_F(AssetDetTest, TheListIsSortedAsText) {

@@ -251,3 +251,44 @@ TEST(AssetLines, FillsTheRecordsRowsOfSheet2) {
         EXPECT_EQ(image.bytes().at(kind.block + blockSize), '\0');
     }
 }
+
+// Page 2 prints a row only as its fields hold it: the inheritance's amounts in 15 places as shown,
+// the gift's in 30; serials of 3 places (the gift) or 5, categories of 2. What does not fit stops
+// the print, naming it.
+TEST(AssetLines, PageTwoHoldsWhatItsFieldsHoldWhole) {
+    const auto rows = [](int count, double amount, qint32 kategory = 1) {
+        std::vector<AssetRow> made(size_t(count), AssetRow{});
+        made.back().AntAxia = amount;
+        made.back().Kategory = kategory;
+        return made;
+    };
+    const struct {
+        const char* what;
+        const AssetLineLayout& layout;
+        std::vector<AssetRow> rows;
+        const char* starts; // the message's start; null: prints whole
+    } cases[] = {
+        {"the largest", KlirAssetLines(), rows(2, 999999999.99), nullptr},
+        {"a cent more", KlirAssetLines(), rows(2, 1000000000.0),
+         "Το 2ο περιουσιακό στοιχείο έχει στο πεδίο «Αντικειμενική Αξία» το ποσό "
+         "«1.000.000.000,00», που δεν χωράει στη σελίδα 2 της δήλωσης: η σελίδα τυπώνει ποσά έως "
+         "999.999.999,99."},
+        {"rounded up to it", KlirAssetLines(), rows(1, 999999999.995), "Το 1ο"},
+        {"not above 0 prints nothing", KlirAssetLines(), rows(1, -5000000000.0), nullptr},
+        {"the gift's", GiftAssetLines(), rows(1, 999999999999.99), nullptr},
+        {"a damaged category", KlirAssetLines(), rows(3, 1000, 123),
+         "Το 3ο περιουσιακό στοιχείο έχει την κατηγορία 123, που δεν υπάρχει"},
+        {"999 serials", GiftAssetLines(), rows(999, 1000), nullptr},
+        {"1000 serials", GiftAssetLines(), rows(1000, 1000),
+         "Η δήλωση έχει 1000 περιουσιακά στοιχεία, ενώ η σελίδα 2 τα αριθμεί έως το 999."},
+    };
+    for (const auto& c : cases) {
+        const QString said = UnprintedAssetsText(c.layout, c.rows);
+        if (!c.starts)
+            EXPECT_EQ(said, QString()) << c.what;
+        else
+            EXPECT_TRUE(said.startsWith(QString::fromUtf8(c.starts)))
+                << c.what << ": " << said.toStdString();
+    }
+    EXPECT_EQ(LargestPrintedAmount(KlirAssetLines()), u"999.999.999,99"_s);
+}

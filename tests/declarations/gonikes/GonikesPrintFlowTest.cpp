@@ -1,7 +1,9 @@
 #include "declarations/gonikes/GonikesPrintFlow.h"
 #include "common/PdfTools.h"
 #include "declarations/assets/AssetPrintRunFixture.h"
+#include "declarations/assets/GiftAssets.h"
 #include "declarations/gonikes/GonikesPagesFixture.h"
+#include "platform/table/TableFixtures.h"
 
 // The gift declaration's commands as its form calls them, over assets in the act's table: the
 // pages and jobs on A4 with continuation sheets, one- and two-sided, the statement after the
@@ -271,4 +273,32 @@ TEST(GonikesPrintPlan, TheGaugeStepsOncePerPrintedPage) {
                         .isEmpty());
         EXPECT_EQ(gauge, c.gauge) << c.assets;
     }
+}
+
+// Page 2 holds amounts of 30 places and serials of 3: an amount from 1.000.000.000,00 prints
+// whole, and a thousandth asset, whose serial would print cut, stops the print and the PDF.
+TEST_F(GonikesPrintFlow, PageTwoPrintsWhatItsFieldsHoldAndStopsAtAThousandthAsset) {
+    AddDeclarationAsset(AssetKind::Gift, kCode, u"ΜΕΓΑΛΟ"_s, 1234567890.12);
+    Settings(false, false);
+    Range(1, 4);
+    Print();
+    ASSERT_EQ(JobPageNames(printer), (QList<QStringList>{{P1}, {P2}, {P3}, {P4}}));
+    EXPECT_EQ(printer.jobs[1].pages[0].Text(u"qlPer1_1"_s), u"1"_s);
+    EXPECT_EQ(printer.jobs[2].pages[0].Text(u"qlPer1_5"_s), u"1.234.567.890,12"_s);
+    EXPECT_TRUE(prompts.texts().isEmpty());
+
+    {
+        tables::RawFile raw(OfficePath(AssetTableName(AssetKind::Gift)));
+        ASSERT_TRUE(raw.Exec(u"INSERT INTO GonikDet (InCode, AA, AntAxia, Details) "
+                             u"WITH RECURSIVE n(k) AS (SELECT 2 UNION ALL SELECT k + 1 FROM n "
+                             u"WHERE k < 1000) SELECT %1, k, 1000, 'Α' FROM n"_s.arg(kCode)));
+    }
+    printer.jobs.clear();
+    Print();
+    EXPECT_EQ(GonikesPdfClick(gift, kCode), QString());
+    const QString said = u"Η δήλωση έχει 1000 περιουσιακά στοιχεία, ενώ η σελίδα 2 τα αριθμεί "
+                         u"έως το 999. Τυπώστε τα με την «Εκτύπωση κατάστασης»."_s;
+    EXPECT_EQ(prompts.texts(), (QStringList{said, said}));
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_FALSE(QFileInfo::exists(PdfPath()));
 }

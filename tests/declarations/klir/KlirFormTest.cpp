@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <optional>
 
+#include "core/acts/Praxi.h"
 #include "core/overview/OverviewDetails.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/records/Entypa.h"
@@ -16,6 +18,7 @@
 #include "declarations/klir/KLIR.h"
 #include "declarations/klir/KlirPrintFlow.h"
 #include "platform/base/ObjectNames.h"
+#include "platform/base/Paths.h"
 #include "platform/pages/PagePreview.h"
 #include "platform/record/Real48.h"
 
@@ -366,6 +369,63 @@ TEST_F(KlirForm, ThePrintCommandsPrintTheDeclarationsAssetsAndChosenHeir) {
     EXPECT_EQ(shown->pages.value(0).name, u"KLIR_2"_s);
     EXPECT_EQ(shown->pages.value(0).Text(u"qlEnerg2_2"_s), u"ΑΓΡΟΤΕΜΑΧΙΟ ΒΡΥΣΗ"_s);
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+}
+
+// A stored asset whose amount page 2 would print cut stops the form's print, PDF and preview of
+// page 2 with the message naming it; nothing is written or shown.
+TEST_F(KlirForm, ThePrintCommandsStopAtAnAssetPageTwoWouldPrintCut) {
+    auto form = NewForm();
+    TypeExample(form.get());
+    const int code = Save(form.get());
+    ASSERT_GT(code, 0);
+    AddDeclarationAsset(AssetKind::Inheritance, code, u"ΜΕΓΑΛΟ"_s, 1234567890.12);
+    Tfiklironomies* reopened = Reopen(code);
+    ASSERT_TRUE(reopened);
+    RecordingSink printer;
+    SetPrintOutput(&printer);
+    for (const char* command : {"miPrint", "miPDF", "miPreview2"}) {
+        SCOPED_TRACE(command);
+        const qsizetype told = prompts.texts().size();
+        Item(reopened, command)->trigger();
+        ASSERT_EQ(prompts.texts().size(), told + 1);
+        EXPECT_TRUE(prompts.texts().last().startsWith(
+            u"Το 1ο περιουσιακό στοιχείο έχει στο πεδίο «Συνολική Αξία» το ποσό "
+            u"«1.234.567.890,12», που δεν χωράει στη σελίδα 2 της δήλωσης"_s))
+            << prompts.texts().last().toStdString();
+    }
+    SetPrintOutput(nullptr);
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_TRUE(prompts.dialogsShown().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(
+        OfficePath(ActFolder(Core().CurPraxi.IlvaroID()) + u"PRINTS\\Klironomia.Pdf"_s)));
+}
+
+// A column of the earlier gifts whose sum its total (15 places) cannot hold refuses the amount
+// that made it so, the total as it was, and a save stops there until the column's sum fits.
+TEST_F(KlirForm, AnEarlierGiftsSumTooLongForItsTotalRefusesTheAmount) {
+    auto form = NewForm();
+    TypeExample(form.get());
+    Type(form.get(), u"edProg1_6"_s, u"600000000"_s);
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    Type(form.get(), u"edProg2_6"_s, u"600000000"_s);
+    const QString said =
+        u"Το άθροισμα «1.200.000.000,00» της στήλης «Αξία σε δραχμές» των προγενέστερων δωρεών "
+        u"δεν χωράει στο σύνολό της, που κρατά έως 15 χαρακτήρες. Διορθώστε τα ποσά της στήλης: "
+        u"ως τότε η δήλωση δεν αποθηκεύεται ούτε τυπώνεται."_s;
+    EXPECT_EQ(prompts.texts(), QStringList{said});
+    EXPECT_EQ(Shown(form.get(), u"edProgSynolo1"_s), u"600.000.000,00"_s);
+    ASSERT_TRUE(test::ShowActive(form.get()));
+    EXPECT_EQ(Save(form.get()), 0);
+    EXPECT_EQ(prompts.texts(), (QStringList{said, said}));
+    EXPECT_EQ(QApplication::focusWidget(), Box<QWidget>(form.get(), u"edProg2_6"_s));
+    EXPECT_TRUE(SavedRows().empty());
+
+    Type(form.get(), u"edProg1_6"_s, u"300000000"_s);
+    const int code = Save(form.get());
+    EXPECT_GT(code, 0);
+    EXPECT_EQ(prompts.texts().size(), 2);
+    LoadSaved(code);
+    EXPECT_EQ(Core().CurKlir.image.Get(KlirLayout::ProgSynolo(1)), u"900.000.000,00"_s);
 }
 
 } // namespace

@@ -382,3 +382,64 @@ TEST_F(KlirPrintFlow, ThePreviewOfPageTwoFillsTheRowsAsThePrintDoes) {
     EXPECT_TRUE(printer.jobs.empty());
     EXPECT_TRUE(prompts.texts().isEmpty());
 }
+
+// Page 2 prints an amount of 15 places as shown. A row with a longer one stops the print, the
+// PDF and the preview of page 2, naming it, and nothing is written; the statement prints it
+// whole. 999.999.999,99, the largest, prints whole on page 2.
+TEST_F(KlirPrintFlow, AnAmountPageTwoWouldCutStopsItsPrintsAndTheStatementPrintsIt) {
+    AddAssets(2, 1);
+    AssetRow big;
+    big.InCode = kCode;
+    big.Details = u"ΜΕΓΑΛΟ"_s;
+    big.AgorAxia = 1234567890.12;
+    big.TotalAxia = 999999999.99;
+    QString error;
+    ASSERT_TRUE(InsertAsset(AssetKind::Inheritance, &big, &error));
+    const QString said =
+        u"Το 3ο περιουσιακό στοιχείο έχει στο πεδίο «Αγοραία Αξία» το ποσό «1.234.567.890,12», "
+        u"που δεν χωράει στη σελίδα 2 της δήλωσης: η σελίδα τυπώνει ποσά έως 999.999.999,99. "
+        u"Διορθώστε το με τη «Μεταβολή»· ως τότε η δήλωση δεν τυπώνεται. Η «Εκτύπωση "
+        u"κατάστασης» το τυπώνει ολόκληρο."_s;
+    const struct {
+        const char* what;
+        std::function<void()> command;
+    } commands[] = {
+        {"print", [&] { Print(); }},
+        {"PDF", [&] { EXPECT_EQ(KlirPdfClick(klir, kCode), QString()); }},
+        {"preview", [&] { KlirPreview(klir, kCode, 2); }},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.what);
+        const qsizetype told = prompts.texts().size();
+        c.command();
+        EXPECT_EQ(prompts.texts().mid(told), QStringList{said});
+        EXPECT_TRUE(prompts.dialogsShown().isEmpty()) << "no settings, no preview";
+    }
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_FALSE(QFileInfo::exists(PdfPath()));
+    EXPECT_TRUE(shell.opened.isEmpty());
+
+    const qsizetype told = prompts.texts().size();
+    prompts.OnDialog([](QDialog&) { return int(QDialog::Accepted); });
+    KlirStatementClick(kCode);
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    QStringList texts;
+    for (const DrawnPage& page : printer.jobs[0].pages)
+        for (const DrawnText& label : page.labels)
+            texts << label.text;
+    EXPECT_TRUE(texts.contains(u"1.234.567.890,12"_s)) << texts.join(u'|').toStdString();
+
+    // Mended to the largest amount the page holds, it prints whole.
+    big.AgorAxia = 999999999.99;
+    ASSERT_TRUE(ChangeAsset(AssetKind::Inheritance, big, &error));
+    printer.jobs.clear();
+    Settings(false, false);
+    Range(1, 4);
+    Print();
+    ASSERT_EQ(JobPageNames(printer), (QList<QStringList>{{P1}, {P2}, {P3}, {P4}}));
+    const DrawnPage& two = printer.jobs[1].pages[0];
+    EXPECT_EQ(two.Text(u"qlEnerg3_1"_s), u"3"_s);
+    EXPECT_EQ(two.Text(u"qlEnerg3_6"_s), u"999.999.999,99"_s);
+    EXPECT_EQ(two.Text(u"qlEnerg3_7"_s), u"999.999.999,99"_s);
+    EXPECT_EQ(prompts.texts().size(), told);
+}
