@@ -50,11 +50,13 @@ void FillPrintRows(RecordImage& record, const QList<AssetPrintRow>& rows, BytesF
 
 // Page 2's table from its printed row's fields: the amounts fit the narrowest of theirs.
 AssetLineLayout RowLayout(AssetKind kind, double width, int rowsPerSheet, TextField serial,
-                          TextField kategory, std::initializer_list<TextField> amounts) {
+                          TextField text, TextField kategory,
+                          std::initializer_list<TextField> amounts) {
     int places = std::numeric_limits<int>::max();
     for (const TextField& f : amounts)
         places = std::min(places, f.capacity);
-    return {kind, MemoFont(), width, rowsPerSheet, serial.capacity, kategory.capacity, places};
+    return {kind,   MemoFont(),   width, rowsPerSheet, serial.capacity, kategory.capacity,
+            places, text.capacity};
 }
 
 // An amount as page 2 prints it.
@@ -67,14 +69,14 @@ QString Printed(double amount) {
 const AssetLineLayout& GiftAssetLines() {
     namespace R = GonikesAssetRow;
     static const AssetLineLayout layout =
-        RowLayout(AssetKind::Gift, 420, 13, R::AA, R::Kategory, {R::AntAxia, R::DilAxia});
+        RowLayout(AssetKind::Gift, 420, 13, R::AA, R::Text, R::Kategory, {R::AntAxia, R::DilAxia});
     return layout;
 }
 
 const AssetLineLayout& KlirAssetLines() {
     namespace R = KlirEnergRow;
     static const AssetLineLayout layout =
-        RowLayout(AssetKind::Inheritance, 275, 19, R::AA, R::Kategory,
+        RowLayout(AssetKind::Inheritance, 275, 19, R::AA, R::Line, R::Kategory,
                   {R::AntAxia, R::AgorAxia, R::TotalAxia});
     return layout;
 }
@@ -131,8 +133,8 @@ QString UnprintedAssetsText(const AssetLineLayout& layout, std::span<const Asset
     return {};
 }
 
-AssetTextWrap::AssetTextWrap(const QFont& font, double width)
-    : metrics_(font), width_(width), space_(metrics_.horizontalAdvance(u' ')) {}
+AssetTextWrap::AssetTextWrap(const QFont& font, double width, int places)
+    : metrics_(font), width_(width), places_(places), space_(metrics_.horizontalAdvance(u' ')) {}
 
 double AssetTextWrap::Width(const QString& word) {
     const auto it = widths_.constFind(word);
@@ -145,7 +147,7 @@ double AssetTextWrap::Width(const QString& word) {
 
 qsizetype AssetTextWrap::FittingLength(QStringView text) const {
     const auto fits = [&](qsizetype n) {
-        return metrics_.horizontalAdvance(text.left(n).toString()) <= width_;
+        return WithinPlaces(n) && metrics_.horizontalAdvance(text.left(n).toString()) <= width_;
     };
     // Lengths doubling from a few characters bound the answer first, so finding it measures
     // about a line's worth of text, however long the text: a long word is cut in time linear
@@ -176,15 +178,16 @@ void AssetTextWrap::Paragraph(const QString& paragraph, QStringList& out) {
         double wordWidth = Width(word);
         if (started) {
             const double longer = lineWidth + space_ + wordWidth;
-            if (longer <= width_ - kEdge ||
-                (longer <= width_ && metrics_.horizontalAdvance(line + u' ' + word) <= width_)) {
+            if (WithinPlaces(line.size() + 1 + word.size()) &&
+                (longer <= width_ - kEdge ||
+                 (longer <= width_ && metrics_.horizontalAdvance(line + u' ' + word) <= width_))) {
                 line += u' ' + word;
                 lineWidth = longer;
                 continue;
             }
             out << line;
         }
-        if (wordWidth > width_) {
+        if (wordWidth > width_ || !WithinPlaces(word.size())) {
             QStringView rest = word;
             for (qsizetype fit; (fit = FittingLength(rest)) < rest.size();) {
                 // One character at least, so the cut moves on.
@@ -227,7 +230,7 @@ QString StatementRowText(int k) {
 
 AssetLines::AssetLines(const AssetLineLayout& layout, std::span<const AssetRow> rows)
     : layout_(layout) {
-    AssetTextWrap wrap(PageFont(layout.font), layout.width);
+    AssetTextWrap wrap(PageFont(layout.font), layout.width, layout.textPlaces);
     entries_.reserve(qsizetype(rows.size()));
     for (const AssetRow& row : rows) {
         AssetEntry entry;

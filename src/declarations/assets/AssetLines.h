@@ -27,6 +27,7 @@ struct AssetLineLayout {
     int serialPlaces = 0;
     int kategoryPlaces = 0;
     int amountPlaces = 0;
+    int textPlaces = 0; // a line of text: narrow letters can fit the width with more
 };
 // 420 pixels, 13 rows a sheet, amounts of 30 places.
 const AssetLineLayout& GiftAssetLines();
@@ -52,18 +53,22 @@ QString UnprintedAssetsText(const AssetLineLayout& layout, std::span<const Asset
 // since the texts of one declaration repeat theirs.
 class AssetTextWrap {
 public:
-    AssetTextWrap(const QFont& font, double width);
+    // A line also holds no more than places characters, where they are given: the field that
+    // keeps it is no wider.
+    AssetTextWrap(const QFont& font, double width, int places = 0);
     QStringList Wrap(const QString& text);
 
 private:
     double Width(const QString& word);
-    // The length of the longest start of text that fits the width (0 when its first character
-    // does not).
+    // The length of the longest start of text that fits the width and the places (0 when its
+    // first character does not).
     qsizetype FittingLength(QStringView text) const;
+    bool WithinPlaces(qsizetype length) const { return places_ <= 0 || length <= places_; }
     void Paragraph(const QString& paragraph, QStringList& out);
 
     QFontMetricsF metrics_;
     double width_;
+    int places_;
     double space_;
     QHash<QString, double> widths_;
 };

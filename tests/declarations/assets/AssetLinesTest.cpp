@@ -111,6 +111,34 @@ TEST(AssetLines, AWordLongerThanManyLinesIsCutWhereEachLineIsFull) {
     }
 }
 
+// Narrow letters fit the width with more characters than a printed line's field keeps: a line
+// also ends where its field does, so page 2 prints every character.
+TEST(AssetLines, ALineOfNarrowLettersEndsWhereItsFieldEnds) {
+    const QString word(300, u'l');
+    QStringList words;
+    for (int i = 0; i < 100; ++i)
+        words << u"ll"_s;
+    for (const AssetLineLayout* layout : {&GiftAssetLines(), &KlirAssetLines()}) {
+        SCOPED_TRACE(layout->textPlaces);
+        // The case needs letters narrow enough to pass the field within the width.
+        ASSERT_LT(QFontMetricsF(PageFont(layout->font))
+                      .horizontalAdvance(QString(layout->textPlaces + 1, u'l')),
+                  layout->width);
+        for (const auto& [text, joint] : {std::pair{word, QString()}, {words.join(u' '), u" "_s}}) {
+            AssetRow row;
+            row.Details = text;
+            const AssetLines lines(*layout, std::vector<AssetRow>{row});
+            QStringList printed;
+            for (const AssetPrintRow& r : lines.SheetRows(AssetPrintMode::InsideDeclaration, 1)) {
+                EXPECT_LE(r.text.size(), layout->textPlaces) << r.text.toStdString();
+                printed << r.text;
+            }
+            EXPECT_GT(printed.size(), 1);
+            EXPECT_EQ(printed.join(joint), text);
+        }
+    }
+}
+
 TEST(AssetLines, SheetCountsLongListsAndTheStatementsSwitch) {
     using M = AssetPrintMode;
     const struct {
