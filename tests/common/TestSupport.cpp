@@ -148,14 +148,31 @@ void Click(const QObject* root, const QString& name) {
     Find<QAbstractButton>(root, name)->click();
 }
 
-bool Drop(QWidget* target, const QMimeData& data, QPoint at) {
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+namespace {
+
+DropAnswer SendDrop(QWidget* target, const QMimeData& data, Qt::DropActions actions,
+                    Qt::KeyboardModifiers keys, QPoint at) {
+    const auto answer = [](const QDropEvent& e) {
+        return e.isAccepted() ? e.dropAction() : Qt::IgnoreAction;
+    };
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, keys);
     QCoreApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, keys);
     QCoreApplication::sendEvent(target, &move);
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, keys);
+    const Qt::DropAction proposed = drop.proposedAction();
     QCoreApplication::sendEvent(target, &drop);
-    return enter.isAccepted() && drop.isAccepted();
+    return {proposed, answer(enter), answer(drop), enter.isAccepted() && drop.isAccepted()};
+}
+
+} // namespace
+
+bool Drop(QWidget* target, const QMimeData& data, QPoint at) {
+    return SendDrop(target, data, Qt::CopyAction, Qt::NoModifier, at).taken;
+}
+
+DropAnswer DropFrom(QWidget* target, const QMimeData& data, Qt::KeyboardModifiers keys, QPoint at) {
+    return SendDrop(target, data, Qt::CopyAction | Qt::MoveAction, keys, at);
 }
 
 void PasteFromMenu(QWidget* box) {

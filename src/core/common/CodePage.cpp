@@ -161,9 +161,13 @@ QString UnfitCharMessage(std::optional<char32_t> c, qsizetype capacity) {
            u"Το πεδίο έμεινε όπως ήταν."_s.arg(which, QString::number(capacity));
 }
 
+QString NamedText(const QString& text) {
+    constexpr qsizetype kNamed = 24;
+    return text.size() > kNamed ? CutToLength(text, kNamed) + u'…' : text;
+}
+
 QString UnfitTextMessage(const QString& text, qsizetype capacity) {
-    constexpr qsizetype kNamed = 24; // a long text is named by a start enough to know it by
-    const QString named = text.size() > kNamed ? CutToLength(text, kNamed) + u'…' : text;
+    const QString named = NamedText(text);
     const QString places = capacity == 1 ? u"μία θέση"_s : u"%1 θέσεις"_s.arg(capacity);
     return u"Το κείμενο «%1» δεν χωρά στο πεδίο, που κρατά %2. Κάντε χώρο σβήνοντας κάτι άλλο, "
            u"ή φέρτε συντομότερο κείμενο. Το πεδίο έμεινε όπως ήταν."_s.arg(named, places);

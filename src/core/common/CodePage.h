@@ -52,3 +52,5 @@ QString UnfitCharMessage(std::optional<char32_t> c, qsizetype capacity);
 // What a box of capacity places says when a text pasted, dropped or composed into it would not
 // fit whole: nothing of it goes in. The text is named by its start when it is long.
 QString UnfitTextMessage(const QString& text, qsizetype capacity);
+// A text brought in as a message names it: whole, or by a start enough to know it by.
+QString NamedText(const QString& text);

@@ -310,14 +310,51 @@ void TMaskEditDate::mousePressEvent(QMouseEvent* e) {
         setCursorPosition(0);
 }
 
+namespace {
+
+// The action a date box answers a drag with: a copy, when its source allows one.
+void AnswerCopy(QDropEvent* e) {
+    if (!e->isAccepted())
+        return;
+    if (e->possibleActions() & Qt::CopyAction)
+        e->setDropAction(Qt::CopyAction);
+    else
+        e->ignore();
+}
+
+} // namespace
+
+void TMaskEditDate::dragEnterEvent(QDragEnterEvent* e) {
+    KVEditBase::dragEnterEvent(e);
+    AnswerCopy(e);
+}
+
+void TMaskEditDate::dragMoveEvent(QDragMoveEvent* e) {
+    KVEditBase::dragMoveEvent(e);
+    AnswerCopy(e);
+}
+
 void TMaskEditDate::dropEvent(QDropEvent* e) {
-    if (isReadOnly() || !e->mimeData()->hasText() || !HoldsNoDigit()) {
-        KVEditBase::dropEvent(e);
+    if (isReadOnly() || !e->mimeData()->hasText() || !(e->possibleActions() & Qt::CopyAction)) {
+        e->ignore();
         return;
     }
-    e->acceptProposedAction();
-    setCursorPosition(0);
-    insert(e->mimeData()->text());
+    const QString brought = e->mimeData()->text();
+    if (!KVEditsRules::DateCharsOnly(brought)) {
+        // The mask would keep its digits and drop the rest unseen, another date or half of one.
+        e->setDropAction(Qt::IgnoreAction);
+        e->accept(); // taken, and refused
+        ShowMessage(KVEditsRules::NotDateCharsText(brought), PromptKind::Warning);
+        return;
+    }
+    if (HoldsNoDigit()) {
+        e->accept();
+        setCursorPosition(0);
+        insert(brought);
+    } else {
+        KVEditBase::dropEvent(e);
+    }
+    AnswerCopy(e);
 }
 
 void TMaskEditDate::SetDate(const QString& stored) {

@@ -154,6 +154,11 @@ protected:
     // A click or a drop into a box holding no digit starts at its first place, wherever it fell,
     // so that a whole date typed or dropped there is kept.
     void mousePressEvent(QMouseEvent* e) override;
+    // A drag is answered as a copy, never a move, so its source keeps what it gave whatever the
+    // box keeps of it; a drop holding anything but digits, «/» and blanks is refused whole, said,
+    // the box's text as it was. A source that gives only by moving is not taken.
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void DoExit() override;
     QString ValueText() const override { return ShownDateText(); }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <algorithm>
 
+#include "core/common/CodePage.h"
 #include "platform/base/NumberFormat.h"
 
 namespace KVEditsRules {
@@ -108,6 +109,19 @@ DateReading ReadShownDate(const QString& shown, bool twoDigitYear) {
                      .arg(month, 2, 10, QLatin1Char('0'))
                      .arg(year, 4, 10, QLatin1Char('0'));
     return r;
+}
+
+bool DateCharsOnly(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('/') ||
+               c == QLatin1Char(' ');
+    });
+}
+
+QString NotDateCharsText(const QString& text) {
+    return QStringLiteral("Το «%1» δεν μπαίνει σε ημερομηνία: μια ημερομηνία γράφεται μόνο με "
+                          "ψηφία, «/» και κενά. Το πεδίο έμεινε όπως ήταν.")
+        .arg(NamedText(text));
 }
 
 } // namespace KVEditsRules

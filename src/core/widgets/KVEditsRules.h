@@ -47,5 +47,9 @@ struct DateReading {
 };
 // twoDigitYear: a year of two digits yy reads as 20yy (the act's dates).
 DateReading ReadShownDate(const QString& shown, bool twoDigitYear = false);
+// What a date box takes when it is brought whole (dropped): digits, «/» and blanks only; and
+// what it says of a text holding anything else, which it refuses whole.
+bool DateCharsOnly(const QString& text);
+QString NotDateCharsText(const QString& text);
 
 } // namespace KVEditsRules

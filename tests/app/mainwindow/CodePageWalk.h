@@ -34,7 +34,16 @@
 
 namespace test::CodePageWalks {
 
-enum class Way { Typed, Pasted, PastedFromMenu, Dropped, PastedFromSelection, Composed };
+// Pasted: by Ctrl+V; PastedByShiftInsert: the other key the platform pastes with.
+enum class Way {
+    Typed,
+    Pasted,
+    PastedByShiftInsert,
+    PastedFromMenu,
+    Dropped,
+    PastedFromSelection,
+    Composed
+};
 
 struct Attempt {
     const char* how;
@@ -216,6 +225,10 @@ protected:
         case Way::Pasted:
             QApplication::clipboard()->setText(text);
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Way::PastedByShiftInsert:
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
             break;
         case Way::PastedFromMenu:
             QApplication::clipboard()->setText(text);

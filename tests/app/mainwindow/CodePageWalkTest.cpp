@@ -243,8 +243,8 @@ TEST_F(CodePageWalk, ATextTheBoxsLengthWouldCutIsRefusedWholeHoweverItComes) {
             return texts;
         };
         const QString unfit = UnfitTextMessage(k.brought, box->maxLength());
-        for (const Way way : {Way::Pasted, Way::PastedFromMenu, Way::Dropped,
-                              Way::PastedFromSelection, Way::Composed}) {
+        for (const Way way : {Way::Pasted, Way::PastedByShiftInsert, Way::PastedFromMenu,
+                              Way::Dropped, Way::PastedFromSelection, Way::Composed}) {
             SCOPED_TRACE(int(way));
             EXPECT_EQ(said([&] { Enter(box, k.brought, way); }), QStringList{unfit});
             EXPECT_EQ(box->text(), k.held);

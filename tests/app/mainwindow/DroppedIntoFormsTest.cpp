@@ -55,6 +55,45 @@ QString RefusedText(const QWidget* box) {
     return SortOf(box) == BoxSort::Date ? u"31022020"_s : u"2-0"_s;
 }
 
+// The box whose value a valid drop is walked with: the first that is no date, else the date.
+KVEditBase* ValueBox(const QList<KVEditBase*>& boxes) {
+    const auto number = std::find_if(boxes.begin(), boxes.end(),
+                                     [](const QWidget* b) { return SortOf(b) != BoxSort::Date; });
+    return number != boxes.end() ? *number : boxes.value(0);
+}
+
+QString ValidText(const QWidget* box) {
+    switch (*SortOf(box)) {
+    case BoxSort::Date:
+        return u"01022020"_s;
+    case BoxSort::Whole:
+        return u"20"_s;
+    default:
+        return u"20,5555555"_s;
+    }
+}
+
+// What the box shows once the valid text is left.
+QString ShownOnceLeft(const QWidget* box, const QString& valid) {
+    switch (*SortOf(box)) {
+    case BoxSort::Date:
+        return u"01/02/2020"_s;
+    case BoxSort::Whole:
+        return valid;
+    default:
+        return static_cast<const TEditReal*>(box)->Shown(20.5555555);
+    }
+}
+
+// The first row that a save wrote or changed; -1 when none.
+qsizetype ChangedRow(const QList<QByteArray>& before, const QList<QByteArray>& after) {
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        if (i >= before.size() || after[i] != before[i])
+            return i;
+    }
+    return -1;
+}
+
 class DroppedIntoForms : public CommandsFromTheBox {
 protected:
     // The text dropped into the box with the keyboard beside it; false when it cannot be.
@@ -138,27 +177,47 @@ TEST_F(DroppedIntoForms, ADroppedRefusedTextStopsTheSavePrintAndPdfOfEveryForm) 
                 Settle();
             }
         }
-        // A valid text dropped goes through the save, judged: the box shows it as leaving it
-        // would.
-        KVEditBase* box = boxes.value(0);
+        // A valid text dropped goes through the save judged, as leaving the box would: the row
+        // saved is the row that typing it and leaving the box saves, with what the form computes
+        // from it, and the box's value is in that row. A number is dropped with more decimals
+        // than its box keeps, so that a save that read it unjudged would keep it unrounded; a
+        // date box is walked only where the form has no other, as its mask shapes what it takes.
+        KVEditBase* box = ValueBox(boxes);
         if (!box) {
             faults << QLatin1String(action) + u": no box walked"_s;
             continue;
         }
         const QString where = QLatin1String(action) + u" "_s + box->objectName() + u": "_s;
-        const bool date = SortOf(box) == BoxSort::Date;
-        if (!DropInto(box, date ? u"01022020"_s : u"20"_s, faults, where))
+        const QString valid = ValidText(box);
+        if (!DropInto(box, valid, faults, where))
             continue;
         clerk.said.clear();
-        const QList<QByteArray> rows = SavedRows();
+        const QList<QByteArray> unsaved = SavedRows();
         Give(Command::Save);
-        if (SavedRows() == rows)
+        const QList<QByteArray> dropped = SavedRows();
+        const qsizetype row = ChangedRow(unsaved, dropped);
+        if (row < 0) {
             faults << where + u"a valid drop, then Ctrl+S: nothing saved"_s;
-        const QString shown = box->text();
-        if (shown != (date                            ? u"01/02/2020"_s
-                      : SortOf(box) == BoxSort::Whole ? u"20"_s
-                                                      : static_cast<TEditReal*>(box)->Shown(20)))
+            continue;
+        }
+        if (!clerk.said.isEmpty())
+            faults << where +
+                          u"a valid drop, then Ctrl+S, said «%1»"_s.arg(clerk.said.join(u" | "_s));
+        if (const QString shown = box->text(); shown != ShownOnceLeft(box, valid))
             faults << where + u"a valid drop shows «%1» once saved"_s.arg(shown);
+        TypeInto({box->objectName().toUtf8().constData(), valid.toUtf8().constData()});
+        Press(Qt::Key_Tab);
+        Give(Command::Save);
+        const QByteArray typed = SavedRows().value(row);
+        if (dropped.value(row) != typed)
+            faults << where + u"the row saved from the drop is not the row saved when it is "
+                              u"typed and left"_s;
+        TypeInto({box->objectName().toUtf8().constData(), ""});
+        Press(Qt::Key_Delete);
+        Press(Qt::Key_Tab);
+        Give(Command::Save);
+        if (SavedRows().value(row) == typed)
+            faults << where + u"the value is not in the saved row"_s;
         form->SetModified(false);
     }
     EXPECT_GE(tries, 18 * 3);

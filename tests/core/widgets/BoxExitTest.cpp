@@ -150,6 +150,43 @@ TEST_F(BoxExitStep, AValidDropRunsTheBoxRulesBeforeTheCommand) {
     EXPECT_EQ(w->read.size(), 3);
 }
 
+// The window recomputes as the box with the keyboard is left and hands every box back its own
+// value: a text dropped into another box, not judged yet, stays as it came, and the next command
+// judges it.
+TEST_F(BoxExitStep, ARecomputationGivingADroppedBoxItsOwnValueKeepsItsText) {
+    const struct {
+        const char* box;
+        QString dropped;
+    } cases[] = {
+        {"edWhole", u"34-5"_s},
+        {"edAmount", u"100,00-5"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        w = std::make_unique<Window>();
+        SetUp();
+        auto* box = FindByName<KVEditBase>(w.get(), QLatin1String(c.box));
+        KVEditBase* keyboard = box == w->whole ? static_cast<KVEditBase*>(w->amount) : w->whole;
+        QObject::connect(keyboard, &KVEditBase::Exited, w.get(), [this] {
+            w->whole->SetValue(w->whole->Value);
+            w->amount->SetValue(w->amount->Value);
+        });
+        keyboard->setFocus(Qt::OtherFocusReason);
+        Settle();
+        DropOn(box, c.dropped);
+        w->plain->setFocus(Qt::TabFocusReason); // the clerk goes on
+        Settle();
+        EXPECT_EQ(box->text(), c.dropped);
+        const size_t told = prompts.asked().size();
+        Command();
+        ASSERT_EQ(prompts.asked().size(), told + 1);
+        EXPECT_TRUE(prompts.asked().back().text.contains(c.dropped))
+            << prompts.asked().back().text.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_TRUE(w->read.isEmpty());
+    }
+}
+
 // The menu's paste into a box while a refused one keeps the keyboard: the refused box speaks
 // first; mended, the pasted one is judged in turn.
 TEST_F(BoxExitStep, APasteFromTheMenuIntoABoxWithoutTheKeyboardIsJudged) {

@@ -291,3 +291,44 @@ TEST(TMaskEditDate, AClickOrADropIntoAnEmptyBoxStartsAtItsFirstPlace) {
     }
     EXPECT_EQ(prompts.texts(), QStringList());
 }
+
+// A drag onto a date box, the move proposed as Shift proposes it, is answered as a copy, so its
+// source never gives up what it dragged; a text holding anything but digits, «/» and blanks is
+// refused whole, said once, the box as it was, where its mask would keep the digits alone.
+TEST(TMaskEditDate, ADropIsACopyAndATextThatIsNoDateIsRefusedWhole) {
+    for (const QString& held : {QString(), u"01/02/2020"_s}) {
+        for (const QString& dropped : {u"abc"_s, u"1η"_s, u"1.2.2020"_s}) {
+            SCOPED_TRACE((held + u" ← "_s + dropped).toStdString());
+            test::ScriptedPrompts prompts;
+            TMaskEditDate e;
+            e.setText(held);
+            const QString before = e.text();
+            QMimeData data;
+            data.setText(dropped);
+            const test::DropAnswer a = test::DropFrom(&e, data, Qt::ShiftModifier);
+            ASSERT_EQ(a.proposed, Qt::MoveAction);
+            EXPECT_NE(a.entry, Qt::MoveAction);
+            EXPECT_NE(a.drop, Qt::MoveAction);
+            EXPECT_EQ(e.text(), before);
+            EXPECT_EQ(prompts.texts(),
+                      QStringList{u"Το «%1» δεν μπαίνει σε ημερομηνία: μια ημερομηνία γράφεται "
+                                  u"μόνο με ψηφία, «/» και κενά. Το πεδίο έμεινε όπως ήταν."_s.arg(
+                                      dropped)});
+        }
+    }
+    // Digits go in as they always did, at the drop's place (here the first).
+    for (const auto& [held, shown] :
+         {std::pair{QString(), u"12/__/____"_s}, std::pair{u"01/02/2020"_s, u"12/02/2020"_s}}) {
+        SCOPED_TRACE(held.toStdString());
+        test::ScriptedPrompts prompts;
+        TMaskEditDate e;
+        e.setText(held);
+        QMimeData data;
+        data.setText(u"12"_s);
+        const test::DropAnswer a = test::DropFrom(&e, data, Qt::ShiftModifier);
+        EXPECT_EQ(a.entry, Qt::CopyAction);
+        EXPECT_EQ(a.drop, Qt::CopyAction);
+        EXPECT_EQ(e.displayText(), shown);
+        EXPECT_EQ(prompts.texts(), QStringList());
+    }
+}
