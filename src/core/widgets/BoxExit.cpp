@@ -41,8 +41,43 @@ private:
 Marks refusedBoxes;
 Marks unjudgedBoxes;
 Marks silencedForms;
-// The box whose refusal a click on a command told as the press took the keyboard from it.
+// The box whose refusal a click on a command told as the press took the keyboard from it: told
+// for the command that click gives, and for no other.
 QPointer<QWidget> toldByClick;
+
+// The click's command comes with its release, or never: once the release has been delivered, or
+// a key or another press came first (the message took the release), the refusal is told no more.
+class ClickWatch : public QObject {
+public:
+    static void Start() { qApp->installEventFilter(&Instance()); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            QTimer::singleShot(0, this, [told = toldByClick] {
+                if (toldByClick == told)
+                    Stop();
+            });
+        } else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) {
+            Stop();
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    static ClickWatch& Instance() {
+        static QPointer<ClickWatch> watch;
+        if (!watch)
+            watch = new ClickWatch(qApp); // goes with the application
+        return *watch;
+    }
+    static void Stop() {
+        toldByClick = nullptr;
+        qApp->removeEventFilter(&Instance());
+    }
+};
+
 // The windows whose commands are running, past their step: a step inside one holds at once.
 QList<QPointer<QWidget>> finishing;
 
@@ -100,6 +135,11 @@ void PutKeyboardIn(QWidget* box) {
         edit->selectAll();
 }
 
+// Its refusal was told as the click that gives this command took the keyboard from it.
+bool ToldByTheClick(const QWidget* box) {
+    return box == toldByClick && refusedBoxes.Has(box);
+}
+
 // Every box of root still refused or not yet judged, but the one just finished, in the focus
 // order of its window; false at the first that refuses, which then has the keyboard.
 bool JudgeRefused(QWidget* root, const QWidget* finished) {
@@ -117,10 +157,7 @@ bool JudgeRefused(QWidget* root, const QWidget* finished) {
     for (const QPointer<QWidget>& box : refused) {
         if (!box)
             continue;
-        // Its refusal was told as the click that gives this command took the keyboard from it.
-        if (box == toldByClick && refusedBoxes.Has(box))
-            toldByClick = nullptr;
-        else if (Leave(box) || !box)
+        if (!ToldByTheClick(box) && (Leave(box) || !box))
             continue;
         PutKeyboardIn(box);
         return false;
@@ -142,10 +179,15 @@ FinishedBox::FinishedBox(QWidget* root) {
     if (!root || Finishing(root))
         return; // the command this one runs inside has finished the window
     box_ = FocusedIn(root);
+    // A box whose refusal the click told has the keyboard back before the click's release gives
+    // this command: judged in its turn, not told again.
+    if (box_ && ToldByTheClick(box_))
+        box_ = nullptr;
     if (box_)
         held_ = Leave(box_);
     if (held_)
         held_ = JudgeRefused(root, box_);
+    toldByClick = nullptr; // told for this one command only
     window_ = root->window();
     finishing << window_;
 }
@@ -224,14 +266,19 @@ bool Unjudged(const QWidget* box) {
 void AfterLeave(QWidget* box, const QFocusEvent* e) {
     if (e->reason() != Qt::MouseFocusReason || !refusedBoxes.Has(box))
         return;
-    auto* command = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-    if (!command || command->isCheckable() || command->window() != box->window())
+    // The window's own: after the message a window manager may not have made it active yet.
+    auto* command = qobject_cast<QAbstractButton*>(box->window()->focusWidget());
+    if (!command || command->isCheckable())
         return;
     toldByClick = box;
-    // A message the refusal showed may have taken the click's release: the command never comes.
+    // Once the press is delivered. A message the refusal showed may have taken the click's
+    // release: the command never comes. The box is the window's keyboard again at once, active
+    // or not, so that a window manager that makes it active gives the keyboard to the box, not to
+    // the button.
     QTimer::singleShot(0, box, [box, command = QPointer<QWidget>(command)] {
-        if (box->isVisible() && box->window()->isActiveWindow() &&
-            QApplication::focusWidget() == command && refusedBoxes.Has(box))
+        if (toldByClick == box)
+            ClickWatch::Start();
+        if (box->isVisible() && box->window()->focusWidget() == command && refusedBoxes.Has(box))
             PutKeyboardIn(box);
     });
 }

@@ -65,8 +65,9 @@ void ForgetRefusal(QWidget* box);
 void TextEditedBy(QWidget* box);
 bool Unjudged(const QWidget* box);
 // After a box's leave: a refusal on a leave that a click on a command caused (the press took the
-// keyboard to the button) has been told once; the command the click gives stops at the box
-// without telling it again, and the keyboard goes back into the box, as from the keyboard.
+// keyboard to the button) has been told once; the command the click gives, and no other, stops at
+// the box without telling it again, and the keyboard goes back into the box, as from the
+// keyboard, also when a window manager makes the window active again after the message.
 void AfterLeave(QWidget* box, const QFocusEvent* e);
 // Its rule refused what the box holds, and its text has not changed since.
 bool ExitRefused(const QWidget* box);

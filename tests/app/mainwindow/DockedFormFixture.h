@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "core/workforms/WorkForm.h"
 #include "platform/base/ObjectNames.h"
 #include "refdata/maps/MapFixture.h"
+#include "refdata/pickers/Dromlist.h"
 #include "refdata/state/RefDataState.h"
 #include "refdata/store/DBFiles.h"
 
@@ -73,6 +75,23 @@ protected:
             test::Click(&d, QStringLiteral("btSelectDimo"));
             return d.result();
         });
+    }
+
+    // The docked sheet's municipality (94) and street (ΑΝΘΕΩΝ) chosen, so that its block can be
+    // sought.
+    void PlaceTheSheet() {
+        ShowTabOf(Box("btGetDimo"));
+        AnswerPicker(QStringLiteral("94"));
+        test::Click(Docked(), QStringLiteral("btGetDimo"));
+        prompts.OnDialog([](QDialog& d) {
+            dynamic_cast<TfiDromList&>(d).Activate();
+            test::Find<QLineEdit>(&d, QStringLiteral("edFastEdit"))->setText(QStringLiteral("ΑΝΘ"));
+            test::Click(&d, QStringLiteral("btSelectDromo"));
+            return d.result();
+        });
+        test::Click(Docked(), QStringLiteral("btGetMainOdo"));
+        Settle();
+        EXPECT_EQ(Box<QLineEdit>("edOdos1")->text(), QStringLiteral("ΑΝΘΕΩΝ"));
     }
 
     template <typename T = QWidget> static T* Box(const char* name) {

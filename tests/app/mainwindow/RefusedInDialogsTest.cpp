@@ -1,9 +1,10 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTest>
 
 #include "app/mainwindow/DockedFormFixture.h"
-#include "refdata/pickers/Dromlist.h"
+#include "core/widgets/KVEditsRules.h"
 #include "refdata/zone/RefusedBoxes.h"
 
 // The dialogs that a docked sheet opens to take a value from: a box of theirs left holding a
@@ -27,22 +28,6 @@ protected:
                 shown << box->objectName() + (box->isChecked() ? u"+"_s : u"-"_s);
         }
         return shown;
-    }
-
-    // The sheet's municipality (94) and street (ΑΝΘΕΩΝ) chosen, so that its block can be sought.
-    void PlaceTheSheet() {
-        ShowTabOf(Box("btGetDimo"));
-        AnswerPicker(u"94"_s);
-        test::Click(Docked(), u"btGetDimo"_s);
-        prompts.OnDialog([](QDialog& d) {
-            dynamic_cast<TfiDromList&>(d).Activate();
-            test::Find<QLineEdit>(&d, u"edFastEdit"_s)->setText(u"ΑΝΘ"_s);
-            test::Click(&d, u"btSelectDromo"_s);
-            return d.result();
-        });
-        test::Click(Docked(), u"btGetMainOdo"_s);
-        Settle();
-        EXPECT_EQ(Box<QLineEdit>("edOdos1")->text(), u"ΑΝΘΕΩΝ"_s);
     }
 };
 
@@ -114,6 +99,53 @@ TEST_F(RefusedInDialogs, ABoxThatIsNoNumberStopsEveryWayToAcceptAndTheSheetTakes
         changed.removeIf([&before](const QString& s) { return before.contains(s); });
         EXPECT_EQ(changed, QStringList());
     }
+}
+
+// In «Υπολογισμός Ειδικού ΣΑΟ» two boxes refuse: a click on «Αποδοχή» from the second tells its
+// refusal as it leaves it, and the command the click gives tells the first one's. That click's
+// telling counts for its own command only: once the first box is mended, the next click tells
+// the second's again and puts the keyboard in it.
+TEST_F(RefusedInDialogs, ARefusalAClickToldIsToldAgainByTheNextCommand) {
+    ASSERT_NE(Dock("acFyaa3"), nullptr);
+    ShowTabOf(Box("lbSAO3"));
+    const QString first = KVEditsRules::NotANumberText(u"100,00-5"_s);
+    const QString second = KVEditsRules::NotANumberText(u"3-"_s);
+    bool opened = false;
+    prompts.OnDialog([&](QDialog& d) {
+        opened = true;
+        EXPECT_TRUE(test::ShowActive(&d));
+        auto* edEpif1 = test::Find<QLineEdit>(&d, u"edEpif1"_s);
+        auto* edEidEpifania = test::Find<QLineEdit>(&d, u"edEidEpifania"_s);
+        auto* btOK = test::Find<QAbstractButton>(&d, u"btOK"_s);
+        const auto typeOver = [](QLineEdit* box, const QString& text) {
+            box->selectAll();
+            test::TypeText(box, text);
+        };
+        edEpif1->setFocus(Qt::MouseFocusReason);
+        Settle();
+        typeOver(edEpif1, u"100,00-5"_s);
+        QTest::keyClick(edEpif1, Qt::Key_Tab);
+        Settle();
+        EXPECT_EQ(prompts.texts(), QStringList{first});
+        EXPECT_EQ(QApplication::focusWidget(), edEidEpifania);
+        typeOver(edEidEpifania, u"3-"_s);
+        QTest::mouseClick(btOK, Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(prompts.texts().mid(1), (QStringList{second, first}));
+        EXPECT_EQ(QApplication::focusWidget(), edEpif1);
+        typeOver(edEpif1, u"100"_s);
+        QTest::mouseClick(btOK, Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(prompts.texts().mid(3), QStringList{second});
+        EXPECT_EQ(QApplication::focusWidget(), edEidEpifania);
+        EXPECT_TRUE(d.isVisible());
+        edEidEpifania->clear();
+        d.reject();
+        return d.result();
+    });
+    test::Click(Docked(), u"lbSAO3"_s);
+    Settle();
+    EXPECT_TRUE(opened);
 }
 
 } // namespace

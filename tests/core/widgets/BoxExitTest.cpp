@@ -212,6 +212,38 @@ TEST_F(BoxExitStep, APasteFromTheMenuIntoABoxWithoutTheKeyboardIsJudged) {
     EXPECT_TRUE(w->read.isEmpty());
 }
 
+// Several boxes wait to be judged: the command judges them in the window's focus order, whatever
+// order their texts came in, and stops at the first that refuses; mended, the next speaks.
+TEST_F(BoxExitStep, TheBoxesWaitingToBeJudgedAreJudgedInTheWindowsFocusOrder) {
+    w->plain->setFocus(Qt::OtherFocusReason);
+    Settle();
+    DropOn(w->date, u"31022020"_s);
+    DropOn(w->amount, u"3-"_s);
+    DropOn(w->whole, u"8-0"_s);
+    const struct {
+        QLineEdit* box;
+        const char* says;
+        QString mended;
+    } order[] = {
+        {w->whole, "«8-0»", u"8"_s},
+        {w->amount, "«3-»", u"3"_s},
+        {w->date, "31/02/2020", u"01022020"_s},
+    };
+    for (const auto& o : order) {
+        SCOPED_TRACE(o.box->objectName().toStdString());
+        const size_t told = prompts.asked().size();
+        Command();
+        ASSERT_EQ(prompts.asked().size(), told + 1);
+        EXPECT_TRUE(prompts.asked().back().text.contains(QString::fromUtf8(o.says)))
+            << prompts.asked().back().text.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), o.box);
+        o.box->selectAll();
+        test::TypeText(o.box, o.mended);
+    }
+    Command();
+    EXPECT_EQ(w->read, QList<double>{3.0});
+}
+
 // A box the program sets is not the clerk's change; one the clerk typed in is left by the
 // command itself.
 TEST_F(BoxExitStep, WhatTheProgramOrTheKeyboardPutsInIsNoUnjudgedChange) {

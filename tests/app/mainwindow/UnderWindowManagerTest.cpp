@@ -1,0 +1,307 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <xcb/xcb.h>
+
+#include "app/mainwindow/DockedFormFixture.h"
+#include "core/widgets/KVEditsRules.h"
+#include "platform/services/Prompts.h"
+
+// On a clerk's desktop a window manager decides which window is active: when a message closes,
+// the window under it is made active again by the manager, a moment later. A click on a command
+// while a box refuses says so once, and afterwards the keyboard is in the box, wherever the
+// manager's activation would put it. These tests run on an X display of their own with a window
+// manager (ctest's app_tests_wm, through tests/under-x --wm) and fail where there is none.
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The button let go at once, before the message shows (the message takes the release, as a
+// modal window does), or held until the message has closed.
+enum class ClickSpeed { Quick, Slow };
+// How the clerk closes the message.
+enum class Closed { ByReturn, ByClick };
+
+// Where a widget's centre lies in its window, for the events that go through the window as the
+// display's do, held back while a modal message is up.
+QPoint CentreInWindow(const QWidget* w) {
+    return w->mapTo(w->window(), w->rect().center());
+}
+
+void ClickThroughWindow(QWidget* w) {
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, CentreInWindow(w));
+}
+
+// The X server serving this program alone, while a message closes: the window manager makes the
+// window under it active only once the program has answered the click and the server is let go,
+// as on a busy desktop. Left free, the two race, and a test would see the fault only at times.
+class HeldServer {
+public:
+    HeldServer() = default;
+    ~HeldServer() { LetGo(); }
+    HeldServer(const HeldServer&) = delete;
+    HeldServer& operator=(const HeldServer&) = delete;
+
+    void Hold() {
+        if (!held_)
+            Send(xcb_grab_server);
+        held_ = true;
+    }
+    void LetGo() {
+        if (held_)
+            Send(xcb_ungrab_server);
+        held_ = false;
+    }
+
+private:
+    static void Send(xcb_void_cookie_t (*request)(xcb_connection_t*)) {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11)
+            return;
+        request(x11->connection());
+        xcb_flush(x11->connection());
+    }
+    bool held_ = false;
+};
+
+// Every message shown as a window of its own over the one that asks it, and closed as the clerk
+// closes it once the manager has made it active. Dialogs are the fixture's scripts.
+class ShownMessages : public IPrompts {
+public:
+    ShownMessages(IPrompts& dialogs, HeldServer& server) : dialogs_(dialogs), server_(server) {
+        SetPrompts(this);
+    }
+    ~ShownMessages() override { SetPrompts(&dialogs_); }
+    ShownMessages(const ShownMessages&) = delete;
+    ShownMessages& operator=(const ShownMessages&) = delete;
+
+    PromptResult Ask(PromptKind kind, const QString& text, PromptButtons buttons,
+                     const QString& caption) override {
+        said << text;
+        QTimer poll;
+        QDeadlineTimer deadline(10000);
+        std::function<void()> shown = std::exchange(whileShown, {});
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!message || !message->isVisible())
+                return;
+            if (shown)
+                std::exchange(shown, {})();
+            if (!message->isActiveWindow() && !deadline.hasExpired())
+                return;
+            poll.stop();
+            EXPECT_TRUE(message->isActiveWindow()) << "the manager never made the message active";
+            if (beforeClosing)
+                std::exchange(beforeClosing, {})();
+            server_.Hold();
+            if (closed == Closed::ByReturn)
+                QTest::keyClick(message, Qt::Key_Return);
+            else
+                ClickThroughWindow(message->defaultButton());
+        });
+        poll.start(5);
+        return real_.Ask(kind, text, buttons, caption);
+    }
+    int Exec(QDialog& dialog) override { return dialogs_.Exec(dialog); }
+
+    QStringList said;
+    Closed closed = Closed::ByReturn;
+    std::function<void()> whileShown;    // the next message up, maybe not active yet
+    std::function<void()> beforeClosing; // the next message active, before it is closed
+
+private:
+    IPrompts& dialogs_;
+    HeldServer& server_;
+    QtPrompts real_;
+};
+
+class UnderAWindowManager : public DockedFormFixture {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_s)
+            << "these tests need an X display with a window manager: ctest -R app_tests_wm";
+        // A managed window gets the manager's frame around it.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return window->frameGeometry().top() < window->geometry().top(); }, 10000))
+            << "no window manager frames the main window";
+    }
+
+    // The message, if any, closed: the server let go, and the manager done.
+    void Answered(QWidget* w) {
+        server.LetGo();
+        Settled(w);
+    }
+
+    // Once the manager has made the window active and done with moving the keyboard.
+    static void Settled(QWidget* w) {
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }, 5000))
+            << "the manager never made " << w->objectName().toStdString() << " active again";
+        QTest::qWait(300);
+    }
+
+    static std::string Name(const QWidget* w) {
+        return w ? (w->objectName().isEmpty() ? w->metaObject()->className()
+                                              : w->objectName().toStdString())
+                 : std::string("no widget");
+    }
+
+    // The text typed into the box, which is not left.
+    static QLineEdit* TypeInto(QWidget* in, const char* name, const QString& text) {
+        auto* box = FindByName<QLineEdit>(in, QLatin1String(name));
+        box->setFocus(Qt::MouseFocusReason);
+        Settle();
+        EXPECT_EQ(QApplication::focusWidget(), box) << "the window is not active";
+        box->selectAll();
+        test::TypeText(box, text);
+        return box;
+    }
+
+    // The command clicked so, the message it brings closed so, and the manager done.
+    void ClickOn(QWidget* in, const char* name, ClickSpeed speed, Closed closed) {
+        auto* command = FindByName<QAbstractButton>(in, QLatin1String(name));
+        QWindow* handle = in->window()->windowHandle();
+        const QPoint at = CentreInWindow(command);
+        bool released = false;
+        const auto release = [handle, at, &released] {
+            released = true;
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+        };
+        messages.closed = closed;
+        if (speed == ClickSpeed::Quick)
+            messages.whileShown = release;
+        else if (closed == Closed::ByClick) // let go before the click that closes it
+            messages.beforeClosing = release;
+        QTest::mousePress(handle, Qt::LeftButton, {}, at);
+        messages.whileShown = {};
+        messages.beforeClosing = {};
+        Answered(in->window());
+        if (!released)
+            release();
+        Answered(in->window());
+    }
+
+    static void ExpectKeyboardIn(const QWidget* box) {
+        EXPECT_EQ(QApplication::focusWidget(), box)
+            << "the keyboard is on " << Name(QApplication::focusWidget());
+    }
+
+    // The dialog the opener opens, shown as its caller shows it, the body run in it, then given
+    // up; false when it never opened.
+    bool InDialog(const std::function<void()>& opener, const std::function<void(QDialog&)>& body) {
+        bool opened = false;
+        prompts.OnDialog([&](QDialog& d) {
+            opened = true;
+            EXPECT_TRUE(test::ShowActive(&d)) << d.objectName().toStdString();
+            Settled(&d);
+            body(d);
+            if (d.isVisible()) {
+                if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+                    box->clear(); // mended, so that giving up says nothing
+                d.reject();
+            }
+            return d.result();
+        });
+        opener();
+        Settle();
+        return opened;
+    }
+
+    HeldServer server;
+    ShownMessages messages{prompts, server};
+};
+
+const struct {
+    ClickSpeed speed;
+    Closed closed;
+    const char* name;
+} kClicks[] = {
+    {ClickSpeed::Quick, Closed::ByReturn, "quick click, message closed by Return"},
+    {ClickSpeed::Quick, Closed::ByClick, "quick click, message closed by a click"},
+    {ClickSpeed::Slow, Closed::ByReturn, "slow click, message closed by Return"},
+    {ClickSpeed::Slow, Closed::ByClick, "slow click, message closed by a click"},
+};
+
+// Every window the clerk reaches with the mouse: its box left holding a text that is no number by
+// a click on its command.
+TEST_F(UnderAWindowManager, AClickOnACommandLeavesTheKeyboardInTheRefusedBox) {
+    struct Row {
+        const char* window;
+        std::function<void()> open; // docks or places what opens the dialog; none: the overview
+        const char* opener;
+        const char* box;
+        QString text;
+        const char* command;
+    };
+    const Row rows[] = {
+        {"fiEidikoK", [this] { Dock("acFyaa3"); }, "lbK3", "edEpifania1", u"8-0"_s, "BitBtn1"},
+        {"fiCreatePraxi", [] {}, "acNewIlvaro", "edSymbNo", u"34-5"_s, "btCreate"},
+        {"fiSES", [this] { Dock("acFyaa1"); }, "cb118", "edDapani", u"1-2"_s, "BitBtn1"},
+        {"fiSqr",
+         [this] {
+             Dock("acFyaa1");
+             PlaceTheSheet();
+         },
+         "btGetOT", "edTZ", u"1-2"_s, "btSelectSynts"},
+        {"the act overview", {}, nullptr, "edSymbNo", u"34-5"_s, "btSaveGenika"},
+    };
+    for (const Row& r : rows) {
+        for (const auto& c : kClicks) {
+            SCOPED_TRACE(std::string(r.window) + ", " + c.name);
+            const QStringList says{KVEditsRules::NotANumberText(r.text)};
+            if (!r.open) {
+                if (Docked()) {
+                    Docked()->SetModified(false);
+                    Trigger("acClose");
+                }
+                Click("mn1lb1");
+                Settled(window.get());
+                QWidget* overview = Core().DockedSheet.data();
+                ASSERT_NE(overview, nullptr);
+                const QString before = FindByName<QLineEdit>(overview, u"edSymbNo"_s)->text();
+                const qsizetype from = messages.said.size();
+                QLineEdit* box = TypeInto(overview, r.box, r.text);
+                ClickOn(window.get(), r.command, c.speed, c.closed);
+                EXPECT_EQ(messages.said.mid(from), says);
+                ExpectKeyboardIn(box);
+                box->setText(before);
+                continue;
+            }
+            r.open();
+            const auto opener = [&] {
+                if (QLatin1String(r.opener).startsWith("ac"_L1)) {
+                    Trigger(r.opener);
+                } else {
+                    ShowTabOf(Box(r.opener));
+                    test::Click(Docked(), QLatin1String(r.opener));
+                }
+            };
+            const bool opened = InDialog(opener, [&](QDialog& d) {
+                qsizetype from = messages.said.size();
+                QLineEdit* box = TypeInto(&d, r.box, r.text);
+                ClickOn(&d, r.command, c.speed, c.closed);
+                EXPECT_EQ(messages.said.mid(from), says);
+                ExpectKeyboardIn(box);
+                EXPECT_TRUE(d.isVisible());
+                if (d.objectName() != u"fiCreatePraxi"_s)
+                    return;
+                // The keyboard's first Esc gives the dialog up, as from any box.
+                from = messages.said.size();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                Settle();
+                EXPECT_FALSE(d.isVisible()) << "the first Esc did nothing";
+                EXPECT_EQ(messages.said.mid(from), QStringList());
+            });
+            EXPECT_TRUE(opened);
+        }
+    }
+}
+
+} // namespace
