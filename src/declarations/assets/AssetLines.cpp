@@ -55,13 +55,14 @@ AssetLineLayout RowLayout(AssetKind kind, double width, int rowsPerSheet, TextFi
     int places = std::numeric_limits<int>::max();
     for (const TextField& f : amounts)
         places = std::min(places, f.capacity);
-    return {kind,   MemoFont(),   width, rowsPerSheet, serial.capacity, kategory.capacity,
-            places, text.capacity};
-}
-
-// An amount as page 2 prints it.
-QString Printed(double amount) {
-    return FormatAmountCell(amount);
+    return {.kind = kind,
+            .font = MemoFont(),
+            .width = width,
+            .rowsPerSheet = rowsPerSheet,
+            .serialPlaces = serial.capacity,
+            .kategoryPlaces = kategory.capacity,
+            .amountPlaces = places,
+            .textPlaces = text.capacity};
 }
 
 } // namespace
@@ -99,7 +100,7 @@ QString LargestPrintedAmount(const AssetLineLayout& layout) {
 
 QString NotPrintedText(const AssetLineLayout& layout, const QString& caption, const QString& text) {
     const std::optional<double> amount = DeclAmountRules::ReadAmount(text);
-    if (!amount || Printed(*amount).size() <= layout.amountPlaces)
+    if (!amount || FormatAmountCell(*amount).size() <= layout.amountPlaces)
         return {};
     return u"Το ποσό «%1» του πεδίου «%2» δεν χωράει στη σελίδα 2 της δήλωσης: η σελίδα τυπώνει "
            u"ποσά έως %3."_s.arg(text.trimmed(), caption, LargestPrintedAmount(layout));
@@ -120,7 +121,7 @@ QString UnprintedAssetsText(const AssetLineLayout& layout, std::span<const Asset
                    u"χωράει στη σελίδα 2 της δήλωσης. Διορθώστε την με τη «Μεταβολή»· ως τότε η "
                    u"δήλωση δεν τυπώνεται."_s.arg(QString::number(serial), kategory);
         for (const AssetValueField& field : AssetValueFields(layout.kind)) {
-            const QString shown = Printed(row.*field.member);
+            const QString shown = FormatAmountCell(row.*field.member);
             if (shown.size() <= layout.amountPlaces)
                 continue;
             return u"Το %1ο περιουσιακό στοιχείο έχει στο πεδίο «%2» το ποσό «%3», που δεν χωράει "
@@ -220,7 +221,7 @@ QStringList AssetTextWrap::Wrap(const QString& text) {
 QStringList AssetAmounts(const AssetRow& row, AssetKind kind) {
     QStringList amounts;
     for (const AssetValueField& field : AssetValueFields(kind))
-        amounts << Printed(row.*field.member);
+        amounts << FormatAmountCell(row.*field.member);
     return amounts;
 }
 

@@ -17,6 +17,7 @@
 #include "declarations/frame/DeclBoxes.h"
 #include "declarations/frame/DeclParties.h"
 #include "declarations/frame/ResultGrid.h"
+#include "declarations/scales/DeclAmountRules.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/services/Prompts.h"
 
@@ -274,11 +275,8 @@ void SumEarlierGifts(QWidget* group, const std::array<QString, 4>& totals, int l
         auto* total = FindByName<TEditReal>(group, totals[size_t(i)]);
         if (ShowTotal(total, sum) || 6 + i != left)
             continue;
-        ShowMessage(u"Το άθροισμα «%1» της στήλης «%2» των προγενέστερων δωρεών δεν χωράει στο "
-                    u"σύνολό της, που κρατά έως %3 χαρακτήρες. Διορθώστε τα ποσά της στήλης: ως "
-                    u"τότε η δήλωση δεν αποθηκεύεται ούτε τυπώνεται."_s.arg(
-                        total->Shown(sum), QString::fromUtf16(kEarlierColumns[i]),
-                        QString::number(total->maxLength())),
+        ShowMessage(DeclAmountRules::SumTooLongText(QString::fromUtf16(kEarlierColumns[i]),
+                                                    total->Shown(sum), total->maxLength()),
                     PromptKind::Warning);
         RefuseExit();
     }

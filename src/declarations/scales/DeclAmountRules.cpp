@@ -185,4 +185,10 @@ QString NotStorableText(const QString& caption, const QString& text, int capacit
     return u"%1: το πεδίο «%2» κρατά μόνο αριθμό."_s.arg(said, caption);
 }
 
+QString SumTooLongText(const QString& column, const QString& shownSum, int capacity) {
+    return u"Το άθροισμα «%1» της στήλης «%2» των προγενέστερων δωρεών δεν χωράει στο σύνολό "
+           u"της, που κρατά έως %3 χαρακτήρες. Διορθώστε τα ποσά της στήλης: ως τότε η δήλωση "
+           u"δεν αποθηκεύεται ούτε τυπώνεται."_s.arg(shownSum, column, QString::number(capacity));
+}
+
 } // namespace DeclAmountRules

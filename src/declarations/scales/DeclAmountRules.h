@@ -63,5 +63,8 @@ QString TooLongText(const QString& caption, const QString& shown, int capacity);
 // What the same box says of a text that is no number and does not fit its field either, or,
 // with capacity 0, of one that is no number where only a number is kept.
 QString NotStorableText(const QString& caption, const QString& text, int capacity);
+// What a column of amounts captioned column says when their sum, shown, is longer than the
+// capacity characters its total keeps.
+QString SumTooLongText(const QString& column, const QString& shownSum, int capacity);
 
 } // namespace DeclAmountRules
