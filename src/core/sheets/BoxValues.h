@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "core/sheets/BoxTable.h"
+#include "core/widgets/KVEditsRules.h"
 
 // The values of a sheet's boxes, read and written row by row of its box table, wherever they
 // are held: in the sheet's window (SheetBoxes) or in its record image (RecordBoxes). Gather
@@ -24,6 +25,9 @@ public:
     // The row of a box, by its name as the table writes it; null for a name the table lacks
     // (the sheet's table check fails on such a binding).
     const SheetBox* Row(const char* name) const;
+    // A box's line as a message names it: its number from the box's name and the caption that
+    // starts its line ("202 «Κόστος εκκίνησης ανά τ.μ. (ΕΚ)»").
+    QString LineName(const SheetBox& row) const;
 
     // The bound members of in from their boxes, as the boxes hold them.
     template <class S>
@@ -38,6 +42,8 @@ public:
                     member = ReadFlag(*row);
                 else if constexpr (std::is_same_v<T, QString>)
                     ReadTextInto(*row, member);
+                else if constexpr (std::is_integral_v<T>) // no cast beyond an int's range
+                    member = T(KVEditsRules::WholeOf(ReadNumber(*row)).value_or(0));
                 else
                     member = T(ReadNumber(*row));
             });

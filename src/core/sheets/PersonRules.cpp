@@ -5,6 +5,7 @@
 #include "core/common/Common.h"
 #include "core/records/SheetPersonLayout.h"
 #include "core/sheets/RecordBoxes.h"
+#include "core/sheets/SheetValueRules.h"
 #include "core/widgets/KVEditsRules.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/record/RecordImage.h"
@@ -53,7 +54,20 @@ Ownership OwnershipOf(int kind, const QString& birthShown, const QString& calcDa
     return o;
 }
 
-void ApplyValue(RecordImage& image, int start, double value, const QString& calcDate) {
+QString OwnerName(const QString& bigName, int n) {
+    return bigName.isEmpty() ? QStringLiteral("%1ος Υπόχρεος").arg(n) : bigName;
+}
+
+QString ShareNotKept(const QString& owner, const QString& axia, const QString& axiaMeridioy) {
+    for (const QString& shown : {axia, axiaMeridioy}) {
+        if (shown.size() > NumberTextField::capacity)
+            return SheetValueRules::ShareNotKeptText(owner, shown, NumberTextField::capacity);
+    }
+    return {};
+}
+
+QString ApplyValue(RecordImage& image, int start, int number, double value,
+                   const QString& calcDate) {
     const int stored = image.Get(At(start, SheetPerson::Kyriotita));
     const int kind = stored >= 0 && stored < KindCount ? stored : 0;
     // The birth date as its box shows it: only a stored "yyyy/mm/dd" shows.
@@ -64,15 +78,21 @@ void ApplyValue(RecordImage& image, int start, double value, const QString& calc
     const double pososto =
         KVEditsRules::RealValue(image.Get(At(start, SheetPerson::Pososto))).value_or(0);
     const Values v = ShareValues(value, pososto, kind, o.age);
+    const QString axia = KVEditsRules::RealText(v.axia, 2);
+    const QString share = KVEditsRules::RealText(v.axiaMeridioy, 2);
+    if (const QString said = ShareNotKept(
+            OwnerName(image.Get(At(start, SheetPerson::BigName)), number), axia, share);
+        !said.isEmpty())
+        return said; // the caller keeps the record as it was
 
     image.Set(At(start, SheetPerson::Kyriotita), kind);
     RecordBoxes::WriteClean(image, At(start, SheetPerson::EpikDate),
                             valid.isEmpty() ? QString() : SwapDate(valid));
     image.Set(At(start, SheetPerson::Age), o.age);
     image.Set(At(start, SheetPerson::EpikDekata), o.tenths);
-    RecordBoxes::WriteClean(image, At(start, SheetPerson::Axia), KVEditsRules::RealText(v.axia, 2));
-    RecordBoxes::WriteClean(image, At(start, SheetPerson::AxiaMeridioy),
-                            KVEditsRules::RealText(v.axiaMeridioy, 2));
+    RecordBoxes::WriteClean(image, At(start, SheetPerson::Axia), axia);
+    RecordBoxes::WriteClean(image, At(start, SheetPerson::AxiaMeridioy), share);
+    return {};
 }
 
 } // namespace PersonRules

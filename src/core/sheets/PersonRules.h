@@ -45,10 +45,19 @@ struct Ownership {
 };
 Ownership OwnershipOf(int kind, const QString& birthShown, const QString& calcDate);
 
-// A person's slot of a sheet's image (SheetPerson at start) computed as the slot's boxes do
-// for the sheet's value at the valuation date: the kind as the combo takes it, the birth date,
-// age and tenths by the kind, the person's value and the share's value as their boxes show
-// them. The recalculation from the record runs it for every slot.
-void ApplyValue(RecordImage& image, int start, double value, const QString& calcDate);
+// A person's slot of a sheet's image (SheetPerson at start, the number-th person) computed as the
+// slot's boxes do for the sheet's value at the valuation date: the kind as the combo takes it, the
+// birth date, age and tenths by the kind, the person's value and the share's value as their boxes
+// show them. The recalculation from the record runs it for every slot. Gives why the slot cannot be
+// stored so (a share value longer than its field, ShareNotKept), empty when it can.
+QString ApplyValue(RecordImage& image, int start, int number, double value,
+                   const QString& calcDate);
+
+// The name a message gives the n-th person (from 1): the surname, or the tab's caption
+// ("1ος Υπόχρεος") while there is none.
+QString OwnerName(const QString& bigName, int n);
+// Why a person's value or share value (as its box shows it) cannot be stored: one longer than
+// its field (SheetPerson::Axia, AxiaMeridioy); empty when both fit.
+QString ShareNotKept(const QString& owner, const QString& axia, const QString& axiaMeridioy);
 
 } // namespace PersonRules

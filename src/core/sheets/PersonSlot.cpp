@@ -12,6 +12,7 @@
 #include "core/parties/CustProcs.h"
 #include "core/records/SheetPersonLayout.h"
 #include "core/sheets/PersonRules.h"
+#include "core/sheets/UnshownFigures.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
@@ -232,6 +233,15 @@ void PersonSlot::ApplyValue(double value) {
     edAxiaMeridioy->SetValue(v.axiaMeridioy);
 }
 
+QString PersonSlot::NotKept() const {
+    return PersonRules::ShareNotKept(PersonRules::OwnerName(BigName(), n_), edAxia->text(),
+                                     edAxiaMeridioy->text());
+}
+
+QWidget* PersonSlot::ShareBox() const {
+    return edPososto;
+}
+
 void PersonSlot::ToRecord(RecordImage& image, int start) const {
     image.Set(At(start, SheetPerson::Code), edCustCode->Value);
     for (int i = 0; i < int(std::size(kParty)); ++i)
@@ -312,6 +322,17 @@ void PersonTabs::ApplyValue(double value) {
 void PersonTabs::ToRecord(RecordImage& image) const {
     for (PersonSlot* slot : slots_)
         slot->ToRecord(image, Start(slot));
+}
+
+bool PersonTabs::KeepsFigures() {
+    for (PersonSlot* slot : slots_) {
+        const QString said = slot->NotKept();
+        if (said.isEmpty())
+            continue;
+        TellFigureNotKept(slot->ShareBox(), said);
+        return false;
+    }
+    return true;
 }
 
 void PersonTabs::FromRecord(const RecordImage& image) {

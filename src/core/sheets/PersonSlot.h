@@ -35,6 +35,9 @@ public:
     void SetOwnershipControls(int kind);
     // The person's part of the sheet's value.
     void ApplyValue(double value);
+    // Why the slot cannot be stored as it shows (PersonRules::ShareNotKept), empty when it can.
+    QString NotKept() const;
+    QWidget* ShareBox() const;
 
     // The slot's SheetPerson at image offset start.
     void ToRecord(RecordImage& image, int start) const;
@@ -90,6 +93,10 @@ public:
     void ToRecord(RecordImage& image) const override;
     void FromRecord(const RecordImage& image) override;
     void Clear() override;
+    // False, with a message naming the person and the figure and the keyboard in that person's
+    // share, while a value or share value is longer than its field: however it came (a share
+    // typed, or the sheet's value raised after), it is never stored or printed cut.
+    bool KeepsFigures() override;
 
 Q_SIGNALS:
     void Changed();

@@ -1,7 +1,12 @@
 #include "RecordBoxes.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "core/sheets/SheetValueRules.h"
 #include "core/widgets/KVEditsRules.h"
+#include "platform/base/NumberFormat.h"
 #include "platform/record/RecordImage.h"
 
 using namespace Qt::StringLiterals;
@@ -39,8 +44,9 @@ double RecordBoxes::ReadValue(const RecordImage& image, const BoxField& field) {
 void RecordBoxes::WriteValue(RecordImage& image, const BoxField& field, double value) {
     if (field.type == BoxField::Type::Real48)
         image.Set(field.Real(), value);
-    else if (field.type == BoxField::Type::Int16)
-        image.Set(field.Int(), qint16(value));
+    else if (field.type == BoxField::Type::Int16) // a list's index: held to the field, no cast
+        image.Set(field.Int(), qint16(std::clamp(KVEditsRules::WholeOf(value).value_or(0),
+                                                 int(SHRT_MIN), int(SHRT_MAX))));
 }
 
 bool RecordBoxes::Holds(const SheetBox& row) const {
@@ -93,17 +99,41 @@ void RecordBoxes::WriteFlag(const SheetBox& row, bool on) {
 
 void RecordBoxes::WriteNumber(const SheetBox& row, double value) {
     if (row.kind == BoxKind::Integer || row.kind == BoxKind::WholeResult) {
-        WriteText(row, KVEditsRules::IntText(int(value)));
+        // As the box (TEditInt::SetFigure): a figure no int holds, or longer than the field,
+        // leaves it empty.
+        const int capacity = row.field.IsSet() ? row.field.capacity : NumberTextField::capacity;
+        const std::optional<int> whole = KVEditsRules::WholeOf(value);
+        if (whole && KVEditsRules::IntText(*whole).size() <= capacity) {
+            unshown_.erase(&row);
+            WriteText(row, KVEditsRules::IntText(*whole));
+            return;
+        }
+        WriteText(row, QString());
+        unshown_[&row] = {FormatNumber(std::trunc(value), 0), KVEditsRules::LargestWhole(capacity)};
         return;
     }
-    if (KVEditsRules::RealShown(value, row.decimals).size() > NumberTextField::capacity) {
+    const QString shown = KVEditsRules::RealShown(value, row.decimals);
+    if (shown.size() > NumberTextField::capacity) {
         // As the box (TEditReal::SetValue): given back its own value, it keeps its text as
         // typed; any other value too long empties it.
-        if (value != ReadNumber(row)) // exact: the same number
+        if (value != ReadNumber(row)) { // exact: the same number
             WriteText(row, QString());
+            unshown_[&row] = {shown,
+                              KVEditsRules::LargestShown(NumberTextField::capacity, row.decimals)};
+        }
         return;
     }
+    unshown_.erase(&row);
     WriteText(row, KVEditsRules::RealText(value, row.decimals));
+}
+
+QString RecordBoxes::NotKept() const {
+    for (const SheetBox& row : Table()) {
+        if (const auto it = unshown_.find(&row); it != unshown_.end())
+            return SheetValueRules::LineNotKeptText(LineName(row), it->second.first,
+                                                    it->second.second);
+    }
+    return {};
 }
 
 void RecordBoxes::WriteText(const SheetBox& row, const QString& text) {

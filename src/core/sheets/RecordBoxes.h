@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/sheets/BoxValues.h"
@@ -22,6 +23,10 @@ public:
     // when the family gives a reason or its text would not fit the box. Gives that reason,
     // empty when the value is shown.
     QString ShowValue(const char* valueBox, double value, const QString& familyReason = {});
+
+    // Why the record cannot be stored as computed: the first line, in table order, whose figure
+    // did not fit its box (left empty, as the window leaves it); empty when none.
+    QString NotKept() const;
 
     // The text a box kept in field shows once loaded: as stored, but empty where the record
     // holds no number there (a length beyond the field, or a text that is not a number), so a
@@ -49,4 +54,6 @@ private:
 
     RecordImage& image_;
     std::unordered_set<const SheetBox*> written_;
+    // The figure, as its box would show it, and the largest the box takes.
+    std::unordered_map<const SheetBox*, std::pair<QString, QString>> unshown_;
 };

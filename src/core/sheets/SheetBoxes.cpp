@@ -6,6 +6,8 @@
 #include <QLabel>
 
 #include "core/sheets/RecordBoxes.h"
+#include "core/sheets/SheetValueRules.h"
+#include "core/sheets/UnshownFigures.h"
 #include "core/widgets/BoxExit.h"
 #include "core/widgets/KVEdits.h"
 #include "platform/record/RecordImage.h"
@@ -174,7 +176,19 @@ void SheetBoxes::WriteNumber(const SheetBox& row, double value) {
     if (auto* r = qobject_cast<TEditReal*>(w))
         r->SetValue(value);
     else if (auto* i = qobject_cast<TEditInt*>(w))
-        i->SetValue(int(value));
+        i->SetFigure(value);
+}
+
+bool SheetBoxes::KeepsFigures() {
+    for (const SheetBox& row : Table()) {
+        auto* box = qobject_cast<KVEditBase*>(Widget(row));
+        if (!box || box->Unshown().isEmpty())
+            continue;
+        TellFigureNotKept(box, SheetValueRules::LineNotKeptText(LineName(row), box->Unshown(),
+                                                                LargestFigure(box)));
+        return false;
+    }
+    return true;
 }
 
 void SheetBoxes::WriteText(const SheetBox& row, const QString& text) {

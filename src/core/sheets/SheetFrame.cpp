@@ -17,6 +17,7 @@
 #include "core/sheets/SheetBoxes.h"
 #include "core/sheets/SheetPrintRoute.h"
 #include "core/sheets/SheetValueRules.h"
+#include "core/sheets/UnshownFigures.h"
 #include "core/state/CoreState.h"
 #include "core/widgets/BoxExit.h"
 #include "core/widgets/CodePageGuard.h"
@@ -362,6 +363,8 @@ void SheetFrame::Save() {
     if (!CheckDates(this) || !PartsCanStore())
         return;
     Calculate();
+    if (!FiguresKept())
+        return;
     if (!GoOnWithoutValue(u"Να αποθηκευτεί το φύλλο χωρίς την αξία;"_s))
         return; // the changes stay unsaved
     FormToRecord();
@@ -433,8 +436,16 @@ bool SheetFrame::PartsCanStore() {
     return true;
 }
 
+bool SheetFrame::FiguresKept() {
+    for (SheetPart* part : parts_) {
+        if (!part->KeepsFigures())
+            return false;
+    }
+    return UnshownFiguresTold(this);
+}
+
 bool SheetFrame::RecordForPrint() {
-    if (!PartsCanStore())
+    if (!PartsCanStore() || !FiguresKept())
         return false;
     try {
         FormToRecord();
@@ -447,7 +458,8 @@ bool SheetFrame::RecordForPrint() {
 
 void SheetFrame::PrintRoute(bool pdf) {
     OnFinishedForm([this, pdf] {
-        if (!GoOnPrintingWithoutValue(noValueReason_) || !RecordForPrint())
+        // A figure that cannot be kept stops it before the question of a value.
+        if (!FiguresKept() || !GoOnPrintingWithoutValue(noValueReason_) || !RecordForPrint())
             return;
         if (setup_.print) {
             setup_.print(pdf);

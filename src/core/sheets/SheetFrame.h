@@ -175,6 +175,9 @@ private:
     bool GoOnWithoutValue(const QString& question) const;
     // Every part can keep what its boxes hold; else the first that cannot has said why.
     bool PartsCanStore();
+    // Every figure the sheet computed can be kept whole (SheetPart::KeepsFigures, then every
+    // other box, UnshownFigures.h); else the first that cannot has said why.
+    bool FiguresKept();
     void miSaveClick();
     void Save();
     void miSaveAsClick();

@@ -18,4 +18,8 @@ public:
     // Before the part's fields go into the image to be saved or printed: false, with the
     // reason told and the box shown, when a box holds what its field cannot keep.
     virtual bool CanStore() { return true; }
+    // The same, once the sheet has computed, for what the program put into its boxes: false,
+    // with the reason told and the box shown, when a figure it computed (a line, a share value)
+    // cannot be kept whole.
+    virtual bool KeepsFigures() { return true; }
 };

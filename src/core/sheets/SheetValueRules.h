@@ -15,4 +15,14 @@ QString NoValueReason(const QString& familyReason, const QString& shown, int max
 // default). True when there is no reason or the user goes on.
 bool GoOnWithoutValue(const QString& reason, const QString& question);
 
+// A computed line (LineName) whose figure, as its box would show it, passes the box's length:
+// its box stays empty, and the sheet is neither stored nor printed so.
+QString LineNotKeptText(const QString& line, const QString& shown, const QString& largest);
+// The same of a box outside the box table, by its caption.
+QString BoxNotKeptText(const QString& box, const QString& shown, const QString& largest);
+// A person's share value (shown) longer than the field it is stored in.
+QString ShareNotKeptText(const QString& owner, const QString& shown, int capacity);
+// What a sheet's save or print adds to either: it stops until the figure fits.
+QString NotStoredUntilMended();
+
 } // namespace SheetValueRules

@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "core/common/Common.h"
 #include "core/widgets/BoxExit.h"
@@ -112,6 +113,7 @@ bool TEditInt::FilterChar(QChar& c) const {
 }
 
 void TEditInt::Change() {
+    unshown_.clear();
     if (HoldsNoNumber()) {
         Value = 0;
         return;
@@ -135,6 +137,19 @@ void TEditInt::SetValue(int v) {
     setText(KVEditsRules::IntText(v));
 }
 
+bool TEditInt::SetFigure(double v) {
+    const std::optional<int> whole = KVEditsRules::WholeOf(v);
+    if (whole && KVEditsRules::IntText(*whole).size() <= maxLength()) {
+        SetValue(*whole);
+        unshown_.clear();
+        return true;
+    }
+    Value = 0;
+    setText(QString());
+    unshown_ = FormatNumber(std::trunc(v), 0);
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------
 
 TEditReal::TEditReal(QWidget* parent) : KVEditBase(parent) {
@@ -151,6 +166,7 @@ bool TEditReal::FilterChar(QChar& c) const {
 }
 
 void TEditReal::Change() {
+    unshown_.clear();
     if (HoldsNoNumber()) {
         Value = 0;
         return;
@@ -167,6 +183,10 @@ bool TEditReal::Fits(const QString& shown) const {
     return shown.size() <= maxLength();
 }
 
+QString TEditReal::Largest() const {
+    return KVEditsRules::LargestShown(maxLength(), decimals_);
+}
+
 bool TEditReal::SetValue(double v) {
     const QString shown = Shown(v);
     if (!Fits(shown)) {
@@ -175,9 +195,11 @@ bool TEditReal::SetValue(double v) {
         if (v != Value) { // exact: the same number
             Value = 0;
             setText(QString());
+            unshown_ = shown;
         }
         return false;
     }
+    unshown_.clear();
     // Given back its own value (exact: the same number), a text its rule refused, or has not
     // judged yet, stays for mending.
     if (v == Value && (ExitRefused(this) || Unjudged(this)))

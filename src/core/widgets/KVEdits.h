@@ -21,6 +21,10 @@ public:
     // Runs what leaving the box runs (the forms' off-screen paths use it too). A rule that
     // refuses what the box holds leaves it refused until its text changes (BoxExit.h).
     void Leave();
+    // A figure the program gave the box that it could not hold (TEditReal::SetValue,
+    // TEditInt::SetFigure), as the box would show it; empty once the box's text changes or a
+    // figure fits. Whoever stores or prints the box stops at it.
+    const QString& Unshown() const { return unshown_; }
 
 Q_SIGNALS:
     void Entered();
@@ -42,6 +46,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     // The default text a new box carries is its own name; it counts as empty.
     bool HoldsNoNumber() const;
+    QString unshown_;
 
 private:
     // DoEnter or DoExit, its change of display no change of the content.
@@ -57,6 +62,9 @@ public:
     // Its own value given back leaves a text its rule refused, or has not judged, as it came
     // (BoxExit.h).
     void SetValue(int v);
+    // A figure as a whole number, its fraction dropped: false, the box empty and the figure kept
+    // as Unshown(), for one beyond what an int holds or whose digits pass the box's length.
+    bool SetFigure(double v);
 
 protected:
     bool FilterChar(QChar& c) const override;
@@ -73,13 +81,16 @@ public:
     explicit TEditReal(QWidget* parent = nullptr);
     double Value = 0;
     // 0 empties the box. A value whose text would not fit the box (its maxLength, the size of
-    // the field it is stored in) gives false and empties it too, but for the box's own value
-    // given back, which leaves the text as typed: a box never shows a number cut short. Its own
-    // value given back leaves a text its rule refused as typed too (BoxExit.h).
+    // the field it is stored in) gives false and empties it too, kept as Unshown(), but for the
+    // box's own value given back, which leaves the text as typed: a box never shows a number
+    // cut short. Its own value given back leaves a text its rule refused as typed too
+    // (BoxExit.h).
     bool SetValue(double v);
     // The text the box shows for a value ("1.234,50"), and whether such a text fits the box.
     QString Shown(double v) const;
     bool Fits(const QString& shown) const;
+    // The largest figure the box takes, as it shows it ("999.999.999,99").
+    QString Largest() const;
     int DecimalDigits() const { return decimals_; }
 
 protected:

@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/common/CodePage.h"
 #include "platform/base/NumberFormat.h"
@@ -72,6 +74,19 @@ QString ShownStoredReal(const QString& stored, int decimals) {
     return RealShown(v, decimals);
 }
 
+QString LargestShown(int maxLength, int decimals) {
+    QString largest;
+    double whole = 1;
+    for (int digits = 1; digits <= maxLength; ++digits) {
+        whole *= 10;
+        const QString shown = RealShown(whole - std::pow(10.0, -decimals), decimals);
+        if (shown.size() > maxLength)
+            break;
+        largest = shown;
+    }
+    return largest;
+}
+
 QString IntText(int value) {
     return value == 0 ? QString() : QString::number(value);
 }
@@ -82,6 +97,19 @@ std::optional<int> IntValue(const QString& text) {
     bool ok = false;
     const int v = text.toInt(&ok);
     return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+std::optional<int> WholeOf(double value) {
+    const double whole = std::trunc(value);
+    if (!std::isfinite(whole) || whole < double(std::numeric_limits<int>::min()) ||
+        whole > double(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return int(whole);
+}
+
+QString LargestWhole(int maxLength) {
+    const QString most = QString::number(std::numeric_limits<int>::max());
+    return maxLength < most.size() ? QString(std::max(maxLength, 1), QLatin1Char('9')) : most;
 }
 
 DateReading ReadShownDate(const QString& shown, bool twoDigitYear) {

@@ -34,8 +34,17 @@ QString NotANumberText(const QString& text);
 // that "2345678,9" reopens as "2.345.678,90"; any other text as stored.
 QString ShownStoredReal(const QString& stored, int decimals);
 
+// The largest figure a real box of that length and decimals shows, as it shows it: for 15
+// places and 2 decimals "999.999.999,99".
+QString LargestShown(int maxLength, int decimals);
+
 // A whole-number box: plain digits, empty for 0.
 QString IntText(int value);
+// A figure as a whole number, its fraction dropped; none for one beyond what an int holds (or
+// no number at all), which no cast may turn into one.
+std::optional<int> WholeOf(double value);
+// The largest whole number a box of that length holds, as it shows it.
+QString LargestWhole(int maxLength);
 // 0 for an empty text or a lone "-"; none for a text that is no whole number.
 std::optional<int> IntValue(const QString& text);
 

@@ -24,7 +24,7 @@ void SetText(QWidget* form, const QString& name, const QString& text) {
     if (auto* real = FindByName<TEditReal>(form, name))
         real->SetValue(NumberOr(RemoveThousandSep(text), 0));
     else if (auto* whole = FindByName<TEditInt>(form, name))
-        whole->SetValue(int(NumberOr(text, 0)));
+        whole->SetFigure(NumberOr(text, 0));
     else
         SetSheetText(form, name, text);
 }
@@ -33,7 +33,7 @@ void SetValue(QWidget* form, const QString& name, double value) {
     if (auto* real = FindByName<TEditReal>(form, name))
         real->SetValue(value);
     else if (auto* whole = FindByName<TEditInt>(form, name))
-        whole->SetValue(int(value));
+        whole->SetFigure(value);
     else if (auto* e = FindByName<QLineEdit>(form, name))
         e->setText(FormatNumber(value, 2));
 }

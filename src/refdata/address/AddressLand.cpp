@@ -1,8 +1,10 @@
 #include "refdata/address/Address.h"
 
 #include <QDialog>
+#include <tuple>
 
 #include "core/pickers/StringRows.h"
+#include "core/widgets/KVEdits.h"
 #include "core/widgets/Wait.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/services/Prompts.h"
@@ -22,6 +24,15 @@ void CopyPlace(const QWidget* picker, QWidget* form) {
     SetText(form, u"edNomarxia"_s, SheetText(picker, u"edPerenotita"_s));
     SetText(form, u"edDimos"_s, SheetText(picker, u"edDimos"_s));
     SetText(form, u"edDimDiam"_s, SheetText(picker, u"edDimEnotita"_s));
+}
+
+// The picker's figure (its box from) handed to the land sheet's box into: «Επιλογή» stops at
+// one the sheet's box cannot hold, which keeps what it had.
+void HandOn(TfiDimoiList_G& list, QWidget* form, const QString& caption, const QString& into,
+            const QString& from) {
+    list.HandsOn(FindByName<TEditReal>(form, into), caption, [&list, from] {
+        return FinishedDialog::Figure{Value(&list, from), FindByName<QWidget>(&list, from)};
+    });
 }
 
 } // namespace
@@ -94,6 +105,15 @@ void SelectDimosAgros(QWidget* fiAAGHS,
             preset.sea = int(Value(fiAAGHS, u"edSeaIndex"_s));
             list.SetChoice(preset);
         }
+        for (const auto& [caption, into, from] :
+             {std::tuple{u"ΤΟ' Αρχ"_s, u"edTOarx"_s, u"edTOArx"_s},
+              {u"Α.Β.Α."_s, u"edABA"_s, u"edABA"_s},
+              {u"Ε.Β.Α."_s, u"edEBA"_s, u"edEBA"_s},
+              {u"301 (ΤΟ' Αρχ)"_s, u"ed301"_s, u"edTOArx"_s},
+              {u"401 (ΤΟ' Αρχ)"_s, u"ed401"_s, u"edTOArx"_s},
+              {u"202 (Α.Β.Α.)"_s, u"ed202"_s, u"edABA"_s},
+              {u"203 (Ε.Β.Α.)"_s, u"ed203"_s, u"edEBA"_s}})
+            HandOn(list, fiAAGHS, caption, into, from);
         if (Prompts().Exec(list) == QDialog::Accepted) {
             CopyPlace(&list, fiAAGHS);
             const double aba = Value(&list, u"edABA"_s);

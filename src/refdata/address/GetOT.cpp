@@ -155,6 +155,8 @@ bool GetOTForSheet(QWidget* form, bool fromMap, TProsopsFlags& flags) {
         TfiSqr dialog(form);
         SetUpSession(dialog.Session(), form, *place, flags,
                      fromMap ? Listing::Map : Listing::Street);
+        HandZoneResultsOn(
+            dialog, [&dialog] { return dialog.Texts(); }, form, EditionForDate(ValuationDate()));
         busy.reset();
         accepted = Prompts().Exec(dialog) == QDialog::Accepted;
         noBlock = accepted && !dialog.CurrentRow();

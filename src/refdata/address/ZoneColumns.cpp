@@ -72,6 +72,24 @@ ZoneValues ZoneValuesOfTexts(const SqrTexts& t) {
     return v;
 }
 
+void HandZoneResultsOn(FinishedDialog& dialog, const std::function<SqrTexts()>& texts,
+                       QWidget* form, int column) {
+    const std::array<QString, 8> working = ZoneBoxNames(0), columned = ZoneBoxNames(column);
+    for (size_t i = 0; i < kSqrResults.size(); ++i) {
+        QString SqrTexts::*box = kSqrResults[i];
+        if (!HoldsNumber(box))
+            continue;
+        const auto* label = FindByName<QLabel>(&dialog, u"lb"_s + working[i].mid(2));
+        const QString caption = label ? label->text() : working[i];
+        QWidget* holder = FindByName<QWidget>(&dialog, working[i]);
+        const auto figure = [texts, box, holder] {
+            return FinishedDialog::Figure{DialogNumber(texts(), box), holder};
+        };
+        for (const QString& into : {working[i], columned[i]})
+            dialog.HandsOn(FindByName<TEditReal>(form, into), caption, figure);
+    }
+}
+
 ZoneValues ReadZoneBoxes(const QWidget* form, int column) {
     const std::array<QString, 8> n = ZoneBoxNames(column);
     return {SheetText(form, n[0]), FloatBox(form, n[1]), FloatBox(form, n[2]),

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <array>
+#include <functional>
+
+#include "core/widgets/FinishedDialog.h"
 
 #include "refdata/address/ZoneColumnsRules.h"
 #include "refdata/store/Editions.h"
@@ -25,6 +28,12 @@ std::array<QString, 8> ZoneBoxNames(int column);
 // The block dialog's texts as the sheet's values, each read as the dialog reads it
 // (ReadResultNumber); an empty text is 0.
 ZoneValues ZoneValuesOfTexts(const SqrTexts& t);
+
+// The block dialog's numbers (its texts when accepted) go into the sheet's working boxes and
+// the column given (TakeDialogResults): its accepting command stops at one that a box of the
+// sheet cannot hold, in the dialog's box of the same name, which the message names by its label.
+void HandZoneResultsOn(FinishedDialog& dialog, const std::function<SqrTexts()>& texts,
+                       QWidget* form, int column);
 
 ZoneValues ReadZoneBoxes(const QWidget* form, int column);
 void WriteZoneBoxes(QWidget* form, int column, const ZoneValues& v);

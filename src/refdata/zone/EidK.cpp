@@ -54,6 +54,10 @@ void TfiEidikoK::PresetPlotArea(double area) {
     Calculate();
 }
 
+FinishedDialog::Figure TfiEidikoK::Result() const {
+    return {TelikoK, edEpifania1};
+}
+
 void TfiEidikoK::Calculate() {
     edNewSyntK->SetValue(CalcEidikoK(edEpifania1->Value, edEpifania2->Value));
     TelikoK = edNewSyntK->Value;

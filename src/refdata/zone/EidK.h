@@ -14,6 +14,8 @@ public:
 
     void PresetPlotArea(double area);
     double TelikoK = 0;
+    // TelikoK, with the box a figure too large for the sheet is mended in.
+    Figure Result() const;
 
 private:
     void Calculate();

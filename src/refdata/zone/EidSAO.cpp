@@ -84,6 +84,10 @@ void TfiEidikoSAO::Preset(double sao, double plotArea) {
     Calculate();
 }
 
+FinishedDialog::Figure TfiEidikoSAO::Result() const {
+    return {TelikoSAO, edTelikoSAO2->Value > 0 ? edEidSAO1 : edEidSAO};
+}
+
 void TfiEidikoSAO::Calculate() {
     EidikoSAOInput in;
     in.sao = edEidSAO->Value;

@@ -15,6 +15,9 @@ public:
 
     void Preset(double sao, double plotArea);
     double TelikoSAO = 0;
+    // TelikoSAO, with the first box of the case it comes from, where a figure too large for the
+    // sheet is mended.
+    Figure Result() const;
 
 private:
     void Calculate();

@@ -23,7 +23,13 @@ QString RecalcSheetValue(RecordBoxes& boxes, const char* valueBox, double value,
     const QString reason = boxes.ShowValue(valueBox, value, familyReason);
     if (!reason.isEmpty())
         return reason;
-    for (int n = 0; n < personCount; ++n)
-        PersonRules::ApplyValue(boxes.Image(), persons + SheetPerson::Size * n, value, date);
+    if (const QString line = boxes.NotKept(); !line.isEmpty())
+        return line;
+    for (int n = 0; n < personCount; ++n) {
+        const QString share = PersonRules::ApplyValue(
+            boxes.Image(), persons + SheetPerson::Size * n, n + 1, value, date);
+        if (!share.isEmpty())
+            return share;
+    }
     return {};
 }

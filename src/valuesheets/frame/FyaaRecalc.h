@@ -16,7 +16,9 @@
 void FyaaRecalcFrame(RecordImage& image, const QString& date, FyaaCommon& common);
 // A sheet's own notice (its calculation's reason for no value) counts as the family's reason.
 // The value into its box and each person's part of it, as the frame shows them; gives the
-// reason (the family's, or a value too long for its box) why none is shown, empty when it is.
+// reason (the family's, or a value too long for its box) why none is shown, empty when it is;
+// or why the record cannot be stored whole (a computed line or a share value longer than its
+// field), which keeps its row as it was too.
 QString RecalcSheetValue(RecordBoxes& boxes, const char* valueBox, double value,
                          const QString& date, int persons, int personCount,
                          const QString& familyReason = {});

@@ -5,6 +5,7 @@
 
 #include "core/sheets/SheetBoxes.h"
 #include "core/state/CoreState.h"
+#include "core/widgets/KVEdits.h"
 #include "core/workforms/WorkForms.h"
 #include "platform/services/Prompts.h"
 #include "refdata/zone/EidK.h"
@@ -106,13 +107,22 @@ void TfiFYAA3::OikopKlasmaExit() {
 void TfiFYAA3::GetEidikoSAO() {
     TfiEidikoSAO dialog(this);
     dialog.Preset(Location()->Working().TSAO, boxes_->Value(u"edEpifania"_s));
+    HandOn(dialog, u"Σ.Α.Ο."_s, Fyaa3Sheet::SaoTerm, [&dialog] { return dialog.Result(); });
     TakeParticular(dialog, dialog.TelikoSAO, Fyaa3Sheet::SaoTerm);
 }
 
 void TfiFYAA3::GetEidikoK() {
     TfiEidikoK dialog(this);
     dialog.PresetPlotArea(boxes_->Value(u"edEpifania"_s));
+    HandOn(dialog, u"Κ1"_s, Fyaa3Sheet::KTerm, [&dialog] { return dialog.Result(); });
     TakeParticular(dialog, dialog.TelikoK, Fyaa3Sheet::KTerm);
+}
+
+void TfiFYAA3::HandOn(FinishedDialog& dialog, const QString& caption, int term,
+                      const std::function<FinishedDialog::Figure()>& result) {
+    for (const char* const* row : {Fyaa3Sheet::Row314, Fyaa3Sheet::Row315})
+        dialog.HandsOn(qobject_cast<TEditReal*>(boxes_->Box(QLatin1String(row[term]))), caption,
+                       result);
 }
 
 void TfiFYAA3::TakeParticular(QDialog& dialog, const double& result, int term) {

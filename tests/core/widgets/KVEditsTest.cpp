@@ -79,6 +79,44 @@ TEST(TEditReal, TypingEnteringAndLeaving) {
     EXPECT_TRUE(e.text().isEmpty());
 }
 
+// A figure the program gives a box that cannot hold it leaves the box empty, never cut, and the
+// box keeps it as unshown for whoever stores it, until its text changes or a figure fits; a whole
+// number beyond an int's range is such a figure too, never cast.
+TEST(TEditReal, AFigureTooLongIsKeptAsUnshownUntilTheTextChanges) {
+    TEditReal real;
+    real.setMaxLength(15);
+    real.SetValue(12);
+    EXPECT_FALSE(real.SetValue(1599999999.98));
+    EXPECT_EQ(real.text(), QString());
+    EXPECT_EQ(real.Unshown(), u"1.599.999.999,98"_s);
+    EXPECT_EQ(real.Largest(), u"999.999.999,99"_s);
+    EXPECT_TRUE(real.SetValue(0));
+    EXPECT_EQ(real.Unshown(), QString()) << "a figure that fits";
+    EXPECT_FALSE(real.SetValue(-1e12));
+    real.setText(u"5"_s);
+    EXPECT_EQ(real.Unshown(), QString()) << "typed over";
+
+    TEditInt whole;
+    whole.setMaxLength(15);
+    const struct {
+        double figure;
+        const char* shown;   // the box's text
+        const char* unshown; // what it keeps as unshown
+    } cases[] = {{12.7, "12", ""},
+                 {-2147483648.0, "-2147483648", ""},
+                 {2147483647.9, "2147483647", ""},
+                 {2147483648.0, "", "2.147.483.648"},
+                 {-3e9, "", "-3.000.000.000"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(whole.SetFigure(c.figure), !*c.unshown) << c.figure;
+        EXPECT_EQ(whole.text(), QString::fromUtf8(c.shown)) << c.figure;
+        EXPECT_EQ(whole.Unshown(), QString::fromUtf8(c.unshown)) << c.figure;
+    }
+    whole.setMaxLength(3);
+    EXPECT_FALSE(whole.SetFigure(1234)) << "longer than the box";
+    EXPECT_EQ(whole.Value, 0);
+}
+
 TEST(TEditReal, LeavingGivesTheShownValue) {
     // A box's value is what it shows, so a sheet reopened from its text computes the same.
     TEditReal e;
