@@ -133,7 +133,9 @@ bool ReturnsWithoutWaiting(const QString& fifo, const std::function<void()>& rea
         done.set_value();
     });
     using namespace std::chrono_literals;
-    const bool returned = finished.wait_for(5s) == std::future_status::ready;
+    // A read that waits for a writer never returns by itself: the bound only ends that wait.
+    const bool returned =
+        finished.wait_for(std::chrono::milliseconds(kEventWaitMs)) == std::future_status::ready;
     // A writer that comes and goes ends a reader's wait in open() or read().
     while (finished.wait_for(10ms) != std::future_status::ready) {
         const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
@@ -203,7 +205,7 @@ void PasteFromMenu(QWidget* box) {
             action->trigger();
             // The window the menu took the keyboard from has it back, as the desktop gives it.
             box->window()->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(box->window()));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box->window(), kEventWaitMs));
             return;
         }
     }
@@ -241,7 +243,7 @@ QString SourceDir() {
 bool ShowActive(QWidget* window) {
     window->show();
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitForWindowActive(window, kEventWaitMs);
 }
 
 double ContrastRatio(const QColor& a, const QColor& b) {

@@ -121,6 +121,11 @@ void PasteFromMenu(QWidget* box);
 // Shows the window and makes it the active one, as keys need; false when it never became so.
 [[nodiscard]] bool ShowActive(QWidget* window);
 
+// How long a test waits for an event that must come (a window shown or made active by a display
+// or a window manager, a read that must return): far above what any load makes it take, so that
+// only an event that never comes fails the wait.
+inline constexpr int kEventWaitMs = 60000;
+
 // Types text into the focused widget one key event a character; works for Greek, where
 // QTest::keyClicks aborts.
 void TypeText(QWidget* widget, const QString& text);
@@ -131,8 +136,8 @@ QString SourceDir();
 // Makes a named pipe (FIFO) at path, its folders first.
 void MakeFifo(const QString& path);
 
-// Runs read, which may open the pipe at fifo; true when it returned by itself within a few
-// seconds. A read that waits on the pipe is released (a writer opens it and closes it again)
+// Runs read, which may open the pipe at fifo; true when it returned by itself (within
+// kEventWaitMs). A read that waits on the pipe is released (a writer opens it and closes it again)
 // and false is given, so that its test fails instead of hanging.
 bool ReturnsWithoutWaiting(const QString& fifo, const std::function<void()>& read);
 

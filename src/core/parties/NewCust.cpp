@@ -367,6 +367,14 @@ void TfiNewCust::SaveClick() {
 bool TfiNewCust::Save() {
     const bool natural = IsNatural();
     const qint32 code = CustCode();
+    CustRow fields;
+    for (const CustBox& b : natural ? NaturalBoxes() : LegalBoxes())
+        fields.Set(b.Field, Box(b.Box)->text());
+    if (const std::optional<CustTooLong> tooLong = CheckCustLengths(natural, fields)) {
+        ShowMessage(tooLong->Message, PromptKind::Warning);
+        Box(tooLong->Box)->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     if (!ConfirmAfmForSave(Box(natural ? u"edAFM"_s : u"edNAFM"_s)->text()))
         return false;
     const CustSaveCheck check =
@@ -384,9 +392,6 @@ bool TfiNewCust::Save() {
         if (!EnsureCustsTable(&error) || !reg.Open()) {
             ShowMessage(error.isEmpty() ? reg.LastError() : error, PromptKind::Error);
         } else {
-            CustRow fields;
-            for (const CustBox& b : natural ? NaturalBoxes() : LegalBoxes())
-                fields.Set(b.Field, Box(b.Box)->text());
             qint32 savedCode = 0;
             switch (WriteCust(reg, code, natural, fields, &savedCode)) {
             case CustWrite::Saved:

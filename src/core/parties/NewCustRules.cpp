@@ -3,6 +3,7 @@
 #include "core/office/Files.h"
 #include "core/office/OfficeTable.h"
 #include "core/office/TableDefs.h"
+#include "platform/table/TableValue.h"
 
 using namespace Qt::StringLiterals;
 
@@ -177,6 +178,24 @@ QString CustFieldCaption(const QString& field) {
 bool CustBoxUnlimited(const QString& box) {
     return box == u"edAFM"_s || box == u"edNAFM"_s || box == u"edAMKA"_s ||
            box == u"edBirthPlace"_s || box == u"edBirthDate"_s;
+}
+
+std::optional<CustTooLong> CheckCustLengths(bool natural, const CustRow& fields) {
+    const TableDef& def = CustsDef();
+    for (const CustBox& b : natural ? NaturalBoxes() : LegalBoxes()) {
+        const FieldDef& field = def.fields[def.FieldIndex(b.Field)];
+        const QString text = fields.Text(b.Field);
+        if (KeepsWhole(field, text))
+            continue;
+        return CustTooLong{
+            b.Box,
+            u"Το πεδίο «%1» έχει %2 χαρακτήρες, ενώ το αρχείο των συναλλασσομένων κρατά έως %3. "
+            u"Συντομεύστε το. Η Αποθήκευση δεν θα πραγματοποιηθεί"_s
+                .arg(CustBoxCaption(b.Box).chopped(2))
+                .arg(text.size())
+                .arg(field.size)};
+    }
+    return std::nullopt;
 }
 
 CustSaveCheck CheckCustSave(bool natural, qint32 code, const QString& afm, const QString& art,

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "core/parties/CustRow.h"
 
@@ -31,6 +32,15 @@ QString CustFieldCaption(const QString& field);
 // The boxes of the tax number, social security number, place and date of birth take texts of
 // any length; every other box takes at most 40 characters.
 bool CustBoxUnlimited(const QString& box);
+
+// A box whose text is longer than the register's field keeps, and why the save stops there.
+struct CustTooLong {
+    QString Box;
+    QString Message;
+};
+// The first such box of the kind of party, in tab order; nothing when every text fits. The
+// register cuts nothing: a save checks this first (the boxes of any length reach it).
+std::optional<CustTooLong> CheckCustLengths(bool natural, const CustRow& fields);
 
 // The code of the first register row holding text in the tax number, identity card or
 // passport field, inactive rows included; 0 for an empty text or no such row. The text is

@@ -47,34 +47,35 @@ QPointer<QWidget> toldByClick;
 
 // The click's command comes with its release, or never: once the release has been delivered, or
 // a key or another press came first (the message took the release), the refusal is told no more.
-class ClickWatch : public QObject {
+class ClickCommandWatch : public QObject {
 public:
-    static void Start() { qApp->installEventFilter(&Instance()); }
+    static void WatchForTheClicksCommand() { qApp->installEventFilter(&TheClickCommandWatch()); }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::MouseButtonRelease) {
             QTimer::singleShot(0, this, [told = toldByClick] {
                 if (toldByClick == told)
-                    Stop();
+                    TheClicksCommandIsPast();
             });
         } else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) {
-            Stop();
+            TheClicksCommandIsPast();
         }
         return false;
     }
 
 private:
     using QObject::QObject;
-    static ClickWatch& Instance() {
-        static QPointer<ClickWatch> watch;
+    static ClickCommandWatch& TheClickCommandWatch() {
+        static QPointer<ClickCommandWatch> watch;
         if (!watch)
-            watch = new ClickWatch(qApp); // goes with the application
+            watch = new ClickCommandWatch(qApp); // goes with the application
         return *watch;
     }
-    static void Stop() {
+    // The refusal the click told is told again by the next command, and the watch ends.
+    static void TheClicksCommandIsPast() {
         toldByClick = nullptr;
-        qApp->removeEventFilter(&Instance());
+        qApp->removeEventFilter(&TheClickCommandWatch());
     }
 };
 
@@ -277,7 +278,7 @@ void AfterLeave(QWidget* box, const QFocusEvent* e) {
     // the button.
     QTimer::singleShot(0, box, [box, command = QPointer<QWidget>(command)] {
         if (toldByClick == box)
-            ClickWatch::Start();
+            ClickCommandWatch::WatchForTheClicksCommand();
         if (box->isVisible() && box->window()->focusWidget() == command && refusedBoxes.Has(box))
             PutKeyboardIn(box);
     });

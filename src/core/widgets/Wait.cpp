@@ -28,6 +28,7 @@ TfiWait::TfiWait(QWidget* parent) : QDialog(parent), ProgressBar(new QProgressBa
     layout->addWidget(ProgressBar);
     setFixedSize(346, 29);
 
+    steady_.start();
     heldBack_.setSingleShot(true);
     connect(&heldBack_, &QTimer::timeout, this, &TfiWait::PaintGauge);
 }
@@ -58,18 +59,22 @@ void TfiWait::LetMessagesThrough() {
     if (heldBack_.isActive() && FrameDue(painted_))
         PaintGauge();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    passed_.start();
+    passed_ = FrameClock();
 }
 
 void TfiWait::PaintGauge() {
     heldBack_.stop();
     // The bar paints itself at once when its shown text or fill changes.
     ProgressBar->setValue(progress_);
-    painted_.start();
+    painted_ = FrameClock();
 }
 
-bool TfiWait::FrameDue(const QElapsedTimer& since) const {
-    return !since.isValid() || since.elapsed() >= kFrameMs;
+qint64 TfiWait::FrameClock() const {
+    return frameClock_ ? frameClock_() : steady_.elapsed();
+}
+
+bool TfiWait::FrameDue(qint64 since) const {
+    return since < 0 || FrameClock() - since >= kFrameMs;
 }
 
 void TfiWait::showEvent(QShowEvent* event) {
@@ -79,7 +84,7 @@ void TfiWait::showEvent(QShowEvent* event) {
     }
     QDialog::showEvent(event);
     SetBusy(true);
-    painted_.start(); // the window is painted whole as it appears
+    painted_ = FrameClock(); // the window is painted whole as it appears
 }
 
 void TfiWait::hideEvent(QHideEvent* event) {

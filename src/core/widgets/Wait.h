@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 
 class QProgressBar;
 
@@ -28,6 +29,8 @@ public:
     // Lets pending window messages other than the user's input through, at most once a frame:
     // the wait window stays painted and nothing typed or clicked reaches the work underneath.
     void LetMessagesThrough();
+    // The milliseconds the frames are counted in: a steady clock, unless a test gives its own.
+    void SetFrameClock(std::function<qint64()> clock) { frameClock_ = std::move(clock); }
 
 Q_SIGNALS:
     // Every value the gauge takes, painted at once or not.
@@ -42,14 +45,17 @@ private:
     void SetBusy(bool busy);
     void GiveKeyboardBack();
     void PaintGauge();
-    bool FrameDue(const QElapsedTimer& since) const;
+    qint64 FrameClock() const;
+    bool FrameDue(qint64 since) const;
 
     QProgressBar* const ProgressBar;
     bool busy_ = false;
     int progress_ = 0;
-    QElapsedTimer painted_; // since the gauge was last painted
-    QElapsedTimer passed_;  // since messages were last let through
-    QTimer heldBack_;       // paints a value held back when messages go through elsewhere
+    QElapsedTimer steady_;
+    std::function<qint64()> frameClock_;
+    qint64 painted_ = -1; // when the gauge was last painted; -1: never
+    qint64 passed_ = -1;  // when messages were last let through
+    QTimer heldBack_;     // paints a value held back when messages go through elsewhere
     // The window that had the keyboard as the gauge appeared, and its box: they have it back
     // once the gauge goes.
     QPointer<QWidget> keyboardWindow_, keyboardBox_;

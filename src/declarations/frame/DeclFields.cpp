@@ -110,11 +110,8 @@ QString DeclFields::NotKept(size_t i) const {
         return DeclAmountRules::NoStoredFormText(Caption(boxes_[i]), text, capacity);
     }
     case DeclFieldKind::RealAmount:
-        // What the box had is what its field gave or took. Compared as amounts, the dots that
-        // entering takes away aside; exact: the same number is the same real stored.
-        if (const auto typed = DeclAmountRules::ReadAmount(text);
-            typed && typed == DeclAmountRules::ReadAmount(had_[i]))
-            return {};
+        // What the field gave comes back from it to the cent as the box shows it, so the amount
+        // the box had needs no exception.
         return DeclAmountRules::NotKeptAsRealText(Caption(boxes_[i]), text);
     case DeclFieldKind::Whole:
         if (DeclAmountRules::ReadWhole(text))

@@ -11,7 +11,7 @@
 enum class FieldType {
     Integer,  // int32
     SmallInt, // int16
-    Text,     // up to size characters; longer texts are cut on write
+    Text,     // up to size characters; a longer text is refused on write, never cut
     Real,     // double
     Boolean,
     Date,    // the system's date text ("yyyy/mm/dd"), at most 10 characters

@@ -30,7 +30,20 @@ void Table::SetFieldValue(int index, const QVariant& value) {
                                 .arg(value.toString(), f.name, ShownPath(path_));
         return;
     }
-    buffer_[index] = CutToSize(f, stored);
+    if (!KeepsWhole(f, stored)) {
+        // Nothing is cut on its way to the disk: the caller that let such a text come this far
+        // hears of it from the post.
+        if (invalidValue_.isEmpty())
+            invalidValue_ =
+                QStringLiteral("Το κείμενο %1 έχει %2 χαρακτήρες και δεν χωρά στο πεδίο %3 του "
+                               "πίνακα %4, που κρατά έως %5.")
+                    .arg(ShownStoredValue(stored))
+                    .arg(stored.toString().size())
+                    .arg(f.name, ShownPath(path_))
+                    .arg(f.size);
+        return;
+    }
+    buffer_[index] = stored;
     changed_[index] = true;
 }
 

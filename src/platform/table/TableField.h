@@ -39,8 +39,8 @@ protected:
 };
 
 // Also writes, while the table is in Edit or Insert state. A value that does not suit the field
-// (a text that is no number, a number too large) leaves the field as it was and makes the
-// next Post fail with a message naming the field. Texts are cut to the field's size.
+// (a text that is no number, a number too large, a text longer than the field's size) leaves the
+// field as it was and makes the next Post fail with a message naming the field: nothing is cut.
 class TableField : public ConstTableField {
 public:
     TableField() = default;

@@ -137,6 +137,10 @@ QString ShownStoredValue(const QVariant& value) {
            QStringLiteral("»");
 }
 
+bool KeepsWhole(const FieldDef& field, const QVariant& stored) {
+    return !IsText(field.type) || !stored.isValid() || stored.toString().size() <= field.size;
+}
+
 QVariant CutToSize(const FieldDef& field, const QVariant& stored) {
     if (!IsText(field.type) || !stored.isValid())
         return stored;

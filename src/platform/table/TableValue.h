@@ -26,7 +26,11 @@ QString ShownNumber(double value);
 // (cut at 30 characters), "κενό" for a blank.
 QString ShownStoredValue(const QVariant& value);
 
-// A stored text cut to the field's size; other values unchanged.
+// Whether field keeps the stored value whole: a text no longer than the field's size, or a value
+// of another type. A write never cuts a text: one that is too long is refused.
+bool KeepsWhole(const FieldDef& field, const QVariant& stored);
+// A stored text cut to the field's size, other values unchanged: a key looked up, which is
+// never written (no stored text is longer).
 QVariant CutToSize(const FieldDef& field, const QVariant& stored);
 
 // An index field's value in the form rows are ordered by, held apart from QVariant so that

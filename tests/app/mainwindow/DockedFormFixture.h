@@ -29,7 +29,7 @@ protected:
         refdata = std::make_unique<TfiDBFiles>();
         window->resize(1264, 734);
         window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), test::kEventWaitMs));
         Settle();
     }
     ~DockedFormFixture() override {

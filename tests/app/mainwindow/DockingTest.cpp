@@ -175,14 +175,15 @@ TEST_F(Docking, ASaveSaysSoInTheStatusLineForAFewSeconds) {
     Trigger("AcSave");
     EXPECT_FALSE(Visible("lbNote")); // a failed save says nothing here; its message says why
     window->activateWindow();        // after the waiting window
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), test::kEventWaitMs));
     form->saveSucceeds = true;
     form->edField1->setFocus();
     QTest::keyClick(form->edField1, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(Visible("lbNote"));
     EXPECT_EQ(note()->text(), QStringLiteral("Το έντυπο αποθηκεύτηκε."));
     EXPECT_FALSE(Visible("pnSave"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !Visible("lbNote"); }, 6000));
+    // The note's own time-out, a few seconds, waited with room to spare.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Visible("lbNote"); }, test::kEventWaitMs));
 }
 
 // Closing by the command or the form's Esc key; the form's question when it has unsaved

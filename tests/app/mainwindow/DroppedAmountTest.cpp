@@ -176,6 +176,33 @@ TEST_F(DroppedAmount, ASavedTransferKeepsItsLoadedAmountAndADroppedOneItsRealKee
     EXPECT_EQ(Box<QLineEdit>("edDilAxia5")->text(), u"1.234.567,89"_s);
 }
 
+// A leave the box refuses changes nothing of what it had: «3-», no amount, stays for mending,
+// and an amount that the field cannot keep, typed over it, gives back the amount before «3-». In
+// a box of each kind: an amount kept as a 6-byte real, and one kept as text.
+TEST_F(DroppedAmount, ARefusedLeaveNeverBecomesWhatTheBoxHad) {
+    const struct {
+        const char* box;
+        QString notKept;
+    } rows[] = {{"edDilAxia5", kDropped}, {"edTimima", u"12345678901234,56"_s}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.box);
+        ASSERT_NE(NewTransfer(), nullptr);
+        GoesOn clerk;
+        QLineEdit* box = TypeInto({r.box, "1000"});
+        ASSERT_NE(box, nullptr);
+        Press(Qt::Key_Tab);
+        clerk.said.clear();
+        TypeInto({r.box, "3-"});
+        Press(Qt::Key_Tab);
+        ASSERT_EQ(clerk.said.size(), 1) << "«3-» is no amount";
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->text(), u"3-"_s);
+        clerk.said.clear();
+        ClickInAndTab(box, r.notKept);
+        ExpectGivenBack(clerk.said, box, 1000);
+    }
+}
+
 // The inheritance's share, whose field keeps its amount as text: a dropped amount too long for
 // it, then typed over with another and left, is told once and gives back what the box had.
 TEST_F(DroppedAmount, TheInheritanceShareGivesBackWhatItHadOnce) {

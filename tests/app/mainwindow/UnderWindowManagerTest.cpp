@@ -40,6 +40,21 @@ void ClickThroughWindow(QWidget* w) {
     QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, CentreInWindow(w));
 }
 
+// Whether the X server gives the keyboard to the window: the manager has made it so, since the
+// message that had it closed. Asked of the server itself, so that every event that came before
+// the answer is on its way to the program.
+bool XKeyboardOn(const QWidget* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool on = reply && reply->focus == window->winId();
+    free(reply);
+    return on;
+}
+
 // The X server serving this program alone, while a message closes: the window manager makes the
 // window under it active only once the program has answered the click and the server is let go,
 // as on a busy desktop. Left free, the two race, and a test would see the fault only at times.
@@ -87,7 +102,7 @@ public:
                      const QString& caption) override {
         said << text;
         QTimer poll;
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(test::kEventWaitMs);
         std::function<void()> shown = std::exchange(whileShown, {});
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -102,10 +117,13 @@ public:
             if (beforeClosing)
                 std::exchange(beforeClosing, {})();
             server_.Hold();
-            if (closed == Closed::ByReturn)
+            QWidget* button = message->defaultButton();
+            if (closed == Closed::ByClick && !button)
+                ADD_FAILURE() << "the message has no button to click; closed by Return";
+            if (closed == Closed::ByReturn || !button)
                 QTest::keyClick(message, Qt::Key_Return);
             else
-                ClickThroughWindow(message->defaultButton());
+                ClickThroughWindow(button);
         });
         poll.start(5);
         return real_.Ask(kind, text, buttons, caption);
@@ -130,21 +148,38 @@ protected:
             << "these tests need an X display with a window manager: ctest -R app_tests_wm";
         // A managed window gets the manager's frame around it.
         ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return window->frameGeometry().top() < window->geometry().top(); }, 10000))
+            [this] { return window->frameGeometry().top() < window->geometry().top(); },
+            test::kEventWaitMs))
             << "no window manager frames the main window";
     }
 
     // The message, if any, closed: the server let go, and the manager done.
-    void Answered(QWidget* w) {
+    bool Answered(QWidget* w) {
         server.LetGo();
-        Settled(w);
+        return Settled(w);
     }
 
-    // Once the manager has made the window active and done with moving the keyboard.
-    static void Settled(QWidget* w) {
-        EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }, 5000))
-            << "the manager never made " << w->objectName().toStdString() << " active again";
-        QTest::qWait(300);
+    // Once the manager has made the window active, the keyboard where that left it: the server
+    // gives the window the keyboard, the program has taken it to a box of the window, and what
+    // the activation posted has run. No time is waited but for that, however long a busy machine
+    // makes it; a manager that never brings it fails the test, and nothing more is sent.
+    bool Settled(QWidget* w) {
+        const QWidget* top = w->window();
+        const bool settled = !lost && QTest::qWaitFor(
+                                          [top] {
+                                              const QWidget* box = QApplication::focusWidget();
+                                              return XKeyboardOn(top) && top->isActiveWindow() &&
+                                                     box && box->window() == top;
+                                          },
+                                          test::kEventWaitMs);
+        Settle();
+        if (!settled && !lost) {
+            lost = true;
+            ADD_FAILURE() << "the manager never made " << Name(w) << " active again, the "
+                          << "keyboard in it; the keyboard is on "
+                          << Name(QApplication::focusWidget());
+        }
+        return settled;
     }
 
     static std::string Name(const QWidget* w) {
@@ -182,10 +217,11 @@ protected:
         QTest::mousePress(handle, Qt::LeftButton, {}, at);
         messages.whileShown = {};
         messages.beforeClosing = {};
-        Answered(in->window());
+        const bool settled = Answered(in->window());
         if (!released)
             release();
-        Answered(in->window());
+        if (settled)
+            Answered(in->window());
     }
 
     static void ExpectKeyboardIn(const QWidget* box) {
@@ -200,8 +236,8 @@ protected:
         prompts.OnDialog([&](QDialog& d) {
             opened = true;
             EXPECT_TRUE(test::ShowActive(&d)) << d.objectName().toStdString();
-            Settled(&d);
-            body(d);
+            if (Settled(&d))
+                body(d);
             if (d.isVisible()) {
                 if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
                     box->clear(); // mended, so that giving up says nothing
@@ -216,6 +252,8 @@ protected:
 
     HeldServer server;
     ShownMessages messages{prompts, server};
+    // The manager once failed to bring a window back: the rest would only wait for it again.
+    bool lost = false;
 };
 
 const struct {
@@ -254,6 +292,8 @@ TEST_F(UnderAWindowManager, AClickOnACommandLeavesTheKeyboardInTheRefusedBox) {
     };
     for (const Row& r : rows) {
         for (const auto& c : kClicks) {
+            if (lost)
+                return; // failed with its message
             SCOPED_TRACE(std::string(r.window) + ", " + c.name);
             const QStringList says{KVEditsRules::NotANumberText(r.text)};
             if (!r.open) {
@@ -262,7 +302,8 @@ TEST_F(UnderAWindowManager, AClickOnACommandLeavesTheKeyboardInTheRefusedBox) {
                     Trigger("acClose");
                 }
                 Click("mn1lb1");
-                Settled(window.get());
+                if (!Settled(window.get()))
+                    return;
                 QWidget* overview = Core().DockedSheet.data();
                 ASSERT_NE(overview, nullptr);
                 const QString before = FindByName<QLineEdit>(overview, u"edSymbNo"_s)->text();
@@ -294,7 +335,12 @@ TEST_F(UnderAWindowManager, AClickOnACommandLeavesTheKeyboardInTheRefusedBox) {
                     return;
                 // The keyboard's first Esc gives the dialog up, as from any box.
                 from = messages.said.size();
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                QWidget* keyboard = QApplication::focusWidget();
+                if (!keyboard) {
+                    ADD_FAILURE() << "no box has the keyboard for the Esc";
+                    return;
+                }
+                QTest::keyClick(keyboard, Qt::Key_Escape);
                 Settle();
                 EXPECT_FALSE(d.isVisible()) << "the first Esc did nothing";
                 EXPECT_EQ(messages.said.mid(from), QStringList());

@@ -67,7 +67,7 @@ void MainWindowTest::SizeAsOnSmallScreen(bool active) {
     if (!active)
         return;
     window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), test::kEventWaitMs));
     Settle();
 }
 
@@ -92,7 +92,7 @@ void MainWindowTest::AddAct(const QString& crDate, const QString& id, const QStr
 void MainWindowTest::Open() {
     window = std::make_unique<TfiAAMain>();
     window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get(), test::kEventWaitMs));
 }
 
 QWidget* MainWindowTest::Widget(const char* name) const {

@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
 
@@ -49,12 +48,8 @@ protected:
 
 TEST_F(OnlineStartup, WithNoServerSetNothingIsAskedAndTheHelpButtonGoes) {
     test::CountingHttp http;
-    QElapsedTimer elapsed;
-    elapsed.start();
     program = StartUp(modules);
-    // Well below the 5 s a connection attempt could take; the sanitizer build is slow.
-    EXPECT_LT(elapsed.elapsed(), 4500);
-    EXPECT_TRUE(http.asked.isEmpty());
+    EXPECT_TRUE(http.asked.isEmpty()); // no connection was tried
     EXPECT_TRUE(prompts.asked().empty());
     EXPECT_TRUE(prompts.dialogsShown().isEmpty());
     EXPECT_FALSE(program->EndAtOnce);

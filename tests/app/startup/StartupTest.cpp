@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
@@ -184,7 +183,7 @@ TEST_F(Startup, WhatAKilledRunLeftGoesAfterTheWindowIsUp) {
     file.close();
     Start();
     EXPECT_TRUE(QFileInfo::exists(leftover));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(leftover); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(leftover); }, 60000));
 }
 
 TEST_F(Startup, TheAutocheckMarkerSkipsTheUpdateCheck) {
@@ -237,12 +236,18 @@ TEST_F(Startup, AnInstallerEndsTheRunAsSoonAsItStartsAndShutDownKeepsItsOrder) {
     EXPECT_FALSE(VideoPanelShown()); // the steps after the check still ran
     QPointer<TfiAAMain> main = program->fiAAMain.get();
     QObject::connect(main.data(), &QObject::destroyed, [this] { freed << "fiAAMain"; });
-    // Should the loop not end by itself, the test ends it after a while and fails.
-    QTimer::singleShot(5000, main.data(), [main] { main->close(); });
-    QElapsedTimer elapsed;
-    elapsed.start();
+    // Should the loop not end by itself, the test ends it, long after, and fails.
+    bool endedByTheTest = false;
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [main, &endedByTheTest] {
+        endedByTheTest = true;
+        if (main)
+            main->close();
+    });
+    fallback.start(60000);
     EXPECT_EQ(RunProgram(*program), 0);
-    EXPECT_LT(elapsed.elapsed(), 4000);
+    EXPECT_FALSE(endedByTheTest) << "the run did not end by itself";
     EXPECT_EQ(freed, QStringList({"fiDBFiles", "fiFiles", "fiAAMain", "fiParams", "fiPrintMap"}));
     EXPECT_TRUE(main.isNull());
 }

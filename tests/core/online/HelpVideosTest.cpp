@@ -196,28 +196,33 @@ TEST_F(HelpVideosTest, AFailureSaysSoWithoutTheAddressAndKeepsWhatWasRead) {
     }
 }
 
+// How the request ended is told by its error; a lower bound shows the read time-out waited.
 TEST_F(HelpVideosTest, AnUnreachableOrSilentServerIsGivenUpWithinTheTimeOuts) {
     const QUrl closed = test::LocalHttpServer::ClosedPortUrl();
     server.Set(kListPath, {200, {}, true, {}});
     const struct {
         const char* name;
         QUrl url;
+        bool timedOut;
         int atLeastMs;
-        int underMs;
     } cases[] = {
-        {"nothing listens", closed, 0, 5000},
-        {"no answer", server.Url(), 1900, 4000}, // the read time-out, 2 seconds
+        {"nothing listens", closed, false, 0},
+        {"no answer", server.Url(), true, 1900}, // the read time-out, 2 seconds
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::ScriptedPrompts own;
+        test::RecordingHttp http;
         ResetStartUpNotice();
         test::ConfigureServers(office, {}, c.url);
         QElapsedTimer elapsed;
         elapsed.start();
         EXPECT_FALSE(videos.LoadHelpVideos(panel));
         EXPECT_GE(elapsed.elapsed(), c.atLeastMs);
-        EXPECT_LT(elapsed.elapsed(), c.underMs);
+        ASSERT_EQ(http.replies.size(), 1);
+        EXPECT_FALSE(http.replies[0].Error.isEmpty());
+        EXPECT_EQ(http.replies[0].Error == test::kHttpTimedOut, c.timedOut)
+            << http.replies[0].Error.toStdString();
         EXPECT_EQ(own.texts(), QStringList{kListFailed});
         EXPECT_FALSE(PanelShown());
     }

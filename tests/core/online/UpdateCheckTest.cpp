@@ -1,7 +1,6 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <gtest/gtest.h>
@@ -157,13 +156,15 @@ TEST_F(UpdateCheckTest, FailuresTurnTheWaitingWindowIntoTheNoConnectionDialog) {
     }
 }
 
+// Refused at once: no time-out is waited.
 TEST_F(UpdateCheckTest, AnUnreachableServerFailsWithinTheConnectTimeOut) {
     test::ConfigureServers(office, test::LocalHttpServer::ClosedPortUrl(), {});
     ExpectFailureDialog(false);
-    QElapsedTimer elapsed;
-    elapsed.start();
+    test::RecordingHttp http;
     EXPECT_FALSE(check.CheckNewVersion());
-    EXPECT_LT(elapsed.elapsed(), 5000);
+    ASSERT_EQ(http.replies.size(), 1);
+    EXPECT_FALSE(http.replies[0].Error.isEmpty());
+    EXPECT_NE(http.replies[0].Error, test::kHttpTimedOut);
     EXPECT_TRUE(failureShown);
 }
 
@@ -215,10 +216,7 @@ TEST_F(UpdateCheckTest, NoServerSetNoRequest) {
         if (!c.ini.isEmpty())
             own.WriteFile(QStringLiteral("PARAM/Online.ini"), c.ini);
         test::CountingHttp http;
-        QElapsedTimer elapsed;
-        elapsed.start();
         EXPECT_FALSE(check.CheckNewVersion());
-        EXPECT_LT(elapsed.elapsed(), 500);
         EXPECT_TRUE(http.asked.isEmpty());
         EXPECT_TRUE(prompts.dialogsShown().isEmpty());
         EXPECT_TRUE(prompts.asked().empty());

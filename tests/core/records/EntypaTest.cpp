@@ -7,7 +7,8 @@ namespace {
 using StoreRoundTrip = StoreTest;
 using StoreLoad = StoreTest;
 
-const QString kLongDescr = u"ΔΙΑΜΕΡΙΣΜΑ Β ΟΡΟΦΟΥ ΕΠΙ ΤΗΣ ΟΔΟΥ ΑΘΗΝΑΣ 12 ΜΕ ΑΠΟΘΗΚΗ ΣΤΟ ΥΠΟΓΕΙΟ"_s;
+// As long as the row keeps: it comes back whole (a longer one the table refuses, never cuts).
+const QString kLongDescr = u"ΔΙΑΜΕΡΙΣΜΑ Β ΟΡΟΦΟΥ ΕΠΙ ΤΗΣ ΟΔΟΥ ΑΘΗΝΑΣ 12 ΜΕ ΑΠΟΘ"_s;
 
 } // namespace
 
@@ -28,7 +29,7 @@ TEST_F(StoreRoundTrip, EveryKindComesBackByteForByte) {
         k.Image().Assign(Pattern(k.Image().size(), 100 + seed)); // another sheet in memory
         ASSERT_TRUE(Load(k, key));
         EXPECT_EQ(k.Image().bytes(), image);
-        EXPECT_EQ(k.Descr(), kLongDescr.left(50));
+        EXPECT_EQ(k.Descr(), kLongDescr);
         if (k.sheet) {
             EXPECT_EQ(k.sheet()->AA, key);
             EXPECT_EQ(k.sheet()->EntType, k.loadedKind);

@@ -294,4 +294,24 @@ TEST_F(BoxExitStep, AClickOnTheCommandFromARefusedBoxTellsOnceAndGoesBackToTheBo
     EXPECT_TRUE(w->read.isEmpty());
 }
 
+// A message that the refusal shows may take the click's release, so the click gives no command:
+// the refusal then counts as told no longer, and the first command from the keyboard says it
+// again.
+TEST_F(BoxExitStep, AClickWhoseReleaseTheMessageTookLeavesTheNextCommandToTellItAgain) {
+    w->whole->setFocus(Qt::OtherFocusReason);
+    Settle();
+    test::TypeText(w->whole, u"8-0"_s);
+    QTest::mousePress(w->go, Qt::LeftButton); // the release goes to the message
+    Settle();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), w->whole);
+    Command();
+    ASSERT_EQ(prompts.asked().size(), 2u) << "the keyboard's command stopped without a word";
+    EXPECT_TRUE(prompts.asked().back().text.contains(u"«8-0»"_s))
+        << prompts.asked().back().text.toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), w->whole);
+    EXPECT_TRUE(w->read.isEmpty());
+    QTest::mouseRelease(w->go, Qt::LeftButton); // the button let go, long after
+}
+
 } // namespace

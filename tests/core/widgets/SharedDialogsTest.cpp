@@ -1,7 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -51,35 +50,32 @@ TEST(Wait, GaugeAndHourglassWhileShown) {
 }
 
 // A run of many short steps paints the gauge at most once a frame; every value is still given
-// out, and the last one held back is painted when messages go through a frame later.
+// out, and the last one held back is painted when messages go through a frame later. The frames
+// are counted on the test's own clock, so the machine's speed changes nothing.
 TEST(Wait, StepsWithinAFramePaintOnceAndTheLastIsPaintedAFrameLater) {
     TfiWait wait;
+    qint64 now = 1000;
+    wait.SetFrameClock([&now] { return now; });
     auto* gauge = test::Find<QProgressBar>(&wait, QStringLiteral("ProgressBar"));
     QList<int> given;
     QObject::connect(&wait, &TfiWait::ProgressChanged, [&](int v) { given << v; });
-    QElapsedTimer clock; // started before the window's own paint, so never behind it
-    clock.start();
     wait.show();
     wait.LetMessagesThrough();
     int paints = 0;
     QObject::connect(gauge, &QProgressBar::valueChanged, [&] { ++paints; });
     for (int p = 1; p <= 5; ++p) {
+        now += 2;
         wait.SetProgress(p, TfiWait::Paint::WithinFrame);
         wait.LetMessagesThrough();
     }
-    const bool withinFrame = clock.elapsed() < 16; // since the window appeared
-    if (withinFrame) {
-        EXPECT_EQ(paints, 0);
-        EXPECT_EQ(gauge->value(), 0);
-    }
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(gauge->value(), 0);
     EXPECT_EQ(given, (QList<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(wait.Progress(), 5);
-    QTest::qWait(40);
+    now += 16;
     wait.LetMessagesThrough();
     EXPECT_EQ(gauge->value(), 5);
-    if (withinFrame) {
-        EXPECT_EQ(paints, 1);
-    }
+    EXPECT_EQ(paints, 1);
     // Paint::Now paints at once, as before.
     wait.SetProgress(60);
     EXPECT_EQ(gauge->value(), 60);

@@ -114,6 +114,21 @@ TEST_F(FmaDescription, SheetsBroughtPastWhatTheRecordKeepsStopTheSave) {
     EXPECT_TRUE(form->Modified());
 }
 
+// Counted as the record joins it: a line break after the last paragraph takes no place there,
+// so 3000 letters and one save, and the record keeps the 3000.
+TEST_F(FmaDescription, ATrailingLineBreakTakesNoPlaceInTheRecord) {
+    auto form = NewForm();
+    form->show();
+    const QString letters(3000, u'Α');
+    Memo(form.get())->setPlainText(letters + u'\n');
+    const qsizetype told = prompts.texts().size();
+    const int code = Save(form.get());
+    EXPECT_GT(code, 0);
+    EXPECT_EQ(prompts.texts().mid(told), QStringList());
+    LoadSaved(code);
+    EXPECT_EQ(Core().CurFma.image.Get(ZeroTextField{4588, 3000}), letters);
+}
+
 // One buyer and one seller at "100", 400.000,00 against a price of 350.000,00, married with two
 // children asking the first-residence exemption on a dwelling.
 TEST_F(FmaDescription, TheTaxTabShowsTheGridOfTheDeclaration) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/TestSupport.h"
 #include "platform/base/QtGreekTexts.h"
 
 using namespace Qt::StringLiterals;
@@ -49,7 +50,7 @@ QStringList ContextMenuTexts(QWidget* target) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                             target->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(target, &event);
-    EXPECT_TRUE(QTest::qWaitFor([&taken] { return taken; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&taken] { return taken; }, test::kEventWaitMs));
     return texts;
 }
 

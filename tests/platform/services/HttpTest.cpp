@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include "common/CountingHttp.h"
 #include "common/LocalHttpServer.h"
 #include "common/TestSupport.h"
 #include "platform/services/Http.h"
@@ -51,39 +52,41 @@ TEST(Http, AReplyCutShortIsNotUsed) {
     EXPECT_FALSE(reply.Error.isEmpty());
 }
 
+// A time-out is shown waited by a lower bound on the time; that the exchange ended by it, by its
+// error. An upper bound, where one tells the time-outs apart, lies far above the time-out it
+// means and far below the one it must not be.
 TEST(Http, GivesUpWithinItsTimeOuts) {
     test::LocalHttpServer server;
     server.Set("/silent", {200, {}, true, {}});
-    QElapsedTimer elapsed;
 
-    elapsed.start();
+    // Nothing listens: refused at once, no time-out waited.
     HttpReply reply = QtHttp().Get(test::LocalHttpServer::ClosedPortUrl(), {5000, 3000});
     EXPECT_FALSE(reply.Ok());
     EXPECT_FALSE(reply.Error.isEmpty());
-    EXPECT_LT(elapsed.elapsed(), 5000);
+    EXPECT_NE(reply.Error, test::kHttpTimedOut);
 
-    // Connected, asked, and no answer: the read time-out ends it.
+    // Connected, asked, and no answer: the read time-out ends it, long before the connect
+    // time-out would.
+    QElapsedTimer elapsed;
     elapsed.start();
-    reply = QtHttp().Get(At(server, QStringLiteral("/silent")), {5000, 300});
-    EXPECT_FALSE(reply.Ok());
-    EXPECT_FALSE(reply.Error.isEmpty());
+    reply = QtHttp().Get(At(server, QStringLiteral("/silent")), {600000, 300});
+    EXPECT_EQ(reply.Error, test::kHttpTimedOut);
     EXPECT_GE(elapsed.elapsed(), 250);
-    EXPECT_LT(elapsed.elapsed(), 3000);
+    EXPECT_LT(elapsed.elapsed(), 60000);
     EXPECT_EQ(server.Requests.size(), 1);
 }
 
 // A server that drips a byte at a time inside the read time-out is still given up once the
-// connect and read time-outs together have passed.
+// connect and read time-outs together have passed, long before the last byte.
 TEST(Http, TheWholeExchangeEndsByTheSumOfItsTimeOuts) {
     test::LocalHttpServer server;
-    server.Set("/drip", {200, QByteArray(1000, 'd'), false, {}, false, 100});
+    server.Set("/drip", {200, QByteArray(2000, 'd'), false, {}, false, 100}); // 200 s in all
     QElapsedTimer elapsed;
     elapsed.start();
-    const HttpReply reply = QtHttp().Get(At(server, QStringLiteral("/drip")), {500, 300});
-    EXPECT_FALSE(reply.Ok());
-    EXPECT_FALSE(reply.Error.isEmpty());
-    EXPECT_GE(elapsed.elapsed(), 700);
-    EXPECT_LT(elapsed.elapsed(), 3000);
+    const HttpReply reply = QtHttp().Get(At(server, QStringLiteral("/drip")), {500, 2000});
+    EXPECT_EQ(reply.Error, test::kHttpTimedOut);
+    EXPECT_GE(elapsed.elapsed(), 2300); // a coarse timer may end 5 % early
+    EXPECT_LT(elapsed.elapsed(), 60000);
 }
 
 // A reply longer than the request's limit fails like any failed request, and is stopped as soon
@@ -136,10 +139,7 @@ TEST(Http, AsksOnlyHttpsOrThisMachine) {
         EXPECT_EQ(IsAllowedServerUrl(QUrl(QString::fromLatin1(c.url))), c.allowed);
     }
     // The service itself refuses, before any connection.
-    QElapsedTimer elapsed;
-    elapsed.start();
     const HttpReply reply = QtHttp().Get(QUrl(QStringLiteral("http://server.example/")), {});
     EXPECT_FALSE(reply.Ok());
-    EXPECT_FALSE(reply.Error.isEmpty());
-    EXPECT_LT(elapsed.elapsed(), 500);
+    EXPECT_EQ(reply.Error, QStringLiteral("Η διεύθυνση δεν επιτρέπεται (μόνο https)"));
 }

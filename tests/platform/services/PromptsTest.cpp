@@ -135,13 +135,15 @@ TEST(Prompts, TheOpenerHasTheKeyboardAgainAfterAModalWindow) {
     };
     closeWith(Qt::Key_Return);
     real.Ask(PromptKind::Information, QStringLiteral("Μήνυμα"), PromptButtons::Ok, QString());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == picture; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == picture; },
+                                test::kEventWaitMs));
     EXPECT_EQ(QApplication::activeWindow(), &opener);
 
     QDialog parentless;
     new QLineEdit(&parentless);
     closeWith(Qt::Key_Escape);
     EXPECT_EQ(real.Exec(parentless), QDialog::Rejected);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == picture; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == picture; },
+                                test::kEventWaitMs));
     EXPECT_EQ(QApplication::activeWindow(), &opener);
 }

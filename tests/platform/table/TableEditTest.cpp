@@ -120,6 +120,9 @@ TEST_F(TableTest, AValueThatDoesNotFitStopsThePost) {
         {"Code", qint64(1) << 31},
         {"CustType", 40000},
         {"IsActive", 2.5e300},
+        // A text is never cut on its way to the disk.
+        {"AFM", u"1234567890123"_s},
+        {"BigName", QString(41, u'Ω')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -132,8 +135,8 @@ TEST_F(TableTest, AValueThatDoesNotFitStopsThePost) {
         EXPECT_EQ(t.RecordCount(), 6);
         EXPECT_FALSE(t.FindKey({100}));
     }
-    // Texts are cut to the field's size, as the stored fields are.
-    AddParty(t, {100, u"1234567890123456"_s, QString(50, u'Ω'), 1});
+    // Texts that fill their fields are kept whole.
+    AddParty(t, {100, u"123456789012"_s, QString(40, u'Ω'), 1});
     EXPECT_EQ(t.FieldByName(u"AFM"_s).AsString(), u"123456789012"_s);
     EXPECT_EQ(t.FieldByName(u"BigName"_s).AsString(), QString(40, u'Ω'));
 }

@@ -143,7 +143,8 @@ TEST_F(PersonSlots, ThePartyFormGivesTheFocusBackToItsPicture) {
     QTest::keyClick(picture, Qt::Key_Return);
     SetPrompts(&prompts);
     EXPECT_EQ(shown, u"fiNewCust"_s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == picture; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == picture; },
+                                test::kEventWaitMs));
     EXPECT_EQ(QApplication::activeWindow(), form.get());
 }
 
