@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QHash>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "core/widgets/TabPages.h"
@@ -12,6 +13,8 @@
 namespace {
 
 int refusals = 0;
+// While the keyboard goes back into a refused box: the box that loses it is not left by the clerk.
+bool givingBack = false;
 // The boxes whose exit rules are running, the innermost last: a refusal marks it at once, so that
 // the rest of its rules (a computation giving back its own value) leave its text for mending.
 QList<QPointer<QWidget>> leaving;
@@ -229,6 +232,10 @@ int RefusalCount() {
 bool RunExitRules(QWidget* box, const std::function<void()>& leave) {
     if (ExitRulesSilenced(box))
         return true;
+    if (givingBack) {
+        unjudgedBoxes.Set(box);
+        return true;
+    }
     unjudgedBoxes.Clear(box);
     if (toldByClick == box)
         toldByClick = nullptr;
@@ -245,6 +252,15 @@ bool RunExitRules(QWidget* box, const std::function<void()>& leave) {
     else if (alive)
         refusedBoxes.Set(alive);
     return held;
+}
+
+void KeyboardBackAfterRefusal(QWidget* box) {
+    QTimer::singleShot(0, box, [box] {
+        if (!box->isVisible() || !refusedBoxes.Has(box))
+            return; // mended, or gone with its window, since
+        const QScopedValueRollback quiet(givingBack, true);
+        PutKeyboardIn(box);
+    });
 }
 
 bool ExitRefused(const QWidget* box) {

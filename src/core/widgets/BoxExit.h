@@ -69,6 +69,13 @@ bool Unjudged(const QWidget* box);
 // the box without telling it again, and the keyboard goes back into the box, as from the
 // keyboard, also when a window manager makes the window active again after the message.
 void AfterLeave(QWidget* box, const QFocusEvent* e);
+// After the clerk's move out of a box whose rule has just refused what it holds: once the move is
+// done, the keyboard goes back into the box, in its window whether the window is active or not, so
+// that a window manager that makes it active again after the message gives the box the keyboard;
+// its text chosen. Only the clerk's move is judged: the box that loses the keyboard so says
+// nothing and keeps its text, to be judged when the clerk leaves it and by every command. So two
+// refused boxes never take the keyboard from each other: one message a move.
+void KeyboardBackAfterRefusal(QWidget* box);
 // Its rule refused what the box holds, and its text has not changed since.
 bool ExitRefused(const QWidget* box);
 // The form goes without saving: its boxes, leaving as it goes, run no rule and say nothing.

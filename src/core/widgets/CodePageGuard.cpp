@@ -35,14 +35,6 @@ bool MovesOrEdits(const QKeyEvent& key) {
     }
 }
 
-// The text a key would put into a box, or the clipboard's for a paste. Any other key is judged
-// on its text, whatever it is: a key with no code may bring a tab.
-QString InsertedBy(const QKeyEvent& key) {
-    if (key.matches(QKeySequence::Paste))
-        return QGuiApplication::clipboard()->text();
-    return MovesOrEdits(key) ? QString() : key.text();
-}
-
 BoxGuard GuardFor(std::optional<Letters> letters) {
     if (!letters)
         return BoxGuard::None;
@@ -88,6 +80,21 @@ std::optional<QString> Selection() {
     return clipboard->text(QClipboard::Selection);
 }
 
+// The text a key would put into a box, what it pastes for a paste key. Ctrl+Shift+Insert, where
+// it is a paste key (X's keys), pastes X's selection, as Qt's boxes have it: a line box always, a
+// memo where the platform keeps a selection; every other paste key pastes the clipboard. Any
+// other key is judged on its text, whatever it is: a key with no code may bring a tab.
+QString InsertedBy(const QKeyEvent& key, const QWidget* box) {
+    if (!key.matches(QKeySequence::Paste))
+        return MovesOrEdits(key) ? QString() : key.text();
+    const bool selectionKey =
+        key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && key.key() == Qt::Key_Insert;
+    if (selectionKey &&
+        (qobject_cast<const QLineEdit*>(box) || QGuiApplication::clipboard()->supportsSelection()))
+        return Selection().value_or(QString());
+    return QGuiApplication::clipboard()->text();
+}
+
 // Parts action from the box's paste(), to which the box's own menu connects its «Επικόλληση»;
 // false when action was not that item.
 bool TakePaste(QAction* action, QLineEdit* box) {
@@ -113,11 +120,30 @@ std::pair<qsizetype, qsizetype> Changed(const QString& text, const QString& befo
     return {head, text.size() - head - tail};
 }
 
+// A box's own rule for a text brought whole, kept as its child.
+class BroughtTextRule : public QObject {
+public:
+    BroughtTextRule(QLineEdit* box, std::function<BroughtTaking(const QString&)> rule)
+        : QObject(box), rule_(std::move(rule)) {}
+    BroughtTaking Take(const QString& brought) const { return rule_(brought); }
+    static BroughtTextRule* Of(const QLineEdit* box) {
+        for (QObject* child : box->children()) {
+            if (auto* rule = dynamic_cast<BroughtTextRule*>(child))
+                return rule;
+        }
+        return nullptr;
+    }
+
+private:
+    const std::function<BroughtTaking(const QString&)> rule_;
+};
+
 // Also the box's first key filter: a typed or pasted character the box refuses is told and kept
 // out before another filter of the box (a number box's, a form's) can drop it unseen. What a
 // paste, a drop, the selection's paste or an input method brings it judges whole before the box
-// takes it, as the box cuts it to its length unasked and takes nothing into a full box unseen;
-// what a change with no input of its own (a menu's paste) brought is judged by validate.
+// takes it, as the box cuts it to its length unasked and takes nothing into a full box unseen, and
+// then asks the box's own rule for such a text, if it has one (SetBroughtTextRule); what a change
+// with no input of its own (a menu's paste) brought is judged by validate.
 class CodePageValidator : public QValidator {
 public:
     CodePageValidator(QLineEdit* box, Letters letters)
@@ -134,8 +160,10 @@ public:
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
             const bool paste = key->matches(QKeySequence::Paste);
-            Note(InsertedBy(*key), paste ? Way::Brought : Way::Typed);
-            return !box_->isReadOnly() && Refuses(Room(true), paste);
+            Note(InsertedBy(*key, box_), paste ? Way::Brought : Way::Typed);
+            if (box_->isReadOnly())
+                return false;
+            return paste ? Judged(Room(true)) != Outcome::Goes : Refuses(Room(true), false);
         }
         case QEvent::InputMethod: {
             const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
@@ -144,7 +172,8 @@ public:
             const bool typed =
                 commit.size() <= 1 || (commit.size() == 2 && commit[0].isHighSurrogate());
             Note(commit, typed ? Way::Typed : Way::Brought);
-            if (box_->isReadOnly() || !Refuses(Room(true), !typed))
+            if (box_->isReadOnly() ||
+                (typed ? !Refuses(Room(true), false) : Judged(Room(true)) == Outcome::Goes))
                 break;
             QInputMethodEvent none; // the composition ends, nothing committed
             QCoreApplication::sendEvent(box_, &none);
@@ -156,10 +185,14 @@ public:
             if (!data || !data->hasText() || box_->isReadOnly())
                 break;
             Note(data->text(), Way::Brought);
-            if (!Refuses(Room(false), true)) // the drop puts its text at a place of its own
+            const Outcome outcome = Judged(Room(false)); // the drop puts it at a place of its own
+            if (outcome == Outcome::Goes)
                 break;
-            drop->setDropAction(Qt::IgnoreAction);
-            drop->accept(); // taken, and refused
+            // Taken, and refused; or its copy put in by the box's own rule, the source's kept.
+            const bool copied =
+                outcome == Outcome::Put && drop->possibleActions().testFlag(Qt::CopyAction);
+            drop->setDropAction(copied ? Qt::CopyAction : Qt::IgnoreAction);
+            drop->accept();
             return true;
         }
         case QEvent::MouseButtonRelease:
@@ -169,7 +202,8 @@ public:
                 if (!selection)
                     break;
                 Note(*selection, Way::Brought);
-                return Refuses(Room(false), true); // the box drops what it held chosen first
+                // The box drops what it held chosen first.
+                return Judged(Room(false)) != Outcome::Goes;
             }
             break;
         case QEvent::ContextMenu:
@@ -239,6 +273,28 @@ private:
         return refusal.has_value();
     }
 
+    // What becomes of a text brought whole: its way in goes on and puts it in; or the box refused
+    // it, told; or the box's own rule put in what it makes of it (SetBroughtTextRule).
+    enum class Outcome { Goes, Refused, Put };
+    Outcome Judged(qsizetype room) {
+        if (Refuses(room, true))
+            return Outcome::Refused;
+        const BroughtTextRule* rule = BroughtTextRule::Of(box_);
+        const BroughtTaking taking = rule ? rule->Take(brought_) : BroughtTaking{};
+        switch (taking.how) {
+        case BroughtTaking::How::AsItComes:
+            break;
+        case BroughtTaking::How::Refused:
+            Tell(taking.text);
+            return Outcome::Refused;
+        case BroughtTaking::How::InPlace:
+            box_->selectAll();
+            box_->insert(taking.text);
+            return Outcome::Put;
+        }
+        return Outcome::Goes;
+    }
+
     // The menu's paste is judged as Ctrl+V is: in a full box it would change nothing that
     // validate could see.
     void GuardPaste(QMenu* menu) {
@@ -246,7 +302,7 @@ private:
             if (TakePaste(action, box_)) {
                 connect(action, &QAction::triggered, this, [this] {
                     Note(QGuiApplication::clipboard()->text(), Way::Brought);
-                    if (!Refuses(Room(true), true))
+                    if (Judged(Room(true)) == Outcome::Goes)
                         box_->paste();
                 });
             }
@@ -348,6 +404,11 @@ void HoldBoxesToCodePage(QWidget* root) {
     }
 }
 
+void SetBroughtTextRule(QLineEdit* box, std::function<BroughtTaking(const QString&)> rule) {
+    delete BroughtTextRule::Of(box);
+    new BroughtTextRule(box, std::move(rule));
+}
+
 bool SetGivenSelection(std::optional<QString> text) {
     const bool given = GivenSelection().has_value();
     GivenSelection() = std::move(text);
@@ -374,7 +435,7 @@ bool CodePageMemo::Accepts(const QString& text) const {
 }
 
 void CodePageMemo::keyPressEvent(QKeyEvent* e) {
-    if (!isReadOnly() && !Accepts(InsertedBy(*e)))
+    if (!isReadOnly() && !Accepts(InsertedBy(*e, this)))
         return;
     QPlainTextEdit::keyPressEvent(e);
 }

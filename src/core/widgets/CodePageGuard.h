@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <functional>
 #include <optional>
 
 #include "core/common/CodePage.h"
@@ -25,6 +26,19 @@ class QLineEdit;
 
 // How a box is held.
 enum class BoxGuard { None, AnyLetter, CodePage };
+
+// What a box with a rule of its own makes of a text brought whole (pasted by any paste key or the
+// box's menu, pasted from the selection, dropped, composed). AsItComes: the way in puts it at its
+// place. InPlace: text goes in place of all the box holds, as the clerk's edit. Refused: text says
+// why, and nothing goes in.
+struct BroughtTaking {
+    enum class How { AsItComes, InPlace, Refused } how = How::AsItComes;
+    QString text;
+};
+// The box's guard asks rule each time a text is brought whole, once it holds nothing the box
+// refuses, before the box takes any of it: a date box, whose mask would keep the digits of any text
+// and drop the rest unseen. The rule goes with the box.
+void SetBroughtTextRule(QLineEdit* box, std::function<BroughtTaking(const QString&)> rule);
 
 // A key is refused before any other key filter of the box sees it, and a paste, a drop, the
 // selection's paste or a composition before the box takes it; a change with no event of its own

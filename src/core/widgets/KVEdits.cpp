@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -307,8 +306,27 @@ void TEditAFM::DoExit() {
 
 // ---------------------------------------------------------------------------------------
 
+namespace {
+
+// What a date box makes of a text brought whole by any way in (KVEditsRules::TakeBroughtDate).
+BroughtTaking BroughtIntoDate(const QString& brought) {
+    using KVEditsRules::BroughtDate;
+    switch (const BroughtDate b = KVEditsRules::TakeBroughtDate(brought); b.taken) {
+    case BroughtDate::Taken::AsItComes:
+        break;
+    case BroughtDate::Taken::Whole:
+        return {BroughtTaking::How::InPlace, b.date};
+    case BroughtDate::Taken::Refused:
+        return {BroughtTaking::How::Refused, KVEditsRules::NotDateCharsText(brought)};
+    }
+    return {};
+}
+
+} // namespace
+
 TMaskEditDate::TMaskEditDate(QWidget* parent) : KVEditBase(parent) {
     setInputMask(QStringLiteral("00/00/0000;_"));
+    SetBroughtTextRule(this, &BroughtIntoDate);
 }
 
 void TMaskEditDate::keyPressEvent(QKeyEvent* e) {
@@ -361,18 +379,10 @@ void TMaskEditDate::dropEvent(QDropEvent* e) {
         e->ignore();
         return;
     }
-    const QString brought = e->mimeData()->text();
-    if (!KVEditsRules::DateCharsOnly(brought)) {
-        // The mask would keep its digits and drop the rest unseen, another date or half of one.
-        e->setDropAction(Qt::IgnoreAction);
-        e->accept(); // taken, and refused
-        ShowMessage(KVEditsRules::NotDateCharsText(brought), PromptKind::Warning);
-        return;
-    }
     if (HoldsNoDigit()) {
         e->accept();
         setCursorPosition(0);
-        insert(brought);
+        insert(e->mimeData()->text());
     } else {
         KVEditBase::dropEvent(e);
     }
@@ -427,12 +437,7 @@ void TMaskEditDate::DoExit() {
     // mends it instead of finding it empty later.
     TellNoDate();
     RefuseExit();
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible() && window()->isActiveWindow()) {
-            setFocus(Qt::OtherFocusReason);
-            selectAll();
-        }
-    });
+    KeyboardBackAfterRefusal(this);
 }
 
 bool TMaskEditDate::CheckDate() {

@@ -139,7 +139,7 @@ private:
 // A date box, "dd/mm/yyyy". The year takes four digits and is the year typed; a box that allows
 // it (the act's dates) reads a year of two digits yy as 20yy. Anything else that is no date
 // is answered when the box is left or checked and stays as typed, so nothing becomes another
-// date, or no date, unseen.
+// date, or no date, unseen; left so by the clerk, the box takes the keyboard back (BoxExit.h).
 class TMaskEditDate : public KVEditBase {
     Q_OBJECT
     Q_PROPERTY(bool twoDigitYear READ TwoDigitYear WRITE SetTwoDigitYear)
@@ -166,8 +166,8 @@ protected:
     // so that a whole date typed or dropped there is kept.
     void mousePressEvent(QMouseEvent* e) override;
     // A drag is answered as a copy, never a move, so its source keeps what it gave whatever the
-    // box keeps of it; a drop holding anything but digits, «/» and blanks is refused whole, said,
-    // the box's text as it was. A source that gives only by moving is not taken.
+    // box keeps of it. What it brings is judged before, as every text brought whole into the box
+    // (KVEditsRules::TakeBroughtDate). A source that gives only by moving is not taken.
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;

@@ -139,16 +139,25 @@ DateReading ReadShownDate(const QString& shown, bool twoDigitYear) {
     return r;
 }
 
-bool DateCharsOnly(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('/') ||
-               c == QLatin1Char(' ');
-    });
+BroughtDate TakeBroughtDate(const QString& text) {
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (std::all_of(text.begin(), text.end(),
+                    [&](QChar c) { return digit(c) || c == u'/' || c == u' '; }))
+        return {BroughtDate::Taken::AsItComes, {}};
+    // One mark between the three parts, the same twice: «01.02-2020» is no date written so.
+    const QChar mark = text.size() == 10 ? text[2] : QChar();
+    const bool whole =
+        (mark == u'.' || mark == u'-') && text[5] == mark &&
+        std::all_of(text.begin(), text.end(), [&](QChar c) { return digit(c) || c == mark; }) &&
+        text.count(mark) == 2;
+    if (!whole)
+        return {BroughtDate::Taken::Refused, {}};
+    return {BroughtDate::Taken::Whole, QString(text).replace(mark, u'/')};
 }
 
 QString NotDateCharsText(const QString& text) {
-    return QStringLiteral("Το «%1» δεν μπαίνει σε ημερομηνία: μια ημερομηνία γράφεται μόνο με "
-                          "ψηφία, «/» και κενά. Το πεδίο έμεινε όπως ήταν.")
+    return QStringLiteral("Το «%1» δεν μπαίνει σε ημερομηνία: μια ημερομηνία γράφεται με ψηφία ως "
+                          "ΗΗ/ΜΜ/ΕΕΕΕ, π.χ. 01/02/2020. Το πεδίο έμεινε όπως ήταν.")
         .arg(NamedText(text));
 }
 

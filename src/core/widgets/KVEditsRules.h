@@ -56,9 +56,17 @@ struct DateReading {
 };
 // twoDigitYear: a year of two digits yy reads as 20yy (the act's dates).
 DateReading ReadShownDate(const QString& shown, bool twoDigitYear = false);
-// What a date box takes when it is brought whole (dropped): digits, «/» and blanks only; and
-// what it says of a text holding anything else, which it refuses whole.
-bool DateCharsOnly(const QString& text);
+// What a date box makes of a text brought whole (pasted by any key or its menu, pasted from the
+// selection, dropped, composed), where its mask would keep the digits of any text and drop the
+// rest unseen, another date or half of one. Digits, «/» and blanks go in as they come, at their
+// place; a whole date written with «.» or «-», day and month of two digits and a year of four
+// («01.02.2020», «01-02-2020»), goes in as that date, "dd/mm/yyyy", in place of the box's text;
+// anything else is refused whole, the box as it was, said by NotDateCharsText.
+struct BroughtDate {
+    enum class Taken { AsItComes, Whole, Refused } taken;
+    QString date; // Whole: "dd/mm/yyyy"
+};
+BroughtDate TakeBroughtDate(const QString& text);
 QString NotDateCharsText(const QString& text);
 
 } // namespace KVEditsRules

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -34,11 +35,13 @@
 
 namespace test::CodePageWalks {
 
-// Pasted: by Ctrl+V; PastedByShiftInsert: the other key the platform pastes with.
+// Pasted: by Ctrl+V; PastedByShiftInsert: the other key the platform pastes with;
+// PastedFromSelectionByKey: Ctrl+Shift+Insert, which pastes X's selection where it pastes.
 enum class Way {
     Typed,
     Pasted,
     PastedByShiftInsert,
+    PastedFromSelectionByKey,
     PastedFromMenu,
     Dropped,
     PastedFromSelection,
@@ -167,6 +170,89 @@ inline QStringList Unheld(const QWidget* root, QStringList& kept, bool readOnlyT
     return faults;
 }
 
+// X's selection holds text, as when the clerk has chosen it in another window; a display that
+// keeps no selection, or one that does not take it, fails the test.
+inline void ChooseAsSelection(const QString& text) {
+    QClipboard* clipboard = QApplication::clipboard();
+    EXPECT_TRUE(clipboard->supportsSelection()) << "no selection on this display";
+    clipboard->setText(text, QClipboard::Selection);
+    EXPECT_EQ(clipboard->text(QClipboard::Selection), text) << "the selection did not take it";
+}
+
+// A middle click pastes X's selection. Where the platform keeps none (offscreen), a line box's
+// guard is given the text as the selection and the box the clerk's middle click, so the
+// guard judges it as on X (a text it takes, the platform would paste); a memo's middle click
+// hands the selection's data to its insertFromMimeData, which is given it.
+inline void PasteFromSelection(QWidget* box, QWidget* surface, const QString& text) {
+    if (QApplication::clipboard()->supportsSelection()) {
+        ChooseAsSelection(text);
+        QTest::mouseClick(surface, Qt::MiddleButton, {}, surface->rect().center());
+        return;
+    }
+    if (qobject_cast<QLineEdit*>(box)) {
+        SetGivenSelection(text);
+        QTest::mouseClick(surface, Qt::MiddleButton, {}, surface->rect().center());
+        SetGivenSelection(std::nullopt);
+        return;
+    }
+    struct Open : QPlainTextEdit {
+        using QPlainTextEdit::insertFromMimeData;
+    };
+    QMimeData data;
+    data.setText(text);
+    (static_cast<QPlainTextEdit*>(box)->*(&Open::insertFromMimeData))(&data);
+}
+
+// Whether Ctrl+Shift+Insert is a paste key here: X's keys make it paste the selection.
+inline bool SelectionKeyPastes() {
+    return QKeySequence::keyBindings(QKeySequence::Paste)
+        .contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert));
+}
+
+// The text into the box the way it names; false when the box turns the way down as a whole (a
+// drop it does not take).
+inline bool Bring(QWidget* box, const QString& text, Way way) {
+    auto* memo = qobject_cast<QPlainTextEdit*>(box);
+    QWidget* surface = memo ? memo->viewport() : box; // where a mouse or a drop lands
+    switch (way) {
+    case Way::Typed:
+        QTest::sendKeyEvent(QTest::KeyAction::Click, box, Qt::Key_unknown, text, Qt::NoModifier);
+        break;
+    case Way::Pasted:
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Way::PastedByShiftInsert:
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Way::PastedFromSelectionByKey:
+        EXPECT_TRUE(SelectionKeyPastes()) << "Ctrl+Shift+Insert pastes nothing here";
+        ChooseAsSelection(text);
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    case Way::PastedFromMenu:
+        QApplication::clipboard()->setText(text);
+        test::PasteFromMenu(box);
+        break;
+    case Way::Dropped: {
+        QMimeData data;
+        data.setText(text);
+        return test::Drop(surface, data);
+    }
+    case Way::PastedFromSelection:
+        PasteFromSelection(box, surface, text);
+        break;
+    case Way::Composed: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(box, &commit);
+        break;
+    }
+    }
+    return true;
+}
+
 class Fixture : public MainWindowTest {
 protected:
     // Each attempt in the box, which has the keyboard: a box refuses what it does not keep with
@@ -212,69 +298,8 @@ protected:
 
     // The attempt's text into the box the way it names; false when the box turns the way down
     // as a whole (a drop it does not take).
-    static bool Enter(QWidget* box, const Attempt& a) { return Enter(box, a.text, a.way); }
-
-    static bool Enter(QWidget* box, const QString& text, Way way) {
-        auto* memo = qobject_cast<QPlainTextEdit*>(box);
-        QWidget* surface = memo ? memo->viewport() : box; // where a mouse or a drop lands
-        switch (way) {
-        case Way::Typed:
-            QTest::sendKeyEvent(QTest::KeyAction::Click, box, Qt::Key_unknown, text,
-                                Qt::NoModifier);
-            break;
-        case Way::Pasted:
-            QApplication::clipboard()->setText(text);
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-            break;
-        case Way::PastedByShiftInsert:
-            QApplication::clipboard()->setText(text);
-            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-            break;
-        case Way::PastedFromMenu:
-            QApplication::clipboard()->setText(text);
-            test::PasteFromMenu(box);
-            break;
-        case Way::Dropped: {
-            QMimeData data;
-            data.setText(text);
-            return test::Drop(surface, data);
-        }
-        case Way::PastedFromSelection:
-            PasteFromSelection(box, surface, text);
-            break;
-        case Way::Composed: {
-            QInputMethodEvent commit;
-            commit.setCommitString(text);
-            QApplication::sendEvent(box, &commit);
-            break;
-        }
-        }
-        return true;
-    }
-
-    // A middle click pastes X's selection. Where the platform keeps none (offscreen), a line box's
-    // guard is given the text as the selection and the box the clerk's middle click, so the
-    // guard judges it as on X (a text it takes, the platform would paste); a memo's middle click
-    // hands the selection's data to its insertFromMimeData, which is given it.
-    static void PasteFromSelection(QWidget* box, QWidget* surface, const QString& text) {
-        if (QApplication::clipboard()->supportsSelection()) {
-            QApplication::clipboard()->setText(text, QClipboard::Selection);
-            QTest::mouseClick(surface, Qt::MiddleButton, {}, surface->rect().center());
-            return;
-        }
-        if (qobject_cast<QLineEdit*>(box)) {
-            SetGivenSelection(text);
-            QTest::mouseClick(surface, Qt::MiddleButton, {}, surface->rect().center());
-            SetGivenSelection(std::nullopt);
-            return;
-        }
-        struct Open : QPlainTextEdit {
-            using QPlainTextEdit::insertFromMimeData;
-        };
-        QMimeData data;
-        data.setText(text);
-        (static_cast<QPlainTextEdit*>(box)->*(&Open::insertFromMimeData))(&data);
-    }
+    static bool Enter(QWidget* box, const Attempt& a) { return Bring(box, a.text, a.way); }
+    static bool Enter(QWidget* box, const QString& text, Way way) { return Bring(box, text, way); }
 
     // Every editable box of every tab below root, once each, a search box aside.
     void Walk(QWidget* root, QStringList& faults) {

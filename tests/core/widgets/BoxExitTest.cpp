@@ -314,4 +314,28 @@ TEST_F(BoxExitStep, AClickWhoseReleaseTheMessageTookLeavesTheNextCommandToTellIt
     QTest::mouseRelease(w->go, Qt::LeftButton); // the button let go, long after
 }
 
+// A date that cannot be read, left by a click into another box, takes the keyboard back; the box it
+// takes it from was not left by the clerk: it says nothing and keeps its text, and the next
+// command judges it.
+TEST_F(BoxExitStep, ARefusedDateTakesTheKeyboardBackAndTheBoxItTakesItFromSaysNothing) {
+    DropOn(w->plain, u"ΑΒΓ"_s);
+    w->date->setFocus(Qt::OtherFocusReason);
+    w->date->home(false);
+    test::TypeText(w->date, u"122020"_s);
+    QTest::mouseClick(w->plain, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_TRUE(prompts.asked().back().text.startsWith(u"Η ημερομηνία 12/20/20__ δεν υπάρχει."_s));
+    EXPECT_EQ(QApplication::focusWidget(), w->date);
+    EXPECT_EQ(w->date->selectedText(), w->date->displayText()) << "its text chosen";
+    EXPECT_EQ(w->plain->text(), u"ΑΒΓ"_s);
+    EXPECT_TRUE(Unjudged(w->plain));
+    w->date->clear(); // mended: the command goes on to the box the clerk never left
+    Command();
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked().back().text, u"Ο κωδικός έχει δύο γράμματα."_s);
+    EXPECT_EQ(QApplication::focusWidget(), w->plain);
+    EXPECT_TRUE(w->read.isEmpty());
+}
+
 } // namespace

@@ -46,3 +46,38 @@ TEST(KVEditsRules, StoredTextThatIsNoNumberShowsAsStored) {
                   QString::fromUtf8(text));
     EXPECT_EQ(KVEditsRules::ShownStoredReal(u"0,00"_s, 2), u"0,00"_s);
 }
+
+// What a date box makes of a text brought whole: digits, «/» and blanks as they come; a whole date
+// written with «.» or «-» as that date; anything else refused, where the mask would keep the
+// digits alone («1.2.2020» became «12/20/20__»).
+TEST(KVEditsRules, ADateBroughtWholeIsTakenAsItComesAsADateOrRefused) {
+    using Taken = KVEditsRules::BroughtDate::Taken;
+    const struct {
+        const char* brought;
+        Taken taken;
+        const char* date = ""; // Whole: what the box holds; else none
+    } cases[] = {
+        {"01022020", Taken::AsItComes},
+        {"01/02/2020", Taken::AsItComes},
+        {" 1/ 2/2020", Taken::AsItComes},
+        {"", Taken::AsItComes},
+        {"01.02.2020", Taken::Whole, "01/02/2020"},
+        {"01-02-2020", Taken::Whole, "01/02/2020"},
+        {"31.02.2021", Taken::Whole, "31/02/2021"}, // no such day: told when the box is left
+        {"1.2.2020", Taken::Refused},
+        {"01.02.20", Taken::Refused},
+        {"01.02-2020", Taken::Refused},
+        {"01/02.2020", Taken::Refused},
+        {"01..2.2020", Taken::Refused},
+        {"01.02.2020 ", Taken::Refused},
+        {"1η", Taken::Refused},
+        {"abc", Taken::Refused},
+        {"01\t02\t2020", Taken::Refused},
+    };
+    for (const auto& c : cases) {
+        const KVEditsRules::BroughtDate b =
+            KVEditsRules::TakeBroughtDate(QString::fromUtf8(c.brought));
+        EXPECT_EQ(b.taken, c.taken) << c.brought;
+        EXPECT_EQ(b.date, QString::fromUtf8(c.date)) << c.brought;
+    }
+}

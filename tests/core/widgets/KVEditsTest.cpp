@@ -350,23 +350,31 @@ TEST(TMaskEditDate, ADropIsACopyAndATextThatIsNoDateIsRefusedWhole) {
             EXPECT_EQ(e.text(), before);
             EXPECT_EQ(prompts.texts(),
                       QStringList{u"Το «%1» δεν μπαίνει σε ημερομηνία: μια ημερομηνία γράφεται "
-                                  u"μόνο με ψηφία, «/» και κενά. Το πεδίο έμεινε όπως ήταν."_s.arg(
-                                      dropped)});
+                                  u"με ψηφία ως ΗΗ/ΜΜ/ΕΕΕΕ, π.χ. 01/02/2020. Το πεδίο έμεινε "
+                                  u"όπως ήταν."_s.arg(dropped)});
         }
     }
-    // Digits go in as they always did, at the drop's place (here the first).
-    for (const auto& [held, shown] :
-         {std::pair{QString(), u"12/__/____"_s}, std::pair{u"01/02/2020"_s, u"12/02/2020"_s}}) {
-        SCOPED_TRACE(held.toStdString());
+    // Digits go in as they always did, at the drop's place (here the first); a whole date written
+    // with dots or dashes goes in as that date, in place of what the box held.
+    const struct {
+        QString held, dropped, shown;
+    } taken[] = {
+        {QString(), u"12"_s, u"12/__/____"_s},
+        {u"01/02/2020"_s, u"12"_s, u"12/02/2020"_s},
+        {QString(), u"01.02.2020"_s, u"01/02/2020"_s},
+        {u"31/12/2019"_s, u"01-02-2020"_s, u"01/02/2020"_s},
+    };
+    for (const auto& t : taken) {
+        SCOPED_TRACE((t.held + u" ← "_s + t.dropped).toStdString());
         test::ScriptedPrompts prompts;
         TMaskEditDate e;
-        e.setText(held);
+        e.setText(t.held);
         QMimeData data;
-        data.setText(u"12"_s);
+        data.setText(t.dropped);
         const test::DropAnswer a = test::DropFrom(&e, data, Qt::ShiftModifier);
         EXPECT_EQ(a.entry, Qt::CopyAction);
         EXPECT_EQ(a.drop, Qt::CopyAction);
-        EXPECT_EQ(e.displayText(), shown);
+        EXPECT_EQ(e.displayText(), t.shown);
         EXPECT_EQ(prompts.texts(), QStringList());
     }
 }

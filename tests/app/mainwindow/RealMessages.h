@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include "platform/services/Prompts.h"
+
+// Messages shown as the clerk sees them, each a window of its own over the one that asks it, and
+// closed as the clerk closes it: on a display with a window manager, the window under a message
+// is made active again by the manager a moment after it closes; offscreen and on a display with
+// none, it stays inactive until it is made active.
+
+namespace test::RealMessages {
+
+// How long a wait for a display or a window manager may take, far above any load.
+inline constexpr int kBound = 60000;
+
+// How the clerk closes a message.
+enum class Closed { ByReturn, ByClick };
+
+// Where a widget's centre lies in its window, for the events that go through the window as the
+// display's do, held back while a modal message is up.
+inline QPoint CentreInWindow(const QWidget* w) {
+    return w->mapTo(w->window(), w->rect().center());
+}
+
+inline void ClickThroughWindow(QWidget* w) {
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, CentreInWindow(w));
+}
+
+// The X server serving this program alone, while a message closes: the window manager makes the
+// window under it active only once the program has answered the close and the server is let
+// go, as on a busy desktop. Left free, the two race, and a test would see the fault only at times.
+// Elsewhere than on X it does nothing.
+class HeldServer {
+public:
+    HeldServer() = default;
+    ~HeldServer() { LetGo(); }
+    HeldServer(const HeldServer&) = delete;
+    HeldServer& operator=(const HeldServer&) = delete;
+
+    void Hold() {
+        if (!held_)
+            Send(xcb_grab_server);
+        held_ = true;
+    }
+    void LetGo() {
+        if (held_)
+            Send(xcb_ungrab_server);
+        held_ = false;
+    }
+
+private:
+    static void Send(xcb_void_cookie_t (*request)(xcb_connection_t*)) {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11 || !x11->connection()) // offscreen answers with no connection
+            return;
+        request(x11->connection());
+        xcb_flush(x11->connection());
+    }
+    bool held_ = false;
+};
+
+// Every message shown as a window over the one that asks it, and closed as the clerk closes it
+// once it is active, the server held while it closes. Dialogs go to the prompts it stands in for.
+class ShownMessages : public IPrompts {
+public:
+    ShownMessages(IPrompts& dialogs, HeldServer& server) : dialogs_(dialogs), server_(server) {
+        SetPrompts(this);
+    }
+    ~ShownMessages() override { SetPrompts(&dialogs_); }
+    ShownMessages(const ShownMessages&) = delete;
+    ShownMessages& operator=(const ShownMessages&) = delete;
+
+    PromptResult Ask(PromptKind kind, const QString& text, PromptButtons buttons,
+                     const QString& caption) override {
+        said << text;
+        QTimer poll;
+        const QDeadlineTimer deadline(kBound);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!message || !message->isVisible())
+                return;
+            if (!message->isActiveWindow() && !deadline.hasExpired())
+                return;
+            poll.stop();
+            EXPECT_TRUE(message->isActiveWindow()) << "the message never became active";
+            server_.Hold();
+            if (closed == Closed::ByReturn)
+                QTest::keyClick(message, Qt::Key_Return);
+            else
+                ClickThroughWindow(message->defaultButton());
+        });
+        poll.start(5);
+        return real_.Ask(kind, text, buttons, caption);
+    }
+    int Exec(QDialog& dialog) override { return dialogs_.Exec(dialog); }
+
+    QStringList said;
+    Closed closed = Closed::ByReturn;
+
+private:
+    IPrompts& dialogs_;
+    HeldServer& server_;
+    QtPrompts real_;
+};
+
+} // namespace test::RealMessages
