@@ -173,8 +173,14 @@ bool Drop(QWidget* target, const QMimeData& data, QPoint at) {
     return SendDrop(target, data, Qt::CopyAction, Qt::NoModifier, at).taken;
 }
 
-DropAnswer DropFrom(QWidget* target, const QMimeData& data, Qt::KeyboardModifiers keys, QPoint at) {
-    return SendDrop(target, data, Qt::CopyAction | Qt::MoveAction, keys, at);
+DropAnswer DropFrom(QWidget* target, const QMimeData& data, Qt::KeyboardModifiers keys, QPoint at,
+                    Qt::DropActions offered) {
+    return SendDrop(target, data, offered, keys, at);
+}
+
+bool TakesAMoveOnly(QWidget* target, const QMimeData& data) {
+    const DropAnswer a = SendDrop(target, data, Qt::MoveAction, Qt::NoModifier, {5, 5});
+    return a.entry != Qt::IgnoreAction || a.drop != Qt::IgnoreAction;
 }
 
 void PasteFromMenu(QWidget* box) {

@@ -102,9 +102,9 @@ void Click(const QObject* root, const QString& name);
 // Drags data into target and drops it there, as a drag from elsewhere does; true when both the
 // entry and the drop were taken.
 bool Drop(QWidget* target, const QMimeData& data, QPoint at = {5, 5});
-// The same from a source that gives by a copy or a move, with the keys held that the platform's
-// drag reads (Shift proposes a move): what the entry and the drop answered, IgnoreAction for one
-// not taken. The source gives up its text only when the drop answers a move.
+// The same from a source that gives by a copy or a move (or as offered), with the keys held that
+// the platform's drag reads (Shift proposes a move): what the entry and the drop answered,
+// IgnoreAction for one not taken. The source gives up its text only when the drop answers a move.
 struct DropAnswer {
     Qt::DropAction proposed = Qt::IgnoreAction; // what the drop offered
     Qt::DropAction entry = Qt::IgnoreAction;
@@ -112,7 +112,9 @@ struct DropAnswer {
     bool taken = false; // the entry and the drop accepted, a drop refused as such included
 };
 DropAnswer DropFrom(QWidget* target, const QMimeData& data, Qt::KeyboardModifiers keys,
-                    QPoint at = {5, 5});
+                    QPoint at = {5, 5}, Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction);
+// Whether target takes a drag from a source that gives only by moving, at its entry or its drop.
+bool TakesAMoveOnly(QWidget* target, const QMimeData& data);
 
 // The box's context menu, as the clerk opens it, and its «Επικόλληση»: a line box's opened by the
 // clerk's right click, a memo's as its own handler builds it.

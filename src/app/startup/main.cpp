@@ -4,6 +4,7 @@
 
 #include "app/startup/OfficeFolder.h"
 #include "app/startup/Startup.h"
+#include "core/widgets/DropAnswer.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/FocusMarks.h"
 #include "platform/base/Paths.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     QtGreekTexts::Install();
     InstallButtonEnter();
     InstallFocusMarks();
+    InstallDropAnswers();
     QString error;
     const QString office = ChooseOfficeFolder(
         QApplication::arguments(), qEnvironmentVariable("OFFICE_DIR"), QDir::homePath(), &error);

@@ -10,10 +10,12 @@
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QValidator>
 
 #include "core/common/CodePage.h"
 #include "core/widgets/BoxExit.h"
+#include "core/widgets/DropAnswer.h"
 #include "platform/services/Prompts.h"
 
 namespace {
@@ -450,7 +452,19 @@ void CodePageMemo::inputMethodEvent(QInputMethodEvent* e) {
 }
 
 void CodePageMemo::insertFromMimeData(const QMimeData* source) {
-    if (source && source->hasText() && !Accepts(source->text()))
+    if (!movingOwn_ && source && source->hasText() && !Accepts(source->text()))
         return;
     QPlainTextEdit::insertFromMimeData(source);
+}
+
+void CodePageMemo::dropEvent(QDropEvent* e) {
+    const QMimeData* brought = e->mimeData();
+    const bool own = DraggedWithin(*e, this) && e->dropAction() == Qt::MoveAction;
+    if (!own && !isReadOnly() && brought && brought->hasText() && !Accepts(brought->text())) {
+        e->setDropAction(Qt::IgnoreAction);
+        e->accept(); // taken, and refused
+        return;
+    }
+    const QScopedValueRollback moving(movingOwn_, own);
+    QPlainTextEdit::dropEvent(e);
 }

@@ -73,7 +73,9 @@ bool TakesText(const QString& text, LineBreaks breaks = LineBreaks::Refused,
 
 // A multi-line box that takes anything until it is held; held either way, it keeps its line
 // breaks (CR LF one, a lone CR or LF one) and refuses a tab like any control character. Tab
-// moves on from it.
+// moves on from it. A text dropped from elsewhere is judged before anything changes; its own text
+// moved within it brings nothing new and goes whole where it is dropped, whatever it holds, as
+// Qt has taken it from its place before the memo is asked.
 class CodePageMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -86,9 +88,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     // False, with the message shown, when text holds a character the box refuses.
     bool Accepts(const QString& text) const;
     std::optional<Letters> letters_; // none: not held, it takes anything
+    bool movingOwn_ = false;         // its own text being moved within it
 };

@@ -13,6 +13,7 @@
 #include "core/common/Common.h"
 #include "core/widgets/BoxExit.h"
 #include "core/widgets/CodePageGuard.h"
+#include "core/widgets/DropAnswer.h"
 #include "core/widgets/ExitRule.h"
 #include "core/widgets/KVEditsRules.h"
 #include "core/widgets/TabPages.h"
@@ -349,20 +350,6 @@ void TMaskEditDate::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::RightButton && HoldsNoDigit())
         setCursorPosition(0);
 }
-
-namespace {
-
-// The action a date box answers a drag with: a copy, when its source allows one.
-void AnswerCopy(QDropEvent* e) {
-    if (!e->isAccepted())
-        return;
-    if (e->possibleActions() & Qt::CopyAction)
-        e->setDropAction(Qt::CopyAction);
-    else
-        e->ignore();
-}
-
-} // namespace
 
 void TMaskEditDate::dragEnterEvent(QDragEnterEvent* e) {
     KVEditBase::dragEnterEvent(e);

@@ -153,6 +153,21 @@ TEST_F(AssetDetTest, TransferOfNothingKeepsTheValueAndADropTakesOneSheetsValue) 
     EXPECT_TRUE(prompts.texts().back().contains(u"ΣΒΗΣΜΕΝΟ"_s));
 }
 
+// A sheet dragged from the list with Shift held, which proposes a move, is answered as a copy:
+// the list keeps the sheet on the screen.
+TEST_F(AssetDetTest, ASheetDraggedWithShiftIsAnsweredAsACopy) {
+    SaveSheets();
+    TfiGonikesDet d;
+    d.StartInsert(3);
+    QMimeData data;
+    data.setData(SheetCheckList::MimeType(), items[1].toUtf8());
+    const test::DropAnswer a = test::DropFrom(Memo(d)->viewport(), data, Qt::ShiftModifier);
+    ASSERT_EQ(a.proposed, Qt::MoveAction);
+    EXPECT_EQ(a.entry, Qt::CopyAction);
+    EXPECT_EQ(a.drop, Qt::CopyAction);
+    EXPECT_EQ(Memo(d)->toPlainText(), Paragraph(items[1]));
+}
+
 TEST_F(AssetDetTest, ChangeShowsTheRowAndUntickingClearsRealEstate) {
     const struct Case {
         AssetKind kind;

@@ -88,6 +88,19 @@ TEST_F(FmaDescription, SavedSheetsShowTheirDescriptionAndAppendParagraphs) {
     EXPECT_EQ(Core().CurFma.image.Get(ZeroTextField{4588, 3000}), paragraphs.join(u' ').left(3000));
 }
 
+// A sheet dragged from the list with Shift held, which proposes a move, is answered as a copy:
+// the list keeps the sheet on the screen.
+TEST_F(FmaDescription, ASheetDraggedWithShiftIsAnsweredAsACopy) {
+    const QString land = u"21.%1.ΑΓΡΟΣ ΣΤΗ ΒΡΥΣΗ"_s.arg(AddAaghs(u"ΑΓΡΟΣ ΣΤΗ ΒΡΥΣΗ"_s));
+    auto form = NewForm();
+    const test::DropAnswer a = test::DropFrom(Memo(form.get())->viewport(),
+                                              *Dragged(List(form.get()), 0), Qt::ShiftModifier);
+    ASSERT_EQ(a.proposed, Qt::MoveAction);
+    EXPECT_EQ(a.entry, Qt::CopyAction);
+    EXPECT_EQ(a.drop, Qt::CopyAction);
+    EXPECT_EQ(Memo(form.get())->toPlainText(), Paragraph(land));
+}
+
 // Sheets brought into a description that then passes what the record keeps stop the save, which
 // says so and gives the description the keyboard: nothing is cut, nothing stored.
 TEST_F(FmaDescription, SheetsBroughtPastWhatTheRecordKeepsStopTheSave) {
