@@ -75,6 +75,7 @@ TEST_F(K2ShareValue, AShareValueTooLongForItsFieldStopsSavePrintAndPdf) {
 // the PDF, named, before the sheet's missing value is asked about.
 TEST_F(K2ShareValue, AComputedLineTooLongForItsBoxStopsSavePrintAndPdf) {
     auto form = NewKapa();
+    ASSERT_TRUE(test::ShowActive(form.get())); // the value too long is told once, as it comes
     Type(form.get(), u"edEkkinisi"_s, u"1000"_s);
     Type(form.get(), u"ed203"_s, u"999999999,99"_s);
     Type(form.get(), u"ed204"_s, u"999999999,99"_s); // × 0,60 into line 205
