@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/pickers/PickerWidgets.h"
+#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/GreekKeyEdit.h"
 
 using namespace Qt::StringLiterals;
@@ -56,4 +57,5 @@ SearchBar MakeSearchBar(QWidget* parent, const QString& caption) {
 void SearchBoxMovesGrid(QLineEdit* box, PickerGrid* grid) {
     // Owned by the grid: it goes with the grid it moves.
     box->installEventFilter(new GridArrows(grid, grid));
+    HoldToLength(box);
 }

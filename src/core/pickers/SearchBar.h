@@ -19,5 +19,6 @@ struct SearchBar {
 SearchBar MakeSearchBar(QWidget* parent, const QString& caption);
 
 // Up, Down, Page Up and Page Down typed in a list's search box move the list's current row, as
-// in the grid; the box keeps the focus and its text.
+// in the grid; the box keeps the focus and its text. The box takes any character, but refuses
+// whole a text brought in that its length would cut (HoldToLength).
 void SearchBoxMovesGrid(QLineEdit* box, PickerGrid* grid);

@@ -37,6 +37,9 @@ bool MovesOrEdits(const QKeyEvent& key) {
     }
 }
 
+// A box's letters: none for one that takes any character and is held to its length alone.
+using Kept = std::optional<Letters>;
+
 BoxGuard GuardFor(std::optional<Letters> letters) {
     if (!letters)
         return BoxGuard::None;
@@ -51,9 +54,10 @@ void Tell(const QString& message) {
 // refuses, or the one that its length would cut in two; none when it takes the text. A text
 // brought whole (pasted, dropped, composed) that does not fit goes in whole or not at all; room
 // below 0: a mask keeps the box's places.
-std::optional<QString> Refusal(const QString& brought, qsizetype room, int capacity,
-                               Letters letters, bool whole) {
-    if (const std::optional<char32_t> c = FirstRefused(brought, LineBreaks::Refused, letters))
+std::optional<QString> Refusal(const QString& brought, qsizetype room, int capacity, Kept letters,
+                               bool whole) {
+    if (const std::optional<char32_t> c =
+            letters ? FirstRefused(brought, LineBreaks::Refused, *letters) : std::nullopt)
         return RefusedCharMessage(*c);
     if (room < 0 || brought.size() <= room)
         return std::nullopt;
@@ -148,14 +152,14 @@ private:
 // with no input of its own (a menu's paste) brought is judged by validate.
 class CodePageValidator : public QValidator {
 public:
-    CodePageValidator(QLineEdit* box, Letters letters)
+    CodePageValidator(QLineEdit* box, Kept letters)
         : QValidator(box), box_(box), letters_(letters), held_(box->text()) {
         // Every box of a window is held, so a change its keyboard did not make is judged
         // by the window's next command however it came (BoxExit.h).
         connect(box, &QLineEdit::textEdited, this, [box] { TextEditedBy(box); });
     }
 
-    Letters Kept() const { return letters_; }
+    Kept LettersKept() const { return letters_; }
 
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
@@ -320,9 +324,11 @@ private:
             if (const qsizetype room = Inserted(input, cursor, brought); room > 0)
                 return Refusal(brought, room, box_->maxLength(), letters_, true);
         }
+        if (!letters_)
+            return std::nullopt;
         const auto [start, length] = Changed(input, held_);
         if (const std::optional<char32_t> c =
-                FirstRefused(input.mid(start, length), LineBreaks::Refused, letters_))
+                FirstRefused(input.mid(start, length), LineBreaks::Refused, *letters_))
             return RefusedCharMessage(*c);
         return std::nullopt;
     }
@@ -343,7 +349,7 @@ private:
     }
 
     QLineEdit* const box_;
-    const Letters letters_;
+    const Kept letters_;
     mutable QString held_; // the text the box last held, judged or given
     QString brought_;      // what the last input brought
     Way way_ = Way::Typed;
@@ -352,9 +358,9 @@ private:
 
 constexpr char kKeepsAnyLetter[] = "keepsAnyLetter";
 
-void Guard(QLineEdit* box, Letters letters) {
+void Guard(QLineEdit* box, Kept letters) {
     auto* guard = dynamic_cast<CodePageValidator*>(const_cast<QValidator*>(box->validator()));
-    if (!guard || guard->Kept() != letters) {
+    if (!guard || guard->LettersKept() != letters) {
         delete guard;
         guard = new CodePageValidator(box, letters);
         box->setValidator(guard);
@@ -373,11 +379,17 @@ BoxGuard GuardOf(const QWidget* box) {
         return memo->Guard();
     const auto* line = qobject_cast<const QLineEdit*>(box);
     const auto* guard = line ? dynamic_cast<const CodePageValidator*>(line->validator()) : nullptr;
-    return GuardFor(guard ? std::optional(guard->Kept()) : std::nullopt);
+    if (!guard)
+        return BoxGuard::None;
+    return guard->LettersKept() ? GuardFor(guard->LettersKept()) : BoxGuard::Length;
 }
 
 void KeepOutControlChars(QLineEdit* box) {
     Guard(box, Letters::Any);
+}
+
+void HoldToLength(QLineEdit* box) {
+    Guard(box, std::nullopt);
 }
 
 void KeepAnyLetter(QWidget* box) {

@@ -24,8 +24,8 @@ class QLineEdit;
 // (Tab, Shift+Tab, Enter, Esc, Backspace, Delete, Ctrl with a letter) type no text; any other key
 // is judged on its text, a control character included.
 
-// How a box is held.
-enum class BoxGuard { None, AnyLetter, CodePage };
+// How a box is held. Length: it takes any character, and refuses only a text its length would cut.
+enum class BoxGuard { None, Length, AnyLetter, CodePage };
 
 // What a box with a rule of its own makes of a text brought whole (pasted by any paste key or the
 // box's menu, pasted from the selection, dropped, composed). AsItComes: the way in puts it at its
@@ -49,6 +49,9 @@ void HoldToCodePage(QLineEdit* box);
 // A box that keeps any letter still refuses a control character (a pasted tab or line break),
 // U+FFFD and a lone half, as a held box does.
 void KeepOutControlChars(QLineEdit* box);
+// A box that stores nothing (a search box) takes any character, but a text brought whole that
+// its length would cut is refused whole, as by any held box, and not cut unseen.
+void HoldToLength(QLineEdit* box);
 // How a line box or a CodePageMemo is held; None for any other widget.
 BoxGuard GuardOf(const QWidget* box);
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/widgets/CodePageGuard.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/GreekKeyEdit.h"
 
@@ -20,6 +21,7 @@ TfiSecRoad::TfiSecRoad(QWidget* parent) : QDialog(parent) {
     edSecRoad = new GreekKeyEdit(this);
     edSecRoad->setObjectName(u"edSecRoad"_s);
     edSecRoad->setMaxLength(30);
+    HoldToLength(edSecRoad); // it only searches: any letter, but no road cut unseen
     label->setBuddy(edSecRoad);
     auto* ok = new QPushButton(u"Αποδοχή"_s, this);
     ok->setObjectName(u"btOK"_s);

@@ -27,7 +27,8 @@
 // The walk (CodePageWalk.h) over the dialogs that the forms and the menu open, and over the act's
 // overview. Where their text reaches a record or a page (a party, an asset's text, a block's
 // coefficients) a box holds to the code page; the act's own texts, a sheet's description and
-// the settings' addresses keep any letter; a list's search box stores nothing.
+// the settings' addresses keep any letter; a list's search box stores nothing, and keeps only
+// to its length.
 
 using namespace Qt::StringLiterals;
 using namespace test::CodePageWalks;

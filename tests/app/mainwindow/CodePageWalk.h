@@ -31,7 +31,8 @@
 // typed by a key that is no moving or editing key; a memo keeps its line breaks. So is a lone half
 // of a character. Every way in is walked: typed, pasted by Ctrl+V or the context menu, dropped,
 // pasted from X's selection (a middle click) and committed by an input method. A search box,
-// which stores nothing, is the one box left free.
+// which stores nothing, takes any character, but refuses whole, as every box does, a text brought
+// in that its length would cut.
 
 namespace test::CodePageWalks {
 
@@ -155,7 +156,8 @@ inline QList<QWidget*> TextBoxes(const QWidget* root, bool editable, bool readOn
 }
 
 // Every box below root, shown or not, is held, to the code page or to any letter, or searches
-// only; the names of those that keep any letter go to kept, and the unheld are faults.
+// only and is held at least to its length; the names of those that keep any letter go to kept, and
+// the unheld are faults, as is a box held to its length alone that stores what it is given.
 inline QStringList Unheld(const QWidget* root, QStringList& kept, bool readOnlyToo = true) {
     using namespace Qt::StringLiterals;
     QStringList faults;
@@ -163,7 +165,7 @@ inline QStringList Unheld(const QWidget* root, QStringList& kept, bool readOnlyT
         const BoxGuard guard = GuardOf(box);
         if (guard == BoxGuard::AnyLetter)
             kept << NameOf(box);
-        else if (guard == BoxGuard::None && !SearchBox(box))
+        else if (guard == BoxGuard::None || (guard == BoxGuard::Length && !SearchBox(box)))
             faults << u"%1 (%2) is not held"_s.arg(NameOf(box),
                                                    QLatin1String(box->metaObject()->className()));
     }
@@ -301,15 +303,45 @@ protected:
     static bool Enter(QWidget* box, const Attempt& a) { return Bring(box, a.text, a.way); }
     static bool Enter(QWidget* box, const QString& text, Way way) { return Bring(box, text, way); }
 
-    // Every editable box of every tab below root, once each, a search box aside.
+    // A search box refuses whole a text one place longer than the room it has, however the text
+    // comes, told once, and keeps its text.
+    void TrySearch(QLineEdit* box, QStringList& faults) {
+        using namespace Qt::StringLiterals;
+        BringForward(box);
+        box->setFocus(Qt::OtherFocusReason);
+        Settle();
+        const QString before = box->text();
+        const QString brought(box->maxLength() - before.size() + 1, u'Α');
+        const QStringList unfit{UnfitTextMessage(brought, box->maxLength())};
+        for (const Way way :
+             {Way::Pasted, Way::PastedFromMenu, Way::Dropped, Way::PastedFromSelection}) {
+            const size_t told = prompts.asked().size();
+            Enter(box, brought, way);
+            Settle();
+            QStringList said;
+            for (size_t i = told; i < prompts.asked().size(); ++i)
+                said << prompts.asked()[i].text;
+            const QString where = u"%1, a text too long, way %2"_s.arg(NameOf(box)).arg(int(way));
+            if (said != unfit)
+                faults << where + u": told «%1»"_s.arg(said.join(u" | "_s));
+            if (box->text() != before)
+                faults << where + u": the box became %1 long"_s.arg(box->text().size());
+        }
+        ++walked;
+    }
+
+    // Every editable box of every tab below root, once each, a search box by its own walk.
     void Walk(QWidget* root, QStringList& faults) {
         QList<QWidget*> done;
         const auto walkShown = [&] {
             for (QWidget* box : TextBoxes(root, true)) {
-                if (!done.contains(box) && !SearchBox(box)) {
-                    done << box;
+                if (done.contains(box))
+                    continue;
+                done << box;
+                if (SearchBox(box))
+                    TrySearch(static_cast<QLineEdit*>(box), faults);
+                else
                     Try(box, faults);
-                }
             }
         };
         walkShown();

@@ -1,12 +1,16 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
+#include "core/common/CodePage.h"
 #include "core/pickers/PickerWidgets.h"
 #include "core/records/LocationLayout.h"
+#include "core/widgets/CodePageGuard.h"
 #include "refdata/pickers/DromOfDiam.h"
 #include "refdata/pickers/Dromlist.h"
 #include "refdata/pickers/SecRoad.h"
@@ -215,6 +219,75 @@ TEST(SecRoad, TypesGreekCapitalsUpToThirtyCharacters) {
     EXPECT_EQ(QApplication::focusWidget()->objectName(), u"btOK"_s);
     test::Click(&dialog, u"btOK"_s);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// A road dropped (a move proposed) or pasted, by a key, the menu or a middle click, that the
+// box's 30 places would cut is refused whole, told once, and the box keeps its text; a shorter
+// one goes in, a drop of it as a copy.
+TEST(SecRoad, ARoadTheBoxWouldCutIsRefusedWhole) {
+    test::ScriptedPrompts prompts;
+    TfiSecRoad dialog;
+    ASSERT_TRUE(test::ShowActive(&dialog));
+    auto* box = test::Find<QLineEdit>(&dialog, u"edSecRoad"_s);
+    box->setFocus();
+    const QString held = u"ΟΔΟΣ "_s;
+    const auto dropped = [box](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        return test::DropFrom(box, data, Qt::ShiftModifier).drop;
+    };
+    const auto pasted = [box](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    };
+    const auto pastedFromMenu = [box](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        test::PasteFromMenu(box);
+    };
+    const auto pastedFromSelection = [box](const QString& text) {
+        const bool given = !QApplication::clipboard()->supportsSelection();
+        if (given)
+            SetGivenSelection(text);
+        else
+            QApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, {}, box->rect().center());
+        if (given)
+            SetGivenSelection(std::nullopt);
+    };
+    for (const QString& road : {QString(40, u'Α'), QString(20, u'Β')}) {
+        const bool fits = held.size() + road.size() <= 30;
+        SCOPED_TRACE(road.size());
+        for (int way = 0; way < 4; ++way) {
+            SCOPED_TRACE(way);
+            box->setText(held);
+            box->end(false);
+            const size_t told = prompts.asked().size();
+            switch (way) {
+            case 0:
+                EXPECT_EQ(dropped(road), fits ? Qt::CopyAction : Qt::IgnoreAction);
+                break;
+            case 1:
+                pasted(road);
+                break;
+            case 2:
+                pastedFromMenu(road);
+                break;
+            default:
+                pastedFromSelection(road);
+                break;
+            }
+            QCoreApplication::processEvents();
+            QStringList said;
+            for (size_t i = told; i < prompts.asked().size(); ++i)
+                said << prompts.asked()[i].text;
+            EXPECT_EQ(said, fits ? QStringList() : QStringList{UnfitTextMessage(road, 30)});
+            if (!fits) {
+                EXPECT_EQ(dialog.Road(), held);
+            } else if (way < 3) { // a middle click pastes what the platform's selection holds
+                EXPECT_EQ(dialog.Road(), way == 0 ? road + held : held + road);
+            }
+        }
+    }
 }
 
 } // namespace
