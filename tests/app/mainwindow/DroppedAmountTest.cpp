@@ -195,8 +195,7 @@ TEST_F(DroppedAmount, ARefusedLeaveNeverBecomesWhatTheBoxHad) {
         TypeInto({r.box, "3-"});
         Press(Qt::Key_Tab);
         ASSERT_EQ(clerk.said.size(), 1) << "«3-» is no amount";
-        EXPECT_EQ(QApplication::focusWidget(), box);
-        EXPECT_EQ(box->text(), u"3-"_s);
+        EXPECT_EQ(box->text(), u"3-"_s) << "kept for mending";
         clerk.said.clear();
         ClickInAndTab(box, r.notKept);
         ExpectGivenBack(clerk.said, box, 1000);

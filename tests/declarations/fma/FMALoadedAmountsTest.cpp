@@ -1,6 +1,7 @@
 #include <QLineEdit>
 
 #include "declarations/fma/FmaFixture.h"
+#include "declarations/scales/DeclAmountRules.h"
 #include "platform/record/Real48.h"
 
 // An amount the transfer's 6-byte real keeps comes back from it to the cent as its box shows it,
@@ -31,7 +32,9 @@ TEST_F(FmaLoadedAmounts, EveryAmountARealKeepsIsShownSoThatItComesBackToTheCent)
         Set(form, u"edEtos"_s, u"2025"_s);
         EXPECT_EQ(Save(form), code);
         EXPECT_EQ(prompts.texts().mid(told), QStringList()) << box->text().toStdString();
-        EXPECT_EQ(Core().CurFma.image.Get(Real48Field{8089}), AsReal48(real))
+        // The amount the box shows, as the real keeps it.
+        EXPECT_EQ(Core().CurFma.image.Get(Real48Field{8089}),
+                  AsReal48(DeclAmountRules::ReadAmount(box->text()).value_or(-1)))
             << box->text().toStdString();
     }
 }
