@@ -13,7 +13,6 @@
 #include "core/common/Common.h"
 #include "core/widgets/BoxExit.h"
 #include "core/widgets/CodePageGuard.h"
-#include "core/widgets/DropAnswer.h"
 #include "core/widgets/ExitRule.h"
 #include "core/widgets/KVEditsRules.h"
 #include "core/widgets/TabPages.h"
@@ -351,18 +350,8 @@ void TMaskEditDate::mousePressEvent(QMouseEvent* e) {
         setCursorPosition(0);
 }
 
-void TMaskEditDate::dragEnterEvent(QDragEnterEvent* e) {
-    KVEditBase::dragEnterEvent(e);
-    AnswerCopy(e);
-}
-
-void TMaskEditDate::dragMoveEvent(QDragMoveEvent* e) {
-    KVEditBase::dragMoveEvent(e);
-    AnswerCopy(e);
-}
-
 void TMaskEditDate::dropEvent(QDropEvent* e) {
-    if (isReadOnly() || !e->mimeData()->hasText() || !(e->possibleActions() & Qt::CopyAction)) {
+    if (isReadOnly() || !e->mimeData()->hasText()) {
         e->ignore();
         return;
     }
@@ -373,7 +362,6 @@ void TMaskEditDate::dropEvent(QDropEvent* e) {
     } else {
         KVEditBase::dropEvent(e);
     }
-    AnswerCopy(e);
 }
 
 void TMaskEditDate::SetDate(const QString& stored) {

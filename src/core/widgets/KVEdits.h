@@ -165,11 +165,6 @@ protected:
     // A click or a drop into a box holding no digit starts at its first place, wherever it fell,
     // so that a whole date typed or dropped there is kept.
     void mousePressEvent(QMouseEvent* e) override;
-    // A drag is answered as a copy, never a move, so its source keeps what it gave whatever the
-    // box keeps of it. What it brings is judged before, as every text brought whole into the box
-    // (KVEditsRules::TakeBroughtDate). A source that gives only by moving is not taken.
-    void dragEnterEvent(QDragEnterEvent* e) override;
-    void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void DoExit() override;
     QString ValueText() const override { return ShownDateText(); }

@@ -50,7 +50,7 @@ protected:
         QCoreApplication::processEvents();
         server.LetGo();
         w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }, kBound))
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }, test::kEventWaitMs))
             << Name(w) << " never became active again";
         Settle();
     }
@@ -61,7 +61,7 @@ protected:
         ShowTabOf(box);
         QWidget* w = box->window();
         w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }, kBound))
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }, test::kEventWaitMs))
             << Name(w) << " never became active";
         box->setFocus(Qt::MouseFocusReason);
         Settle();

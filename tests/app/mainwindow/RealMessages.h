@@ -9,8 +9,10 @@
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 #include <xcb/xcb.h>
 
+#include "common/TestSupport.h"
 #include "platform/services/Prompts.h"
 
 // Messages shown as the clerk sees them, each a window of its own over the one that asks it, and
@@ -19,9 +21,6 @@
 // none, it stays inactive until it is made active.
 
 namespace test::RealMessages {
-
-// How long a wait for a display or a window manager may take, far above any load.
-inline constexpr int kBound = 60000;
 
 // How the clerk closes a message.
 enum class Closed { ByReturn, ByClick };
@@ -84,20 +83,28 @@ public:
                      const QString& caption) override {
         said << text;
         QTimer poll;
-        const QDeadlineTimer deadline(kBound);
+        const QDeadlineTimer deadline(test::kEventWaitMs);
+        std::function<void()> shown = std::exchange(whileShown, {});
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!message || !message->isVisible())
                 return;
+            if (shown)
+                std::exchange(shown, {})();
             if (!message->isActiveWindow() && !deadline.hasExpired())
                 return;
             poll.stop();
             EXPECT_TRUE(message->isActiveWindow()) << "the message never became active";
+            if (beforeClosing)
+                std::exchange(beforeClosing, {})();
             server_.Hold();
-            if (closed == Closed::ByReturn)
+            QWidget* button = message->defaultButton();
+            if (closed == Closed::ByClick && !button)
+                ADD_FAILURE() << "the message has no button to click; closed by Return";
+            if (closed == Closed::ByReturn || !button)
                 QTest::keyClick(message, Qt::Key_Return);
             else
-                ClickThroughWindow(message->defaultButton());
+                ClickThroughWindow(button);
         });
         poll.start(5);
         return real_.Ask(kind, text, buttons, caption);
@@ -106,6 +113,8 @@ public:
 
     QStringList said;
     Closed closed = Closed::ByReturn;
+    std::function<void()> whileShown;    // the next message up, maybe not active yet
+    std::function<void()> beforeClosing; // the next message active, before it is closed
 
 private:
     IPrompts& dialogs_;
