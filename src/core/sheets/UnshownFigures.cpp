@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include "core/sheets/SheetValueRules.h"
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/KVEditsRules.h"
-#include "core/widgets/TabPages.h"
 #include "platform/services/Prompts.h"
 
 using namespace Qt::StringLiterals;
@@ -30,10 +30,7 @@ QString LargestFigure(const KVEditBase* box) {
 
 void TellFigureNotKept(QWidget* box, const QString& said) {
     ShowMessage(said + u' ' + SheetValueRules::NotStoredUntilMended(), PromptKind::Warning);
-    BringForward(box);
-    box->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(box))
-        edit->selectAll();
+    PutKeyboardIn(box);
 }
 
 bool UnshownFiguresTold(QWidget* form) {

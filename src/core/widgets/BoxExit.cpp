@@ -132,13 +132,6 @@ bool HasWindowKeyboard(const QWidget* box) {
     return w->window()->focusWidget() == w;
 }
 
-void PutKeyboardIn(QWidget* box) {
-    BringForward(box);
-    box->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(box))
-        edit->selectAll();
-}
-
 // Its refusal was told as the click that gives this command took the keyboard from it.
 bool ToldByTheClick(const QWidget* box) {
     return box == toldByClick && refusedBoxes.Has(box);
@@ -312,4 +305,11 @@ bool ExitRulesSilenced(const QWidget* box) {
             return true;
     }
     return false;
+}
+
+void PutKeyboardIn(QWidget* box) {
+    BringForward(box);
+    box->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->selectAll();
 }

@@ -81,3 +81,5 @@ bool ExitRefused(const QWidget* box);
 // The form goes without saving: its boxes, leaving as it goes, run no rule and say nothing.
 void SilenceExitRules(QWidget* form);
 bool ExitRulesSilenced(const QWidget* box);
+// Gives the box the keyboard of its window, its tab brought forward and its text chosen.
+void PutKeyboardIn(QWidget* box);

@@ -1,10 +1,7 @@
 #include "FinishedDialog.h"
 
-#include <QLineEdit>
-
 #include "core/widgets/BoxExit.h"
 #include "core/widgets/KVEdits.h"
-#include "core/widgets/TabPages.h"
 #include "platform/services/Prompts.h"
 
 using namespace Qt::StringLiterals;
@@ -32,12 +29,8 @@ bool FinishedDialog::HandedFiguresFit() {
                     u"είναι %3. Διορθώστε τον αριθμό· ως τότε το φύλλο κρατά ό,τι είχε."_s.arg(
                         h.caption, shown, h.into->Largest()),
                     PromptKind::Warning);
-        if (f.holder) {
-            BringForward(f.holder);
-            f.holder->setFocus(Qt::OtherFocusReason);
-            if (auto* edit = qobject_cast<QLineEdit*>(f.holder))
-                edit->selectAll();
-        }
+        if (f.holder)
+            PutKeyboardIn(f.holder);
         return false;
     }
     return true;
