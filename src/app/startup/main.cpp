@@ -4,11 +4,8 @@
 
 #include "app/startup/OfficeFolder.h"
 #include "app/startup/Startup.h"
-#include "core/widgets/DropAnswer.h"
-#include "core/widgets/FieldKeys.h"
-#include "core/widgets/FocusMarks.h"
+#include "core/widgets/ProgramRules.h"
 #include "platform/base/Paths.h"
-#include "platform/base/QtGreekTexts.h"
 #include "platform/services/Prompts.h"
 
 namespace {
@@ -25,10 +22,7 @@ int Refuse(const QString& message) {
 // makes it on first start and lays into it the reference files it lacks.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QtGreekTexts::Install();
-    InstallButtonEnter();
-    InstallFocusMarks();
-    InstallDropAnswers();
+    InstallProgramRules();
     QString error;
     const QString office = ChooseOfficeFolder(
         QApplication::arguments(), qEnvironmentVariable("OFFICE_DIR"), QDir::homePath(), &error);

@@ -3,7 +3,6 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDropEvent>
-#include <utility>
 
 namespace {
 
@@ -16,9 +15,23 @@ const QWidget* BoxOf(const QObject* o) {
     return area && area->viewport() == w ? area : w;
 }
 
-// Sees every drag before its target: hands it to the target with all its filters, as it came,
-// then turns the target's answer into a copy. Qt's boxes answer with the action the source
-// proposes, a move when Shift is held, and their own refusal cannot undo what the source did.
+// A drag event offers no setter for what it offers; Qt's own answer to it is bound by what it
+// offers, so a drag narrowed to a copy before its target sees it is answered as a copy
+// whatever the target asks.
+struct CopyOffer : QDropEvent {
+    static void Narrow(QDropEvent* e) {
+        constexpr Qt::DropActions QDropEvent::*offered = &CopyOffer::m_actions;
+        constexpr Qt::DropAction QDropEvent::*proposed = &CopyOffer::m_defaultAction;
+        e->*offered = Qt::CopyAction;
+        e->*proposed = Qt::CopyAction;
+        if (e->dropAction() != Qt::IgnoreAction)
+            e->setDropAction(Qt::CopyAction);
+    }
+};
+
+// Sees every drag event before its target and narrows one from elsewhere to a copy, or stops one
+// whose source gives only by moving. It sends nothing on: Qt delivers the event once, to the
+// target it keeps for the drag, as it would without the filter.
 class DropAnswers : public QObject {
 public:
     using QObject::QObject;
@@ -27,7 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         if ((type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) ||
-            event == answering_ || !watched->isWidgetType())
+            !watched->isWidgetType())
             return false;
         auto* drag = static_cast<QDropEvent*>(event);
         if (DraggedWithin(*drag, static_cast<QWidget*>(watched)))
@@ -36,34 +49,15 @@ protected:
             drag->ignore();
             return true;
         }
-        QEvent* const outer = std::exchange(answering_, event);
-        QCoreApplication::sendEvent(watched, event);
-        answering_ = outer;
-        AnswerCopy(drag);
-        return true;
+        CopyOffer::Narrow(drag);
+        return false;
     }
-
-private:
-    QEvent* answering_ = nullptr; // the drag being handed on, which passes
 };
 
 } // namespace
 
 void InstallDropAnswers() {
-    static QObject* installed = nullptr;
-    if (installed)
-        return;
-    installed = new DropAnswers(qApp);
-    qApp->installEventFilter(installed);
-}
-
-void AnswerCopy(QDropEvent* e) {
-    if (!e->isAccepted() || e->dropAction() == Qt::IgnoreAction)
-        return;
-    if (e->possibleActions() & Qt::CopyAction)
-        e->setDropAction(Qt::CopyAction);
-    else
-        e->ignore();
+    qApp->installEventFilter(new DropAnswers(qApp));
 }
 
 bool DraggedWithin(const QDropEvent& e, const QWidget* box) {

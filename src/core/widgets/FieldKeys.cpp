@@ -260,11 +260,7 @@ bool MoveToNextField(QWidget* from, bool next) {
 }
 
 void InstallButtonEnter() {
-    static QObject* installed = nullptr;
-    if (installed)
-        return;
-    installed = new ButtonEnter(qApp);
-    qApp->installEventFilter(installed);
+    qApp->installEventFilter(new ButtonEnter(qApp));
 }
 
 bool PressByKey(const QKeyEvent& key, const std::function<void()>& press) {

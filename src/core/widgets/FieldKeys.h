@@ -61,7 +61,7 @@ bool MoveToNextField(QWidget* from, bool next);
 
 // Enter on a focused push or tool button presses it, in every window of the program, whether
 // or not the button is its dialog's default: a clerk works a whole job from the keyboard.
-// Installed once on the application, after it is made; a second call changes nothing.
+// Installed on the application by InstallProgramRules (ProgramRules.h).
 void InstallButtonEnter();
 
 // Enter (either key) or Space with no modifier presses a focused control of our own (a menu

@@ -194,9 +194,6 @@ private:
 } // namespace
 
 void InstallFocusMarks() {
-    static QObject* installed = nullptr;
-    if (installed)
-        return;
     QApplication::setStyle(new FocusMarkStyle);
-    installed = new FocusRings(qApp);
+    new FocusRings(qApp);
 }

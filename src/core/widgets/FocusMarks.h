@@ -6,6 +6,5 @@
 // included, which the dialog focuses as it opens), and a focused scroll area (a page, a
 // list, a grid, a memo) a ring along its edge, over what it shows.
 //
-// Installed once on the application, after it is made and before its windows; a second call
-// changes nothing.
+// Installed on the application by InstallProgramRules (ProgramRules.h).
 void InstallFocusMarks();

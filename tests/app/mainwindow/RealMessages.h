@@ -35,6 +35,21 @@ inline void ClickThroughWindow(QWidget* w) {
     QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, CentreInWindow(w));
 }
 
+// Whether the X server gives the keyboard to the window: the manager has made it so, since the
+// message that had it closed. Asked of the server itself, so that every event that came before
+// the answer is on its way to the program.
+inline bool XKeyboardOn(const QWidget* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool on = reply && reply->focus == window->winId();
+    free(reply);
+    return on;
+}
+
 // The X server serving this program alone, while a message closes: the window manager makes the
 // window under it active only once the program has answered the close and the server is let
 // go, as on a busy desktop. Left free, the two race, and a test would see the fault only at times.

@@ -26,21 +26,6 @@ using namespace test::RealMessages;
 // modal window does), or held until the message has closed.
 enum class ClickSpeed { Quick, Slow };
 
-// Whether the X server gives the keyboard to the window: the manager has made it so, since the
-// message that had it closed. Asked of the server itself, so that every event that came before
-// the answer is on its way to the program.
-bool XKeyboardOn(const QWidget* window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return false;
-    xcb_connection_t* connection = x11->connection();
-    xcb_get_input_focus_reply_t* reply =
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const bool on = reply && reply->focus == window->winId();
-    free(reply);
-    return on;
-}
-
 class UnderAWindowManager : public DockedFormFixture {
 protected:
     void SetUp() override {

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/TestSupport.h"
-#include "core/widgets/FocusMarks.h"
+#include "core/widgets/ProgramRules.h"
 
 // The program's windows show where the next key goes, on the widgets whose own look says nothing
 // of it under the desktop's style.
@@ -18,7 +18,7 @@
 namespace {
 
 TEST(FocusMarks, AFocusedTabBarScrollAreaListOrGridLooksFocused) {
-    InstallFocusMarks(); // as the program does at start-up
+    InstallProgramRules(); // as the program does at start-up, and the test binary before it
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* box = new QLineEdit;
