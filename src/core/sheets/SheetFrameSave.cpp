@@ -12,16 +12,16 @@ void SheetFrame::miSaveClick() {
     OnFinishedForm([this] { Save(); });
 }
 
-void SheetFrame::Save() {
+bool SheetFrame::Save() {
     if (setup_.declaration && !Modified())
-        return; // nothing to write
+        return true; // nothing to write
     if (!CheckDates(this) || !PartsCanStore())
-        return;
+        return false;
     Calculate();
     if (!FiguresKept())
-        return;
+        return false;
     if (!GoOnWithoutValue(u"Να αποθηκευτεί το φύλλο χωρίς την αξία;"_s))
-        return; // the changes stay unsaved
+        return false; // the changes stay unsaved
     FormToRecord();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const SheetSaveOutcome out =
@@ -31,7 +31,7 @@ void SheetFrame::Save() {
     QApplication::restoreOverrideCursor();
     if (!out.Saved) { // the changes stay unsaved, and the user knows why
         ShowMessage(out.Error, PromptKind::Error);
-        return;
+        return false;
     }
     const bool loading = CanCalculate;
     CanCalculate = false;
@@ -41,6 +41,7 @@ void SheetFrame::Save() {
         ShowMessage(SheetRowGoneText(setup_.declaration != nullptr), PromptKind::Warning);
     SetModified(false);
     Q_EMIT Saved();
+    return true;
 }
 
 void SheetFrame::miSaveAsClick() {
@@ -48,9 +49,22 @@ void SheetFrame::miSaveAsClick() {
         const QString descr = AskCopyDescr(edEntypoDescr->text());
         if (descr.isEmpty())
             return;
+        // The copy is the sheet as it stands, under the new description and no key (a
+        // declaration's assets follow the key: a copy has none). It becomes the sheet on screen
+        // only once it is stored; a save that stops gives the sheet back its own.
+        const QString ownDescr = edEntypoDescr->text();
+        const qint32 ownCode = edCode->Value;
+        const bool ownModified = Modified();
         edEntypoDescr->setText(descr);
         ChangeDilosi();
         edCode->SetValue(0);
-        Save();
+        if (Save())
+            return;
+        const bool loading = CanCalculate;
+        CanCalculate = false; // giving back is no change of the user's
+        edEntypoDescr->setText(ownDescr);
+        edCode->SetValue(ownCode);
+        CanCalculate = loading;
+        SetModified(ownModified);
     });
 }
