@@ -77,14 +77,6 @@ protected:
         ASSERT_TRUE(Kind::Load(t));
         t.Close();
     }
-    // Saved under a new key through miSaveAs, its dialog accepted as it stands.
-    void SaveAs(QWidget* form) {
-        this->prompts.OnDialog([](QDialog& d) {
-            d.accept();
-            return int(QDialog::Accepted);
-        });
-        Item(form, "miSaveAs")->trigger();
-    }
     // Each change, made to a new declaration, marks it changed.
     using Change = std::pair<const char*, std::function<void(QWidget*)>>;
     static void ExpectEachChanges(std::span<const Change> changes) {

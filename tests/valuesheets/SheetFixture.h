@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -66,6 +67,16 @@ protected:
         form->Calculate();
         form->SetModified(false);
         return form;
+    }
+
+    // Copied through miSaveAs, its dialog accepted as it stands: saved under a new key, unless
+    // the save stops.
+    void SaveAs(QWidget* form) {
+        prompts.OnDialog([](QDialog& d) {
+            d.accept();
+            return int(QDialog::Accepted);
+        });
+        test::Find<QAction>(form, u"miSaveAs"_s)->trigger();
     }
 
     // The conditions dialog answered: cost 150, value 1000 (0,85).

@@ -179,7 +179,10 @@ private:
     // other box, UnshownFigures.h); else the first that cannot has said why.
     bool FiguresKept();
     void miSaveClick();
-    void Save();
+    // True when the sheet is stored in its row (a new one while it has no key), or is a
+    // declaration unchanged since its save. False when the save stopped, the user told why or
+    // having answered not to go on: nothing stored, the changed mark as it was.
+    bool Save();
     void miSaveAsClick();
     void imNDOYClick();
     // The tax office into its box as its field keeps it; a name cut to fit is told.

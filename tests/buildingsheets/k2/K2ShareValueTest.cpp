@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QTest>
 
 #include "buildingsheets/KapaFixture.h"
 #include "buildingsheets/k2/K2.h"
@@ -130,4 +131,58 @@ TEST_F(K2ShareValue, AShareValueThatFitsIsStoredAndHandedOnWhole) {
     list->item(0)->setCheckState(Qt::Checked);
     test::Click(&gift, u"btSelectedFYAA"_s);
     EXPECT_EQ(test::Find<TEditReal>(&gift, u"edAntAxia"_s)->text(), shown);
+}
+
+// «Αντίγραφο» whose save stops at the share value leaves the sheet on screen as it was, its
+// description, row and changed mark, so that the mended save updates its row; a copy that is
+// stored becomes the sheet on screen, in a row of its own.
+TEST_F(K2ShareValue, AStoppedCopyLeavesTheSheetAsItWasAndAStoredOneBecomesIt) {
+    auto form = NewKapa();
+    const auto code = [&form] { return test::Find<TEditInt>(form.get(), u"edKCode"_s)->Value; };
+    const auto descr = [&form] { return Shown(form.get(), u"edEntypoDescr"_s); };
+    // Typed as the clerk types it (which marks the sheet changed), and left.
+    const auto typeShare = [&form](const QString& share) {
+        auto* box = Box<QLineEdit>(form.get(), u"edPososto1"_s);
+        box->selectAll();
+        QTest::keyClicks(box, share);
+        Type(form.get(), u"edPososto1"_s, box->text());
+    };
+    const auto rows = [] {
+        QStringList shown;
+        for (const SavedSheetRow& row : SavedRows())
+            shown << u"%1:%2"_s.arg(row.AA).arg(row.Descr);
+        return shown;
+    };
+    TypeSheet(form.get(), u"5000,03"_s, u"30"_s);
+    Box<QLineEdit>(form.get(), u"edEntypoDescr"_s)->setText(u"ΜΟΝΟΚΑΤΟΙΚΙΑ"_s);
+    const int aa = Save(form.get());
+    ASSERT_GT(aa, 0);
+    const QStringList saved = rows();
+    ASSERT_EQ(saved, QStringList{u"%1:ΜΟΝΟΚΑΤΟΙΚΙΑ"_s.arg(aa)});
+
+    typeShare(u"300"_s);
+    ASSERT_TRUE(form->Modified());
+    SaveAs(form.get());
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts()[0].startsWith(u"Η «Αξία Μεριδίου» του «1ος Υπόχρεος»"_s))
+        << prompts.texts()[0].toStdString();
+    EXPECT_EQ(prompts.dialogsShown(), QStringList{u"fiNewDescr"_s});
+    EXPECT_EQ(rows(), saved);
+    EXPECT_EQ(descr(), u"ΜΟΝΟΚΑΤΟΙΚΙΑ"_s);
+    EXPECT_EQ(code(), aa);
+    EXPECT_TRUE(form->Modified());
+
+    typeShare(u"30"_s);
+    EXPECT_EQ(Save(form.get()), aa);
+    EXPECT_EQ(rows(), saved) << "row 1 updated, no second row";
+    EXPECT_FALSE(form->Modified());
+
+    SaveAs(form.get());
+    const std::vector<SavedSheetRow> after = SavedRows();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[1].Descr, u"ΜΟΝΟΚΑΤΟΙΚΙΑ (Αντίγραφο)"_s);
+    EXPECT_EQ(code(), after[1].AA);
+    EXPECT_EQ(descr(), after[1].Descr);
+    EXPECT_FALSE(form->Modified());
+    EXPECT_EQ(prompts.texts().size(), 1) << prompts.texts().join(u'|').toStdString();
 }

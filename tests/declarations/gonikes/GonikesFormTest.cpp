@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 #include "declarations/assets/GiftAssets.h"
 #include "declarations/gonikes/GONIKES.h"
 #include "platform/base/ObjectNames.h"
+#include "platform/base/Paths.h"
 
 // The gift declaration as a window: its boxes into the record's bytes, save, reopen, copy, the
 // asset grid on the declaration's rows, the stored form of a long amount, the tax grid.
@@ -77,6 +79,17 @@ protected:
         Type(form, u"edProAxia"_s, u"100000"_s);
         Tick(form, u"cbEggamos"_s);
         Type(form, u"edTekna"_s, u"1"_s);
+    }
+    // A declaration saved with the description, two assets written under its key, then reopened
+    // as the main window reopens it.
+    TfiGonikes* ReopenedWithAssets(const QString& descr, const QString& first,
+                                   const QString& second) {
+        auto form = NewForm();
+        Set(form.get(), u"edEntypoDescr"_s, descr);
+        const int code = Save(form.get());
+        AddGiftAsset(code, first);
+        AddGiftAsset(code, second);
+        return Reopen(code);
     }
     static QStringList GridAAs(QWidget* form) {
         auto* grid = Box<QTableWidget>(form, u"dbgPerDetails"_s);
@@ -304,6 +317,31 @@ TEST_F(GonikesForm, TheAssetGridShowsTheDeclarationsOwnRows) {
     EXPECT_EQ(rows.size(), 2u) << "the copied declaration keeps its own";
 }
 
+// A copy whose save stops (the act's table of gifts cannot be written) leaves the declaration as
+// it was: its description, its key, unchanged, its own assets in the grid again.
+TEST_F(GonikesForm, AStoppedCopyShowsTheDeclarationsOwnAssetsAgain) {
+    TfiGonikes* reopened = ReopenedWithAssets(u"ΔΙΚΗ"_s, u"ΠΡΩΤΟ ΔΙΚΟ"_s, u"ΔΕΥΤΕΡΟ ΔΙΚΟ"_s);
+    ASSERT_TRUE(reopened);
+    const int code = Code(reopened);
+    const QStringList own{u"1:ΠΡΩΤΟ"_s, u"2:ΔΕΥΤΕ"_s};
+    ASSERT_EQ(GridAAs(reopened), own);
+    ASSERT_FALSE(reopened->Modified());
+
+    QFile table(OfficePath(Files().tblGonikes.TableName()));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    table.write("not a table");
+    table.close();
+    SaveAs(reopened);
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts()[0].startsWith(
+        u"Δεν ήταν δυνατή η αποθήκευση της δήλωσης στο αρχείο της πράξης."_s));
+    EXPECT_EQ(Shown(reopened, u"edEntypoDescr"_s), u"ΔΙΚΗ"_s);
+    EXPECT_EQ(Code(reopened), code);
+    EXPECT_EQ(reopened->AssetsCode(), code);
+    EXPECT_EQ(GridAAs(reopened), own);
+    EXPECT_FALSE(reopened->Modified());
+}
+
 TEST_F(GonikesForm, PartiesEarlierTotalsAndTheNotarysDetails) {
     auto form = NewForm();
     Parties(form.get());
@@ -431,12 +469,8 @@ TEST_F(GonikesForm, TheNamedComponentsAreThere) {
 // The PDF prints page 2's asset lines from the declaration's own assets; a declaration without
 // assets prints none, whatever the one before printed.
 TEST_F(GonikesForm, ThePdfPrintsTheDeclarationsOwnAssetLines) {
-    auto form = NewForm();
-    Set(form.get(), u"edEntypoDescr"_s, u"ΜΕ ΑΚΙΝΗΤΑ"_s);
-    const int code = Save(form.get());
-    AddGiftAsset(code, u"ΔΙΑΜΕΡΙΣΜΑ ΑΝΘΕΩΝ 12"_s);
-    AddGiftAsset(code, u"ΑΓΡΟΤΕΜΑΧΙΟ ΒΡΥΣΗ"_s);
-    TfiGonikes* reopened = Reopen(code);
+    TfiGonikes* reopened =
+        ReopenedWithAssets(u"ΜΕ ΑΚΙΝΗΤΑ"_s, u"ΔΙΑΜΕΡΙΣΜΑ ΑΝΘΕΩΝ 12"_s, u"ΑΓΡΟΤΕΜΑΧΙΟ ΒΡΥΣΗ"_s);
     ASSERT_TRUE(reopened);
     ExpectPdf(reopened, u"Dorees-Gonikes.Pdf"_s, 4);
     const RecordImage& image = Core().CurGonikes.image;

@@ -156,4 +156,35 @@ TEST_F(Fyaa1NoZonePrice, OnScreenTheValueIsEmptyWithTheNoticeAndSavingOrPrinting
     EXPECT_TRUE(form->NoValueReason().isEmpty());
 }
 
+// «Αντίγραφο» answered «Όχι» at the question of a save without the value stores nothing and
+// leaves the sheet as it was: the save answered «Ναι» then updates its row.
+TEST_F(Fyaa1NoZonePrice, ACopyNotSavedWithoutTheValueLeavesTheSheetAsItWas) {
+    auto form = PlacedSheet(u"ΔΙΑΜΕΡΙΣΜΑ"_s);
+    Save(form.get());
+    const auto saved = Rows(Files().tblFYAA);
+    ASSERT_EQ(saved.size(), 1u);
+    auto* code = Box<TEditInt>(form.get(), u"edfyaaCode"_s);
+    ASSERT_EQ(code->Value, saved[0].key);
+
+    Core().CurPraxi.SetAxiesCalcDate(u"2019/06/01"_s);
+    Tick(form.get(), u"cb108"_s);
+    prompts.Answer(PromptResult::No);
+    SaveAs(form.get());
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, notice + u"\n\nΝα αποθηκευτεί το φύλλο χωρίς την αξία;"_s);
+    EXPECT_EQ(Rows(Files().tblFYAA), saved);
+    EXPECT_EQ(Shown(form.get(), u"edEntypoDescr"_s), u"ΔΙΑΜΕΡΙΣΜΑ"_s);
+    EXPECT_EQ(code->Value, saved[0].key);
+    EXPECT_TRUE(form->Modified());
+
+    prompts.Answer(PromptResult::Yes);
+    Save(form.get());
+    const auto after = Rows(Files().tblFYAA);
+    ASSERT_EQ(after.size(), 1u) << "no second row";
+    EXPECT_EQ(after[0].key, saved[0].key);
+    EXPECT_EQ(after[0].descr, u"ΔΙΑΜΕΡΙΣΜΑ"_s);
+    EXPECT_NE(after[0].details, saved[0].details) << "updated, without the value";
+    EXPECT_FALSE(form->Modified());
+}
+
 } // namespace
