@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
-#include <QTimer>
 #include <QToolButton>
 
 #include "core/common/Common.h"
@@ -134,7 +133,7 @@ void DeclPartyTabs::ShareExit(QLineEdit* edit) {
     if (CheckShare(share))
         return;
     RefuseExit();
-    QTimer::singleShot(0, edit, [edit] { edit->setFocus(Qt::OtherFocusReason); });
+    KeyboardBackAfterRefusal(edit);
 }
 
 void DeclPartyTabs::UpdateCaptions() {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -213,7 +214,7 @@ protected:
 
     // The clipboard holding clipboard (nothing, when empty) and the selection chosen, then
     // Ctrl+Shift+Insert in the box: what it said.
-    QStringList PastedBySelectionKey(QLineEdit* box, const QString& clipboard,
+    QStringList PastedBySelectionKey(QWidget* box, const QString& clipboard,
                                      const QString& chosen) {
         if (clipboard.isEmpty())
             QApplication::clipboard()->clear();
@@ -266,6 +267,24 @@ TEST_F(UnderX, EveryPasteKeyIsJudgedByTheTextItPastes) {
     EXPECT_EQ(PastedBySelectionKey(date, u"01022020"_s, u"abc"_s),
               QStringList{KVEditsRules::NotDateCharsText(u"abc"_s)});
     EXPECT_EQ(date->displayText(), u"01/02/2020"_s);
+}
+
+// The act's notes the same: Ctrl+Shift+Insert brings the selection into them, judged by it, so a
+// clean selection goes in while the clipboard holds a tab, and one holding a tab is refused while
+// the clipboard is clean.
+TEST_F(UnderX, TheSelectionKeyIntoTheNotesIsJudgedByTheSelection) {
+    Click("mn1lb1");
+    ASSERT_NE(Core().DockedSheet.data(), nullptr);
+    auto* notes = FindByName<QPlainTextEdit>(Core().DockedSheet.data(), u"mmIlvaroDetails"_s);
+    ShowTabOf(notes);
+    notes->setFocus(Qt::OtherFocusReason);
+    Settle();
+    ASSERT_EQ(notes->toPlainText(), QString());
+    EXPECT_EQ(PastedBySelectionKey(notes, u"ΜΕ\tΣΤΗΛΟΘΕΤΗ"_s, u"ΚΑΘΑΡΟ"_s), QStringList());
+    EXPECT_EQ(notes->toPlainText(), u"ΚΑΘΑΡΟ"_s);
+    EXPECT_EQ(PastedBySelectionKey(notes, u"ΚΑΘΑΡΟ"_s, u"ΜΕ\tΣΤΗΛΟΘΕΤΗ"_s),
+              QStringList{RefusedCharMessage(U'\t')});
+    EXPECT_EQ(notes->toPlainText(), u"ΚΑΘΑΡΟ"_s);
 }
 
 } // namespace

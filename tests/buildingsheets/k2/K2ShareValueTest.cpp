@@ -12,9 +12,10 @@
 #include "platform/pages/PageJob.h"
 
 // A person's share value is never stored or printed cut: a Κ2 whose first owner's share gives a
-// value longer than its field stops its save, print and PDF, however the share value got there;
-// the act's recalculation leaves such a sheet as it was and names it. A share value that fits
-// is stored to the cent and goes whole into a gift's asset.
+// value longer than its field stops its save, print, PDF and summary, however the share value got
+// there; the act's recalculation leaves such a sheet as it was and names it, as it does a sheet
+// whose computed line would be left empty. A share value that fits is stored to the cent and goes
+// whole into a gift's asset.
 
 namespace {
 
@@ -27,13 +28,13 @@ protected:
         Type(form, u"edPososto1"_s, share);
     }
     // Each command: one message beginning so, the keyboard in the box named; nothing stored,
-    // printed or exported.
+    // printed, exported or summed up.
     void ExpectEveryCommandStops(QWidget* form, const QString& said, const QString& box) {
         ASSERT_TRUE(test::ShowActive(form));
         test::RecordingShell shell;
         RecordingSink printer;
         SetPrintOutput(&printer);
-        for (const char* command : {"miSave", "miPrint", "miPDF"}) {
+        for (const char* command : {"miSave", "miPrint", "miPDF", "miSumm"}) {
             SCOPED_TRACE(command);
             const qsizetype told = prompts.texts().size();
             Box<QLineEdit>(form, u"edEkkinisi"_s)->setFocus();
@@ -47,7 +48,7 @@ protected:
         EXPECT_TRUE(printer.jobs.empty());
         EXPECT_TRUE(prompts.dialogsShown().isEmpty());
         EXPECT_TRUE(SavedRows().empty());
-        EXPECT_TRUE(shell.opened.isEmpty()) << "no PDF written and opened";
+        EXPECT_TRUE(shell.opened.isEmpty()) << "no PDF or summary written and opened";
     }
 };
 
@@ -89,25 +90,37 @@ TEST_F(K2ShareValue, AComputedLineTooLongForItsBoxStopsSavePrintAndPdf) {
                             u"ed210"_s);
 }
 
-// The recalculation finds the share value of a saved Κ2 too long at the new date: the sheet is
-// named and its row stays byte for byte as it was.
-TEST_F(K2ShareValue, TheRecalculationKeepsASheetWhoseShareValueWouldBeCut) {
-    const qint32 aa = AddKapa(12, u"ΜΟΝΟΚΑΤΟΙΚΙΑ"_s, [](RecordImage& image) {
-        image.Set(KapaLayout::Ekkinisi, u"5.000,03"_s);
-        image.Set(KapaLayout::K2::ed203, u"100.000,37"_s);
-        image.Set(At(KapaLayout::Persons, SheetPerson::Pososto), u"300"_s);
-    });
-    ASSERT_GT(aa, 0);
+// The recalculation finds saved Κ2s that it would store cut at the new date: one whose share value
+// is too long for its field, one at a price of 0,01 whose value fits while its line 210 would be
+// left empty. Each sheet is named with what would be cut, and the rows stay byte for byte as they
+// were.
+TEST_F(K2ShareValue, TheRecalculationKeepsTheSheetsItWouldStoreCut) {
+    ASSERT_GT(AddKapa(12, u"ΜΕΡΙΔΙΟ"_s,
+                      [](RecordImage& image) {
+                          image.Set(KapaLayout::Ekkinisi, u"5.000,03"_s);
+                          image.Set(KapaLayout::K2::ed203, u"100.000,37"_s);
+                          image.Set(At(KapaLayout::Persons, SheetPerson::Pososto), u"300"_s);
+                      }),
+              0);
+    ASSERT_GT(AddKapa(12, u"ΓΡΑΜΜΗ"_s,
+                      [](RecordImage& image) {
+                          image.Set(KapaLayout::Ekkinisi, u"0,01"_s);
+                          image.Set(KapaLayout::K2::ed203, u"999.999.999,99"_s);
+                          image.Set(KapaLayout::K2::ed204, u"999.999.999,99"_s);
+                      }),
+              0);
     const std::vector<Row> before = Rows(Files().tblKapa);
     Core().CurPraxi.SetAxiesCalcDate(u"2019/01/02"_s);
     const RecalcOutcome outcome = RecalcActSheets();
-    EXPECT_EQ(outcome.Kept, QStringList{u"ΜΟΝΟΚΑΤΟΙΚΙΑ"_s});
+    EXPECT_EQ(outcome.Kept, (QStringList{u"ΜΕΡΙΔΙΟ"_s, u"ΓΡΑΜΜΗ"_s}));
     EXPECT_EQ(outcome.Saved, 0);
     EXPECT_EQ(Rows(Files().tblKapa), before);
-    ASSERT_EQ(prompts.texts().size(), 1);
-    EXPECT_TRUE(prompts.texts()[0].contains(u"ΜΟΝΟΚΑΤΟΙΚΙΑ"_s));
-    EXPECT_TRUE(prompts.texts()[0].contains(u"«1ος Υπόχρεος»"_s))
-        << prompts.texts()[0].toStdString();
+    ASSERT_EQ(prompts.texts().size(), 2);
+    const QString share = prompts.texts()[0], line = prompts.texts()[1];
+    EXPECT_TRUE(share.contains(u"«ΜΕΡΙΔΙΟ»"_s) && share.contains(u"«1ος Υπόχρεος»"_s))
+        << share.toStdString();
+    EXPECT_TRUE(line.contains(u"«ΓΡΑΜΜΗ»"_s) && line.contains(u"γραμμή 210"_s))
+        << line.toStdString();
 }
 
 // Share 30: saved and reopened to the cent, and a gift's asset brought from the sheet by

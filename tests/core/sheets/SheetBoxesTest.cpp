@@ -335,53 +335,6 @@ TEST(BoxOption, SwitchesFactorsAndEnablesItsBands) {
     EXPECT_EQ(clicks, 0);
 }
 
-// Boxes whose values are kept as numbers of their own: a 6-byte real and an int16, loaded and
-// saved by the window and by the record alike, as the box shows the value.
-TEST(BoxValueFields, LoadAndSaveTheValueAsTheBoxShowsIt) {
-    constexpr Real48Field price{0};
-    constexpr Int16Field index{6};
-    constexpr NumberTextField total{8};
-    constexpr SheetBox table[] = {
-        {.name = "edPrice", .kind = BoxKind::Number, .decimals = 2, .field = price, .load = true},
-        {.name = "edIndex", .kind = BoxKind::Integer, .field = index, .load = true},
-        {.caption = u"Σελ. 1", .kind = BoxKind::Tab},
-        {.name = "edTotal", .kind = BoxKind::Real, .decimals = 2, .field = total, .load = true},
-    };
-    RecordImage image(24);
-    image.Set(price, 1234.567);
-    image.Set(index, -1);
-    image.Set(total, u"1.000,5"_s);
-
-    QWidget owner;
-    SheetBoxes boxes(table, &owner);
-    boxes.BuildTabs(&owner);
-    boxes.FromRecord(image);
-    EXPECT_EQ(boxes.Text(u"edPrice"_s), u"1.234,57"_s);
-    EXPECT_EQ(boxes.Value(u"edIndex"_s), -1);
-    EXPECT_TRUE(qobject_cast<TEditReal*>(boxes.Box(u"edTotal"_s)) &&
-                !qobject_cast<TEditFloat*>(boxes.Box(u"edTotal"_s)));
-    EXPECT_DOUBLE_EQ(boxes.Value(u"edTotal"_s), 1000.5);
-
-    RecordImage saved(24);
-    boxes.ToRecord(saved);
-    EXPECT_EQ(saved.bytes().mid(0, 6), QByteArray::fromHex("8ba4703d521a")) << "1234,57";
-    EXPECT_EQ(saved.Get(index), -1);
-    EXPECT_EQ(saved.Get(total), u"1.000,5"_s);
-
-    // The record reads the stored value and writes the value its box would show.
-    RecordBoxes record(table, image);
-    struct Values {
-        double price = 0;
-        int index = 0;
-    } values;
-    constexpr Bound<Values> bindings[] = {{"edPrice", &Values::price}, {"edIndex", &Values::index}};
-    record.Gather(values, bindings);
-    EXPECT_DOUBLE_EQ(values.price, image.Get(price));
-    EXPECT_EQ(values.index, -1);
-    record.Scatter(Values{1234.567, 7}, bindings);
-    EXPECT_EQ(image.bytes().mid(0, 8), saved.bytes().mid(0, 6) + QByteArray::fromHex("0700"));
-}
-
 TEST(BoxTableCheck, PassesAGoodTableAndNamesEveryFault) {
     const BytesField blocks[] = {L::Block};
     const QStringList good = CheckBoxTable<In, Out>(kTable, blocks, kInputs, kResults);

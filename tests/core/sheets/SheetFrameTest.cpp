@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -265,6 +266,44 @@ TEST_F(SheetKit, TheActRecalculatesTheFamilyFromItsRecordsWithoutAForm) {
     EXPECT_EQ(prompts.texts().value(prompts.texts().size() - 1),
               u"Πρόβλημα με τον υπολογισμό της Αξίας στο μητρώο ΠΡΟΒΛΗΜΑ\nΔεν βρέθηκε η ζώνη του "
               u"ακινήτου."_s);
+}
+
+// A number box of the sheet's own beside its box table (as a location's boxes are), left empty
+// by a figure the program gave it that it could not hold: the save, the print and the PDF stop,
+// naming it by its caption and the figure, the keyboard in it, until it gets a figure that fits.
+TEST_F(SheetKit, ANumberBoxOutsideTheTableLeftEmptyByItsFigureStopsTheSheet) {
+    auto form = NewSheet();
+    auto* zone = new TEditInt(form.get());
+    zone->setObjectName(u"edZoneIndex"_s);
+    zone->setMaxLength(4);
+    (new QLabel(u"Δείκτης ζώνης:"_s, form.get()))->setBuddy(zone);
+    ASSERT_TRUE(test::ShowActive(form.get()));
+    Name(form.get(), u"ΠΑΠΑΔΟΠΟΥΛΟΥ"_s);
+    Type(form.get(), u"edArea"_s, u"80"_s);
+    ASSERT_FALSE(zone->SetFigure(12345));
+    ASSERT_EQ(zone->text(), QString());
+    test::RecordingShell shell;
+    for (const char* command : {"miSave", "miPrint", "miPDF"}) {
+        SCOPED_TRACE(command);
+        const qsizetype told = prompts.texts().size();
+        test::Find<QLineEdit>(form.get(), u"edArea"_s)->setFocus();
+        test::Find<QAction>(form.get(), QLatin1String(command))->trigger();
+        ASSERT_EQ(prompts.texts().size(), told + 1) << prompts.texts().join(u'|').toStdString();
+        const QString said = prompts.texts().last();
+        EXPECT_TRUE(said.contains(u"«Δείκτης ζώνης»"_s) && said.contains(u"12.345"_s))
+            << said.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), zone);
+    }
+    EXPECT_TRUE(Rows(Files().tblKapa).empty());
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_TRUE(prompts.dialogsShown().isEmpty());
+    EXPECT_TRUE(shell.opened.isEmpty());
+    EXPECT_TRUE(form->Modified());
+
+    ASSERT_TRUE(zone->SetFigure(12));
+    test::Find<QAction>(form.get(), u"miSave"_s)->trigger();
+    EXPECT_EQ(Rows(Files().tblKapa).size(), 1u);
+    EXPECT_FALSE(form->Modified());
 }
 
 TEST_F(SheetKit, FacingPagesPairAndA3SheetsHoldTwoHalves) {

@@ -338,4 +338,32 @@ TEST_F(BoxExitStep, ARefusedDateTakesTheKeyboardBackAndTheBoxItTakesItFromSaysNo
     EXPECT_TRUE(w->read.isEmpty());
 }
 
+// The same with a box judged before: what the clerk typed into it between the click and the
+// keyboard's going back is judged by the next command, as the clerk never left it.
+TEST_F(BoxExitStep, TheBoxARefusedDateTakesTheKeyboardFromIsJudgedAgainByTheNextCommand) {
+    w->plain->setFocus(Qt::OtherFocusReason);
+    test::TypeText(w->plain, u"ΑΒ"_s);
+    w->date->setFocus(Qt::OtherFocusReason);
+    Settle();
+    ASSERT_EQ(w->plainRuns, 1);
+    ASSERT_FALSE(Unjudged(w->plain));
+    w->date->home(false);
+    test::TypeText(w->date, u"122020"_s);
+    QTest::mouseClick(w->plain, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), w->plain);
+    w->plain->end(false);
+    test::TypeText(w->plain, u"Γ"_s); // before the keyboard goes back
+    Settle();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), w->date);
+    EXPECT_EQ(w->plain->text(), u"ΑΒΓ"_s);
+    EXPECT_EQ(w->plainRuns, 1) << "not left by the clerk";
+    w->date->clear();
+    Command();
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked().back().text, u"Ο κωδικός έχει δύο γράμματα."_s);
+    EXPECT_EQ(QApplication::focusWidget(), w->plain);
+    EXPECT_TRUE(w->read.isEmpty());
+}
+
 } // namespace

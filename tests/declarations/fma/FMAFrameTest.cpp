@@ -135,6 +135,32 @@ TEST_F(FmaFrame, AShareOverAWholeIsRefusedAndKeptForMending) {
     EXPECT_EQ(prompts.texts().size(), 1);
 }
 
+// Two shares over a whole on one party's tab, the second as a saved declaration brought it: the
+// one the clerk leaves says so once and gets the keyboard back; the other, which loses it so, was
+// not left by the clerk and says nothing, so the two never refuse each other.
+TEST_F(FmaFrame, TwoRefusedSharesNeverRefuseEachOther) {
+    auto form = NewForm();
+    ASSERT_TRUE(test::ShowActive(form.get()));
+    Tabs(form.get(), "pgFMA")->setCurrentIndex(1);
+    auto* first = Box<QLineEdit>(form.get(), u"edAgPK1"_s);
+    auto* second = Box<QLineEdit>(form.get(), u"edAgCK1"_s);
+    second->setText(u"3/2"_s);
+    first->setFocus();
+    test::TypeText(first, u"3/2"_s);
+    second->setFocus();
+    // Each round of the event loop gives the keyboard back once: boxes that refused each other
+    // would say it again at every round, so a few rounds show it, and the run stops there.
+    for (int round = 0; round < 10 && prompts.texts().size() < 3; ++round)
+        QApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), QStringList{u"Δεν έχετε δηλώσει σωστά τα ποσοστά"_s});
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_EQ(first->text(), u"3/2"_s);
+    EXPECT_EQ(second->text(), u"3/2"_s) << "kept for mending";
+    first->clear();
+    second->clear(); // mended, so that no box has anything more to say
+    QApplication::processEvents();
+}
+
 TEST_F(FmaFrame, UntickingAnExemptionClearsItsDetails) {
     auto form = NewForm();
     Tick(form.get(), u"cbApalFirst"_s);

@@ -294,6 +294,43 @@ TEST_F(AaghsForm, ThePrintCommandsPrintTheSheetAsTyped) {
     SetPrintOutput(nullptr);
 }
 
+// A share whose value its field cannot hold stops the summary and the buildings' pages as it
+// stops the save, the print and the PDF: one message naming the person, the keyboard in the
+// share, nothing printed, written or opened.
+TEST_F(AaghsForm, AShareValueTooLongForItsFieldStopsTheSummaryAndTheBuildingsPages) {
+    RecordingSink printer;
+    SetPrintOutput(&printer);
+    test::RecordingShell shell;
+    auto form = NewLand();
+    ASSERT_TRUE(test::ShowActive(form.get()));
+    TypeExample(form.get());
+    for (const char* price : {"ed301", "ed401"})
+        Type(form.get(), QLatin1String(price), u"125000"_s);
+    Type(form.get(), u"edK2302"_s, u"40"_s); // a further building, whose page would print
+    Type(form.get(), u"edPososto1"_s, u"400"_s);
+    ASSERT_EQ(Box<QLabel>(form.get(), u"lbAxia"_s)->text(), u"295.637.000,00"_s);
+    ASSERT_EQ(Shown(form.get(), u"edAxiaMeridioy1"_s), u"1.182.548.000,00"_s);
+    ASSERT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    for (const bool summary : {true, false}) {
+        SCOPED_TRACE(summary ? "«Περίληψη»" : "«Εκτύπωση συμπλ.σελίδων»");
+        const qsizetype told = prompts.texts().size();
+        Box<QLineEdit>(form.get(), u"ed201"_s)->setFocus();
+        if (summary)
+            test::Find<QAction>(form.get(), u"miSumm"_s)->trigger();
+        else
+            test::Find<QPushButton>(form.get(), u"btPrintKtismata"_s)->click();
+        EXPECT_EQ(prompts.texts().size(), told + 1) << prompts.texts().join(u'|').toStdString();
+        const QString said = prompts.texts().value(told);
+        EXPECT_TRUE(said.startsWith(u"Η «Αξία Μεριδίου» του «1ος Υπόχρεος»"_s))
+            << said.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), Box<QWidget>(form.get(), u"edPososto1"_s));
+    }
+    SetPrintOutput(nullptr);
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_TRUE(prompts.dialogsShown().isEmpty());
+    EXPECT_TRUE(shell.opened.isEmpty()) << "no summary written and opened";
+}
+
 class AaghsPicker : public AaghsRefFixture {};
 
 int ChooseKey(QDialog& d, const QString& key) {
