@@ -54,7 +54,7 @@ TEST(WideRun, BreaksAtTheLinesEndAtTheLargestSizeThatLiesInsideItsBox) {
         EXPECT_GT(pixels, 3) << "far above the smallest size";
         EXPECT_LT(pixels, 13);
         const QList<test::PdfWord> written = Written(page);
-        EXPECT_EQ(test::LettersInside(written, box), test::Letters(text));
+        EXPECT_TRUE(test::LettersInside(written, box) == test::Letters(text));
         QStringList read;
         for (const test::PdfWord& word : written)
             read << word.text;
