@@ -1,6 +1,9 @@
 #include "FitLabel.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QTextOption>
 
 namespace {
 
@@ -38,16 +41,30 @@ int DrawFlags(Qt::Alignment align, bool wrap) {
     return int(align & Qt::AlignHorizontal_Mask) | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
 }
 
+// Only a painter lays a text out in a wrap mode that breaks a run at the line's end and still
+// breaks a line of words at its blanks; every other text keeps the flags it was always set by.
+QTextOption RunsBreaking(Qt::Alignment align) {
+    QTextOption option((align & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
 // The lines as the painter sets them, measured the way KeepWhole promises. A hair's slack for
 // the sums of advances.
-bool LiesInside(const QFont& font, int flags, const QRectF& rect, const QString& text,
-                const QRectF& room) {
-    constexpr double kSlack = 1e-6;
-    const QFontMetricsF metrics(font);
-    const QRectF lines = metrics.boundingRect(rect, flags, text);
-    const double underEm = metrics.height() - font.pixelSize();
+constexpr double kSlack = 1e-6;
+
+bool LiesInside(const QFont& font, Qt::Alignment align, bool wrap, bool breakRuns,
+                const QRectF& rect, const QString& text, const QRectF& room) {
+    const QRectF lines = TextLines(font, align, wrap, breakRuns, rect, text);
+    const double underEm = QFontMetricsF(font).height() - font.pixelSize();
     return lines.left() >= room.left() - kSlack && lines.right() <= room.right() + kSlack &&
            lines.top() >= room.top() - kSlack && lines.bottom() - underEm <= room.bottom() + kSlack;
+}
+
+bool WiderThan(const QFont& font, Qt::Alignment align, bool wrap, const QRectF& rect,
+               const QString& text, const QRectF& room) {
+    const QRectF lines = TextLines(font, align, wrap, false, rect, text);
+    return lines.left() < room.left() - kSlack || lines.right() > room.right() + kSlack;
 }
 
 } // namespace
@@ -80,26 +97,54 @@ QRLabelFit FitQRLabel(const QFont& font, const QString& caption, const QRectF& b
     return {oneLine, CentredTop(box, oneLine), false};
 }
 
+QRectF TextLines(const QFont& font, Qt::Alignment align, bool wrap, bool breakRuns,
+                 const QRectF& rect, const QString& text) {
+    if (!breakRuns)
+        return QFontMetricsF(font).boundingRect(rect, DrawFlags(align, wrap), text);
+    // The font's size is in pixels, so an image's painter sets it as the page's does.
+    QImage image(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    painter.setFont(font);
+    return painter.boundingRect(rect, text, RunsBreaking(align));
+}
+
+void DrawTextLines(QPainter& painter, Qt::Alignment align, bool wrap, bool breakRuns,
+                   const QRectF& rect, const QString& text) {
+    if (breakRuns)
+        painter.drawText(rect, text, RunsBreaking(align));
+    else
+        painter.drawText(rect, DrawFlags(align, wrap), text);
+}
+
 std::optional<WholeText> KeepWhole(const QFont& font, Qt::Alignment align, bool wrap,
                                    const QString& text, const QRectF& rect, const QRectF& room) {
-    if (text.isEmpty() || LiesInside(font, DrawFlags(align, wrap), rect, text, room))
+    if (text.isEmpty() || LiesInside(font, align, wrap, false, rect, text, room))
         return std::nullopt;
     const bool wraps = wrap && text.contains(QLatin1Char(' '));
-    const int flags = DrawFlags(align, wraps);
     const double baseline = rect.top() + QFontMetricsF(font).ascent();
     const double top = qBound(room.top(), rect.top(), room.bottom());
+    const QRectF wrapped(room.left(), top, room.width(), room.bottom() - top);
+    // Its em box moved up into the room when the kept baseline would leave it.
+    const auto oneLine = [&](const QFont& f) {
+        const double lineTop = qMax(
+            room.top(), qMin(baseline - QFontMetricsF(f).ascent(), room.bottom() - f.pixelSize()));
+        return QRectF(room.left(), lineTop, room.width(), QFontMetricsF(f).height());
+    };
     QFont f(font);
     for (int pixels = qMax(1, font.pixelSize());; --pixels) {
         f.setPixelSize(pixels);
-        const QFontMetricsF metrics(f);
-        QRectF at(room.left(), top, room.width(), room.bottom() - top);
-        if (!wraps) {
-            // Its em box moved up into the room when the kept baseline would leave it.
-            const double lineTop =
-                qMax(room.top(), qMin(baseline - metrics.ascent(), room.bottom() - pixels));
-            at = QRectF(room.left(), lineTop, room.width(), metrics.height());
+        const QRectF at = wraps ? wrapped : oneLine(f);
+        if (LiesInside(f, align, wraps, false, at, text, room))
+            return WholeText{pixels, wraps, false, at};
+        if (pixels == 1) {
+            if (!wrap || !WiderThan(f, align, wraps, at, text, room))
+                return WholeText{pixels, wraps, false, at};
+            break; // a run of letters wider than its line even so
         }
-        if (pixels == 1 || LiesInside(f, flags, at, text, room))
-            return WholeText{pixels, wraps, at};
+    }
+    for (int pixels = qMax(1, font.pixelSize());; --pixels) {
+        f.setPixelSize(pixels);
+        if (pixels == 1 || LiesInside(f, align, true, true, wrapped, text, room))
+            return WholeText{pixels, true, true, wrapped};
     }
 }

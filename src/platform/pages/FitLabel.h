@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+class QPainter;
+
 // What FitQRLabel decides for one fixed-size, word-wrapping label of a print page.
 struct QRLabelFit {
     double PointSize = 0;  // the font size to print with
@@ -20,11 +22,20 @@ struct QRLabelFit {
 // that sizes itself is left as it is. Needs a QGuiApplication for the font metrics.
 QRLabelFit FitQRLabel(const QFont& font, const QString& caption, const QRectF& box, bool autoSize);
 
-// A value kept whole (KeepWhole): the font's height in page units, whether it wraps, and the box
-// it is drawn in, top-aligned.
+// Where the painter sets a text in rect, top-aligned at align: on one line, or wrapped at blanks;
+// with breakRuns, a run of letters wider than its line breaks at the line's end as well.
+QRectF TextLines(const QFont& font, Qt::Alignment align, bool wrap, bool breakRuns,
+                 const QRectF& rect, const QString& text);
+// Paints the text in the painter's font where TextLines sets it.
+void DrawTextLines(QPainter& painter, Qt::Alignment align, bool wrap, bool breakRuns,
+                   const QRectF& rect, const QString& text);
+
+// A value kept whole (KeepWhole): the font's height in page units, whether it wraps and breaks
+// its runs, and the box it is drawn in, top-aligned.
 struct WholeText {
     int PixelSize = 0;
     bool Wrap = false;
+    bool BreakRuns = false;
     QRectF Rect;
 };
 
@@ -36,6 +47,8 @@ struct WholeText {
 // text shrinks a pixel at a time until it lies inside, drawn in the room at the side it is
 // aligned to: wrapped only when it was and has a blank to break at, so a number is never broken
 // in two; else on one line that keeps its baseline where the room allows. Down to one pixel high.
-// Needs a QGuiApplication for the font metrics.
+// Only a wrapping text that is still wider than its room one pixel high (a run of letters wider
+// than its line) breaks its runs at the line's end, at the largest size at which it then lies
+// inside. Needs a QGuiApplication for the font metrics.
 std::optional<WholeText> KeepWhole(const QFont& font, Qt::Alignment align, bool wrap,
                                    const QString& text, const QRectF& rect, const QRectF& room);

@@ -34,6 +34,9 @@ struct TextStyle {
     QColor colour = Qt::black;
     Qt::Alignment align = Qt::AlignLeft;
     bool wrap = false;
+    // Wrapped, a run of letters wider than its line breaks at the line's end as well; only the
+    // layout sets it, for a text that no size fits otherwise.
+    bool breakRuns = false;
     int rotation = 0;  // degrees, counter-clockwise: 0, 90, 180 or 270
     QColor background; // filled behind the box, text or none; invalid: transparent
 };
@@ -41,7 +44,8 @@ struct TextStyle {
 // A named box for a text. Unfilled, it prints its designed text. A fitted label's text is
 // shrunk (or broken into two lines) until it fits, never below the fitting floor. A
 // self-sizing label grows from its aligned edge to its text's width, up to the text beside it.
-// Any label's text too wide for its box is shrunk until it is whole, never cut.
+// Any label's text too wide for its box is shrunk until it is whole, never cut; a wrapping one
+// that even its smallest size leaves wider than its line breaks its runs at the line's end.
 struct LabelDef {
     QString name;
     QRectF rect;

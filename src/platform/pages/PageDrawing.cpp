@@ -49,6 +49,7 @@ void KeepWhole(const LabelDef& label, const QRectF& room, DrawnText& drawn) {
         return;
     drawn.style.pointSize = whole->PixelSize * 72.0 / 96.0;
     drawn.style.wrap = whole->Wrap;
+    drawn.style.breakRuns = whole->BreakRuns;
     if (turned)
         return;
     drawn.rect = whole->Rect;
@@ -80,11 +81,9 @@ QRectF GrowingRoom(const LabelDef& label, const QList<QRectF>& beside, const QSi
 
 // Where the painter sets a drawn text, cut at its box as it is cut when it is wider.
 QRectF TextExtent(const DrawnText& text) {
-    int flags = int(text.style.align) | Qt::AlignTop;
-    if (text.style.wrap)
-        flags |= Qt::TextWordWrap;
-    return QFontMetricsF(PageFont(text.style))
-        .boundingRect(text.rect, flags, text.text)
+    const TextStyle& style = text.style;
+    return TextLines(PageFont(style), style.align, style.wrap, style.breakRuns, text.rect,
+                     text.text)
         .intersected(text.rect);
 }
 
@@ -145,12 +144,13 @@ void PaintText(QPainter& painter, const DrawnText& text) {
         return;
     painter.setFont(PageFont(text.style));
     painter.setPen(text.style.colour);
-    int flags = int(text.style.align) | Qt::AlignTop;
-    if (text.style.wrap)
-        flags |= Qt::TextWordWrap;
-    const int turn = ((text.style.rotation % 360) + 360) % 360;
+    const TextStyle& style = text.style;
+    const auto draw = [&](const QRectF& rect) {
+        DrawTextLines(painter, style.align, style.wrap, style.breakRuns, rect, text.text);
+    };
+    const int turn = ((style.rotation % 360) + 360) % 360;
     if (turn == 0) {
-        painter.drawText(text.rect, flags, text.text);
+        draw(text.rect);
         return;
     }
     // Turned about the box's centre; a quarter turn lays the line along the box's height.
@@ -159,8 +159,7 @@ void PaintText(QPainter& painter, const DrawnText& text) {
     painter.rotate(-turn);
     const QSizeF size =
         turn % 180 == 0 ? text.rect.size() : QSizeF(text.rect.height(), text.rect.width());
-    painter.drawText(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size), flags,
-                     text.text);
+    draw(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size));
     painter.restore();
 }
 

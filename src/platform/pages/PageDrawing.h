@@ -60,7 +60,8 @@ struct DrawnPage {
 // designed text, in the page's label font when it has one; fitted labels are fitted
 // (FitQRLabel) and self-sizing ones sized, growing up to the paper's edge or the text beside
 // them. Then every label's text that would be cut is kept whole (KeepWhole): shrunk into its box,
-// a self-sizing one into its room. Needs a QGuiApplication for the font metrics.
+// a self-sizing one into its room, a run wider than a wrapping label's line even at the smallest
+// size broken at the line's end. Needs a QGuiApplication for the font metrics.
 DrawnPage LayoutPage(const PageDef& def, const PageFill& fill);
 
 // The font a text style prints with: the system name substituted, the size in page units.
