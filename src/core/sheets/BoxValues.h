@@ -28,6 +28,8 @@ public:
     // A box's line as a message names it: its number from the box's name and the caption that
     // starts its line ("202 «Κόστος εκκίνησης ανά τ.μ. (ΕΚ)»").
     QString LineName(const SheetBox& row) const;
+    // Its number alone, from the box's name ("118" of "ed118"); empty for a name without one.
+    static QString LineNumber(const SheetBox& row);
 
     // The bound members of in from their boxes, as the boxes hold them.
     template <class S>
