@@ -79,11 +79,11 @@ protected:
         test::Find<QAction>(form, u"miSaveAs"_s)->trigger();
     }
 
-    // The conditions dialog answered: cost 150, value 1000 (0,85).
-    void AnswerConditions() {
-        prompts.OnDialog([](QDialog& d) {
+    // The conditions dialog answered: cost 150, value 1000 (0,85), or the cost and value given.
+    void AnswerConditions(const QString& cost = u"150"_s, const QString& value = u"1000"_s) {
+        prompts.OnDialog([cost, value](QDialog& d) {
             for (const auto& [name, typed] :
-                 {std::pair{u"edDapani"_s, u"150"_s}, {u"edAxia"_s, u"1000"_s}}) {
+                 {std::pair{u"edDapani"_s, cost}, {u"edAxia"_s, value}}) {
                 auto* box = test::Find<TEditFloat>(&d, name);
                 box->setText(typed);
                 box->Leave();

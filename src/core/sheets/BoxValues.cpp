@@ -38,20 +38,33 @@ const SheetBox* BoxValues::Row(const char* name) const {
     return it == rows_->end() ? nullptr : it->second;
 }
 
-QString BoxValues::LineName(const SheetBox& row) const {
+const SheetBox& BoxValues::LineStart(const SheetBox& row) const {
     const SheetBox* start = &row;
     while (start->join && start > table_.data())
         --start;
-    const QString caption = QString::fromUtf16(start->caption).remove(u'&').simplified();
+    return *start;
+}
+
+QString BoxValues::LineName(const SheetBox& row) const {
+    const QString caption = QString::fromUtf16(LineStart(row).caption).remove(u'&').simplified();
+    const QString number = LineNumber(row);
+    if (caption.isEmpty())
+        return number.isEmpty() ? QString::fromLatin1(row.name) : number;
+    const QString quoted = u'«' + caption + u'»';
+    return number.isEmpty() ? quoted : number + u' ' + quoted;
+}
+
+QString BoxValues::LineNumber(const SheetBox& row) {
     QString number;
     for (const char* c = row.name; *c && (number.isEmpty() || (*c >= '0' && *c <= '9')); ++c) {
         if (*c >= '0' && *c <= '9')
             number += QLatin1Char(*c);
     }
-    if (caption.isEmpty())
-        return number.isEmpty() ? QString::fromLatin1(row.name) : number;
-    const QString quoted = u'«' + caption + u'»';
-    return number.isEmpty() ? quoted : number + u' ' + quoted;
+    return number;
+}
+
+bool BoxValues::Gathered(const SheetBox& row) const {
+    return std::find(gathered_.begin(), gathered_.end(), &row) != gathered_.end();
 }
 
 void BoxValues::ReadTextInto(const SheetBox& row, QString& member) const {

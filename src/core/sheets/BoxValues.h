@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "core/sheets/BoxTable.h"
 #include "core/widgets/KVEditsRules.h"
@@ -25,17 +26,23 @@ public:
     // The row of a box, by its name as the table writes it; null for a name the table lacks
     // (the sheet's table check fails on such a binding).
     const SheetBox* Row(const char* name) const;
+    // The row that starts a box's line: the first of the boxes joined to it.
+    const SheetBox& LineStart(const SheetBox& row) const;
     // A box's line as a message names it: its number from the box's name and the caption that
     // starts its line ("202 «Κόστος εκκίνησης ανά τ.μ. (ΕΚ)»").
     QString LineName(const SheetBox& row) const;
+    // Its number alone, from the box's name ("118" of "ed118"); empty for a name without one.
+    static QString LineNumber(const SheetBox& row);
 
     // The bound members of in from their boxes, as the boxes hold them.
     template <class S>
     void Gather(S& in, std::type_identity_t<std::span<const Bound<S>>> bindings) const {
+        gathered_.clear();
         for (const Bound<S>& b : bindings) {
             const SheetBox* row = Row(b.name);
             if (!row)
                 continue;
+            gathered_.push_back(row);
             b.Visit(in, [&](auto& member) {
                 using T = std::decay_t<decltype(member)>;
                 if constexpr (std::is_same_v<T, bool>)
@@ -63,7 +70,7 @@ public:
                 else if constexpr (std::is_same_v<T, QString>)
                     WriteText(*row, member);
                 else
-                    WriteNumber(*row, double(member));
+                    WriteComputed(*row, double(member));
             });
         }
     }
@@ -78,6 +85,11 @@ protected:
     // Rounded and shown with the box's decimals; an integer box shows plain digits.
     virtual void WriteNumber(const SheetBox& row, double value) = 0;
     virtual void WriteText(const SheetBox& row, const QString& text) = 0;
+    // A figure the calculation gives a box (Scatter); as WriteNumber unless the holder says more.
+    virtual void WriteComputed(const SheetBox& row, double value) { WriteNumber(row, value); }
+    // Whether the last Gather read the box: the calculation's result for it may be its own
+    // value given back.
+    bool Gathered(const SheetBox& row) const;
 
 private:
     // Out of line: inlined into Gather, GCC 12 at -O3 follows the text branch into structs
@@ -89,4 +101,5 @@ private:
 
     std::span<const SheetBox> table_;
     std::shared_ptr<const RowIndex> rows_; // made once per table, shared by every sheet of it
+    mutable std::vector<const SheetBox*> gathered_; // the rows the last Gather read
 };

@@ -179,6 +179,16 @@ void SheetBoxes::WriteNumber(const SheetBox& row, double value) {
         i->SetFigure(value);
 }
 
+void SheetBoxes::WriteComputed(const SheetBox& row, double value) {
+    const auto* box = qobject_cast<const KVEditBase*>(Widget(row));
+    const SheetBox& start = LineStart(row);
+    const bool lineOn = start.kind != BoxKind::Check || ReadFlag(start);
+    // exact: the box's own value, as the calculation read it
+    if (box && !box->Unshown().isEmpty() && lineOn && Gathered(row) && value == ReadNumber(row))
+        return;
+    WriteNumber(row, value);
+}
+
 bool SheetBoxes::KeepsFigures() {
     for (const SheetBox& row : Table()) {
         auto* box = qobject_cast<KVEditBase*>(Widget(row));

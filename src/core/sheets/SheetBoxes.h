@@ -95,6 +95,10 @@ protected:
     void WriteFlag(const SheetBox& row, bool on) override;
     void WriteNumber(const SheetBox& row, double value) override;
     void WriteText(const SheetBox& row, const QString& text) override;
+    // A box emptied because the figure it was given did not fit (KVEditBase::Unshown) keeps its
+    // mark while the calculation only gives it back its own emptied value, having read it; the
+    // mark goes with a figure that fits, or the line's check box unticked.
+    void WriteComputed(const SheetBox& row, double value) override;
 
 private:
     QWidget* Make(const SheetBox& box, QWidget* parent);

@@ -96,9 +96,15 @@ void TfiSES::edDapaniExit() {
     SyntelestisStr = s > 0 ? FormatFixed(s, 2).replace(u',', u'.') : QString();
 }
 
-std::optional<double> AskSpecialConditions(QWidget* parent) {
+FinishedDialog::Figure TfiSES::Result() const {
+    return {NumberOr(QString(SyntelestisStr).replace(u'.', u','), 0), edDapani};
+}
+
+std::optional<double> AskSpecialConditions(QWidget* parent, const TEditReal* into,
+                                           const QString& caption) {
     TfiSES dialog(parent);
+    dialog.HandsOn(into, caption, [&dialog] { return dialog.Result(); });
     if (Prompts().Exec(dialog) != QDialog::Accepted)
         return std::nullopt;
-    return NumberOr(QString(dialog.SyntelestisStr).replace(u'.', u','), 0);
+    return dialog.Result().value;
 }

@@ -7,6 +7,7 @@
 class QLabel;
 class QPushButton;
 class TEditFloat;
+class TEditReal;
 
 // "Υπολογισμός Συντελεστή Ειδικών Συνθηκών": 1 − restoration cost / value of the property,
 // recomputed when either box is left. Above 0 it is the coefficient; 0 gives none; below 0
@@ -19,6 +20,9 @@ public:
     explicit TfiSES(QWidget* parent = nullptr);
 
     QString SyntelestisStr;
+    // The coefficient as the dialog hands it on (0 when there is none), with the cost's box,
+    // where a figure too large for the sheet is mended.
+    Figure Result() const;
 
 private:
     void edDapaniExit();
@@ -33,4 +37,7 @@ private:
 };
 
 // Shows the dialog; the coefficient on acceptance (0 when it gives none), nothing on cancel.
-std::optional<double> AskSpecialConditions(QWidget* parent);
+// «Αποδοχή» refuses a coefficient that the sheet's box into (its line, which the message calls
+// caption) cannot hold.
+std::optional<double> AskSpecialConditions(QWidget* parent, const TEditReal* into,
+                                           const QString& caption);

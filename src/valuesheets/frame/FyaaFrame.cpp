@@ -8,6 +8,7 @@
 #include "core/records/Entypa.h"
 #include "core/sheets/SheetBoxes.h"
 #include "core/state/CoreState.h"
+#include "core/widgets/KVEdits.h"
 #include "platform/base/ObjectNames.h"
 #include "platform/services/Prompts.h"
 #include "refdata/zone/SES.h"
@@ -83,7 +84,10 @@ void FyaaFrame::ShowFyaaValue(double value, const QString& notice) {
 
 void FyaaFrame::GetSES(SheetBoxes& boxes, const QString& check, const QString& result) {
     if (boxes.Checked(check)) {
-        const std::optional<double> c = AskSpecialConditions(this);
+        const SheetBox* line = boxes.Row(result.toLatin1().constData());
+        const std::optional<double> c =
+            AskSpecialConditions(this, qobject_cast<const TEditReal*>(boxes.Box(result)),
+                                 line ? BoxValues::LineNumber(*line) : result);
         if (c)
             boxes.SetValue(result, *c);
         else

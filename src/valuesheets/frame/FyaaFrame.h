@@ -35,6 +35,7 @@ protected:
 
     // The damage box (check) clicked: ticked, the conditions dialog gives its
     // coefficient to the result box, or unticks it when cancelled; then the sheet computes.
+    // The dialog refuses a coefficient the result box cannot hold, naming its line.
     void GetSES(SheetBoxes& boxes, const QString& check, const QString& result);
 
 private:

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include "app/mainwindow/DockedFormFixture.h"
 #include "core/widgets/KVEditsRules.h"
@@ -259,8 +261,23 @@ TEST_F(RefusedInDialogs, AFigureTheSheetCannotHoldStopsTheDialogsCommand) {
          "Τ. Σ.Α.Ο",
          "99.999.999,9999"},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.dialog << ", " << r.typed.box);
+    std::vector<Row> all(std::begin(rows), std::end(rows));
+    // The special-conditions factor 1 − cost / value, 100.000.000.001,00, for each sheet's line.
+    for (const auto& [form, check, line] : {std::tuple{"acFyaa1", "cb118", "118"},
+                                            {"acFyaa2", "cb225", "225"},
+                                            {"acFyaa4", "cb412", "412"},
+                                            {"acFyaa5", "cb509", "509"}})
+        all.push_back({form,
+                       false,
+                       check,
+                       "fiSES",
+                       {"edAxia", "1000"},
+                       {"edDapani", "-99999999999999"},
+                       "BitBtn1",
+                       line,
+                       "999.999.999,99"});
+    for (const Row& r : all) {
+        SCOPED_TRACE(testing::Message() << r.form << ", " << r.dialog << ", " << r.typed.box);
         SheetTakesNothing(r.form, r.placed, r.opener, r.dialog, [&](QDialog& d) {
             EXPECT_TRUE(test::ShowActive(&d));
             if (r.before.box)

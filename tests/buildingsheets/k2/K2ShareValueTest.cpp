@@ -74,7 +74,8 @@ TEST_F(K2ShareValue, AShareValueTooLongForItsFieldStopsSavePrintAndPdf) {
 }
 
 // A computed line whose figure passes its box is left empty, and stops the save, the print and
-// the PDF, named, before the sheet's missing value is asked about.
+// the PDF, named, before the sheet's missing value is asked about; computed afresh as 0, the
+// line stops nothing.
 TEST_F(K2ShareValue, AComputedLineTooLongForItsBoxStopsSavePrintAndPdf) {
     auto form = NewKapa();
     ASSERT_TRUE(test::ShowActive(form.get())); // the value too long is told once, as it comes
@@ -88,6 +89,15 @@ TEST_F(K2ShareValue, AComputedLineTooLongForItsBoxStopsSavePrintAndPdf) {
                             u"1.599.999.999,98, που δεν χωράει στο πεδίο της (παίρνει έως "
                             u"999.999.999,99)"_s,
                             u"ed210"_s);
+
+    Type(form.get(), u"ed203"_s, u"-599999999,99"_s); // against line 205: 210 is 0 at once
+    EXPECT_EQ(Shown(form.get(), u"ed210"_s), QString());
+    const qsizetype told = prompts.texts().size();
+    prompts.Answer(PromptResult::Yes); // saved without a value
+    test::Find<QAction>(form.get(), u"miSave"_s)->trigger();
+    for (const QString& said : prompts.texts().mid(told))
+        EXPECT_FALSE(said.contains(u"210"_s)) << said.toStdString();
+    EXPECT_EQ(SavedRows().size(), 1u);
 }
 
 // The recalculation finds saved Κ2s that it would store cut at the new date: one whose share value
