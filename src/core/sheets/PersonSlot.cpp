@@ -233,7 +233,7 @@ void PersonSlot::ApplyValue(double value) {
     edAxiaMeridioy->SetValue(v.axiaMeridioy);
 }
 
-QString PersonSlot::NotKept() const {
+QString PersonSlot::WhyShareNotStorable() const {
     return PersonRules::ShareNotKept(PersonRules::OwnerName(BigName(), n_), edAxia->text(),
                                      edAxiaMeridioy->text());
 }
@@ -324,9 +324,9 @@ void PersonTabs::ToRecord(RecordImage& image) const {
         slot->ToRecord(image, Start(slot));
 }
 
-bool PersonTabs::KeepsFigures() {
+bool PersonTabs::ComputedFiguresFit() {
     for (PersonSlot* slot : slots_) {
-        const QString said = slot->NotKept();
+        const QString said = slot->WhyShareNotStorable();
         if (said.isEmpty())
             continue;
         TellFigureNotKept(slot->ShareBox(), said);

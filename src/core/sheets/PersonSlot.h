@@ -36,7 +36,7 @@ public:
     // The person's part of the sheet's value.
     void ApplyValue(double value);
     // Why the slot cannot be stored as it shows (PersonRules::ShareNotKept), empty when it can.
-    QString NotKept() const;
+    QString WhyShareNotStorable() const;
     QWidget* ShareBox() const;
 
     // The slot's SheetPerson at image offset start.
@@ -96,7 +96,7 @@ public:
     // False, with a message naming the person and the figure and the keyboard in that person's
     // share, while a value or share value is longer than its field: however it came (a share
     // typed, or the sheet's value raised after), it is never stored or printed cut.
-    bool KeepsFigures() override;
+    bool ComputedFiguresFit() override;
 
 Q_SIGNALS:
     void Changed();

@@ -127,7 +127,7 @@ void RecordBoxes::WriteNumber(const SheetBox& row, double value) {
     WriteText(row, KVEditsRules::RealText(value, row.decimals));
 }
 
-QString RecordBoxes::NotKept() const {
+QString RecordBoxes::WhyLineLeftEmpty() const {
     for (const SheetBox& row : Table()) {
         if (const auto it = unshown_.find(&row); it != unshown_.end())
             return SheetValueRules::LineNotKeptText(LineName(row), it->second.first,

@@ -26,7 +26,7 @@ public:
 
     // Why the record cannot be stored as computed: the first line, in table order, whose figure
     // did not fit its box (left empty, as the window leaves it); empty when none.
-    QString NotKept() const;
+    QString WhyLineLeftEmpty() const;
 
     // The text a box kept in field shows once loaded: as stored, but empty where the record
     // holds no number there (a length beyond the field, or a text that is not a number), so a

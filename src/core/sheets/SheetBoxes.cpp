@@ -189,7 +189,7 @@ void SheetBoxes::WriteComputed(const SheetBox& row, double value) {
     WriteNumber(row, value);
 }
 
-bool SheetBoxes::KeepsFigures() {
+bool SheetBoxes::ComputedFiguresFit() {
     for (const SheetBox& row : Table()) {
         auto* box = qobject_cast<KVEditBase*>(Widget(row));
         if (!box || box->Unshown().isEmpty())

@@ -75,7 +75,7 @@ public:
     void Clear() override;
     // False, with a message naming the line and the box shown, while a box holds no figure
     // because the one computed for it did not fit (KVEditBase::Unshown).
-    bool KeepsFigures() override;
+    bool ComputedFiguresFit() override;
 
 Q_SIGNALS:
     // A check box was clicked (after its group was settled), or a link pressed.

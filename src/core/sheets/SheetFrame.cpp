@@ -387,16 +387,16 @@ bool SheetFrame::PartsCanStore() {
     return true;
 }
 
-bool SheetFrame::FiguresKept() {
+bool SheetFrame::EveryFigureFits() {
     for (SheetPart* part : parts_) {
-        if (!part->KeepsFigures())
+        if (!part->ComputedFiguresFit())
             return false;
     }
     return UnshownFiguresTold(this);
 }
 
 bool SheetFrame::RecordForPrint() {
-    if (!PartsCanStore() || !FiguresKept())
+    if (!PartsCanStore() || !EveryFigureFits())
         return false;
     try {
         FormToRecord();
@@ -410,7 +410,7 @@ bool SheetFrame::RecordForPrint() {
 void SheetFrame::PrintRoute(bool pdf) {
     OnFinishedForm([this, pdf] {
         // A figure that cannot be kept stops it before the question of a value.
-        if (!FiguresKept() || !GoOnPrintingWithoutValue(noValueReason_) || !RecordForPrint())
+        if (!EveryFigureFits() || !GoOnPrintingWithoutValue(noValueReason_) || !RecordForPrint())
             return;
         if (setup_.print) {
             setup_.print(pdf);

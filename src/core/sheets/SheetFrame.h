@@ -175,9 +175,9 @@ private:
     bool GoOnWithoutValue(const QString& question) const;
     // Every part can keep what its boxes hold; else the first that cannot has said why.
     bool PartsCanStore();
-    // Every figure the sheet computed can be kept whole (SheetPart::KeepsFigures, then every
+    // Every figure the sheet computed can be kept whole (SheetPart::ComputedFiguresFit, then every
     // other box, UnshownFigures.h); else the first that cannot has said why.
-    bool FiguresKept();
+    bool EveryFigureFits();
     void miSaveClick();
     // True when the sheet is stored in its row (a new one while it has no key), or is a
     // declaration unchanged since its save. False when the save stopped, the user told why or

@@ -18,7 +18,7 @@ bool SheetFrame::Save() {
     if (!CheckDates(this) || !PartsCanStore())
         return false;
     Calculate();
-    if (!FiguresKept())
+    if (!EveryFigureFits())
         return false;
     if (!GoOnWithoutValue(u"Να αποθηκευτεί το φύλλο χωρίς την αξία;"_s))
         return false; // the changes stay unsaved

@@ -21,5 +21,5 @@ public:
     // The same, once the sheet has computed, for what the program put into its boxes: false,
     // with the reason told and the box shown, when a figure it computed (a line, a share value)
     // cannot be kept whole.
-    virtual bool KeepsFigures() { return true; }
+    virtual bool ComputedFiguresFit() { return true; }
 };

@@ -44,7 +44,7 @@ DeclFields::DeclFields(std::span<const DeclField> table, QWidget* form)
             // Entering changes nothing here: a text dropped or pasted without the keyboard is no
             // amount the box had until its rule has taken it.
             connect(amount, &KVEditBase::Exited, this, [this, amount, i] {
-                if (DeclAmountRules::ReadAmount(amount->text()) && NotKept(i).isEmpty())
+                if (DeclAmountRules::ReadAmount(amount->text()) && WhyNotStorable(i).isEmpty())
                     had_[i] = amount->text();
             });
         }
@@ -88,7 +88,7 @@ void DeclFields::AmountLeaving(size_t i) {
     // A text that is no number is the box's to tell, and stays for mending.
     if (!DeclAmountRules::ReadAmount(box->text()))
         return;
-    const QString said = NotKept(i);
+    const QString said = WhyNotStorable(i);
     if (said.isEmpty())
         return;
     box->setText(had_[i]); // before the box shows it, so the tax follows it
@@ -98,7 +98,7 @@ void DeclFields::AmountLeaving(size_t i) {
     QTimer::singleShot(0, box, [box] { ShowBox(box); });
 }
 
-QString DeclFields::NotKept(size_t i) const {
+QString DeclFields::WhyNotStorable(size_t i) const {
     const DeclField& row = table_[i];
     const auto* box = qobject_cast<const QLineEdit*>(boxes_[i]);
     const QString text = box ? box->text() : QString();
@@ -155,7 +155,7 @@ void DeclFields::ShowBox(QWidget* box) {
 
 bool DeclFields::CanStore() {
     for (size_t i = 0; i < table_.size(); ++i) {
-        const QString said = NotKept(i);
+        const QString said = WhyNotStorable(i);
         if (said.isEmpty())
             continue;
         ShowMessage(said + u" Διορθώστε το: ως τότε η δήλωση δεν αποθηκεύεται ούτε τυπώνεται."_s,

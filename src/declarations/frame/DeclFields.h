@@ -79,7 +79,7 @@ private:
     void AmountLeaving(size_t i);
     // Why box i cannot keep what it holds, its caption named; empty when it can. A text that
     // is no number at all in a real box is the box's own to tell, on leaving it.
-    QString NotKept(size_t i) const;
+    QString WhyNotStorable(size_t i) const;
     // The caption a box is known by (its label's text, else its accessible name), for a message
     // to name it.
     QString Caption(const QWidget* box) const;

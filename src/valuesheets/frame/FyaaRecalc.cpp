@@ -23,7 +23,7 @@ QString RecalcSheetValue(RecordBoxes& boxes, const char* valueBox, double value,
     const QString reason = boxes.ShowValue(valueBox, value, familyReason);
     if (!reason.isEmpty())
         return reason;
-    if (const QString line = boxes.NotKept(); !line.isEmpty())
+    if (const QString line = boxes.WhyLineLeftEmpty(); !line.isEmpty())
         return line;
     for (int n = 0; n < personCount; ++n) {
         const QString share = PersonRules::ApplyValue(

@@ -35,11 +35,11 @@ private:
     void OikopKlasmaExit();
     void GetEidikoSAO();
     void GetEidikoK();
-    // The dialog shown; its result (read once it closes) above 0 goes into the fraction's term
-    // in both rows; the computation runs in every case.
     // The dialog's result refused at its «Αποδοχή» while it does not fit the term's boxes.
     void HandOn(FinishedDialog& dialog, const QString& caption, int term,
                 const std::function<FinishedDialog::Figure()>& result);
+    // The dialog shown; its result (read once it closes) above 0 goes into the fraction's term
+    // in both rows; the computation runs in every case.
     void TakeParticular(QDialog& dialog, const double& result, int term);
 
     SheetBoxes* boxes_;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/CountingHttp.h"
+#include "common/RecordingHttp.h"
 #include "common/LocalHttpServer.h"
 #include "common/TestSupport.h"
 #include "core/online/HelpVideoList.h"

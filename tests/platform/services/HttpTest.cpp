@@ -1,7 +1,7 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
-#include "common/CountingHttp.h"
+#include "common/RecordingHttp.h"
 #include "common/LocalHttpServer.h"
 #include "common/TestSupport.h"
 #include "platform/services/Http.h"
