@@ -21,20 +21,6 @@ namespace {
 
 class Fyaa5Form : public Fyaa5Fixture {
 protected:
-    // The particular-conditions dialog answered: cost 150, value 1000 (0,85).
-    void AnswerConditions() {
-        prompts.OnDialog([](QDialog& d) {
-            for (const auto& [name, typed] :
-                 {std::pair{u"edDapani"_s, u"150"_s}, {u"edAxia"_s, u"1000"_s}}) {
-                auto* box = test::Find<TEditFloat>(&d, name);
-                box->setText(typed);
-                box->Leave();
-            }
-            test::Click(&d, u"BitBtn1"_s);
-            return d.result();
-        });
-    }
-
     // The texts the sheet stores from 3078 to 3429, slot by slot (offsets typed in from the
     // sheet's layout), as the bytes of their string[15]s.
     static QByteArray ExpectedSlots(const char* ed509, const char* value) {
