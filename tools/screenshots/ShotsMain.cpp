@@ -6,9 +6,7 @@
 #include <cstdio>
 
 #include "Shots.h"
-#include "core/widgets/FieldKeys.h"
-#include "core/widgets/FocusMarks.h"
-#include "platform/base/QtGreekTexts.h"
+#include "core/widgets/ProgramRules.h"
 
 // Under X, Qt's D-Bus link leaves libdbus's own cache behind at exit; a sanitizer build would
 // report it as ours.
@@ -20,9 +18,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QtGreekTexts::Install();
-    InstallButtonEnter();
-    InstallFocusMarks();
+    InstallProgramRules();
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_screenshots <folder>\n");
         return 2;
