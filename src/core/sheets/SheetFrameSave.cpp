@@ -1,5 +1,6 @@
 // The frame's save and its copy («Αποθήκευση ως»).
 #include <QApplication>
+#include <QScopedValueRollback>
 
 #include "core/sheets/SheetFrame.h"
 #include "core/widgets/KVEdits.h"
@@ -33,10 +34,10 @@ bool SheetFrame::Save() {
         ShowMessage(out.Error, PromptKind::Error);
         return false;
     }
-    const bool loading = CanCalculate;
-    CanCalculate = false;
-    edCode->SetValue(out.AA);
-    CanCalculate = loading;
+    {
+        const QScopedValueRollback quiet(CanCalculate, false);
+        edCode->SetValue(out.AA);
+    }
     if (out.RowGone)
         ShowMessage(SheetRowGoneText(setup_.declaration != nullptr), PromptKind::Warning);
     SetModified(false);
@@ -60,11 +61,11 @@ void SheetFrame::miSaveAsClick() {
         edCode->SetValue(0);
         if (Save())
             return;
-        const bool loading = CanCalculate;
-        CanCalculate = false; // giving back is no change of the user's
-        edEntypoDescr->setText(ownDescr);
-        edCode->SetValue(ownCode);
-        CanCalculate = loading;
+        {
+            const QScopedValueRollback quiet(CanCalculate, false); // giving back is no change
+            edEntypoDescr->setText(ownDescr);
+            edCode->SetValue(ownCode);
+        }
         SetModified(ownModified);
     });
 }

@@ -161,7 +161,7 @@ TEST_F(DropFromAnotherProgram, RoundsOfDropsIntoDialogsClosedBetweenThemEndNothi
         const char* box;
         const char* close; // its button
     };
-    const auto specialK = [this] {
+    const auto particularK = [this] {
         ShowTabOf(Box("lbK3"));
         test::Click(Docked(), u"lbK3"_s);
     };
@@ -170,7 +170,7 @@ TEST_F(DropFromAnotherProgram, RoundsOfDropsIntoDialogsClosedBetweenThemEndNothi
         ShowTabOf(Box("btGetDimo"));
         test::Click(Docked(), u"btGetDimo"_s);
     };
-    const Round k{"the special Κ of ΦΥΑΑ 3", specialK, "edEpifania1", "BitBtn2"};
+    const Round k{"ΦΥΑΑ 3's particular Κ", particularK, "edEpifania1", "BitBtn2"};
     const Round act{"the act's creation", createAct, "edSymbNo", "btExit"};
     const Round land{"the land-zone picker", landZone, "edABA", nullptr};
 

@@ -262,7 +262,7 @@ TEST_F(RefusedInDialogs, AFigureTheSheetCannotHoldStopsTheDialogsCommand) {
          "99.999.999,9999"},
     };
     std::vector<Row> all(std::begin(rows), std::end(rows));
-    // The special-conditions factor 1 − cost / value, 100.000.000.001,00, for each sheet's line.
+    // The particular-conditions factor 1 − cost / value, 100.000.000.001,00, for each sheet's line.
     for (const auto& [form, check, line] : {std::tuple{"acFyaa1", "cb118", "118"},
                                             {"acFyaa2", "cb225", "225"},
                                             {"acFyaa4", "cb412", "412"},

@@ -4,7 +4,7 @@
 #include "core/sheets/SheetBoxes.h"
 #include "valuesheets/fyaa1/Fyaa1Fixture.h"
 
-// ΦΥΑΑ 1's line 118, which the special-conditions dialog fills: a figure that it cannot hold.
+// ΦΥΑΑ 1's line 118, which the particular-conditions dialog fills: a figure that it cannot hold.
 
 namespace {
 
