@@ -128,10 +128,14 @@ QWidget* DeclPartyTabs::BuildSlot(int n) {
 }
 
 void DeclPartyTabs::ShareExit(QLineEdit* edit) {
-    // Checked on a copy: a refused share stays in its box for the user to mend.
+    // Checked on a copy: a refused share stays in its box for the user to mend, an accepted one
+    // keeps its text as typed; only a share that reads as none goes, emptied as the check says.
     QString share = CutToLength(edit->text(), 8);
-    if (CheckShare(share))
+    if (CheckShare(share)) {
+        if (share.isEmpty())
+            edit->clear();
         return;
+    }
     RefuseExit();
     KeyboardBackAfterRefusal(edit);
 }

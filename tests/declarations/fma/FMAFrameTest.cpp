@@ -3,10 +3,13 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <optional>
 
 #include "core/parties/CustList.h"
 #include "core/pickers/PickerWidgets.h"
 #include "declarations/fma/FmaFixture.h"
+#include "platform/pages/PageJob.h"
+#include "valuesheets/pages/PrintAnswers.h"
 
 // The declaration frame as the transfer declaration uses it: keys, party pictures and
 // captions, shares, exemptions, the tax-office picture.
@@ -133,6 +136,97 @@ TEST_F(FmaFrame, AShareOverAWholeIsRefusedAndKeptForMending) {
     Box(form.get(), u"edAgCK1"_s)->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(prompts.texts().size(), 1);
+}
+
+// A share that reads as none («0», «0/4», a text that is no number) is emptied as its box is
+// left, without a word, and so stored, reopened and printed empty; a share up to a whole keeps
+// its text as typed. The three share boxes of either side alike, and a box the save leaves.
+TEST_F(FmaFrame, AShareThatReadsAsNoneIsEmptiedStoredAndPrintedEmpty) {
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* kept;
+        int offset;        // its field in the record, typed in apart from the layout
+        const char* label; // page 3: the buyers on rows 1 to 5, the sellers on 6 to 10
+        bool tab = true;   // left by Tab, or by the save with the keyboard still in it
+    } cases[] = {
+        {"edAgPK1", "0", "", 311, "ql1_8"},
+        {"edAgCK2", "0/4", "", 351 + 320, "ql2_9"},
+        {"edPEP5", "abc", "", 1755 + 4 * 351 + 329, "ql10_10"},
+        {"edPPK1", "50", "50", 1755 + 311, "ql6_8"},
+        {"edAgEP3", "0,5", "0,5", 2 * 351 + 329, "ql3_10"},
+        {"edPCK3", "0/4", "", 1755 + 2 * 351 + 320, "ql8_9", false},
+    };
+    RecordingSink printer;
+    SetPrintOutput(&printer);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.box << " " << c.typed);
+        const QString box = QLatin1String(c.box), kept = QLatin1String(c.kept);
+        auto form = NewForm();
+        Set(form.get(), u"edEntypoDescr"_s, u"ΜΕΡΙΔΙΑ"_s);
+        ASSERT_TRUE(test::ShowActive(form.get()));
+        if (c.tab) {
+            Enter(form.get(), box, QLatin1String(c.typed));
+            EXPECT_EQ(Shown(form.get(), box), kept);
+        } else {
+            auto* edit = Box<QLineEdit>(form.get(), box);
+            BringForward(edit);
+            edit->setFocus(Qt::OtherFocusReason);
+            test::TypeText(edit, QLatin1String(c.typed));
+        }
+        const int code = Save(form.get());
+        ASSERT_GT(code, 0);
+        EXPECT_EQ(Shown(form.get(), box), kept);
+        EXPECT_EQ(Details(code).mid(c.offset, 1 + kept.size()),
+                  char(kept.size()) + kept.toLatin1());
+        TfiFMA* reopened = Reopen(code);
+        ASSERT_TRUE(reopened);
+        EXPECT_EQ(Shown(reopened, box), kept);
+        printer.jobs.clear();
+        prompts.OnDialog([](QDialog& d) { return AnswerPrintSettings(d, false, false); });
+        prompts.OnDialog([](QDialog&) { return int(QDialog::Accepted); });
+        Item(reopened, "miPrint")->trigger();
+        std::optional<QString> printed;
+        for (const PageJob& job : printer.jobs) {
+            for (const DrawnPage& page : job.pages) {
+                if (page.name == u"FMA_3"_s)
+                    printed = page.Text(QLatin1String(c.label));
+            }
+        }
+        EXPECT_EQ(printed, kept);
+    }
+    SetPrintOutput(nullptr);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+}
+
+// A share left as it reads, as a declaration saved before kept it: emptying it is a change of the
+// declaration, so that closing asks; leaving a share that stays changes nothing.
+TEST_F(FmaFrame, EmptyingAShareChangesTheDeclaration) {
+    int code = 0;
+    {
+        auto form = NewForm();
+        Set(form.get(), u"edEntypoDescr"_s, u"ΠΑΛΙΑ"_s);
+        Set(form.get(), u"edAgPK1"_s, u"50"_s);
+        Set(form.get(), u"edAgCK1"_s, u"0/4"_s); // never left
+        code = Save(form.get());
+        ASSERT_GT(code, 0);
+    }
+    TfiFMA* reopened = Reopen(code);
+    ASSERT_TRUE(reopened);
+    ASSERT_TRUE(test::ShowActive(reopened));
+    ASSERT_EQ(Shown(reopened, u"edAgCK1"_s), u"0/4"_s);
+    const auto visit = [reopened](const QString& name) {
+        auto* box = Box<QLineEdit>(reopened, name);
+        BringForward(box);
+        box->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    visit(u"edAgPK1"_s);
+    EXPECT_FALSE(reopened->Modified());
+    visit(u"edAgCK1"_s);
+    EXPECT_EQ(Shown(reopened, u"edAgCK1"_s), QString());
+    EXPECT_TRUE(reopened->Modified());
 }
 
 // Two shares over a whole on one party's tab, the second as a saved declaration brought it: the
