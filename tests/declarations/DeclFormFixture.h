@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "core/pickers/PickerWidgets.h"
 #include "core/widgets/TabPages.h"
 #include "core/workforms/WorkForm.h"
+#include "platform/base/Paths.h"
 #include "valuesheets/SheetFixture.h"
 #include "valuesheets/list/HostStub.h"
 
@@ -76,6 +78,19 @@ protected:
         ASSERT_TRUE(t.FindKey({inCode}));
         ASSERT_TRUE(Kind::Load(t));
         t.Close();
+    }
+    // A save (or copy) run while the act's table of the kind cannot be written: it stops and says
+    // why, once.
+    void ExpectSaveStops(const std::function<void()>& save) {
+        QFile table(OfficePath(Kind::ActTable().TableName()));
+        ASSERT_TRUE(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        table.write("not a table");
+        table.close();
+        const qsizetype told = this->prompts.texts().size();
+        save();
+        ASSERT_EQ(this->prompts.texts().size(), told + 1);
+        EXPECT_TRUE(this->prompts.texts().last().startsWith(
+            u"Δεν ήταν δυνατή η αποθήκευση της δήλωσης στο αρχείο της πράξης."_s));
     }
     // Each change, made to a new declaration, marks it changed.
     using Change = std::pair<const char*, std::function<void(QWidget*)>>;

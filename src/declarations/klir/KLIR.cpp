@@ -131,8 +131,6 @@ void Tfiklironomies::ClearHeir(int n) {
 }
 
 void Tfiklironomies::ShowAssetTotal() {
-    if (assets_->Code() <= 0)
-        return;
     double total = 0;
     for (const AssetRow& row : assets_->Rows())
         total += row.TotalAxia;

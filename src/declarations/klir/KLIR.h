@@ -68,7 +68,8 @@ private:
     void ClearDeceased();
     // Heir n's texts, code and caption emptied; the capacity stays.
     void ClearHeir(int n);
-    // The assets' total into edEnergSynolo, while the declaration has a key.
+    // The total of the assets the grid shows into edEnergSynolo; none without a key, so that a
+    // copy, which keeps no assets, is stored with none.
     void ShowAssetTotal();
     // edPathSynolo, the sum of the eight liabilities' values.
     void SumLiabilities();

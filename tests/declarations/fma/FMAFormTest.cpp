@@ -10,7 +10,6 @@
 #include "core/pickers/PickerWidgets.h"
 #include "core/sheets/SheetSave.h"
 #include "declarations/fma/FmaFixture.h"
-#include "platform/base/Paths.h"
 
 // The transfer declaration as a window: its boxes into the record's bytes, save, save-as,
 // reopen and close, and when it counts as changed.
@@ -228,13 +227,7 @@ TEST_F(FmaForm, ASaveWhoseRowHasGoneSavesANewOneAndSaysSo) {
 TEST_F(FmaForm, AFailedSaveKeepsTheChangesAndSaysWhy) {
     auto form = NewForm();
     TypeExample(form.get());
-    office.WriteFile(ActFolder(Core().CurPraxi.IlvaroID()).replace(u'\\', u'/') +
-                         u"TABLES/fma.DB"_s,
-                     "not a table");
-    Save(form.get());
-    ASSERT_EQ(prompts.texts().size(), 1);
-    EXPECT_TRUE(prompts.texts()[0].startsWith(
-        u"Δεν ήταν δυνατή η αποθήκευση της δήλωσης στο αρχείο της πράξης."_s));
+    ExpectSaveStops([&] { Save(form.get()); });
     EXPECT_TRUE(form->Modified());
     EXPECT_EQ(Box<TEditInt>(form.get(), u"edFMACode"_s)->Value, 0);
 }

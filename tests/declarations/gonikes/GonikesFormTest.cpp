@@ -1,7 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,7 +19,6 @@
 #include "declarations/assets/GiftAssets.h"
 #include "declarations/gonikes/GONIKES.h"
 #include "platform/base/ObjectNames.h"
-#include "platform/base/Paths.h"
 
 // The gift declaration as a window: its boxes into the record's bytes, save, reopen, copy, the
 // asset grid on the declaration's rows, the stored form of a long amount, the tax grid.
@@ -327,14 +325,7 @@ TEST_F(GonikesForm, AStoppedCopyShowsTheDeclarationsOwnAssetsAgain) {
     ASSERT_EQ(GridAAs(reopened), own);
     ASSERT_FALSE(reopened->Modified());
 
-    QFile table(OfficePath(Files().tblGonikes.TableName()));
-    ASSERT_TRUE(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    table.write("not a table");
-    table.close();
-    SaveAs(reopened);
-    ASSERT_EQ(prompts.texts().size(), 1);
-    EXPECT_TRUE(prompts.texts()[0].startsWith(
-        u"Δεν ήταν δυνατή η αποθήκευση της δήλωσης στο αρχείο της πράξης."_s));
+    ExpectSaveStops([&] { SaveAs(reopened); });
     EXPECT_EQ(Shown(reopened, u"edEntypoDescr"_s), u"ΔΙΚΗ"_s);
     EXPECT_EQ(Code(reopened), code);
     EXPECT_EQ(reopened->AssetsCode(), code);

@@ -232,6 +232,42 @@ TEST_F(KlirForm, TheAssetsAndTheirTotal) {
     EXPECT_EQ(Box<QTableWidget>(reopened, u"dbgPerDetails"_s)->rowCount(), 0);
 }
 
+// A copy is stored without assets, so with a total of 0, as its screen shows it; the copied
+// declaration keeps its own, and a copy that stops shows it again.
+TEST_F(KlirForm, ACopyStoresTheTotalOfTheAssetsStoredWithIt) {
+    auto form = NewForm();
+    Set(form.get(), u"edEntypoDescr"_s, u"ΜΕ ΑΚΙΝΗΤΑ"_s);
+    const int code = Save(form.get());
+    for (const double total : {150000.0, 2500.5})
+        AddDeclarationAsset(AssetKind::Inheritance, code, u"ΑΚΙΝΗΤΟ"_s, total);
+    Tfiklironomies* reopened = Reopen(code);
+    ASSERT_TRUE(reopened);
+    Set(reopened, u"edEntypoDescr"_s, u"ΜΕ ΔΥΟ ΑΚΙΝΗΤΑ"_s);
+    ASSERT_EQ(Save(reopened), code);
+    const auto storedTotal = [](int inCode) {
+        LoadSaved(inCode);
+        return Core().CurKlir.image.Get(KlirLayout::EnergSynolo);
+    };
+    ASSERT_DOUBLE_EQ(storedTotal(code), 152500.5);
+
+    SaveAs(reopened);
+    const int copy = Code(reopened);
+    ASSERT_GT(copy, code);
+    EXPECT_EQ(Shown(reopened, u"edEnergSynolo"_s), QString());
+    EXPECT_FALSE(reopened->Modified()) << "what it shows is stored";
+    EXPECT_DOUBLE_EQ(storedTotal(copy), 0.0);
+    EXPECT_EQ(KlirDetails(Core().CurKlir).Axia, u"0,00"_s);
+    EXPECT_DOUBLE_EQ(storedTotal(code), 152500.5);
+
+    // A copy that stops, the act's table of inheritances unwritable.
+    reopened = Reopen(code);
+    ASSERT_TRUE(reopened);
+    ExpectSaveStops([&] { SaveAs(reopened); });
+    EXPECT_EQ(Code(reopened), code);
+    EXPECT_EQ(Shown(reopened, u"edEnergSynolo"_s), u"152.500,50"_s);
+    EXPECT_FALSE(reopened->Modified());
+}
+
 // The tax tab's amounts: a text that is no number is told, kept, and shows no amount; one too
 // long as shown is stored without its dots and trailing zero and reopens to the same tax.
 TEST_F(KlirForm, TheTaxTabsAmounts) {
