@@ -45,7 +45,7 @@ TfiCreatePraxi::TfiCreatePraxi(QWidget* parent) : FinishedDialog(parent) {
     for (QPushButton* b : {btCreate, btExit})
         b->setAutoDefault(false);
     connect(btCreate, &QPushButton::clicked, this, &TfiCreatePraxi::btCreateClick);
-    connect(btExit, &QPushButton::clicked, this, &QDialog::reject);
+    DiscardsWindow(btExit, this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btCreate);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/online/TransferInfo.h"
+#include "core/widgets/BoxExit.h"
 
 TfiNewVer::TfiNewVer(QWidget* parent)
     : QDialog(parent), btNewVersion(new QPushButton(QStringLiteral("Ενημέρωση"), this)),
@@ -24,7 +25,7 @@ TfiNewVer::TfiNewVer(QWidget* parent)
     btNewVersion->setObjectName(QStringLiteral("btNewVersion"));
     btExit->setObjectName(QStringLiteral("btExit"));
     connect(btNewVersion, &QPushButton::clicked, this, &TfiNewVer::UpdateRequested);
-    connect(btExit, &QPushButton::clicked, this, &QDialog::reject);
+    DiscardsWindow(btExit, this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

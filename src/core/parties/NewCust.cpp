@@ -170,7 +170,7 @@ void TfiNewCust::BuildWindow() {
 
     connect(btSave, &QPushButton::clicked, this, &TfiNewCust::SaveClick);
     connect(btClear, &QPushButton::clicked, this, &TfiNewCust::ClearForm);
-    connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
+    DiscardsWindow(btClose, this);
     const auto lookUp = [this](const char* picture, const QString& index, bool forEdit) {
         connect(FindByName<QToolButton>(this, QLatin1String(picture)), &QToolButton::clicked, this,
                 [this, index, forEdit] { LoadFromRegister(index, forEdit); });

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/settings/ActTypes.h"
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/CodePageGuard.h"
 #include "platform/services/Prompts.h"
 
@@ -34,7 +35,7 @@ TfiNewPraxiFutures::TfiNewPraxiFutures(QWidget* parent) : QDialog(parent) {
     Button2 = new QPushButton(u"Έξοδος"_s, this);
     Button2->setObjectName(u"Button2"_s);
     connect(Button1, &QPushButton::clicked, this, &TfiNewPraxiFutures::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    DiscardsWindow(Button2, this);
 
     auto* descr = new QHBoxLayout;
     descr->addWidget(caption);

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/MenuPictures.h"
 #include "platform/base/RadioFocus.h"
 #include "platform/services/Prompts.h"
@@ -135,7 +136,7 @@ TfiPrnSettings::TfiPrnSettings(QWidget* parent)
     connect(rbSinimeno, &QRadioButton::clicked, this, [this] { SelectAsset(true, false); });
     connect(rbTomos, &QRadioButton::clicked, this, [this] { SelectAsset(false, true); });
     connect(btPrint, &QPushButton::clicked, this, [this] { done(1); });
-    connect(btExit, &QPushButton::clicked, this, &QDialog::reject);
+    DiscardsWindow(btExit, this);
 }
 
 void TfiPrnSettings::HideAssetGroup() {

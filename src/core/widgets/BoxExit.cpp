@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QHash>
 #include <QLineEdit>
@@ -44,6 +45,7 @@ private:
 Marks refusedBoxes;
 Marks unjudgedBoxes;
 Marks silencedForms;
+Marks discardingButtons;
 // The box whose refusal a click on a command told as the press took the keyboard from it: told
 // for the command that click gives, and for no other.
 QPointer<QWidget> toldByClick;
@@ -305,6 +307,19 @@ bool ExitRulesSilenced(const QWidget* box) {
             return true;
     }
     return false;
+}
+
+void DiscardsWindow(QAbstractButton* button, QDialog* dialog) {
+    discardingButtons.Set(button);
+    QObject::connect(button, &QAbstractButton::clicked, dialog, &QDialog::reject);
+}
+
+bool LeftForDiscard(QWidget* box, const QFocusEvent* e) {
+    // The window's own: the keyboard has gone to the button before the box hears of it.
+    if (e->reason() != Qt::MouseFocusReason || !discardingButtons.Has(box->window()->focusWidget()))
+        return false;
+    unjudgedBoxes.Set(box);
+    return true;
 }
 
 void PutKeyboardIn(QWidget* box) {

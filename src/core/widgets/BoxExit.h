@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+class QAbstractButton;
+class QDialog;
 class QFocusEvent;
 
 // A box's exit rule (what leaving it runs: a number box's formatting, a floor that ticks its
@@ -81,5 +83,14 @@ bool ExitRefused(const QWidget* box);
 // The form goes without saving: its boxes, leaving as it goes, run no rule and say nothing.
 void SilenceExitRules(QWidget* form);
 bool ExitRulesSilenced(const QWidget* box);
+// The one way a dialog wires a button that closes it without its result: its click is the
+// dialog's reject(), as Esc there. A window that is discarded judges nothing, so the press that
+// takes the keyboard to the button from a box runs none of the box's rules and says nothing
+// (LeftForDiscard). A dialog that asks before it discards still asks, and its «Ναι» judges the box.
+void DiscardsWindow(QAbstractButton* button, QDialog* dialog);
+// The box loses the keyboard (e) to a press on a button that discards its window: it is not
+// judged now, and stays to be judged (Unjudged), so that a press let go elsewhere, which is no
+// click and discards nothing, leaves it for the next command to judge, with one message.
+bool LeftForDiscard(QWidget* box, const QFocusEvent* e);
 // Gives the box the keyboard of its window, its tab brought forward and its text chosen.
 void PutKeyboardIn(QWidget* box);

@@ -14,10 +14,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched == box_ && e->type() == QEvent::FocusOut &&
-            IsFocusMove(static_cast<QFocusEvent*>(e))) {
+        if (watched != box_ || e->type() != QEvent::FocusOut)
+            return false;
+        const auto* focus = static_cast<QFocusEvent*>(e);
+        if (IsFocusMove(focus) && !LeftForDiscard(box_, focus)) {
             RunExitRules(box_, rule_);
-            AfterLeave(box_, static_cast<QFocusEvent*>(e));
+            AfterLeave(box_, focus);
         }
         return false;
     }

@@ -55,7 +55,7 @@ void KVEditBase::focusInEvent(QFocusEvent* e) {
 
 void KVEditBase::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (IsFocusMove(e)) {
+    if (IsFocusMove(e) && !LeftForDiscard(this, e)) {
         Leave();
         AfterLeave(this, e);
     }

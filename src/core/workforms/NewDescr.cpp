@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/records/Entypa.h"
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/CodePageGuard.h"
 #include "platform/services/Prompts.h"
 
@@ -47,7 +48,7 @@ TfiNewDescr::TfiNewDescr(QWidget* parent) : FinishedDialog(parent) {
     btCancel = new QPushButton(QStringLiteral("Ακύρωση"));
     btCancel->setObjectName(QStringLiteral("btCancel"));
     connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    DiscardsWindow(btCancel, this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(picture);

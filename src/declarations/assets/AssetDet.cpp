@@ -169,7 +169,7 @@ TfiAssetDet::TfiAssetDet(AssetKind kind, QWidget* parent)
     connect(btSelectedFYAA, &QPushButton::clicked, this, &TfiAssetDet::btSelectedFYAAClick);
     connect(mmDetails, &SheetDropMemo::Dropped, this, &TfiAssetDet::DropSheet);
     connect(btSave, &QPushButton::clicked, this, [this] { WriteAndClose(); });
-    connect(btClose, &QPushButton::clicked, this, &TfiAssetDet::reject);
+    DiscardsWindow(btClose, this);
     const auto touched = [this] { modified_ = true; };
     connect(cbEidos, &QCheckBox::toggled, this, touched);
     connect(cbKategory, &QComboBox::currentIndexChanged, this, touched);

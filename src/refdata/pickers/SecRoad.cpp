@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/CodePageGuard.h"
 #include "core/widgets/FieldKeys.h"
 #include "core/widgets/GreekKeyEdit.h"
@@ -30,7 +31,7 @@ TfiSecRoad::TfiSecRoad(QWidget* parent) : QDialog(parent) {
     for (QPushButton* b : {ok, cancel})
         b->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    DiscardsWindow(cancel, this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -86,7 +86,7 @@ TfiSAOD::TfiSAOD(QWidget* parent) : FinishedDialog(parent) {
     for (QPushButton* b : {btOk, btCancel})
         b->setAutoDefault(false);
     connect(btOk, &QPushButton::clicked, this, &TfiSAOD::btOkClick);
-    connect(btCancel, &QPushButton::clicked, this, &TfiSAOD::reject);
+    DiscardsWindow(btCancel, this);
 
     auto* right = new QVBoxLayout;
     right->addWidget(Panel2);

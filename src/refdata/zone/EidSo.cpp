@@ -95,7 +95,7 @@ TfiEidikoSo::TfiEidikoSo(QWidget* parent)
         }
     }
     connect(btOk, &QPushButton::clicked, this, &TfiEidikoSo::btOkClick);
-    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    DiscardsWindow(btCancel, this);
     InstallFieldKeys(this);
     resize(560, 200);
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/KVEdits.h"
 #include "core/widgets/ReadOnlyLook.h"
 
@@ -38,7 +39,7 @@ QHBoxLayout* AcceptCancelRow(QDialog* dialog, const QString& acceptName,
     auto* cancel = new QPushButton(u"Ακύρωση"_s);
     cancel->setObjectName(cancelName);
     QObject::connect(accept, &QPushButton::clicked, dialog, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    DiscardsWindow(cancel, dialog);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(accept);

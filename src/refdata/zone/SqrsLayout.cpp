@@ -18,6 +18,7 @@
 #include <tuple>
 
 #include "core/common/Common.h"
+#include "core/widgets/BoxExit.h"
 #include "core/widgets/ExitRule.h"
 #include "core/widgets/GreekKeyEdit.h"
 #include "core/widgets/RowList.h"
@@ -77,7 +78,7 @@ void TfiSqr::BuildWindow() {
     btSelectSynts->setAutoDefault(false);
     btCancelSynts->setAutoDefault(false);
     connect(btSelectSynts, &QPushButton::clicked, this, &TfiSqr::btOkSqrClick);
-    connect(btCancelSynts, &QPushButton::clicked, this, &QDialog::reject);
+    DiscardsWindow(btCancelSynts, this);
     buttons->addWidget(btSelectSynts);
     buttons->addWidget(btCancelSynts);
     top->addLayout(buttons);

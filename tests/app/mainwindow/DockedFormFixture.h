@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -92,6 +93,21 @@ protected:
         test::Click(Docked(), QStringLiteral("btGetMainOdo"));
         Settle();
         EXPECT_EQ(Box<QLineEdit>("edOdos1")->text(), QStringLiteral("ΑΝΘΕΩΝ"));
+    }
+
+    // What the docked sheet shows: every box's text, every check box's tick; no sheet, nothing.
+    static QStringList SheetShows() {
+        QStringList shown;
+        if (!Docked())
+            return shown;
+        for (const QLineEdit* box : Docked()->findChildren<QLineEdit*>())
+            shown << box->objectName() + u'=' + box->text();
+        for (const QAbstractButton* box : Docked()->findChildren<QAbstractButton*>()) {
+            if (box->isCheckable())
+                shown << box->objectName() +
+                             (box->isChecked() ? QStringLiteral("+") : QStringLiteral("-"));
+        }
+        return shown;
     }
 
     template <typename T = QWidget> static T* Box(const char* name) {

@@ -51,17 +51,6 @@ protected:
         QTest::keyClick(box, Qt::Key_Tab);
         Settle();
     }
-    // What the docked sheet shows: every box's text, every check box's tick.
-    static QStringList SheetShows() {
-        QStringList shown;
-        for (const QLineEdit* box : Docked()->findChildren<QLineEdit*>())
-            shown << box->objectName() + u'=' + box->text();
-        for (const QAbstractButton* box : Docked()->findChildren<QAbstractButton*>()) {
-            if (box->isCheckable())
-                shown << box->objectName() + (box->isChecked() ? u"+"_s : u"-"_s);
-        }
-        return shown;
-    }
 };
 
 TEST_F(RefusedInDialogs, ABoxThatIsNoNumberStopsEveryWayToAcceptAndTheSheetTakesNothing) {

@@ -213,6 +213,15 @@ protected:
         Settle();
     }
 
+    // What the window's commands need besides the box walked, typed first.
+    void TypeFirst(const Window& w, QWidget* root) {
+        for (const auto& [box, text] : w.typedFirst) {
+            QString typed = QString::fromUtf8(text);
+            typed.replace(u"%1"_s, QString::number(tries_));
+            Type(root, box, typed.toUtf8().constData());
+        }
+    }
+
     static void TypeOver(QLineEdit* box, const QString& typed) {
         BringForward(box);
         box->setFocus(Qt::MouseFocusReason);
@@ -309,6 +318,7 @@ protected:
         Settle();
     }
 
+    int tries_ = 0; // a change at each try, for the windows that ask about one
     boxcommands::GoesOn clerk_;
     test::RecordingShell shell_;
     // The act the fixture opened: opened again when a command closed it.

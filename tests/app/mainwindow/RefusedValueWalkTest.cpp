@@ -105,14 +105,6 @@ protected:
         return nullptr;
     }
 
-    void TypeFirst(const Window& w, QWidget* root) {
-        for (const auto& [box, text] : w.typedFirst) {
-            QString typed = QString::fromUtf8(text);
-            typed.replace(u"%1"_s, QString::number(tries_));
-            Type(root, box, typed.toUtf8().constData());
-        }
-    }
-
     static State Without(State s, const QStringList& keys) {
         for (const QString& key : keys)
             s.remove(key);
@@ -349,7 +341,6 @@ protected:
                                       << faults.join(u'\n').toStdString();
     }
 
-    int tries_ = 0;
     // What leaving each box holding each text said, typed: the same is said for it brought in.
     QHash<QString, QStringList> refusals_;
 };

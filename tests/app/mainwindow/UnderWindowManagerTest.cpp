@@ -9,6 +9,7 @@
 
 #include "app/mainwindow/DockedFormFixture.h"
 #include "app/mainwindow/RealMessages.h"
+#include "core/office/Files.h"
 #include "core/widgets/KVEditsRules.h"
 
 // On a clerk's desktop a window manager decides which window is active: when a message closes,
@@ -84,8 +85,10 @@ protected:
         return box;
     }
 
-    // The command clicked so, the message it brings closed so, and the manager done.
-    void ClickOn(QWidget* in, const char* name, ClickSpeed speed, Closed closed) {
+    // The command clicked so, the message it brings closed so, and the manager done; a click that
+    // closes the window waits for no manager to make it active again.
+    void ClickOn(QWidget* in, const char* name, ClickSpeed speed, Closed closed,
+                 bool closing = false) {
         auto* command = FindByName<QAbstractButton>(in, QLatin1String(name));
         QWindow* handle = in->window()->windowHandle();
         const QPoint at = CentreInWindow(command);
@@ -102,11 +105,27 @@ protected:
         QTest::mousePress(handle, Qt::LeftButton, {}, at);
         messages.whileShown = {};
         messages.beforeClosing = {};
+        if (closing) {
+            server.LetGo();
+            if (!released)
+                release();
+            return;
+        }
         const bool settled = Answered(in->window());
         if (!released)
             release();
         if (settled)
             Answered(in->window());
+    }
+
+    static int Acts() {
+        OfficeTable& t = Files().tblPraxeis;
+        EXPECT_TRUE(t.Open());
+        int rows = 0;
+        for (t.First(); !t.Eof(); t.Next())
+            ++rows;
+        t.Close();
+        return rows;
     }
 
     static void ExpectKeyboardIn(const QWidget* box) {
@@ -232,6 +251,61 @@ TEST_F(UnderAWindowManager, AClickOnACommandLeavesTheKeyboardInTheRefusedBox) {
             });
             EXPECT_TRUE(opened);
         }
+    }
+}
+
+// A click on the button that closes a dialog without its result does there what Esc does, a box
+// left holding a text its rule refuses: the dialog closes at once and says nothing, the sheet is
+// as before the dialog opened (the particular-conditions dialog's line unticked again) and no act
+// is made.
+TEST_F(UnderAWindowManager, AClickOnTheDiscardingButtonClosesTheDialogSayingNothing) {
+    const struct {
+        const char* window;
+        const char* form; // docked first; none: the menu's dialog
+        const char* opener;
+        const char* box;
+        const char* text;
+        const char* discard;
+    } rows[] = {
+        {"fiEidikoK", "acFyaa3", "lbK3", "edEpifania1", "3-", "BitBtn2"},
+        {"fiSES", "acFyaa1", "cb118", "edDapani", "3-", "BitBtn2"},
+        {"fiCreatePraxi", nullptr, "acNewIlvaro", "edSymbNo", "3-", "btExit"},
+        {"fiCreatePraxi", nullptr, "acNewIlvaro", "edSymbDate", "31022019", "btExit"},
+    };
+    for (const auto& r : rows) {
+        if (lost)
+            return; // failed with its message
+        SCOPED_TRACE(std::string(r.window) + ", " + r.box);
+        if (r.form) {
+            Dock(r.form);
+            ShowTabOf(Box(r.opener));
+            Docked()->Calculate(); // computed, as a dialog given up leaves it
+        }
+        const QStringList sheet = SheetShows();
+        const int acts = Acts();
+        const QString act = Core().CurPraxi.IlvaroID();
+        const qsizetype from = messages.said.size();
+        const bool opened = InDialog(
+            [&] {
+                if (r.form)
+                    test::Click(Docked(), QLatin1String(r.opener));
+                else
+                    Trigger(r.opener);
+            },
+            [&](QDialog& d) {
+                TypeInto(&d, r.box, QString::fromLatin1(r.text));
+                // A message it brings is closed by Return, the button let go while it is up, as a
+                // modal window takes the release.
+                ClickOn(&d, r.discard, ClickSpeed::Quick, Closed::ByReturn, true);
+                EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, test::kEventWaitMs))
+                    << "the dialog stayed open";
+                EXPECT_EQ(d.result(), int(QDialog::Rejected));
+            });
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(messages.said.mid(from), QStringList());
+        EXPECT_EQ(SheetShows(), sheet);
+        EXPECT_EQ(Acts(), acts);
+        EXPECT_EQ(Core().CurPraxi.IlvaroID(), act);
     }
 }
 
