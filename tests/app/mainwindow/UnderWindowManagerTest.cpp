@@ -8,7 +8,9 @@
 #include <xcb/xcb.h>
 
 #include "app/mainwindow/DockedFormFixture.h"
+#include "app/mainwindow/OtherPrograms.h"
 #include "app/mainwindow/RealMessages.h"
+#include "common/RealPointer.h"
 #include "core/office/Files.h"
 #include "core/widgets/KVEditsRules.h"
 
@@ -154,8 +156,17 @@ protected:
         return opened;
     }
 
+    // Where the component lies on the screen, for the display's own pointer; the server let go
+    // first, as a message may have held it, so that the hand's events reach it.
+    QPoint OnScreen(QWidget* in, const char* name) {
+        server.LetGo();
+        const auto* w = FindByName<QWidget>(in, QLatin1String(name));
+        return w->mapToGlobal(w->rect().center());
+    }
+
     HeldServer server;
     ShownMessages messages{prompts, server};
+    test::RealPointer hand;
     // The manager once failed to bring a window back: the rest would only wait for it again.
     bool lost = false;
 };
@@ -294,9 +305,9 @@ TEST_F(UnderAWindowManager, AClickOnTheDiscardingButtonClosesTheDialogSayingNoth
             },
             [&](QDialog& d) {
                 TypeInto(&d, r.box, QString::fromLatin1(r.text));
-                // A message it brings is closed by Return, the button let go while it is up, as a
-                // modal window takes the release.
-                ClickOn(&d, r.discard, ClickSpeed::Quick, Closed::ByReturn, true);
+                // A message it would bring is closed by Return.
+                messages.closed = Closed::ByReturn;
+                hand.Click(OnScreen(&d, r.discard));
                 EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, test::kEventWaitMs))
                     << "the dialog stayed open";
                 EXPECT_EQ(d.result(), int(QDialog::Rejected));
@@ -307,6 +318,42 @@ TEST_F(UnderAWindowManager, AClickOnTheDiscardingButtonClosesTheDialogSayingNoth
         EXPECT_EQ(Acts(), acts);
         EXPECT_EQ(Core().CurPraxi.IlvaroID(), act);
     }
+}
+
+// A press on the discarding button let go elsewhere is no click: nothing closes, nothing is said,
+// and the next command judges the box once; the command itself stops there, once, as ever.
+TEST_F(UnderAWindowManager, APressOnTheDiscardingButtonLetGoElsewhereDiscardsNothing) {
+    ASSERT_TRUE(hand.Ready()) << "the X server lacks its test extension (XTest)";
+    Dock("acFyaa3");
+    ShowTabOf(Box("lbK3"));
+    Docked()->Calculate();
+    const bool opened = InDialog([&] { test::Click(Docked(), u"lbK3"_s); }, [&](QDialog& d) {
+        QLineEdit* box = TypeInto(&d, "edEpifania1", u"3-"_s);
+        const qsizetype from = messages.said.size();
+        messages.closed = Closed::ByReturn;
+        const QPoint elsewhere = OnScreen(&d, "edEpifania2");
+        hand.MoveTo(OnScreen(&d, "BitBtn2"));
+        hand.Press();
+        hand.MoveTo(elsewhere);
+        hand.Release();
+        EXPECT_TRUE(test::DeliveredSoFar(&d));
+        Settle();
+        EXPECT_TRUE(d.isVisible()) << "a press let go elsewhere closed the dialog";
+        EXPECT_EQ(messages.said.mid(from), QStringList());
+        for (int command = 1; command <= 2 && d.isVisible(); ++command) {
+            SCOPED_TRACE("«Αποδοχή» " + std::to_string(command));
+            const qsizetype before = messages.said.size();
+            hand.Click(OnScreen(&d, "BitBtn1"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return messages.said.size() > before; },
+                                        test::kEventWaitMs))
+                << "«Αποδοχή» said nothing";
+            Answered(&d);
+            EXPECT_EQ(messages.said.size(), before + 1);
+            EXPECT_TRUE(d.isVisible());
+            ExpectKeyboardIn(box);
+        }
+    });
+    EXPECT_TRUE(opened);
 }
 
 } // namespace
