@@ -174,14 +174,22 @@ protected:
     // The next dialog the program opens run modal as the program runs it, the body run in it
     // once the manager has made it active.
     void InNextDialog(const std::function<void(QDialog&)>& body) {
-        prompts.OnDialog([=](QDialog& d) {
-            QTimer::singleShot(0, &d, [=, &d] {
-                const bool placed = QTest::qWaitFor(
-                    [&d] {
-                        return d.frameGeometry().top() < d.geometry().top() && d.isActiveWindow() &&
-                               test::RealMessages::XKeyboardOn(&d);
-                    },
+        prompts.OnDialog([=, this](QDialog& d) {
+            QTimer::singleShot(0, &d, [=, this, &d] {
+                // The manager may leave a window opened after another program's press inactive, as
+                // it guards against a window taking the keyboard: the clerk clicks its title then.
+                const bool framed = QTest::qWaitFor(
+                    [&d] { return d.frameGeometry().top() < d.geometry().top(); },
                     test::kEventWaitMs);
+                if (framed)
+                    Activate(&d);
+                const bool placed =
+                    framed && QTest::qWaitFor(
+                                  [&d] {
+                                      return d.isActiveWindow() &&
+                                             test::RealMessages::XKeyboardOn(&d);
+                                  },
+                                  test::kEventWaitMs);
                 Settle();
                 EXPECT_TRUE(placed) << "the manager never made " << d.objectName().toStdString() << " active";
                 body(d);
