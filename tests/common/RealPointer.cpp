@@ -18,12 +18,6 @@ template <typename T> Reply<T> Own(T* reply) {
     return Reply<T>(reply, &std::free);
 }
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    const auto reply = Own(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 QByteArray Property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type) {
     const auto reply =
         Own(xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, 4096), nullptr));
@@ -50,6 +44,16 @@ xcb_keycode_t KeycodeOf(xcb_connection_t* c, std::uint32_t keysym) {
 }
 
 } // namespace
+
+std::uint32_t XAtom(xcb_connection_t* c, const char* name) {
+    const auto reply = Own(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+void XRoundTrip(xcb_connection_t* c) {
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
 
 RealPointer::RealPointer() : c_(xcb_connect(nullptr, nullptr)) {
     if (xcb_connection_has_error(c_))
@@ -101,7 +105,7 @@ void RealPointer::Tap(std::uint32_t keysym) {
 }
 
 void RealPointer::Sync() {
-    free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    XRoundTrip(c_);
 }
 
 std::uint32_t ManagedWindowWithKeyboard() {
@@ -128,10 +132,10 @@ QList<ManagedWindow> ManagedWindows() {
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const QByteArray list =
-        Property(c, root, Atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
-    const xcb_atom_t pidAtom = Atom(c, "_NET_WM_PID");
-    const xcb_atom_t nameAtom = Atom(c, "_NET_WM_NAME");
-    const xcb_atom_t utf8 = Atom(c, "UTF8_STRING");
+        Property(c, root, XAtom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+    const xcb_atom_t pidAtom = XAtom(c, "_NET_WM_PID");
+    const xcb_atom_t nameAtom = XAtom(c, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = XAtom(c, "UTF8_STRING");
     for (qsizetype i = 0; i + 4 <= list.size(); i += 4) {
         ManagedWindow w;
         w.id = *reinterpret_cast<const xcb_window_t*>(list.constData() + i);

@@ -10,6 +10,11 @@ struct xcb_connection_t;
 
 namespace test {
 
+// The atom of that name on the connection's server.
+std::uint32_t XAtom(xcb_connection_t* c, const char* name);
+// Returns once the server has handled every request the connection sent before.
+void XRoundTrip(xcb_connection_t* c);
+
 // The display's own pointer and keyboard, moved through the X server's test extension as a
 // person's hand moves them: every client gets what the server makes of it (a drag's source follows
 // the pointer and tells the window under it, a window manager raises the window clicked), and no

@@ -14,6 +14,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include "common/RealPointer.h"
 #include "common/TestSupport.h"
 
 namespace test {
@@ -30,14 +31,6 @@ struct Atoms {
         mimeText, mimeUtf8, utf8, targets, other;
 };
 
-xcb_atom_t Intern(xcb_connection_t* c, const char* name) {
-    auto* r = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(r);
-    return a;
-}
-
 void Say(const QString& line) {
     std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
@@ -52,14 +45,14 @@ public:
         if (xcb_connection_has_error(c_))
             return 3;
         screen_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
-        a_ = {Intern(c_, "XdndAware"),     Intern(c_, "XdndEnter"),
-              Intern(c_, "XdndPosition"),  Intern(c_, "XdndStatus"),
-              Intern(c_, "XdndLeave"),     Intern(c_, "XdndDrop"),
-              Intern(c_, "XdndFinished"),  Intern(c_, "XdndSelection"),
-              Intern(c_, "XdndActionCopy"), Intern(c_, "XdndActionMove"),
-              Intern(c_, "text/plain"),    Intern(c_, "text/plain;charset=utf-8"),
-              Intern(c_, "UTF8_STRING"),   Intern(c_, "TARGETS"),
-              Intern(c_, "application/x-other-program")};
+        a_ = {XAtom(c_, "XdndAware"),     XAtom(c_, "XdndEnter"),
+              XAtom(c_, "XdndPosition"),  XAtom(c_, "XdndStatus"),
+              XAtom(c_, "XdndLeave"),     XAtom(c_, "XdndDrop"),
+              XAtom(c_, "XdndFinished"),  XAtom(c_, "XdndSelection"),
+              XAtom(c_, "XdndActionCopy"), XAtom(c_, "XdndActionMove"),
+              XAtom(c_, "text/plain"),    XAtom(c_, "text/plain;charset=utf-8"),
+              XAtom(c_, "UTF8_STRING"),   XAtom(c_, "TARGETS"),
+              XAtom(c_, "application/x-other-program")};
         if (!ShowHandle() || !PressHandle())
             return 4;
         const int steps = std::max(1, int(QLineF(drag_.from, drag_.to).length() / kStepPx));
@@ -84,7 +77,7 @@ public:
             break;
         }
         // All it sent has reached the server before it says so.
-        free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+        XRoundTrip(c_);
         Say(u"end"_s);
         return 0;
     }

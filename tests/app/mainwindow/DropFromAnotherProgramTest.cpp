@@ -81,9 +81,7 @@ protected:
             test::kEventWaitMs))
             << "the editor never had the program's copy: " << editor.Transcript();
         // The answer has left the program before the editor is let go.
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()),
-                                       nullptr));
+        test::XRoundTrip(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection());
         editor.Tell(u"release"_s);
         EXPECT_EQ(editor.WaitFor(u"ended"_s), u"ended copy "_s + text)
             << "the other program would lose its text: " << editor.Transcript();

@@ -81,9 +81,7 @@ int RunEditor(const QStringList& args) {
                 Say(u"arrived"_s);
         } else if (released && found && !drag) {
             // All it sent has reached the server before it says so.
-            auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-            free(xcb_get_input_focus_reply(x11->connection(),
-                                           xcb_get_input_focus(x11->connection()), nullptr));
+            XRoundTrip(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection());
             Say(u"ended %1 %2"_s.arg(ActionName(answer), editor.toPlainText()));
             QCoreApplication::exit(0);
         }
@@ -208,10 +206,7 @@ bool DeliveredSoFar(QWidget* window) {
         installed = true;
     }
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const char name[] = "ILVARO_TEST_MARK";
-    auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
-    marks.atom = reply ? reply->atom : xcb_atom_t(XCB_NONE);
-    free(reply);
+    marks.atom = XAtom(c, "ILVARO_TEST_MARK");
     marks.seen = false;
     ++marks.expected;
     xcb_client_message_event_t m{};
